@@ -1,0 +1,114 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/SystemPlatform.h"
+#include "render/AssetManager.h"
+#include "sim/Particle.h"
+#include "sim/Projectile.h"
+
+class Hud;
+class World;
+
+// The hub of the game: owns the window, the assets, the HUD, the world and the
+// lists of effects and shots, and holds every counter of the running game.
+// Other classes reach it through their back pointers and use its fields directly.
+class Game {
+public:
+    Game(int width, int height, float scale, bool fullscreenMode);
+    virtual ~Game();
+
+    // The frame loop; returns once the window has been closed.
+    void run();
+    void handleEvents();
+    // One event, as handleEvents takes it from the window.
+    void handleEvent(const sf::Event& event);
+    // Measures the frame time and advances the game by it.
+    void update();
+    // Advances the game by a chosen frame time (everything update does after measuring).
+    void step(double frameTime);
+    void draw();
+    void createWindow();
+
+    // Asks for a screen change; it takes effect at the transition's midpoint.
+    void changeGameState(int state);
+    void drawScreenTransition();
+    void clearParticlesAndProjectiles();
+    bool checkIfValidTileSelected() const;
+    bool checkIfValidTileHovered() const;
+
+    // Projection and drawing primitives.
+    void mouseTohoveredTile();
+    sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
+                          bool render, bool flip);
+    sf::Text drawText(int x, int y, const std::string& text, int size, sf::Color color, bool centred,
+                      const std::string& font, bool render);
+
+    // The play field and the debug overlay.
+    void drawMap();
+    void drawEntities();
+    void drawProjectiles();
+    void drawParticles();
+    void drawDebugInfo();
+
+    // Waves.
+    void callNewWave();
+    sf::Vector2i randomizeSpawnTile();
+
+    // Effects and shots.
+    void addParticle(const Particle& particle);
+    void addTurretParticle(const Particle& particle, int x, int y);
+    void destroyTurretParticle(int x, int y);
+    void addProjectile(const Projectile& projectile);
+
+    // The pointer in window pixels; tests may pin it with pointerOverride.
+    sf::Vector2i pointerPosition() const;
+
+    sf::Clock clock;
+    sf::Event event{};
+    bool fullscreenMode;
+    AssetManager assetManager;
+    Hud* hud = nullptr;
+    std::vector<Particle> particles;
+    std::vector<turretParticle> turretParticles;
+    std::vector<Projectile> projectiles;
+    double deltaTime = 0;
+    bool showDebugInfo = false;
+    double screenTransition = 0;
+    double screenTransitionValue = 0;
+    double screenTransitionPhase = 0;
+    double nextGameState = 0;
+    sf::RenderWindow* window = nullptr;
+    float tileSize;
+    float scale;
+    long double time = 0;
+    double spawnTimer = 0;
+    int windowWidth;
+    int windowHeight;
+    int mapOriginX;
+    int mapOriginY;
+    int gameState = MainMenu;
+    int selectedItem = 0;
+    bool paused = false;
+    sf::Vector2i hoveredTile{-1, -1};
+    sf::Vector2i selectedTile{-1, -1};
+    bool buildMenuOpen = false;
+    bool pathsInitialized = false;
+    int hearts = 5;
+    int crystals = 1000;
+    int crystalsEarned = 0;
+    int monstersKilled = 0;
+    World* world = nullptr;
+
+    // A screen change asked for while the bars are opening again; it runs as a
+    // new transition once they are open, instead of being lost.
+    std::optional<int> queuedGameState;
+    // The operating system's services; tests substitute a recording platform.
+    SystemPlatform systemPlatform;
+    Platform* platform = &systemPlatform;
+    std::optional<sf::Vector2i> pointerOverride;
+};

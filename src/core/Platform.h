@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// What the game asks of the operating system beyond SFML: a message box, ending
+// the process and opening a web page. Tests put a recording platform in its place.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Blocks until the player dismisses the box.
+    virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
+    // Ends the process with the given status; the real platform never returns.
+    virtual void exitProcess(int status) = 0;
+    // Opens the address in the default browser; whatever happens is ignored.
+    virtual void openWebPage(const std::string& url) = 0;
+};

@@ -1,0 +1,3 @@
+#include "core/Game.h"
+void Game::changeGameState(int) {}
+void Game::drawScreenTransition() {}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+class Game;
+
+// Everything the player can click, the actions behind it, and the drawing of
+// every screen but the play field.
+class Hud {
+public:
+    struct hudElement {
+        sf::FloatRect rect;
+        int id;  // never 0, which stands for "no element"
+    };
+
+    explicit Hud(Game* game);
+    virtual ~Hud() = default;
+
+    void addHudElement(sf::FloatRect rect, int id);
+    // The id of the first element that holds the point; 0 when none does.
+    int checkMouse(sf::Vector2f point) const;
+    // Lays out the clickable elements of the given screen.
+    void updateHudElements(int state);
+    // Carries out the click on the element under the pointer.
+    void executeMenuAction();
+
+    void drawMainMenu();
+    void drawNewGameScreen();
+    void drawCredits();
+    void drawPauseOverlay();
+    void drawGameHud(int unused);
+    void drawScore();
+
+    Game* game;
+    std::vector<hudElement> hudElements;
+    int titleSize;
+    int textSize;
+    int lineGap;
+    int selectedDifficulty = 0;
+    std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
+    int selectedElement = 0;
+    std::map<int, std::string> elementNames{{0, "Water"}, {1, "Fire"}, {2, "Ground"}, {3, "Air"}};
+    std::map<int, std::string> elementDescriptions{
+        {0, "| Towers can freeze monsters and deal 1.25x to fire enemies. |"},
+        {1, "| When killed, enemies explode. Towers and do 1.25x to air enemies. |"},
+        {2, "| Towers can poison monsters and deal 1.25x to water enemies. |"},
+        {3, "| Towers can push back monsters and do 1.25x to ground enemies. |"}};
+};

@@ -1,0 +1,2 @@
+#include "hud/Hud.h"
+void Hud::executeMenuAction() {}

@@ -1,0 +1,5 @@
+#include "hud/Hud.h"
+void Hud::drawMainMenu() {}
+void Hud::drawNewGameScreen() {}
+void Hud::drawCredits() {}
+void Hud::drawPauseOverlay() {}

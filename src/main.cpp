@@ -1,0 +1,12 @@
+#include "core/Game.h"
+#include "core/Settings.h"
+
+int main() {
+    SystemPlatform platform;
+    int settings[3];
+    loadSettings(settings, platform);
+    Game* game = new Game(settings[0], settings[1], 2.0f, settings[2] != 0);
+    game->run();
+    delete game;
+    return 0;
+}

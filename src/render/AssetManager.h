@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <map>
+#include <string>
+
+// Loads every picture and font once and hands them out by name. A picture that
+// is missing still gets its name, with an empty texture that draws nothing.
+class AssetManager {
+public:
+    AssetManager();
+    virtual ~AssetManager() = default;
+
+    void addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,
+                   int top, int width, int height);
+    // An unknown name yields (and from then on keeps) an empty sprite.
+    sf::Sprite& getSprite(const std::string& name);
+    // An unknown name yields an empty font.
+    sf::Font& getFont(const std::string& name);
+
+    std::map<std::string, sf::Texture> textures;
+    std::map<std::string, sf::Sprite> sprites;
+    std::map<std::string, sf::Font> fonts;
+};

@@ -1,0 +1,2 @@
+#include "core/Game.h"
+void Game::drawDebugInfo() {}

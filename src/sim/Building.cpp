@@ -1,0 +1,3 @@
+#include "sim/Building.h"
+void Building::performAction(double) {}
+void Building::createProjectile(int, int, Entity*) {}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <string>
+
+class Entity;
+class World;
+
+// A shot flying at 1000 pixels per second from a turret toward a monster's tile.
+// It remembers only the tile: on arrival it acts on whatever stands there then.
+class Projectile {
+public:
+    Projectile(int startX, int startY, int aimX, int aimY, std::string spriteName, Entity* target);
+
+    // Moves the shot; true when it has arrived (and acted) or expired.
+    bool update(double dt);
+    sf::Vector2f getPosition() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+    std::string getSpriteName() const { return spriteName; }
+
+    double x;
+    double y;
+    double age = 0;
+    std::string spriteName;
+    double startX;
+    double startY;
+    double aimX;
+    double aimY;
+    int targetTileX;
+    int targetTileY;
+    World* world;
+};

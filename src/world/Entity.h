@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+class World;
+
+// Everything that stands on a tile: monsters and buildings. Created with new,
+// set up with createEntity, then owned by the World's grid.
+class Entity {
+public:
+    Entity() = default;
+    virtual ~Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    void createEntity(int x, int y, const std::string& type, const std::string& spriteName,
+                      int xOffset, int yOffset, int health, World* world);
+
+    // The entity's turn in a frame.
+    virtual void performAction(double dt);
+    virtual float getMoveX() const { return 0; }
+    virtual float getMoveY() const { return 0; }
+    virtual double getTimeToNextMove() const { return timeToNextMove; }
+    virtual bool getIsMoving() const { return false; }
+    // 0 toward -y, 1 toward +x, 2 toward +y, 3 toward -x; 0 and 1 are drawn mirrored.
+    virtual int getDirection() const { return 2; }
+    virtual bool checkIfPathEmpty() const { return false; }
+    virtual void findPath() {}
+    virtual void setIsMoving(bool) {}
+
+    int getX() const { return x; }
+    int getY() const { return y; }
+    int getXOffset() const { return xOffset; }
+    int getYOffset() const { return yOffset; }
+    int getHealth() const { return health; }
+    World* getWorld() const { return world; }
+    std::string getType() const { return type; }
+    std::string getSpriteName() const { return spriteName; }
+    void setTimeToNextMove(double value) { timeToNextMove = value; }
+    void setActionMultipier(int value) { actionMultipier = value; }
+
+    // May destroy this entity: the caller must not touch it after the call.
+    void decreaseHealth(int amount);
+
+    int x = 0;
+    int y = 0;
+    int targetX = -1;
+    int targetY = -1;
+    int xOffset = 0;
+    int yOffset = 0;
+    int health = 0;
+    double timeToNextMove = 0;
+    std::string type;
+    std::string spriteName;
+    World* world = nullptr;
+    int actionMultipier = 1;
+};

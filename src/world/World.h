@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "world/TileKind.h"
+
+class Entity;
+class Game;
+
+// The island: a 24 x 24 map of tile kinds and a 24 x 24 grid on which at most
+// one entity stands per tile. The world owns every entity on its grid.
+class World {
+public:
+    static constexpr int size = 24;
+
+    explicit World(Game* game);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A fresh island, seeded with the calendar time in whole seconds.
+    void createNewWorld();
+    // The same island for the same seed.
+    void createNewWorld(unsigned seed);
+    Entity* getEntity(int x, int y) const;
+    // A new building on a free tile; false when the tile is taken.
+    bool placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName,
+                          int xOffset, int yOffset, int health);
+    // Removes the entity with its reward, its aura and its explosion.
+    void destroyEntity(int x, int y);
+    // Deletes every entity and empties the grid.
+    void clearEntities();
+
+    static bool isOnIsland(int x, int y) { return x >= 0 && x < size && y >= 0 && y < size; }
+
+    Game* game;
+    Entity* entities[size][size] = {};
+    int map[size][size] = {};
+    int difficulty = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Platform.h"
+
+// Records what the game asks of the operating system instead of doing it.
+class RecordingPlatform : public Platform {
+public:
+    struct MessageBox {
+        std::string title;
+        std::string text;
+    };
+    void showMessageBox(const std::string& title, const std::string& text) override {
+        messageBoxes.push_back({title, text});
+    }
+    void exitProcess(int status) override { exitStatuses.push_back(status); }
+    void openWebPage(const std::string& url) override { openedPages.push_back(url); }
+
+    std::vector<MessageBox> messageBoxes;
+    std::vector<int> exitStatuses;
+    std::vector<std::string> openedPages;
+};
