@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Shorewatch and runs every test: the unit and end-to-end tests, then the
+# whole unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+
+bash "$root/tools/install-deps.sh" test
+
+echo "== Build"
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$root/build-test" -j"$jobs"
+
+echo "== Unit and end-to-end tests"
+(cd "$root/build-test" && "${xvfb[@]}" ctest --output-on-failure)
+
+echo "== Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
+      -DSHOREWATCH_BUILD_TOOLS=OFF
+cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests
+(cd "$root" && \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
+  "${xvfb[@]}" "$root/build-asan/tests/shorewatch_tests" --gtest_brief=1)
