@@ -8,4 +8,8 @@ class Building : public Entity {
 public:
     void performAction(double dt) override;
     void createProjectile(int targetX, int targetY, Entity* target);
+    // A mine's delivery: 20 crystals and a gem effect.
+    void deliverCrystals();
+    // The nearest monster within three tiles of a turret, or null.
+    Entity* chooseTarget() const;
 };

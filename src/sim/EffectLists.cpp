@@ -1,5 +1,19 @@
 #include "core/Game.h"
-void Game::addParticle(const Particle&) {}
-void Game::addTurretParticle(const Particle&, int, int) {}
-void Game::destroyTurretParticle(int, int) {}
-void Game::addProjectile(const Projectile&) {}
+
+void Game::addParticle(const Particle& particle) { particles.push_back(particle); }
+
+void Game::addTurretParticle(const Particle& particle, int x, int y) {
+    turretParticles.push_back(turretParticle{{x, y}, particle});
+}
+
+void Game::destroyTurretParticle(int x, int y) {
+    // Every aura of the tile goes, neighbours included; the others keep their order.
+    for (auto it = turretParticles.begin(); it != turretParticles.end();) {
+        if (it->tile == sf::Vector2i(x, y))
+            it = turretParticles.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Game::addProjectile(const Projectile& projectile) { projectiles.push_back(projectile); }

@@ -24,6 +24,14 @@ public:
 
     // Seconds between actions: 0.5 for a wasp, 0.8 for a slime, times actionMultipier.
     double pause() const;
+    // The parts of a turn.
+    void animateStep(double dt);
+    // The first turret, mine or altar part around the monster (lower y first, then lower x), or null.
+    Entity* findNearBuilding() const;
+    // One blow on the first building around; may destroy this monster.
+    void strike();
+    // One tile further along the path, unless the tile is taken.
+    void step();
 
     bool isMoving = false;
     int direction = 0;
@@ -31,4 +39,6 @@ public:
     float moveY = 0;
     // The rest of the route; the next step is the last element.
     std::vector<sf::Vector2i> path;
+    // Entries the last route search took from its frontier.
+    int lastSearchTakings = 0;
 };

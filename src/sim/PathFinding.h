@@ -13,3 +13,12 @@ struct visitedTile {
 bool checkIfNotInVector(const std::vector<visitedTile>& list, sf::Vector2i tile);
 // The `from` of the first entry that holds the tile.
 sf::Vector2i getFromVector(const std::vector<visitedTile>& list, sf::Vector2i tile);
+
+// How many entries a route search may take from its frontier before it gives up.
+constexpr int routeSearchBudget = 5000;
+
+// The breadth-first route search of a monster from `start` toward `target` over
+// the tile kinds in `map` ([x][y], 24 x 24), stepping +x, -x, +y, -y and never onto
+// water or tree ground. Appends the route to `path`, the first step last, and
+// returns how many entries were taken from the frontier (repeats included).
+int searchRoute(const int (&map)[24][24], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path);

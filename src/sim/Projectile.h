@@ -16,6 +16,10 @@ public:
     bool update(double dt);
     sf::Vector2f getPosition() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     std::string getSpriteName() const { return spriteName; }
+    // Whether the flight from (fromX, fromY) to the current position came within 20 pixels of the aim.
+    bool passesNearAim(double fromX, double fromY) const;
+    // The arrival: acts on whatever stands on the target tile now.
+    void hitTargetTile();
 
     double x;
     double y;

@@ -1,3 +1,57 @@
+#include <cstdlib>
+
 #include "core/Game.h"
-void Game::callNewWave() {}
-sf::Vector2i Game::randomizeSpawnTile() { return {0, 0}; }
+#include "sim/Enemy.h"
+#include "sim/Kinds.h"
+#include "world/World.h"
+
+namespace {
+
+const char* const monsterColours[3] = {"red", "green", "blue"};
+
+// Every monster on the island without a route plans one; buildings have none to plan.
+void planMissingRoutes(World& world) {
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            Entity* entity = world.getEntity(x, y);
+            if (entity != nullptr && entity->checkIfPathEmpty()) entity->findPath();
+        }
+}
+
+}  // namespace
+
+void Game::callNewWave() {
+    // The first five seconds of a game are quiet.
+    if (time <= 5) return;
+    if (!pathsInitialized) {
+        planMissingRoutes(*world);
+        pathsInitialized = true;
+    }
+    const int interval = 2 - monstersKilled / 200;
+    if (spawnTimer <= interval) return;
+    // With every edge tile taken or under water the monster waits: spawnTimer keeps
+    // running, so it arrives in the first frame a tile frees up. No draw is made.
+    if (!world->hasSpawnTile()) return;
+    spawnTimer = 0;
+    const MonsterKind& kind = monsterKinds[std::rand() % 2];
+    const sf::Vector2i tile = randomizeSpawnTile();
+    Enemy* monster = new Enemy();
+    const std::string colour = monsterColours[std::rand() % 3];
+    const int health = world->difficulty + kind.baseHealth + monstersKilled / 10;
+    monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + colour, kind.xOffset,
+                          kind.yOffset, health, world);
+    world->entities[tile.x][tile.y] = monster;
+    monster->timeToNextMove = (std::rand() % 50) / 100.0;
+    monster->findPath();
+}
+
+sf::Vector2i Game::randomizeSpawnTile() {
+    // Drawing on when no edge tile can take a monster would never end.
+    if (!world->hasSpawnTile()) return {-1, -1};
+    while (true) {
+        const int edge = (std::rand() % 2) * 23;
+        const int along = std::rand() % 24;
+        const sf::Vector2i tile = std::rand() % 2 == 1 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
+        if (world->isSpawnTile(tile.x, tile.y)) return tile;
+    }
+}

@@ -1,8 +1,26 @@
 #include "world/Entity.h"
-void Entity::createEntity(int x_, int y_, const std::string& type_, const std::string& spriteName_,
-                          int xOffset_, int yOffset_, int health_, World* world_) {
-    x = x_; y = y_; type = type_; spriteName = spriteName_;
-    xOffset = xOffset_; yOffset = yOffset_; health = health_; world = world_;
+
+#include "core/Game.h"
+#include "world/World.h"
+
+void Entity::createEntity(int x_, int y_, const std::string& type_, const std::string& spriteName_, int xOffset_,
+                          int yOffset_, int health_, World* world_) {
+    x = x_;
+    y = y_;
+    type = type_;
+    spriteName = spriteName_;
+    xOffset = xOffset_;
+    yOffset = yOffset_;
+    health = health_;
+    world = world_;
 }
+
 void Entity::performAction(double) {}
-void Entity::decreaseHealth(int) {}
+
+void Entity::decreaseHealth(int amount) {
+    health -= amount;
+    // Every blow on the altar costs the player one heart, however hard.
+    if (type == "base") world->game->hearts -= 1;
+    // destroyEntity deletes this entity: nothing may follow it here.
+    if (health <= 0) world->destroyEntity(x, y);
+}

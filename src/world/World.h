@@ -32,6 +32,18 @@ public:
     void clearEntities();
 
     static bool isOnIsland(int x, int y) { return x >= 0 && x < size && y >= 0 && y < size; }
+    // A monster may arrive on an edge tile that is free and not water.
+    bool isSpawnTile(int x, int y) const;
+    // Whether any edge tile would take a new monster.
+    bool hasSpawnTile() const;
+
+    // The steps of island generation, in the order of their random draws.
+    void scatterGround();
+    void scatterDeposits();
+    void digPonds();
+    void layCentre();
+    void raiseAltar();
+    void plantTrees();
 
     Game* game;
     Entity* entities[size][size] = {};
