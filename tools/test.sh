@@ -24,3 +24,6 @@ cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
   "${xvfb[@]}" "$root/build-asan/tests/shorewatch_tests" --gtest_brief=1)
+
+echo "== Installation: the Debian package, its launcher and desktop files"
+bash "$root/tests/install/package_test.sh"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs inside Xvfb: the first start writes game.cfg and shows the message box,
+# which we dismiss; the launcher then starts the game again and the main menu
+# appears. A second start reuses game.cfg and goes straight to the main menu.
+set -euo pipefail
+work=$1
+folder="$HOME/.local/share/shorewatch"
+
+wait_for_window() {  # name, seconds
+  for _ in $(seq 1 $(( $2 * 10 ))); do
+    if xdotool search --name "$1" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+check_main_menu() {  # screenshot name
+  sleep 2
+  import -window root "$work/$1.png"
+  local spread
+  spread=$(convert "$work/$1.png" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || { echo "the screen is blank ($1)"; return 1; }
+}
+
+exit_from_main_menu() {
+  xdotool mousemove 960 650; sleep 0.5
+  xdotool click 1
+}
+
+shorewatch & launcher=$!
+wait_for_window '^Error$' 20 || { echo "no message box on the first start"; exit 1; }
+window=$(xdotool search --name '^Error$' | head -n 1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Return
+wait_for_window '^Shorewatch$' 30 || { echo "the game did not start again after the message box"; exit 1; }
+check_main_menu first
+before=$(md5sum "$folder/game.cfg")
+exit_from_main_menu
+wait "$launcher" || { echo "the launcher ended with a failure"; exit 1; }
+
+shorewatch & launcher=$!
+wait_for_window '^Shorewatch$' 30 || { echo "the game did not start the second time"; exit 1; }
+if xdotool search --name '^Error$' >/dev/null 2>&1; then echo "the second start rewrote game.cfg"; exit 1; fi
+check_main_menu second
+exit_from_main_menu
+wait "$launcher" || { echo "the launcher ended with a failure the second time"; exit 1; }
+[ "$(md5sum "$folder/game.cfg")" = "$before" ] || { echo "game.cfg changed on the second start"; exit 1; }
