@@ -1,33 +1,206 @@
 #include "core/Game.h"
 
 #include "hud/Hud.h"
+#include "world/Entity.h"
 #include "world/World.h"
 
-// Placeholder: the spine fills this in.
 Game::Game(int width, int height, float scale_, bool fullscreen)
-    : fullscreenMode(fullscreen), scale(scale_), windowWidth(width), windowHeight(height) {
-    tileSize = scale * 16;
-    mapOriginX = windowWidth / 2;
-    mapOriginY = static_cast<int>((windowHeight - tileSize * 24) / 2);
+    : fullscreenMode(fullscreen),
+      tileSize(scale_ * 16),
+      scale(scale_),
+      windowWidth(width),
+      windowHeight(height),
+      mapOriginX(width / 2),
+      mapOriginY(static_cast<int>((height - tileSize * 24) / 2)) {
     createWindow();
     world = new World(this);
     world->createNewWorld();
     hud = new Hud(this);
     hud->updateHudElements(MainMenu);
 }
+
 Game::~Game() {
     delete window;
+    window = nullptr;
     delete hud;
+    hud = nullptr;
     delete world;
+    world = nullptr;
 }
-void Game::run() {}
-void Game::handleEvents() {}
-void Game::handleEvent(const sf::Event&) {}
-void Game::update() {}
-void Game::step(double) {}
-void Game::draw() {}
-void Game::createWindow() {}
-void Game::clearParticlesAndProjectiles() {}
-bool Game::checkIfValidTileSelected() const { return false; }
-bool Game::checkIfValidTileHovered() const { return false; }
-sf::Vector2i Game::pointerPosition() const { return pointerOverride.value_or(sf::Vector2i{}); }
+
+void Game::createWindow() {
+    const sf::VideoMode mode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32);
+    const sf::ContextSettings context(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
+    const sf::Uint32 style = fullscreenMode ? sf::Style::Fullscreen : sf::Style::Close;
+    window = new sf::RenderWindow(mode, "Shorewatch", style, context);
+    if (!fullscreenMode) {
+        // Without a window manager SFML leaves the window off-centre; place it ourselves.
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        window->setPosition({(static_cast<int>(desktop.width) - windowWidth) / 2,
+                             (static_cast<int>(desktop.height) - windowHeight) / 2});
+    }
+    window->setMouseCursorVisible(false);
+    window->setFramerateLimit(240);
+    sf::Image icon;
+    if (icon.loadFromFile("assets/icon.png")) {
+        window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    }
+}
+
+void Game::run() {
+    while (window->isOpen()) {
+        handleEvents();
+        update();
+        draw();
+    }
+}
+
+void Game::handleEvents() {
+    while (window->pollEvent(event)) {
+        handleEvent(event);
+    }
+}
+
+void Game::handleEvent(const sf::Event& e) {
+    if (&e != &event) {
+        event = e;
+    }
+    const bool inGame = gameState == InGame;
+    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
+        if (selectedItem != 0) {
+            hud->executeMenuAction();
+        } else if (inGame) {
+            selectedTile = hoveredTile;
+            buildMenuOpen = false;
+            hud->updateHudElements(InGame);
+        }
+    }
+    // A right click on the play field opens the build menu even over a HUD element.
+    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
+        selectedTile = hoveredTile;
+        buildMenuOpen = true;
+        hud->updateHudElements(InGame);
+    }
+    if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::LShift) {
+        showDebugInfo = true;
+    }
+    if (e.type == sf::Event::KeyReleased) {
+        if (e.key.code == sf::Keyboard::LShift) {
+            showDebugInfo = false;
+        } else if (e.key.code == sf::Keyboard::Escape) {
+            if (gameState == NewGameScreen || gameState == Credits) {
+                changeGameState(MainMenu);
+            } else if (gameState == InGame) {
+                paused = !paused;
+                hud->updateHudElements(InGame);
+            }
+        }
+    }
+    if (e.type == sf::Event::Closed) {
+        window->close();
+    }
+}
+
+void Game::update() {
+    step(clock.restart().asSeconds());
+}
+
+void Game::step(double frameTime) {
+    deltaTime = frameTime;
+    time += deltaTime;
+    spawnTimer += deltaTime;
+    if (!paused && gameState == InGame) {
+        mouseTohoveredTile();
+        for (int x = 0; x < World::size; ++x) {
+            for (int y = 0; y < World::size; ++y) {
+                if (Entity* entity = world->getEntity(x, y)) {
+                    entity->performAction(deltaTime);
+                }
+            }
+        }
+        for (auto it = particles.begin(); it != particles.end();) {
+            it = it->update(deltaTime) ? particles.erase(it) : it + 1;
+        }
+        for (turretParticle& aura : turretParticles) {
+            aura.particle.update(deltaTime);
+        }
+        for (auto it = projectiles.begin(); it != projectiles.end();) {
+            it = it->update(deltaTime) ? projectiles.erase(it) : it + 1;
+        }
+        callNewWave();
+        if (hearts <= 0) {
+            changeGameState(Score);
+        }
+    }
+    const sf::Vector2i pointer = pointerPosition();
+    selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+}
+
+void Game::draw() {
+    window->clear(sf::Color(0, 0, 0, 255));
+    drawSprite(0, 0, "bg", 3, 3, true, false);
+    drawSprite(0, 0, "overlay", static_cast<float>(windowWidth), static_cast<float>(windowHeight), true, false);
+    switch (gameState) {
+    case MainMenu:
+        hud->drawMainMenu();
+        break;
+    case NewGameScreen:
+        hud->drawNewGameScreen();
+        break;
+    case InGame:
+        drawMap();
+        drawEntities();
+        drawProjectiles();
+        drawParticles();
+        hud->drawGameHud(20);
+        if (time < 5) {
+            const std::string countdown = "Starting in " + std::to_string(static_cast<int>(5 - time)) + "...";
+            drawText(windowWidth / 2, static_cast<int>(scale * 9), countdown, static_cast<int>(scale * 8 * 2),
+                     sf::Color::White, true, "pixelmix", true);
+        }
+        break;
+    case Score:
+        hud->drawScore();
+        break;
+    case Credits:
+        hud->drawCredits();
+        break;
+    default:
+        drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(tileSize),
+                 sf::Color::White, true, "pixelmix", true);
+        break;
+    }
+    if (paused) {
+        hud->drawPauseOverlay();
+    }
+    if (screenTransition != 0) {
+        drawScreenTransition();
+    }
+    if (showDebugInfo) {
+        drawDebugInfo();
+    }
+    const sf::Vector2i pointer = pointerPosition();
+    drawSprite(static_cast<float>(pointer.x), static_cast<float>(pointer.y), "cursor", 1, 1, true, false);
+    window->display();
+}
+
+void Game::clearParticlesAndProjectiles() {
+    projectiles.clear();
+    particles.clear();
+    turretParticles.clear();
+}
+
+bool Game::checkIfValidTileSelected() const {
+    return World::isOnIsland(selectedTile.x, selectedTile.y);
+}
+
+bool Game::checkIfValidTileHovered() const {
+    return World::isOnIsland(hoveredTile.x, hoveredTile.y);
+}
+
+sf::Vector2i Game::pointerPosition() const {
+    if (pointerOverride) {
+        return *pointerOverride;
+    }
+    return sf::Mouse::getPosition(*window);
+}

@@ -1,3 +1,79 @@
 #include "core/Game.h"
-void Game::changeGameState(int) {}
-void Game::drawScreenTransition() {}
+#include "hud/Hud.h"
+
+namespace {
+
+// The bars close and open at 2000 pixels per second; the window stays black
+// until the covered counter passes 250.
+constexpr double transitionSpeed = 2 * 1000;
+constexpr double coveredLength = 250;
+constexpr double closing = 0;
+constexpr double covered = 1;
+
+void drawBlack(sf::RenderWindow& window, double left, double width, double height) {
+    sf::RectangleShape rectangle({static_cast<float>(width), static_cast<float>(height)});
+    rectangle.setPosition(static_cast<float>(left), 0);
+    rectangle.setFillColor(sf::Color(0, 0, 0, 255));
+    window.draw(rectangle);
+}
+
+}  // namespace
+
+void Game::changeGameState(int state) {
+    if (state == InGame) {
+        time = 0;
+    }
+    if (screenTransition != 0 && screenTransitionPhase != closing && screenTransitionPhase != covered) {
+        // The new screen is already showing through the opening bars: run this
+        // request as a transition of its own once they are open.
+        queuedGameState = state;
+        return;
+    }
+    screenTransition = 1.0;
+    nextGameState = state;
+}
+
+void Game::drawScreenTransition() {
+    const double value = screenTransitionValue;
+    const double phase = screenTransitionPhase;
+    const double step = deltaTime * transitionSpeed;
+    const int halfWidth = windowWidth / 2;
+
+    if (phase == covered) {
+        drawBlack(*window, 0, windowWidth, windowHeight);
+        if (value >= coveredLength) {
+            gameState = static_cast<int>(nextGameState);
+            paused = false;
+            hud->updateHudElements(gameState);
+            screenTransitionPhase = 2;
+            screenTransitionValue = halfWidth;
+        } else {
+            screenTransitionValue = value + step;
+        }
+        return;
+    }
+
+    drawBlack(*window, 0, value, windowHeight);
+    drawBlack(*window, windowWidth - value, value, windowHeight);
+    if (phase == closing) {
+        if (value >= halfWidth) {
+            screenTransitionPhase = covered;
+            screenTransitionValue = 0;
+        } else {
+            screenTransitionValue = value + step;
+        }
+        return;
+    }
+    if (value <= 0) {
+        screenTransitionPhase = closing;
+        screenTransitionValue = 0;
+        screenTransition = 0;
+        if (queuedGameState) {
+            const int queued = *queuedGameState;
+            queuedGameState.reset();
+            changeGameState(queued);
+        }
+    } else {
+        screenTransitionValue = value - step;
+    }
+}

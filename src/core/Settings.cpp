@@ -1,6 +1,129 @@
 #include "core/Settings.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "core/Platform.h"
-SettingsParse parseSettings(const std::string&) { return {}; }
-std::string defaultSettingsText() { return {}; }
-void loadSettings(int* settings, Platform&) { settings[0] = 1920; settings[1] = 1080; settings[2] = 0; }
-void createNewSettingsFile(Platform& platform) { platform.exitProcess(0); }
+
+namespace {
+
+const char* const settingsFileName = "game.cfg";
+
+// Reads an int the way std::stoi does (leading blanks, an optional sign, digits up to
+// the first non-digit) without throwing: false when there are no digits or the number
+// does not fit in an int.
+bool readLeadingInt(const std::string& text, int& value) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(begin, &end, 10);
+    if (end == begin || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// What follows the key and the one separator character after it; empty when the
+// line stops before that.
+std::string valueAfter(const std::string& line, std::size_t headLength) {
+    return line.size() > headLength ? line.substr(headLength) : std::string();
+}
+
+}  // namespace
+
+SettingsParse parseSettings(const std::string& text) {
+    SettingsParse result;
+    bool seen[3] = {false, false, false};
+    bool broken = false;
+    int keyLines = 0;
+
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (startsWith(line, "width")) {
+            broken |= !readLeadingInt(valueAfter(line, 6), result.values[0]);
+            seen[0] = true;
+            ++keyLines;
+        } else if (startsWith(line, "height")) {
+            broken |= !readLeadingInt(valueAfter(line, 7), result.values[1]);
+            seen[1] = true;
+            ++keyLines;
+        } else if (startsWith(line, "fullscreenMode")) {
+            result.values[2] = startsWith(valueAfter(line, 15), "true") ? 1 : 0;
+            seen[2] = true;
+            ++keyLines;
+        }
+    }
+    result.complete = !broken && keyLines == 3 && seen[0] && seen[1] && seen[2];
+    return result;
+}
+
+std::string defaultSettingsText() {
+    return "#   ____________________________________________________________________\n"
+           "#    ####  #   #   ###   ####   #####  #   #   ###   #####   ####  #   #\n"
+           "#   #      #   #  #   #  #   #  #      #   #  #   #    #    #      #   #\n"
+           "#    ###   #####  #   #  ####   ####   # # #  #####    #    #      #####\n"
+           "#       #  #   #  #   #  #  #   #      ## ##  #   #    #    #      #   #\n"
+           "#   ####   #   #   ###   #   #  #####  #   #  #   #    #     ####  #   #\n"
+           "#   ~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^~^\n"
+           "#\n"
+           "#   Shorewatch v1.0\n"
+           "#   Delete this file to get the default display settings back.\n"
+           "#\n"
+           "\n"
+           "# Display Settings\n"
+           "width=1920\n"
+           "height=1080\n"
+           "fullscreenMode=true\n";
+}
+
+// Only returns when the settings are complete, or when the platform's exit
+// returned, as in tests.
+void loadSettings(int* settings, Platform& platform) {
+    std::ifstream file(settingsFileName);
+    if (!file.is_open()) {
+        std::cout << "ERROR: game.cfg doesn't exist. Creating new one..." << std::flush;
+        createNewSettingsFile(platform);
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    file.close();
+
+    const SettingsParse parsed = parseSettings(text.str());
+    if (!parsed.complete) {
+        std::cout << "ERROR: game.cfg is incomplete. Creating new one..." << std::flush;
+        std::remove(settingsFileName);
+        createNewSettingsFile(platform);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        settings[i] = parsed.values[i];
+    }
+}
+
+void createNewSettingsFile(Platform& platform) {
+    {
+        // In a folder that cannot be written nothing is written; the box and the exit follow all the same.
+        std::ofstream file(settingsFileName, std::ios::out | std::ios::trunc);
+        if (file.is_open()) {
+            file << defaultSettingsText();
+        }
+    }
+    platform.showMessageBox("Error", "game.cfg file doesn't exist or is broken. Generating new one...");
+    platform.exitProcess(0);
+}

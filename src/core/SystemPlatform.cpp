@@ -1,7 +1,247 @@
 #include "core/SystemPlatform.h"
+
+#include <SFML/Graphics.hpp>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-void SystemPlatform::showMessageBox(const std::string&, const std::string&) {}
-void SystemPlatform::exitProcess(int status) { std::exit(status); }
-void SystemPlatform::openWebPage(const std::string&) {}
-bool displayAvailable() { return true; }
-bool isOpenableAddress(const std::string&) { return false; }
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Message box layout, in window pixels.
+constexpr unsigned boxWidth = 520;
+constexpr unsigned textSize = 16;
+constexpr float margin = 20.f;
+constexpr float iconSize = 44.f;
+constexpr float lineHeight = 24.f;
+constexpr float buttonWidth = 96.f;
+constexpr float buttonHeight = 32.f;
+
+const sf::Color boxBackground(38, 40, 52);
+const sf::Color buttonColour(72, 78, 104);
+const sf::Color buttonHoverColour(104, 112, 150);
+const sf::Color warningYellow(240, 196, 64);
+
+void drawWarningIcon(sf::RenderWindow& window, const sf::Font& font, sf::Vector2f topLeft) {
+    sf::ConvexShape triangle(3);
+    triangle.setPoint(0, {iconSize / 2, 0});
+    triangle.setPoint(1, {iconSize, iconSize});
+    triangle.setPoint(2, {0, iconSize});
+    triangle.setFillColor(warningYellow);
+    triangle.setPosition(topLeft);
+    window.draw(triangle);
+
+    sf::Text mark("!", font, 28);
+    mark.setFillColor(sf::Color::Black);
+    const sf::FloatRect bounds = mark.getLocalBounds();
+    mark.setOrigin(bounds.left + bounds.width / 2, bounds.top + bounds.height / 2);
+    mark.setPosition(topLeft.x + iconSize / 2, topLeft.y + iconSize * 0.62f);
+    window.draw(mark);
+}
+
+void runMessageBox(const std::string& title, const std::string& text, const sf::Font& font) {
+    const float textLeft = margin * 2 + iconSize;
+    const std::vector<std::string> lines = wrapText(text, font, textSize, boxWidth - textLeft - margin);
+    const float textHeight = std::max(iconSize, lineHeight * static_cast<float>(lines.size()));
+    const unsigned boxHeight = static_cast<unsigned>(margin * 3 + textHeight + buttonHeight);
+
+    sf::RenderWindow window(sf::VideoMode(boxWidth, boxHeight), title, sf::Style::Titlebar | sf::Style::Close);
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(boxWidth)) / 2,
+                        (static_cast<int>(desktop.height) - static_cast<int>(boxHeight)) / 2});
+
+    const sf::FloatRect button((boxWidth - buttonWidth) / 2, boxHeight - margin - buttonHeight, buttonWidth,
+                               buttonHeight);
+    bool hovered = false;
+    while (window.isOpen()) {
+        window.clear(boxBackground);
+        drawWarningIcon(window, font, {margin, margin});
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            sf::Text line(sf::String::fromUtf8(lines[i].begin(), lines[i].end()), font, textSize);
+            line.setPosition(textLeft, margin + lineHeight * static_cast<float>(i));
+            window.draw(line);
+        }
+        sf::RectangleShape buttonShape({button.width, button.height});
+        buttonShape.setPosition(button.left, button.top);
+        buttonShape.setFillColor(hovered ? buttonHoverColour : buttonColour);
+        buttonShape.setOutlineColor(sf::Color::White);
+        buttonShape.setOutlineThickness(1.f);
+        window.draw(buttonShape);
+        sf::Text ok("OK", font, textSize);
+        const sf::FloatRect okBounds = ok.getLocalBounds();
+        ok.setOrigin(okBounds.left + okBounds.width / 2, okBounds.top + okBounds.height / 2);
+        ok.setPosition(button.left + button.width / 2, button.top + button.height / 2);
+        window.draw(ok);
+        window.display();
+
+        sf::Event event;
+        if (!window.waitEvent(event)) {
+            break;
+        }
+        do {
+            if (event.type == sf::Event::Closed) {
+                window.close();
+            } else if (event.type == sf::Event::KeyPressed &&
+                       (event.key.code == sf::Keyboard::Enter)) {
+                window.close();
+            } else if (event.type == sf::Event::MouseMoved) {
+                hovered = button.contains(static_cast<float>(event.mouseMove.x),
+                                          static_cast<float>(event.mouseMove.y));
+            } else if (event.type == sf::Event::MouseButtonPressed &&
+                       event.mouseButton.button == sf::Mouse::Left &&
+                       button.contains(static_cast<float>(event.mouseButton.x),
+                                       static_cast<float>(event.mouseButton.y))) {
+                window.close();
+            }
+        } while (window.isOpen() && window.pollEvent(event));
+    }
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+void SystemPlatform::showMessageBox(const std::string& title, const std::string& text) {
+    sf::Font font;
+    if (displayAvailable() && font.loadFromFile("assets/fonts/pixelmix.ttf")) {
+        runMessageBox(title, text, font);
+    } else {
+        std::cerr << title << ": " << text << std::endl;
+    }
+}
+
+void SystemPlatform::exitProcess(int status) {
+    std::exit(status);
+}
+
+void SystemPlatform::openWebPage(const std::string& url) {
+    if (isOpenableAddress(url)) {
+        launchDetached({opener, url});
+    }
+}
+
+bool displayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        return false;
+    }
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (x11 == nullptr) {
+        return false;
+    }
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    auto closeDisplay = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
+    bool available = false;
+    if (openDisplay != nullptr && closeDisplay != nullptr) {
+        if (void* connection = openDisplay(nullptr)) {
+            closeDisplay(connection);
+            available = true;
+        }
+    }
+    dlclose(x11);
+    return available;
+}
+
+bool isOpenableAddress(const std::string& url) {
+    for (const char* scheme : {"http://", "https://", "file://"}) {
+        if (startsWith(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool launchDetached(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return false;
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    // The grandchild reports a failed exec through this pipe; a successful exec
+    // closes it (close-on-exec), so the read below sees the end of the pipe.
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        return false;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return false;
+    }
+    if (child == 0) {
+        // The child starts the program in a grandchild and leaves at once, so the
+        // program belongs to init and never becomes a zombie of the game.
+        close(pipeEnds[0]);
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            setsid();
+            execvp(argv[0], argv.data());
+            const int error = errno;
+            ssize_t ignored = write(pipeEnds[1], &error, sizeof error);
+            (void)ignored;
+            _exit(127);
+        }
+        if (grandchild < 0) {
+            const int error = errno;
+            ssize_t ignored = write(pipeEnds[1], &error, sizeof error);
+            (void)ignored;
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(pipeEnds[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    close(pipeEnds[0]);
+    return got == 0;
+}
+
+std::vector<std::string> wrapText(const std::string& text, const sf::Font& font, unsigned size,
+                                  float maxWidth) {
+    std::vector<std::string> lines;
+    std::string line;
+    auto widthOf = [&](const std::string& candidate) {
+        return sf::Text(sf::String::fromUtf8(candidate.begin(), candidate.end()), font, size)
+            .getLocalBounds()
+            .width;
+    };
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t blank = text.find(' ', position);
+        const std::size_t end = blank == std::string::npos ? text.size() : blank;
+        const std::string word = text.substr(position, end - position);
+        position = end + 1;
+        if (word.empty()) {
+            continue;
+        }
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && widthOf(candidate) > maxWidth) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
