@@ -1,2 +1,151 @@
+#include "hud/GameHud.h"
+
+#include <array>
+#include <string>
+
+#include "core/Game.h"
+#include "hud/BuildOptions.h"
 #include "hud/Hud.h"
-void Hud::drawGameHud(int) {}
+#include "world/Entity.h"
+#include "world/World.h"
+
+namespace {
+
+const std::string hudFont = "pixelmix";
+
+// The three panel lines of each turret kind; the last row serves every other turret.
+struct TurretPanel {
+    const char* spriteName;
+    const char* name;
+    const char* description;
+    const char* effect;
+};
+const std::array<TurretPanel, 4> turretPanels{{
+    {"turret_ice", "ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."},
+    {"turret_fire", "FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."},
+    {"turret_magic", "MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."},
+    {"", "BASIC TURRET", "Reliable way to deal with monsters.", ""},
+}};
+
+const TurretPanel& turretPanelFor(const std::string& spriteName) {
+    for (const TurretPanel& panel : turretPanels) {
+        if (spriteName == panel.spriteName) return panel;
+    }
+    return turretPanels.back();
+}
+
+// The icon and up to four lines of the panel for one building.
+struct PanelContent {
+    std::string icon;
+    float iconX;  // texture pixels right of the panel's corner
+    float iconY;  // texture pixels below it
+    float iconScale;  // in multiples of the game's scale
+    std::vector<std::string> lines;
+};
+
+bool describe(const Entity& entity, PanelContent& content) {
+    const std::string type = entity.getType();
+    const std::string health = std::to_string(entity.getHealth());
+    if (type == "base") {
+        content = {"main_base", 4, 6, 0.75f,
+                   {"DARK ALTAR", "Filled with unharnessed dark", "power coming from creatures",
+                    "out of this world."}};
+    } else if (type == "turret") {
+        const TurretPanel& panel = turretPanelFor(entity.getSpriteName());
+        content = {entity.getSpriteName(), 10, 8, 1.5f,
+                   {panel.name, panel.description, panel.effect, "HP: " + health + "/10"}};
+    } else if (type == "mine") {
+        // The mine's timer counts the seconds since its last delivery of five.
+        const int secondsLeft = 5 - static_cast<int>(entity.getTimeToNextMove());
+        content = {"mine", 6, 10, 1.5f,
+                   {"MINE", "Mines 20 crystals every 5 seconds.",
+                    "Next delivery in " + std::to_string(secondsLeft) + " seconds...", "HP: " + health + "/5"}};
+    } else if (type == "tree") {
+        content = {"tree", 14, 4, 1.5f, {"TREE", "Weird looking tree."}};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void addCrystalCounter(const Game& game, DrawList& list) {
+    const float s = game.scale;
+    list.sprite(8 * s, 8 * s, "gem", 2 * s, 2 * s);
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(9 * s), std::to_string(game.crystals),
+              static_cast<int>(16 * s), sf::Color::White, false, hudFont);
+}
+
+// The first heart is the rightmost; each further one stands 26 texture pixels to its left.
+void addHearts(const Game& game, DrawList& list) {
+    const float s = game.scale;
+    for (int i = 0; i < game.hearts; ++i) {
+        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
+    }
+}
+
+void addInformationPanel(const Game& game, DrawList& list) {
+    if (!game.checkIfValidTileHovered()) return;
+    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    PanelContent content;
+    if (entity == nullptr || !describe(*entity, content)) return;
+
+    const float s = game.scale;
+    const int px = static_cast<int>(8 * s);
+    const int py = static_cast<int>(game.windowHeight - 56 * s);
+    list.sprite(px, py, "info_hud", 1.5f * s, 1.5f * s);
+    const float iconScale = content.iconScale * s;
+    list.sprite(px + content.iconX * s, py + content.iconY * s, content.icon, iconScale, iconScale);
+    for (std::size_t k = 0; k < content.lines.size(); ++k) {
+        list.text(static_cast<int>(px + 48 * s), static_cast<int>(py + 9 * s * (k + 0.75f)), content.lines[k],
+                  static_cast<int>(6 * s), sf::Color::White, false, hudFont);
+    }
+}
+
+bool isBuildBarShown(const Game& game) {
+    if (!game.checkIfValidTileSelected() || !game.buildMenuOpen) return false;
+    const sf::Vector2i tile = game.selectedTile;
+    return game.world->map[tile.x][tile.y] != Water && game.world->getEntity(tile.x, tile.y) == nullptr;
+}
+
+void addBuildBar(const Game& game, DrawList& list) {
+    if (!isBuildBarShown(game)) return;
+    const float s = game.scale;
+    const float ts = game.tileSize;
+    const sf::Vector2i tile = game.selectedTile;
+    const int tx = static_cast<int>(ts * tile.x - ts * tile.y - ts + game.mapOriginX);
+    const int ty = static_cast<int>((ts * tile.y + ts * tile.x) / 2 + game.mapOriginY);
+    const int bx = static_cast<int>(tx + (16 * s - 92 * s));
+    // At the island's bottom corner the bar goes above the tile, elsewhere below it.
+    const bool aboveTile = tile.x >= 20 && tile.y >= 20;
+    const int by = aboveTile ? static_cast<int>(ty - 42 * s) : static_cast<int>(ty + 20 * s);
+
+    list.sprite(bx, by, "build_hud", s, s);
+    if (const BuildOption* option = buildOptionAt(game.selectedItem)) {
+        const int k = option->id;
+        list.sprite(bx + (30 * k - 26) * s, by + 4 * s, "build_hud_selected", s, s);
+        const sf::Color priceColor = game.crystals < option->price ? sf::Color::Red : sf::Color::White;
+        list.text(static_cast<int>(bx + 24 * s), static_cast<int>(by + 31 * s), std::to_string(option->price),
+                  static_cast<int>(5 * s), priceColor, false, hudFont);
+    }
+    if (game.world->map[tile.x][tile.y] != CrystalDeposit) {
+        list.sprite(bx + 124 * s, by + 4 * s, "build_hud_disabled", s, s);
+    }
+    for (const BuildOption& option : buildOptions) {
+        list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
+    }
+}
+
+}  // namespace
+
+DrawList gameHudDrawList(const Hud& hud) {
+    const Game& game = *hud.game;
+    DrawList list;
+    addCrystalCounter(game, list);
+    addHearts(game, list);
+    addInformationPanel(game, list);
+    addBuildBar(game, list);
+    return list;
+}
+
+// The argument has no effect on the HUD.
+void Hud::drawGameHud(int) { gameHudDrawList(*this).drawTo(*game); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "render/DrawList.h"
+
+class Hud;
+
+// What the score screen paints: the tint, "GAME OVER", the statistics with the
+// total score, and the "OK" button. Hud::drawScore draws exactly this list.
+DrawList scoreDrawList(const Hud& hud);
