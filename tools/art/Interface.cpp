@@ -1,0 +1,195 @@
+#include "Art.h"
+#include "Palette.h"
+
+// The pointer, the counters' icons, the information panel, the build bar and
+// the veil laid over the screen behind menus.
+
+namespace {
+
+Canvas cursor()
+{
+    // Drawn at half size and doubled, so its pixels match the play field's.
+    Canvas c(12, 12);
+    c.grid(0, 0,
+           {
+               "k...........",
+               "kk..........",
+               "kwk.........",
+               "kwwk........",
+               "kwwwk.......",
+               "kwwwwk......",
+               "kwwwwbk.....",
+               "kwwwbbbk....",
+               "kwwbkkkkk...",
+               "kwbk........",
+               "kbk.........",
+               "kk..........",
+           },
+           {{'k', pal::ink}, {'w', pal::white}, {'b', pal::ice[2]}});
+    return c.scaled(2);
+}
+
+Canvas gem()
+{
+    Canvas c(11, 11);
+    Canvas g(11, 11);
+    g.grid(1, 2,
+           {
+               "..3321...",
+               ".3w33211.",
+               "333322211",
+               ".2322110.",
+               "..22110..",
+               "...210...",
+               "....0....",
+           },
+           {{'0', pal::crystal[0]}, {'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]},
+            {'w', pal::white}});
+    g.outline(pal::ink);
+    c.paste(g, 0, 0);
+    return c;
+}
+
+Canvas heart()
+{
+    Canvas c(11, 10);
+    c.grid(1, 1,
+           {
+               ".22...21.",
+               "2w32.2221",
+               "232222221",
+               "222222211",
+               ".2222211.",
+               "..22210..",
+               "...210...",
+               "....0....",
+           },
+           {{'0', pal::red[0]}, {'1', pal::red[1]}, {'2', pal::red[2]}, {'3', pal::red[3]}, {'w', pal::white}});
+    c.outline(pal::ink);
+    return c;
+}
+
+// A framed panel: ink border, bevel lit from the top left, gold studs at the corners.
+void panel(Canvas& c, int x, int y, int w, int h)
+{
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const bool border = i == 0 || j == 0 || i == w - 1 || j == h - 1;
+            const bool bevelLight = !border && (i == 1 || j == 1);
+            const bool bevelDark = !border && (i == w - 2 || j == h - 2);
+            sf::Color col = withAlpha(pal::panel[1], 240);
+            if (border)
+                col = pal::ink;
+            else if (bevelLight)
+                col = pal::panel[3];
+            else if (bevelDark)
+                col = pal::panel[0];
+            else if ((i + j) % 2 == 0 && j > h / 2 + 2 && bayer(i, j) < (j - h / 2) * 2)
+                col = withAlpha(mix(pal::panel[1], pal::panel[0], 100), 240);
+            c.set(x + i, y + j, col);
+        }
+    const int studs[4][2] = {{x + 1, y + 1}, {x + w - 3, y + 1}, {x + 1, y + h - 3}, {x + w - 3, y + h - 3}};
+    for (auto& s : studs) {
+        c.set(s[0], s[1], pal::gold[3]);
+        c.set(s[0] + 1, s[1], pal::gold[2]);
+        c.set(s[0], s[1] + 1, pal::gold[2]);
+        c.set(s[0] + 1, s[1] + 1, pal::gold[1]);
+    }
+}
+
+// A sunken well inside a panel.
+void well(Canvas& c, int x, int y, int w, int h)
+{
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            sf::Color col = withAlpha(pal::panel[0], 235);
+            if (j == 0 || i == 0)
+                col = pal::ink;
+            else if (j == h - 1 || i == w - 1)
+                col = pal::panel[2];
+            c.set(x + i, y + j, col);
+        }
+}
+
+Canvas infoPanel()
+{
+    // The icon sits in the well on the left; the four text lines start 32 pixels in.
+    Canvas c(144, 32);
+    panel(c, 0, 0, 144, 32);
+    well(c, 3, 3, 26, 26);
+    for (int j = 4; j < 28; ++j)
+        c.set(30, j, j % 2 ? pal::panel[0] : pal::panel[2]);
+    return c;
+}
+
+const int slotW = 28, slotH = 25;
+
+Canvas buildBar()
+{
+    Canvas c(160, 46);
+    panel(c, 0, 0, 160, 46);
+    for (int i = 0; i < 5; ++i)
+        well(c, 4 + 30 * i, 4, slotW, slotH);
+    // The price strip: a crystal, then the price of the option under the pointer.
+    well(c, 12, 31, 48, 11);
+    c.grid(15, 33, {".32.", "3221", ".21.", "..1."},
+           {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    return c;
+}
+
+Canvas selectedSlot()
+{
+    Canvas c(slotW, slotH);
+    for (int j = 0; j < slotH; ++j)
+        for (int i = 0; i < slotW; ++i) {
+            const bool edge = i == 0 || j == 0 || i == slotW - 1 || j == slotH - 1;
+            const bool inner = i == 1 || j == 1 || i == slotW - 2 || j == slotH - 2;
+            if (edge)
+                c.set(i, j, pal::gold[3]);
+            else if (inner)
+                c.set(i, j, withAlpha(pal::gold[2], 120));
+            else
+                c.set(i, j, withAlpha(pal::gold[3], 28));
+        }
+    for (int k = 0; k < 3; ++k) {
+        c.set(k, 0, pal::white);
+        c.set(0, k, pal::white);
+        c.set(slotW - 1 - k, slotH - 1, pal::white);
+        c.set(slotW - 1, slotH - 1 - k, pal::white);
+    }
+    return c;
+}
+
+Canvas disabledSlot()
+{
+    Canvas c(slotW, slotH);
+    c.fillRect(1, 1, slotW - 2, slotH - 2, withAlpha(pal::panel[0], 170));
+    // A red cross from corner to corner, with a dark edge.
+    for (int i = 0; i < 17; ++i) {
+        const int x0 = 5 + i, y = 4 + i;
+        const int x1 = slotW - 6 - i;
+        for (int k = 0; k < 2; ++k) {
+            c.set(x0 + k, y, pal::red[2]);
+            c.set(x1 - k, y, pal::red[2]);
+        }
+        c.set(x0 + 2, y, pal::red[0]);
+        c.set(x1 - 2, y, pal::red[0]);
+    }
+    return c;
+}
+
+} // namespace
+
+void drawInterface(ArtSet& art)
+{
+    art.push_back({"textures/cursor.png", cursor()});
+    art.push_back({"textures/info_hud.png", infoPanel()});
+    art.push_back({"textures/build_hud.png", buildBar()});
+    art.push_back({"textures/build_hud_selected.png", selectedSlot()});
+    art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
+    Canvas veil(1, 1);
+    veil.set(0, 0, pal::rgb(0x0e0c1a, 96));
+    art.push_back({"textures/overlay.png", veil});
+    art.push_back({"textures/gem.png", gem()});
+    art.push_back({"textures/heart.png", heart()});
+}
