@@ -1,0 +1,99 @@
+#include "audio/SoundBoard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "audio/AudioDeviceProbe.h"
+#include "audio/DeviceSink.h"
+#include "core/GameState.h"
+
+SoundBoard::SoundBoard() {
+    lastStart.fill(-std::numeric_limits<double>::infinity());
+    sentMusicVolume.fill(0.0f);
+}
+
+SoundBoard::~SoundBoard() = default;
+
+void SoundBoard::open(const std::string& path) {
+    settingsPath = path;
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        settings = loadSoundSettings(path);
+    } else {
+        saveSoundSettings(path, settings);
+    }
+    if (!audioDeviceAvailable()) {
+        std::fprintf(stderr, "No sound device found: the game plays without sound.\n");
+        return;
+    }
+    deviceSink = std::make_unique<DeviceSink>();
+    sink = deviceSink.get();
+    sentMusicVolume.fill(0.0f);
+    sendMusicVolumes();
+}
+
+MusicId SoundBoard::musicFor(int state) { return state == InGame ? MusicId::Battle : MusicId::Menu; }
+
+bool SoundBoard::voiceFree(SoundId id) {
+    std::vector<double>& ends = voiceEnds[static_cast<int>(id)];
+    ends.erase(std::remove_if(ends.begin(), ends.end(), [this](double end) { return end <= now; }), ends.end());
+    return static_cast<int>(ends.size()) < soundKind(id).maxVoices;
+}
+
+void SoundBoard::play(SoundId id) {
+    const SoundKind& kind = soundKind(id);
+    int index = static_cast<int>(id);
+    if (settings.muted || settings.effects <= 0 || (paused && !kind.menuSound)) {
+        return;
+    }
+    if (now - lastStart[index] < kind.minInterval || !voiceFree(id)) {
+        return;
+    }
+    std::uniform_real_distribution<float> spread(-kind.pitchSpread, kind.pitchSpread);
+    float pitch = kind.pitchSpread > 0.0f ? 1.0f + spread(pitchRandom) : 1.0f;
+    lastStart[index] = now;
+    // A copy lasts longer when pitched down.
+    voiceEnds[index].push_back(now + sink->effectLength(id) / pitch);
+    sink->playEffect(id, static_cast<float>(settings.effects) * kind.gain, pitch);
+}
+
+void SoundBoard::update(double deltaTime, int state, bool isPaused) {
+    now += std::max(0.0, deltaTime);
+    gameState = state;
+    paused = isPaused;
+    MusicId wanted = musicFor(state);
+    double step = std::max(0.0, deltaTime) / crossfadeSeconds;
+    for (int track = 0; track < musicCount; ++track) {
+        double target = track == static_cast<int>(wanted) ? 1.0 : 0.0;
+        if (musicLevel[track] < target) {
+            musicLevel[track] = std::min(target, musicLevel[track] + step);
+        } else {
+            musicLevel[track] = std::max(target, musicLevel[track] - step);
+        }
+    }
+    sendMusicVolumes();
+}
+
+void SoundBoard::sendMusicVolumes() {
+    for (int track = 0; track < musicCount; ++track) {
+        double level = musicLevel[track];
+        if (paused && track == static_cast<int>(MusicId::Battle)) {
+            level *= pausedMusicLevel;
+        }
+        float volume = settings.muted ? 0.0f : static_cast<float>(settings.music * level);
+        if (volume != sentMusicVolume[track]) {
+            sentMusicVolume[track] = volume;
+            sink->setMusicVolume(static_cast<MusicId>(track), volume);
+        }
+    }
+}
+
+void SoundBoard::toggleMute() {
+    settings.muted = !settings.muted;
+    if (!settingsPath.empty()) {
+        saveSoundSettings(settingsPath, settings);
+    }
+    sendMusicVolumes();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "audio/SilentSink.h"
+#include "audio/SoundKinds.h"
+#include "audio/SoundSettings.h"
+
+class DeviceSink;
+
+// Decides what the player hears: which effects start (each kind at most once
+// per short interval and with a few copies at most), how loud and at what
+// pitch, which music loop plays and how the loops cross-fade, the player's
+// volumes and mute. What it decides goes to a SoundSink; until open() finds a
+// sound device that is a silent one, so a game built in a test makes no sound.
+class SoundBoard {
+public:
+    SoundBoard();
+    ~SoundBoard();
+    SoundBoard(const SoundBoard&) = delete;
+    SoundBoard& operator=(const SoundBoard&) = delete;
+
+    // Reads the settings file (writing it with the defaults when it is missing),
+    // looks once for a sound device and, if there is one, loads the sounds.
+    // Without a device the game stays silent and says so in one line on
+    // standard error.
+    void open(const std::string& path = "sound.cfg");
+
+    // Asks for an effect; it may be dropped by the repeat limit, the mute or
+    // the pause (only menu sounds are heard while paused).
+    void play(SoundId id);
+    // Once a frame: advances the board's clock and fades the music toward the
+    // loop of the screen shown (menus or battle, the battle quieter while paused).
+    void update(double deltaTime, int gameState, bool paused);
+    // M: mutes or unmutes everything and keeps the choice in the settings file.
+    void toggleMute();
+
+    // The loop the given screen plays.
+    static MusicId musicFor(int gameState);
+
+    SoundSettings settings;
+    // Where the settings are kept; empty until open(), so tests write nothing.
+    std::string settingsPath;
+    SilentSink silentSink;
+    std::unique_ptr<DeviceSink> deviceSink;
+    SoundSink* sink = &silentSink;
+
+    // Seconds since the board was made, advanced by update.
+    double now = 0.0;
+    bool paused = false;
+    int gameState = 0;
+    // Per effect: when it last started, and when each copy still sounding ends.
+    std::array<double, soundCount> lastStart;
+    std::array<std::vector<double>, soundCount> voiceEnds;
+    // Per loop: how far faded in, 0 to 1, and the volume last sent to the sink.
+    std::array<double, musicCount> musicLevel{};
+    std::array<float, musicCount> sentMusicVolume;
+    // Its own generator, so that sound never disturbs the game's random draws.
+    std::minstd_rand pitchRandom{20240601u};
+
+    // Seconds a music loop takes to fade fully in or out.
+    static constexpr double crossfadeSeconds = 1.5;
+    // Share of the battle music heard while the game is paused.
+    static constexpr double pausedMusicLevel = 0.4;
+
+private:
+    void sendMusicVolumes();
+    bool voiceFree(SoundId id);
+};

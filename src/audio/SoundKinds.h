@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+// The game's sound effects and music loops, one row each: which file plays,
+// how loud, how often it may repeat and whether it belongs to the menus.
+
+enum class SoundId {
+    ShotBasic,
+    ShotIce,
+    ShotFire,
+    ShotMagic,
+    MonsterHit,
+    MonsterDeath,
+    AltarHit,
+    MineDelivery,
+    Purchase,
+    PurchaseRefused,
+    MenuClick,
+    Transition,
+    WavesStart,
+    GameOver,
+};
+inline constexpr int soundCount = 14;
+
+enum class MusicId { Menu, Battle };
+inline constexpr int musicCount = 2;
+
+struct SoundKind {
+    SoundId id;
+    const char* file;    // assets/sounds/ + file + ".wav"
+    float gain;          // share of the effects volume
+    double minInterval;  // seconds that must pass between two starts of it
+    int maxVoices;       // copies of it that may sound at once
+    float pitchSpread;   // each start is pitched up or down by up to this share
+    bool menuSound;      // still heard while the game is paused
+    int priority;        // a sound may take the voice of one of lower or equal priority
+};
+
+// Indexed by SoundId. A heart lost is the one sound that must always be heard:
+// it is loudest and may take any voice.
+inline constexpr SoundKind soundKinds[soundCount] = {
+    {SoundId::ShotBasic, "shot_basic", 0.45f, 0.05, 4, 0.06f, false, 1},
+    {SoundId::ShotIce, "shot_ice", 0.45f, 0.05, 4, 0.04f, false, 1},
+    {SoundId::ShotFire, "shot_fire", 0.5f, 0.05, 4, 0.06f, false, 1},
+    {SoundId::ShotMagic, "shot_magic", 0.45f, 0.05, 4, 0.05f, false, 1},
+    {SoundId::MonsterHit, "monster_hit", 0.6f, 0.05, 3, 0.08f, false, 2},
+    {SoundId::MonsterDeath, "monster_death", 0.7f, 0.05, 3, 0.08f, false, 3},
+    {SoundId::AltarHit, "altar_hit", 1.0f, 0.05, 2, 0.0f, false, 9},
+    {SoundId::MineDelivery, "mine_delivery", 0.6f, 0.05, 2, 0.02f, false, 4},
+    {SoundId::Purchase, "purchase", 0.7f, 0.05, 2, 0.0f, true, 5},
+    {SoundId::PurchaseRefused, "purchase_refused", 0.6f, 0.05, 2, 0.0f, true, 5},
+    {SoundId::MenuClick, "menu_click", 0.6f, 0.05, 2, 0.02f, true, 5},
+    {SoundId::Transition, "transition", 0.5f, 0.05, 1, 0.0f, true, 5},
+    {SoundId::WavesStart, "waves_start", 0.8f, 0.05, 1, 0.0f, false, 6},
+    {SoundId::GameOver, "game_over", 0.9f, 0.05, 1, 0.0f, true, 8},
+};
+
+inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }
+
+// assets/sounds/ + file + ".ogg", indexed by MusicId.
+inline constexpr const char* musicFiles[musicCount] = {"music_menu", "music_battle"};
+
+// The shot of a turret, by the turret's sprite name; anything unknown fires
+// like the basic turret.
+inline SoundId shotSound(const std::string& turretSpriteName) {
+    if (turretSpriteName == "turret_ice") return SoundId::ShotIce;
+    if (turretSpriteName == "turret_fire") return SoundId::ShotFire;
+    if (turretSpriteName == "turret_magic") return SoundId::ShotMagic;
+    return SoundId::ShotBasic;
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "audio/RecordingSoundSink.h"
+#include "audio/SoundBoard.h"
+#include "core/GameState.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+
+// A board that plays into a recorder, in the battle, running.
+struct Board {
+    Board() {
+        board.sink = &sink;
+        board.update(0.0, InGame, false);
+    }
+    RecordingSoundSink sink;
+    SoundBoard board;
+};
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(SoundBoardTest, AnEffectPlaysAtTheEffectsVolumeTimesItsShareWithASlightPitchChange) {
+    Board b;
+    b.board.play(SoundId::ShotIce);
+    b.board.play(SoundId::AltarHit);
+    ASSERT_EQ(b.sink.effects.size(), 2u);
+    EXPECT_EQ(b.sink.effects[0].id, SoundId::ShotIce);
+    EXPECT_FLOAT_EQ(b.sink.effects[0].volume, 80 * 0.45f);
+    EXPECT_GE(b.sink.effects[0].pitch, 0.96f);
+    EXPECT_LE(b.sink.effects[0].pitch, 1.04f);
+    // A heart lost is heard at full effects volume and its own pitch.
+    EXPECT_EQ(b.sink.effects[1].id, SoundId::AltarHit);
+    EXPECT_FLOAT_EQ(b.sink.effects[1].volume, 80.0f);
+    EXPECT_FLOAT_EQ(b.sink.effects[1].pitch, 1.0f);
+}
+
+TEST(SoundBoardTest, PitchVariesFromShotToShotWithinItsSpread) {
+    Board b;
+    b.sink.lengths.fill(0.0);
+    for (int i = 0; i < 20; ++i) {
+        b.board.play(SoundId::MonsterHit);
+        b.board.update(0.1, InGame, false);
+    }
+    ASSERT_EQ(b.sink.effects.size(), 20u);
+    std::set<float> pitches;
+    for (const auto& effect : b.sink.effects) {
+        EXPECT_GE(effect.pitch, 0.92f);
+        EXPECT_LE(effect.pitch, 1.08f);
+        pitches.insert(effect.pitch);
+    }
+    EXPECT_GT(pitches.size(), 10u);
+}
+
+TEST(SoundBoardTest, TheSameEffectStartsAtMostOnceEvery50Milliseconds) {
+    Board b;
+    b.sink.lengths.fill(0.0);
+    b.board.play(SoundId::ShotBasic);
+    b.board.play(SoundId::ShotBasic);  // same frame: dropped
+    b.board.play(SoundId::ShotFire);   // another effect is not held back
+    b.board.update(0.04, InGame, false);
+    b.board.play(SoundId::ShotBasic);  // 40 ms later: dropped
+    b.board.update(0.02, InGame, false);
+    b.board.play(SoundId::ShotBasic);  // 60 ms after the first: plays
+    EXPECT_EQ(b.sink.count(SoundId::ShotBasic), 2);
+    EXPECT_EQ(b.sink.count(SoundId::ShotFire), 1);
+}
+
+TEST(SoundBoardTest, NoMoreCopiesOfAnEffectThanItsVoicesSoundAtOnce) {
+    Board b;
+    b.sink.lengths[static_cast<int>(SoundId::ShotBasic)] = 1.0;
+    // Copies started 0.1 s apart each last about a second: four fit, the fifth waits.
+    for (int i = 0; i < 6; ++i) {
+        b.board.play(SoundId::ShotBasic);
+        b.board.update(0.1, InGame, false);
+    }
+    EXPECT_EQ(b.sink.count(SoundId::ShotBasic), soundKind(SoundId::ShotBasic).maxVoices);
+    // Once the first copies have ended there is room again.
+    b.board.update(0.6, InGame, false);
+    b.board.play(SoundId::ShotBasic);
+    EXPECT_EQ(b.sink.count(SoundId::ShotBasic), 5);
+}
+
+TEST(SoundBoardTest, WhilePausedOnlyMenuSoundsAreHeard) {
+    Board b;
+    b.board.update(0.1, InGame, true);
+    struct Case {
+        SoundId id;
+        bool heard;
+    };
+    const Case cases[] = {
+        {SoundId::ShotFire, false},     {SoundId::MonsterDeath, false}, {SoundId::AltarHit, false},
+        {SoundId::MineDelivery, false}, {SoundId::WavesStart, false},   {SoundId::MenuClick, true},
+        {SoundId::Purchase, true},      {SoundId::PurchaseRefused, true}, {SoundId::Transition, true},
+    };
+    for (const Case& c : cases) {
+        b.sink.effects.clear();
+        b.board.play(c.id);
+        EXPECT_EQ(b.sink.effects.size(), c.heard ? 1u : 0u) << soundKind(c.id).file;
+    }
+    b.board.update(0.1, InGame, false);
+    b.sink.effects.clear();
+    b.board.play(SoundId::ShotFire);
+    EXPECT_EQ(b.sink.effects.size(), 1u);
+}
+
+TEST(SoundBoardTest, MusicFadesInAndCrossfadesBetweenMenuAndBattle) {
+    RecordingSoundSink sink;
+    SoundBoard board;
+    board.sink = &sink;
+    board.update(0.75, MainMenu, false);
+    EXPECT_FLOAT_EQ(sink.musicVolume[0], 30.0f);  // half of music=60
+    EXPECT_FLOAT_EQ(sink.musicVolume[1], 0.0f);
+    board.update(1.0, MainMenu, false);
+    EXPECT_FLOAT_EQ(sink.musicVolume[0], 60.0f);
+    board.update(0.75, InGame, false);
+    EXPECT_FLOAT_EQ(sink.musicVolume[0], 30.0f);
+    EXPECT_FLOAT_EQ(sink.musicVolume[1], 30.0f);
+    board.update(0.75, InGame, false);
+    EXPECT_FLOAT_EQ(sink.musicVolume[0], 0.0f);
+    EXPECT_FLOAT_EQ(sink.musicVolume[1], 60.0f);
+    // The menu loop was stopped once it had faded out: a 0 was sent for it.
+    const RecordingSoundSink::MusicChange* lastMenuChange = nullptr;
+    for (const auto& change : sink.musicChanges) {
+        if (change.track == MusicId::Menu) lastMenuChange = &change;
+    }
+    ASSERT_NE(lastMenuChange, nullptr);
+    EXPECT_FLOAT_EQ(lastMenuChange->volume, 0.0f);
+    // Paused, the battle goes on more quietly.
+    board.update(0.01, InGame, true);
+    EXPECT_FLOAT_EQ(sink.musicVolume[1], 24.0f);
+}
+
+TEST(SoundBoardTest, EachScreenHasItsLoop) {
+    EXPECT_EQ(SoundBoard::musicFor(MainMenu), MusicId::Menu);
+    EXPECT_EQ(SoundBoard::musicFor(NewGameScreen), MusicId::Menu);
+    EXPECT_EQ(SoundBoard::musicFor(Credits), MusicId::Menu);
+    EXPECT_EQ(SoundBoard::musicFor(Score), MusicId::Menu);
+    EXPECT_EQ(SoundBoard::musicFor(InGame), MusicId::Battle);
+}
+
+TEST(SoundBoardTest, MuteSilencesEffectsAndMusicAndIsKeptInTheSettingsFile) {
+    ScopedWorkingDirectory directory;
+    Board b;
+    b.board.settingsPath = "sound.cfg";
+    b.board.update(2.0, InGame, false);
+    ASSERT_FLOAT_EQ(b.sink.musicVolume[1], 60.0f);
+
+    b.board.toggleMute();
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 0.0f);
+    b.board.play(SoundId::AltarHit);
+    b.board.play(SoundId::MenuClick);
+    EXPECT_TRUE(b.sink.effects.empty());
+    EXPECT_EQ(fileText("sound.cfg"), soundSettingsText({80, 60, true}));
+
+    b.board.toggleMute();
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 60.0f);
+    b.board.play(SoundId::AltarHit);
+    EXPECT_EQ(b.sink.effects.size(), 1u);
+    EXPECT_EQ(loadSoundSettings("sound.cfg"), (SoundSettings{80, 60, false}));
+}
+
+TEST(SoundBoardTest, AFreshBoardWritesNoSettingsFile) {
+    ScopedWorkingDirectory directory;
+    SoundBoard board;
+    board.toggleMute();
+    EXPECT_TRUE(board.settings.muted);
+    EXPECT_FALSE(std::filesystem::exists("sound.cfg"));
+}
+
+TEST(SoundBoardTest, VolumesFromTheSettingsApply) {
+    Board b;
+    b.board.settings = {50, 20, false};
+    b.board.play(SoundId::AltarHit);
+    b.board.update(2.0, MainMenu, false);
+    ASSERT_EQ(b.sink.effects.size(), 1u);
+    EXPECT_FLOAT_EQ(b.sink.effects[0].volume, 50.0f);
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[0], 20.0f);
+    // A volume of 0 sends nothing at all.
+    b.board.settings.effects = 0;
+    b.board.update(1.0, MainMenu, false);
+    b.board.play(SoundId::MenuClick);
+    EXPECT_EQ(b.sink.effects.size(), 1u);
+}
+
+TEST(SoundBoardTest, OpenReadsTheSettingsOrWritesTheDefaults) {
+    {
+        ScopedWorkingDirectory directory;
+        SoundBoard board;
+        board.open("sound.cfg");
+        EXPECT_EQ(board.settings, SoundSettings{});
+        EXPECT_EQ(fileText("sound.cfg"), soundSettingsText(SoundSettings{}));
+    }
+    {
+        ScopedWorkingDirectory directory;
+        std::ofstream("sound.cfg") << "effects=35\nmusic=loud\nmuted=true\n";
+        SoundBoard board;
+        board.open("sound.cfg");
+        EXPECT_EQ(board.settings, (SoundSettings{35, 60, true}));
+        // The player's file is left as it was, bad line included.
+        EXPECT_EQ(fileText("sound.cfg"), "effects=35\nmusic=loud\nmuted=true\n");
+    }
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <set>
+#include <string>
+
+#include "audio/SoundKinds.h"
+
+TEST(SoundKindsTest, TheTableIsInTheOrderOfTheIds) {
+    std::set<std::string> files;
+    for (int i = 0; i < soundCount; ++i) {
+        EXPECT_EQ(static_cast<int>(soundKinds[i].id), i);
+        files.insert(soundKinds[i].file);
+    }
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(soundCount));
+    // The heart lost outranks every other sound, so it always finds a voice.
+    for (const SoundKind& kind : soundKinds) {
+        if (kind.id != SoundId::AltarHit) {
+            EXPECT_LT(kind.priority, soundKind(SoundId::AltarHit).priority);
+        }
+    }
+}
+
+TEST(SoundKindsTest, EachTurretKindHasItsShot) {
+    EXPECT_EQ(shotSound("turret"), SoundId::ShotBasic);
+    EXPECT_EQ(shotSound("turret_ice"), SoundId::ShotIce);
+    EXPECT_EQ(shotSound("turret_fire"), SoundId::ShotFire);
+    EXPECT_EQ(shotSound("turret_magic"), SoundId::ShotMagic);
+    EXPECT_EQ(shotSound("mine"), SoundId::ShotBasic);
+}
+
+// The shipped files open and hold sound; reading a file needs no sound device.
+TEST(SoundKindsTest, EverySoundFileIsShippedAndReadable) {
+    for (const SoundKind& kind : soundKinds) {
+        sf::InputSoundFile file;
+        ASSERT_TRUE(file.openFromFile(std::string("assets/sounds/") + kind.file + ".wav")) << kind.file;
+        EXPECT_EQ(file.getChannelCount(), 1u);
+        EXPECT_GT(file.getDuration().asSeconds(), 0.02f) << kind.file;
+        EXPECT_LT(file.getDuration().asSeconds(), 4.0f) << kind.file;
+    }
+    for (const char* music : musicFiles) {
+        sf::InputSoundFile file;
+        ASSERT_TRUE(file.openFromFile(std::string("assets/sounds/") + music + ".ogg")) << music;
+        EXPECT_GT(file.getDuration().asSeconds(), 20.0f) << music;
+    }
+}

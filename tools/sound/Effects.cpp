@@ -1,0 +1,289 @@
+#include "Effects.h"
+
+namespace {
+
+constexpr int effectRate = 22050;
+
+Tone tone(Wave wave, double startHz, double endHz, double duration, double volume) {
+    Tone t;
+    t.wave = wave;
+    t.startHz = startHz;
+    t.endHz = endHz;
+    t.duration = duration;
+    t.volume = volume;
+    return t;
+}
+
+NoiseBurst noise(double duration, double volume, double startCutoff, double endCutoff) {
+    NoiseBurst n;
+    n.duration = duration;
+    n.volume = volume;
+    n.startCutoffHz = startCutoff;
+    n.endCutoffHz = endCutoff;
+    return n;
+}
+
+Buffer finish(Buffer buffer, double peak) {
+    normalize(buffer, peak);
+    fadeTail(buffer, 0.01);
+    return buffer;
+}
+
+// The basic turret: a short green zap, a square wave diving from a high pitch.
+Buffer shotBasic() {
+    Buffer b(effectRate, 0.13);
+    Tone zap = tone(Wave::Square, 1600, 260, 0.12, 0.6);
+    zap.duty = 0.25;
+    zap.decayRate = 18;
+    addTone(b, 0, zap);
+    Tone body = tone(Wave::Square, 1610, 265, 0.12, 0.2);
+    body.decayRate = 22;
+    addTone(b, 0, body);
+    return finish(b, 0.7);
+}
+
+// The ice turret: a glassy chime of a few bell partials with a short echo.
+Buffer shotIce() {
+    Buffer b(effectRate, 0.6);
+    const double partials[][3] = {{noteHz(88), 0.5, 7}, {noteHz(95), 0.3, 9}, {noteHz(100), 0.2, 12},
+                                  {noteHz(88) * 2.76, 0.08, 16}};
+    for (const auto& p : partials) {
+        Tone bell = tone(Wave::Sine, p[0], 0, 0.6, p[1]);
+        bell.decayRate = p[2];
+        addTone(b, 0, bell);
+    }
+    addEcho(b, 0.09, 0.3, 0.5);
+    return finish(b, 0.6);
+}
+
+// The fire turret: a whoosh of filtered noise over a low rumble.
+Buffer shotFire() {
+    Buffer b(effectRate, 0.34);
+    NoiseBurst whoosh = noise(0.32, 0.8, 700, 2600);
+    whoosh.attack = 0.07;
+    whoosh.decayRate = 7;
+    addNoise(b, 0, whoosh, 1);
+    NoiseBurst rumble = noise(0.3, 0.6, 320, 160);
+    rumble.attack = 0.02;
+    rumble.holdSamples = 3;
+    rumble.decayRate = 6;
+    addNoise(b, 0, rumble, 2);
+    Tone low = tone(Wave::Triangle, 110, 55, 0.28, 0.35);
+    low.attack = 0.03;
+    addTone(b, 0, low);
+    return finish(b, 0.7);
+}
+
+// The magic turret: a rising tone that warbles.
+Buffer shotMagic() {
+    Buffer b(effectRate, 0.34);
+    Tone warble = tone(Wave::Triangle, 520, 980, 0.32, 0.6);
+    warble.attack = 0.01;
+    warble.vibratoHz = 22;
+    warble.vibratoDepth = 0.12;
+    warble.decayRate = 5;
+    addTone(b, 0, warble);
+    Tone shimmer = tone(Wave::Square, 1040, 1960, 0.32, 0.12);
+    shimmer.duty = 0.125;
+    shimmer.attack = 0.01;
+    shimmer.vibratoHz = 22;
+    shimmer.vibratoDepth = 0.12;
+    shimmer.decayRate = 7;
+    addTone(b, 0, shimmer);
+    addEcho(b, 0.07, 0.25, 0.5);
+    return finish(b, 0.6);
+}
+
+// A monster strikes: a dull thump with a scrape of noise.
+Buffer monsterHit() {
+    Buffer b(effectRate, 0.12);
+    Tone thump = tone(Wave::Square, 180, 70, 0.1, 0.6);
+    thump.decayRate = 25;
+    addTone(b, 0, thump);
+    NoiseBurst scrape = noise(0.06, 0.5, 5000, 1500);
+    scrape.holdSamples = 2;
+    scrape.decayRate = 30;
+    addNoise(b, 0, scrape, 3);
+    return finish(b, 0.65);
+}
+
+// A monster dies: a pop of coarse noise, a falling arpeggio and a sinking tone.
+Buffer monsterDeath() {
+    Buffer b(effectRate, 0.4);
+    NoiseBurst pop = noise(0.25, 0.7, 3000, 400);
+    pop.holdSamples = 4;
+    pop.decayRate = 10;
+    addNoise(b, 0, pop, 4);
+    const double steps[] = {660, 494, 370, 277};
+    for (int i = 0; i < 4; ++i) {
+        Tone step = tone(Wave::Square, steps[i], 0, 0.06, 0.3);
+        addTone(b, 0.05 * i, step);
+    }
+    Tone sink = tone(Wave::Triangle, 200, 40, 0.32, 0.5);
+    addTone(b, 0, sink);
+    return finish(b, 0.75);
+}
+
+// A blow on the altar: a heart is lost. Heavy thump, crash and a falling
+// tritone alarm, loud and long enough that nobody misses it.
+Buffer altarHit() {
+    Buffer b(effectRate, 0.75);
+    Tone thump = tone(Wave::Triangle, 120, 40, 0.4, 0.9);
+    addTone(b, 0, thump);
+    NoiseBurst crash = noise(0.6, 0.55, 4000, 600);
+    crash.holdSamples = 6;
+    crash.decayRate = 6;
+    addNoise(b, 0, crash, 5);
+    Tone high = tone(Wave::Square, noteHz(81), 0, 0.16, 0.35);
+    high.hold = 0.12;
+    addTone(b, 0.02, high);
+    Tone low = tone(Wave::Square, noteHz(75), noteHz(73), 0.4, 0.35);
+    low.hold = 0.15;
+    low.vibratoHz = 9;
+    low.vibratoDepth = 0.02;
+    addTone(b, 0.18, low);
+    addEcho(b, 0.12, 0.3, 0.4);
+    return finish(b, 0.95);
+}
+
+// A mine delivers: the two-note ring of coins.
+Buffer mineDelivery() {
+    Buffer b(effectRate, 0.42);
+    Tone first = tone(Wave::Square, noteHz(83), 0, 0.07, 0.4);
+    first.hold = 0.06;
+    addTone(b, 0, first);
+    Tone second = tone(Wave::Square, noteHz(88), 0, 0.35, 0.4);
+    second.decayRate = 8;
+    addTone(b, 0.07, second);
+    Tone sparkle = tone(Wave::Sine, noteHz(100), 0, 0.3, 0.12);
+    sparkle.decayRate = 12;
+    addTone(b, 0.07, sparkle);
+    return finish(b, 0.55);
+}
+
+// A purchase: a quick rising major arpeggio.
+Buffer purchase() {
+    Buffer b(effectRate, 0.42);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        bool last = i == 3;
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, last ? 0.22 : 0.055, 0.4);
+        note.duty = 0.25;
+        note.hold = last ? 0.0 : 0.04;
+        note.decayRate = last ? 10 : 0;
+        addTone(b, 0.055 * i, note);
+    }
+    addEcho(b, 0.08, 0.25, 0.4);
+    return finish(b, 0.6);
+}
+
+// A refused purchase: a short, soft falling "no".
+Buffer purchaseRefused() {
+    Buffer b(effectRate, 0.26);
+    const double notes[][3] = {{64, 0.0, 0.09}, {60, 0.09, 0.16}};
+    for (const auto& n : notes) {
+        Tone soft = tone(Wave::Triangle, noteHz(static_cast<int>(n[0])), 0, n[2], 0.5);
+        soft.attack = 0.01;
+        soft.hold = n[2] * 0.4;
+        addTone(b, n[1], soft);
+        Tone buzz = tone(Wave::Square, noteHz(static_cast<int>(n[0])), 0, n[2], 0.06);
+        buzz.duty = 0.125;
+        buzz.attack = 0.01;
+        addTone(b, n[1], buzz);
+    }
+    return finish(b, 0.45);
+}
+
+// A menu line clicked: a tiny blip.
+Buffer menuClick() {
+    Buffer b(effectRate, 0.04);
+    Tone blip = tone(Wave::Square, 1200, 0, 0.035, 0.4);
+    blip.decayRate = 60;
+    addTone(b, 0, blip);
+    Tone under = tone(Wave::Triangle, 600, 0, 0.035, 0.4);
+    under.decayRate = 60;
+    addTone(b, 0, under);
+    return finish(b, 0.4);
+}
+
+// The black wipe between screens: noise that swells as the bars close and
+// dies away as they open.
+Buffer transition() {
+    Buffer b(effectRate, 1.0);
+    NoiseBurst closing = noise(0.46, 0.6, 300, 3000);
+    closing.attack = 0.4;
+    addNoise(b, 0, closing, 6);
+    NoiseBurst opening = noise(0.5, 0.6, 3000, 300);
+    opening.attack = 0.01;
+    opening.decayRate = 5;
+    addNoise(b, 0.45, opening, 7);
+    Tone rise = tone(Wave::Sine, 200, 800, 0.46, 0.12);
+    rise.attack = 0.4;
+    addTone(b, 0, rise);
+    return finish(b, 0.45);
+}
+
+// The waves begin: a short fanfare.
+Buffer wavesStart() {
+    Buffer b(effectRate, 1.0);
+    const int notes[] = {67, 72, 76};
+    for (int i = 0; i < 3; ++i) {
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, 0.1, 0.4);
+        note.duty = 0.25;
+        note.hold = 0.07;
+        addTone(b, 0.1 * i, note);
+        NoiseBurst snare = noise(0.06, 0.25, 6000, 2000);
+        snare.decayRate = 40;
+        addNoise(b, 0.1 * i, snare, 8 + static_cast<unsigned>(i));
+    }
+    Tone top = tone(Wave::Square, noteHz(79), 0, 0.6, 0.4);
+    top.duty = 0.25;
+    top.hold = 0.2;
+    top.vibratoHz = 6;
+    top.vibratoDepth = 0.01;
+    top.decayRate = 3;
+    addTone(b, 0.3, top);
+    Tone bass = tone(Wave::Triangle, noteHz(48), 0, 0.9, 0.5);
+    bass.hold = 0.3;
+    addTone(b, 0, bass);
+    addEcho(b, 0.1, 0.25, 0.35);
+    return finish(b, 0.7);
+}
+
+// The game is over: a slow minor descent that settles low.
+Buffer gameOver() {
+    Buffer b(effectRate, 2.2);
+    const int notes[] = {67, 63, 60};
+    for (int i = 0; i < 3; ++i) {
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, 0.3, 0.35);
+        note.hold = 0.2;
+        addTone(b, 0.32 * i, note);
+    }
+    Tone last = tone(Wave::Square, noteHz(55), 0, 1.2, 0.3);
+    last.hold = 0.3;
+    last.vibratoHz = 5;
+    last.vibratoDepth = 0.012;
+    last.decayRate = 2;
+    addTone(b, 0.96, last);
+    Tone bass = tone(Wave::Triangle, noteHz(36), 0, 1.2, 0.6);
+    bass.hold = 0.3;
+    bass.decayRate = 2;
+    addTone(b, 0.96, bass);
+    addEcho(b, 0.18, 0.35, 0.4);
+    return finish(b, 0.7);
+}
+
+}  // namespace
+
+const std::vector<EffectRecipe>& effectRecipes() {
+    static const std::vector<EffectRecipe> recipes = {
+        {"shot_basic", shotBasic},       {"shot_ice", shotIce},
+        {"shot_fire", shotFire},         {"shot_magic", shotMagic},
+        {"monster_hit", monsterHit},     {"monster_death", monsterDeath},
+        {"altar_hit", altarHit},         {"mine_delivery", mineDelivery},
+        {"purchase", purchase},          {"purchase_refused", purchaseRefused},
+        {"menu_click", menuClick},       {"transition", transition},
+        {"waves_start", wavesStart},     {"game_over", gameOver},
+    };
+    return recipes;
+}
