@@ -81,11 +81,16 @@ void World::digPonds() {
     for (int i = 0; i < ponds; ++i) {
         const int ax = std::rand() % size;
         const int ay = std::rand() % size;
-        const char* pattern = pondPatterns[std::rand() % 8];
-        for (int m = 0; m < 4; ++m)
-            for (int n = 0; n < 4; ++n)
-                if (pattern[4 * m + n] == '1') map[clampToIsland(ax - 1 + m)][clampToIsland(ay - 1 + n)] = Water;
+        stampPond(ax, ay, std::rand() % 8);
     }
+}
+
+void World::stampPond(int ax, int ay, int pattern) {
+    // Cells beyond the island are pulled onto its outermost row or column.
+    for (int m = 0; m < 4; ++m)
+        for (int n = 0; n < 4; ++n)
+            if (pondPatterns[pattern][4 * m + n] == '1')
+                map[clampToIsland(ax - 1 + m)][clampToIsland(ay - 1 + n)] = Water;
 }
 
 void World::layCentre() {

@@ -41,6 +41,8 @@ public:
     void scatterGround();
     void scatterDeposits();
     void digPonds();
+    // Pond shape `pattern` (0..7) with its block's row m on x = ax - 1 + m, cell n on y = ay - 1 + n.
+    void stampPond(int ax, int ay, int pattern);
     void layCentre();
     void raiseAltar();
     void plantTrees();
