@@ -1,3 +1,121 @@
 #include "save/SaveFile.h"
-void createSaveFile(int[24][24], Entity**, long double, int, int, int, int) {}
-bool loadSaveFile(World*, long double*, int*, int*, int*) { return false; }
+
+#include <cstdlib>
+#include <cstdio>
+#include <optional>
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "save/AtomicFile.h"
+#include "save/SavedGame.h"
+#include "sim/Building.h"
+#include "sim/Enemy.h"
+#include "sim/Kinds.h"
+#include "sim/Particle.h"
+#include "world/Entity.h"
+#include "world/World.h"
+
+namespace {
+
+const char* const saveFileName = "save.cfg";
+constexpr int gridSize = World::size;
+
+std::string mapLine(int map[24][24]) {
+    std::string line = "map:";
+    for (int x = 0; x < gridSize; ++x)
+        for (int y = 0; y < gridSize; ++y) line += static_cast<char>('0' + map[x][y]);
+    return line;
+}
+
+std::string entityLine(const Entity& entity) {
+    return "e:" + std::to_string(entity.getX()) + ' ' + std::to_string(entity.getY()) + ' ' +
+           entity.getType() + ' ' + entity.getSpriteName() + ' ' + std::to_string(entity.getHealth()) +
+           ' ' + std::to_string(entity.getXOffset()) + ' ' + std::to_string(entity.getYOffset()) + '\n';
+}
+
+// The aura sits where a bought turret's aura sits.
+void addTurretAura(Game& game, const SavedEntity& turret) {
+    const TurretKind& kind = turretKind(turret.spriteName);
+    const float ts = game.tileSize;
+    const float s = game.scale;
+    const int x = turret.x;
+    const int y = turret.y;
+    int px = static_cast<int>(ts * x - ts * y - ts + game.mapOriginX + 13 * s);
+    int py = static_cast<int>((ts * y + ts * x) / 2 + game.mapOriginY - s - 9 * s);
+    const ParticleKind* aura = particleKind(kind.aura);
+    game.addTurretParticle(Particle(px, py, kind.aura, aura->lastFrame, aura->scale), x, y);
+}
+
+Entity* createSavedEntity(World& world, const SavedEntity& saved) {
+    const bool monster = saved.type == "wasp" || saved.type == "slime";
+    Entity* entity = monster ? static_cast<Entity*>(new Enemy) : new Building;
+    entity->createEntity(saved.x, saved.y, saved.type, saved.spriteName, saved.xOffset, saved.yOffset,
+                         saved.health, &world);
+    // A loaded monster waits 0.00 to 0.49 s, like a freshly spawned one.
+    if (monster) entity->setTimeToNextMove((std::rand() % 50) / 100.0);
+    return entity;
+}
+
+// The whole file, or nothing when it cannot be opened or read (a folder, say).
+std::optional<std::string> readWholeFile(const char* path) {
+    std::FILE* file = std::fopen(path, "r");
+    if (!file) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return text;
+}
+
+void applySavedGame(const SavedGame& saved, World& world, long double* time, int* hearts, int* crystals,
+                    int* monstersKilled) {
+    world.clearEntities();
+    for (int x = 0; x < gridSize; ++x)
+        for (int y = 0; y < gridSize; ++y) world.map[x][y] = saved.map[x][y];
+
+    for (int x = 0; x < gridSize; ++x) {
+        for (int y = 0; y < gridSize; ++y) {
+            const std::optional<SavedEntity>& entity = saved.entities[x][y];
+            if (!entity) continue;
+            world.entities[x][y] = createSavedEntity(world, *entity);
+            if (entity->type == "turret")
+                addTurretAura(*world.game, *entity);
+        }
+    }
+
+    *time = saved.time;
+    *hearts = saved.hearts;
+    *crystals = saved.crystals;
+    *monstersKilled = saved.monstersKilled;
+    world.difficulty = saved.difficulty;
+}
+
+}  // namespace
+
+void createSaveFile(int map[24][24], Entity** entities, long double time, int hearts, int crystals,
+                    int monstersKilled, int difficulty) {
+    std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
+    for (int cell = 0; cell < gridSize * gridSize; ++cell)
+        if (entities[cell]) text += entityLine(*entities[cell]);
+    text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(time));
+    text += "\nhearts:" + std::to_string(hearts);
+    text += "\ncrystals:" + std::to_string(crystals);
+    text += "\nmonsterskilled:" + std::to_string(monstersKilled);
+    text += "\ndifficulty:" + std::to_string(difficulty) + "\n";
+    // A failed save leaves the previous one in place; the game goes back to
+    // the main menu either way.
+    writeFileAtomically(saveFileName, text);
+}
+
+bool loadSaveFile(World* world, long double* time, int* hearts, int* crystals, int* monstersKilled) {
+    std::optional<std::string> text = readWholeFile(saveFileName);
+    if (!text) return false;
+    auto saved = std::make_unique<SavedGame>();
+    if (!saved->parse(*text)) return false;
+    applySavedGame(*saved, *world, time, hearts, crystals, monstersKilled);
+    return true;
+}

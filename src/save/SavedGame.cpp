@@ -1,0 +1,142 @@
+#include "save/SavedGame.h"
+
+#include <climits>
+#include <vector>
+
+#include "sim/Kinds.h"
+
+namespace {
+
+constexpr int gridSize = 24;
+
+constexpr std::string_view entityTypes[] = {"wasp", "slime", "turret", "mine", "base", "tree"};
+
+bool isEntityType(std::string_view type) {
+    for (std::string_view known : entityTypes)
+        if (type == known) return true;
+    return false;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Two spaces in a row make an empty field.
+std::vector<std::string_view> splitFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ') {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
+std::optional<int> parseCoordinate(std::string_view text) {
+    std::optional<int> value = parseWholeNumber(text);
+    if (!value || *value < 0 || *value >= gridSize) return std::nullopt;
+    return value;
+}
+
+bool parseMap(std::string_view digits, std::array<std::array<int, 24>, 24>& map) {
+    if (digits.size() != gridSize * gridSize) return false;
+    for (int x = 0; x < gridSize; ++x) {
+        for (int y = 0; y < gridSize; ++y) {
+            char c = digits[x * gridSize + y];
+            if (c < '0' || c > '6') return false;
+            map[x][y] = c - '0';
+        }
+    }
+    return true;
+}
+
+std::optional<SavedEntity> parseEntity(std::string_view text) {
+    std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() != 7) return std::nullopt;
+    std::optional<int> x = parseCoordinate(fields[0]);
+    std::optional<int> y = parseCoordinate(fields[1]);
+    std::optional<int> health = parseWholeNumber(fields[4]);
+    std::optional<int> xOffset = parseWholeNumber(fields[5]);
+    std::optional<int> yOffset = parseWholeNumber(fields[6]);
+    if (!x || !y || !health || !xOffset || !yOffset) return std::nullopt;
+    if (!isEntityType(fields[2])) return std::nullopt;
+    if (fields[2] == "turret" && !isTurretSprite(fields[3])) return std::nullopt;
+    return SavedEntity{*x, *y, std::string(fields[2]), std::string(fields[3]), *health, *xOffset, *yOffset};
+}
+
+}  // namespace
+
+std::optional<int> parseWholeNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    // One beyond INT_MAX so that INT_MIN can be written too.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) return std::nullopt;
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+bool isTurretSprite(std::string_view spriteName) {
+    for (const TurretKind& kind : turretKinds)
+        if (spriteName == kind.spriteName) return true;
+    return false;
+}
+
+bool SavedGame::parse(std::string_view text) {
+    struct Variable {
+        std::string_view key;
+        int* value;
+        bool seen;
+    };
+    Variable variables[] = {
+        {"time:", &time, false},
+        {"hearts:", &hearts, false},
+        {"crystals:", &crystals, false},
+        {"monsterskilled:", &monstersKilled, false},
+        {"difficulty:", &difficulty, false},
+    };
+    bool mapSeen = false;
+
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == '#') continue;
+
+        if (startsWith(line, "e:")) {
+            std::optional<SavedEntity> entity = parseEntity(line.substr(2));
+            if (!entity) return false;
+            entities[entity->x][entity->y] = std::move(entity);
+            continue;
+        }
+        if (startsWith(line, "map:")) {
+            if (!parseMap(line.substr(4), map)) return false;
+            mapSeen = true;
+            continue;
+        }
+        for (Variable& variable : variables) {
+            if (!startsWith(line, variable.key)) continue;
+            std::optional<int> value = parseWholeNumber(line.substr(variable.key.size()));
+            if (!value) return false;
+            *variable.value = *value;
+            variable.seen = true;
+            break;
+        }
+    }
+
+    if (!mapSeen) return false;
+    for (const Variable& variable : variables)
+        if (!variable.seen) return false;
+    return true;
+}

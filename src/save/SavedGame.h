@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One entity line of a saved game: "e:x y type spriteName health xOffset yOffset".
+struct SavedEntity {
+    int x = 0;
+    int y = 0;
+    std::string type;
+    std::string spriteName;
+    int health = 0;
+    int xOffset = 0;
+    int yOffset = 0;
+};
+
+// The content of save.cfg, read and checked completely before anything in the
+// running game changes.
+//
+// What the reader accepts (anything else refuses the whole file):
+// - Lines end with "\n"; one '\r' before it is dropped, so a file that went
+//   through a Windows editor still loads.
+// - Empty lines, lines starting with '#' and lines that start with none of the
+//   keys below are skipped.
+// - "map:" is followed by exactly 576 digits '0' to '6', the tile kinds of
+//   map[x][y] in the order x, then y.
+// - "e:" is followed by exactly seven fields separated by single spaces: x and
+//   y (0..23), the type (wasp, slime, turret, mine, base or tree), the sprite
+//   name (may be empty), health, xOffset and yOffset. A turret's sprite name
+//   decides its shot and its aura, so it must be one of the four turret kinds.
+// - "time:", "hearts:", "crystals:", "monsterskilled:" and "difficulty:" are
+//   followed by one whole number.
+// - A whole number is an optional '+' or '-' and one or more decimal digits,
+//   nothing before or after, within the range of int.
+// - The map line and each of the five variables must be present, so a file
+//   cut short is refused. A line that comes again overrides the earlier one;
+//   a second entity on the same tile replaces the first.
+struct SavedGame {
+    std::array<std::array<int, 24>, 24> map{};
+    std::array<std::array<std::optional<SavedEntity>, 24>, 24> entities;
+    int time = 0;
+    int hearts = 0;
+    int crystals = 0;
+    int monstersKilled = 0;
+    int difficulty = 0;
+
+    // Fills this record from the text of a saved game; false when the text is
+    // malformed (see above), and then the record must not be used.
+    bool parse(std::string_view text);
+};
+
+// A whole number as the saved game writes it: optional sign, digits, nothing else.
+std::optional<int> parseWholeNumber(std::string_view text);
+
+// True for the sprite name of one of the four turret kinds.
+bool isTurretSprite(std::string_view spriteName);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/AtomicFile.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every name in the folder apart from the assets link.
+std::vector<std::string> folderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != "assets") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Files may not grow beyond a few bytes while this lives: writing more fails
+// with "file too large", as on a full disk, whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+}  // namespace
+
+TEST(AtomicFileTest, WritesTheTextAndLeavesNoTemporaryFile) {
+    ScopedWorkingDirectory folder;
+    ASSERT_TRUE(writeFileAtomically("save.cfg", "hearts:5\n"));
+    EXPECT_EQ(readFile("save.cfg"), "hearts:5\n");
+    EXPECT_EQ(folderNames(folder.path), std::vector<std::string>{"save.cfg"});
+}
+
+TEST(AtomicFileTest, TheFileGetsOrdinaryPermissions) {
+    ScopedWorkingDirectory folder;
+    mode_t mask = umask(022);
+    ASSERT_TRUE(writeFileAtomically("save.cfg", "x"));
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(stat("save.cfg", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(AtomicFileTest, ReplacesAnEarlierFile) {
+    ScopedWorkingDirectory folder;
+    writeFile("save.cfg", "a much longer old saved game\n");
+    ASSERT_TRUE(writeFileAtomically("save.cfg", "new\n"));
+    EXPECT_EQ(readFile("save.cfg"), "new\n");
+    EXPECT_EQ(folderNames(folder.path), std::vector<std::string>{"save.cfg"});
+}
+
+TEST(AtomicFileTest, WritesIntoAnotherFolder) {
+    ScopedWorkingDirectory folder;
+    fs::create_directory("saves");
+    ASSERT_TRUE(writeFileAtomically("saves/save.cfg", "ok"));
+    EXPECT_EQ(readFile("saves/save.cfg"), "ok");
+    EXPECT_EQ(folderNames(folder.path / "saves"), std::vector<std::string>{"save.cfg"});
+}
+
+TEST(AtomicFileTest, AMissingFolderFailsWithoutCreatingAnything) {
+    ScopedWorkingDirectory folder;
+    EXPECT_FALSE(writeFileAtomically("missing/save.cfg", "text"));
+    EXPECT_TRUE(folderNames(folder.path).empty());
+}
+
+TEST(AtomicFileTest, AFolderInThePlaceOfTheFileStaysAndNoTemporaryFileRemains) {
+    ScopedWorkingDirectory folder;
+    fs::create_directory("save.cfg");
+    writeFile("save.cfg/inside", "kept");
+    EXPECT_FALSE(writeFileAtomically("save.cfg", "text"));
+    EXPECT_TRUE(fs::is_directory("save.cfg"));
+    EXPECT_EQ(readFile("save.cfg/inside"), "kept");
+    EXPECT_EQ(folderNames(folder.path), std::vector<std::string>{"save.cfg"});
+}
+
+TEST(AtomicFileTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
+    ScopedWorkingDirectory folder;
+    writeFile("save.cfg", "old game\n");
+    bool written = true;
+    {
+        FileSizeLimit limit(16);
+        written = writeFileAtomically("save.cfg", std::string(4096, '1'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile("save.cfg"), "old game\n");
+    EXPECT_EQ(folderNames(folder.path), std::vector<std::string>{"save.cfg"});
+}
