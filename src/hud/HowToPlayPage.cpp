@@ -33,8 +33,9 @@ std::string fileAddress(const std::string& absolutePath) {
     return address;
 }
 
-std::string howToPlayAddress() {
-    std::string configured = configuredAddress;
+std::string howToPlayAddress() { return howToPlayAddressFor(configuredAddress); }
+
+std::string howToPlayAddressFor(const std::string& configured) {
     if (!configured.empty()) return configured;
     std::error_code ignored;
     std::filesystem::path page = std::filesystem::absolute(shippedPage, ignored);

@@ -6,6 +6,8 @@
 // otherwise the page shipped in assets/howto/, as a file:// address of its
 // absolute path under the current working directory.
 std::string howToPlayAddress();
+// The same rule for a given setting: the setting itself unless it is empty.
+std::string howToPlayAddressFor(const std::string& configured);
 // The page's address as the credits show it: host and path, without the scheme.
 std::string howToPlayAddressForDisplay();
 

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "hud/HowToPlayPage.h"
+#include "hud/Hud.h"
+#include "sim/Enemy.h"
+#include "support/RecordingPlatform.h"
+#include "support/ScopedWorkingDirectory.h"
+#include "world/Entity.h"
+#include "world/TileKind.h"
+#include "world/World.h"
+
+namespace {
+
+// A game on the main menu whose operating system is recorded, not used.
+class MenuActionsTest : public testing::Test {
+protected:
+    MenuActionsTest() : game(1920, 1080, 2.0f, false) { game.platform = &recorder; }
+
+    void click(int id) {
+        game.selectedItem = id;
+        game.hud->executeMenuAction();
+    }
+    void show(int state) {
+        game.gameState = state;
+        game.hud->updateHudElements(state);
+    }
+    // The build bar on a free tile of the given kind, picked with the right button.
+    void openBuildBar(sf::Vector2i tile, int kind = Plain) {
+        game.world->clearEntities();
+        game.world->map[tile.x][tile.y] = kind;
+        game.selectedTile = tile;
+        game.buildMenuOpen = true;
+        show(InGame);
+        ASSERT_EQ(game.hud->hudElements.size(), 6u);
+    }
+    void putMonsterOn(sf::Vector2i tile) {
+        Enemy* slime = new Enemy();
+        slime->createEntity(tile.x, tile.y, "slime", "slime_green", 0, 0, 3, game.world);
+        game.world->entities[tile.x][tile.y] = slime;
+    }
+    bool transitionTo(int state) const {
+        return game.screenTransition != 0 && game.nextGameState == state;
+    }
+
+    RecordingPlatform recorder;
+    Game game;
+};
+
+}  // namespace
+
+TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
+    struct Case {
+        int id;
+        int crystals;
+        const char* spriteName;  // nullptr: refused
+        int crystalsAfter;
+        const char* aura;
+    };
+    const Case cases[] = {
+        {2, 100, "turret_ice", 0, "particles/ice"},
+        {1, 199, nullptr, 199, nullptr},
+        {4, 199, nullptr, 199, nullptr},
+        {3, 349, nullptr, 349, nullptr},
+        {3, 350, "turret_fire", 0, "particles/fire"},
+        {1, 1000, "turret", 800, "particles/poison"},
+        {4, 200, "turret_magic", 0, "particles/magic"},
+    };
+    const sf::Vector2i tile{5, 7};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "id " << c.id << " with " << c.crystals);
+        openBuildBar(tile);
+        game.clearParticlesAndProjectiles();
+        game.crystals = c.crystals;
+        click(c.id);
+        EXPECT_EQ(game.crystals, c.crystalsAfter);
+        Entity* built = game.world->getEntity(tile.x, tile.y);
+        if (c.spriteName == nullptr) {
+            EXPECT_EQ(built, nullptr);
+            EXPECT_TRUE(game.turretParticles.empty());
+            EXPECT_EQ(game.selectedTile, tile);
+            EXPECT_EQ(game.hud->hudElements.size(), 6u);
+            continue;
+        }
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->getType(), "turret");
+        EXPECT_EQ(built->getSpriteName(), c.spriteName);
+        EXPECT_EQ(built->getXOffset(), 7);
+        EXPECT_EQ(built->getYOffset(), 8);
+        EXPECT_EQ(built->getHealth(), 10);
+        ASSERT_EQ(game.turretParticles.size(), 1u);
+        const turretParticle& aura = game.turretParticles[0];
+        EXPECT_EQ(aura.tile, tile);
+        // 32*5 - 32*7 - 32 + 960 + 26 and (32*7 + 32*5) / 2 + 156 - 2 - 18
+        EXPECT_EQ(aura.particle.x, 890);
+        EXPECT_EQ(aura.particle.y, 328);
+        EXPECT_EQ(aura.particle.spriteName, c.aura);
+        EXPECT_EQ(aura.particle.lastFrame, 5);
+        EXPECT_FLOAT_EQ(aura.particle.scale, 1.0f);
+        EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+        EXPECT_TRUE(game.hud->hudElements.empty());
+    }
+}
+
+TEST_F(MenuActionsTest, TurretOnATileAMonsterHasSteppedOntoCostsNothing) {
+    openBuildBar({8, 2});
+    putMonsterOn({8, 2});
+    click(2);
+    EXPECT_EQ(game.crystals, 1000);
+    EXPECT_EQ(game.world->getEntity(8, 2)->getType(), "slime");
+    EXPECT_TRUE(game.turretParticles.empty());
+    EXPECT_EQ(game.selectedTile, sf::Vector2i(8, 2));
+    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+}
+
+TEST_F(MenuActionsTest, MineIsBuiltOnlyOnAFreeCrystalDepositButTheBarAlwaysCloses) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool monster;
+        int crystalsAfter;
+        bool built;
+    };
+    for (const Case& c : {Case{"grass", Grass, false, 500, false},
+                          Case{"deposit", CrystalDeposit, false, 300, true},
+                          Case{"deposit with a monster", CrystalDeposit, true, 500, false}}) {
+        SCOPED_TRACE(c.what);
+        openBuildBar({3, 14}, c.kind);
+        if (c.monster) putMonsterOn({3, 14});
+        game.crystals = 500;
+        click(5);
+        EXPECT_EQ(game.crystals, c.crystalsAfter);
+        Entity* there = game.world->getEntity(3, 14);
+        if (c.built) {
+            ASSERT_NE(there, nullptr);
+            EXPECT_EQ(there->getType(), "mine");
+            EXPECT_EQ(there->getSpriteName(), "mine");
+            EXPECT_EQ(there->getXOffset(), 3);
+            EXPECT_EQ(there->getYOffset(), 2);
+            EXPECT_EQ(there->getHealth(), 5);
+        } else if (!c.monster) {
+            EXPECT_EQ(there, nullptr);
+        }
+        EXPECT_TRUE(game.turretParticles.empty());
+        EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+        EXPECT_TRUE(game.hud->hudElements.empty());
+    }
+}
+
+TEST_F(MenuActionsTest, MineWithTooFewCrystalsKeepsTheBarOpen) {
+    openBuildBar({3, 14}, CrystalDeposit);
+    game.crystals = 199;
+    click(5);
+    EXPECT_EQ(game.crystals, 199);
+    EXPECT_EQ(game.world->getEntity(3, 14), nullptr);
+    EXPECT_EQ(game.selectedTile, sf::Vector2i(3, 14));
+    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+}
+
+TEST_F(MenuActionsTest, BarBackgroundAndNothingDoNothing) {
+    openBuildBar({5, 5});
+    for (int id : {-3, 0, 6}) {
+        click(id);
+        EXPECT_EQ(game.crystals, 1000);
+        EXPECT_EQ(game.world->getEntity(5, 5), nullptr);
+        EXPECT_EQ(game.selectedTile, sf::Vector2i(5, 5));
+        EXPECT_EQ(game.hud->hudElements.size(), 6u);
+        EXPECT_EQ(game.screenTransition, 0);
+    }
+}
+
+// Two clicks can arrive in one frame: the second still carries the button's id
+// after the first purchase closed the bar, and must not build off the island.
+TEST_F(MenuActionsTest, SecondClickAfterThePurchaseBuysNothing) {
+    openBuildBar({5, 5});
+    click(2);
+    ASSERT_EQ(game.crystals, 900);
+    for (int id : {1, 2, 3, 4, 5}) {
+        click(id);
+        EXPECT_EQ(game.crystals, 900);
+        EXPECT_EQ(game.turretParticles.size(), 1u);
+    }
+}
+
+TEST_F(MenuActionsTest, ReturnToGameResumesAndRebuildsTheBar) {
+    openBuildBar({5, 5});
+    game.paused = true;
+    game.hud->updateHudElements(InGame);
+    click(-1);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, DifficultyCyclesThroughTheThreeNamesWithoutRelayout) {
+    show(NewGameScreen);
+    const sf::FloatRect easy = game.hud->hudElements[0].rect;
+    for (int expected : {1, 2, 0, 1}) {
+        click(1);
+        EXPECT_EQ(game.hud->selectedDifficulty, expected);
+        EXPECT_EQ(game.hud->hudElements[0].rect, easy);
+    }
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, ElementChoiceOnlyAdvancesItsOwnCounter) {
+    show(NewGameScreen);
+    for (int expected : {1, 2, 3, 0}) {
+        click(2);
+        EXPECT_EQ(game.hud->selectedElement, expected);
+    }
+    EXPECT_EQ(game.hud->selectedDifficulty, 0);
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, OkStartsAFreshGameWithTheChosenDifficulty) {
+    // What a lost game leaves behind.
+    game.hearts = 0;
+    game.crystals = 37;
+    game.monstersKilled = 12;
+    game.crystalsEarned = 480;
+    game.pathsInitialized = true;
+    game.time = 99;
+    game.world->clearEntities();
+    game.world->placeNewBuilding(4, 4, "turret", "turret", 7, 8, 10);
+    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.turretParticles.push_back({{4, 4}, Particle(1, 1, "particles/poison", 5, 1.0f)});
+    game.projectiles.push_back(Projectile(0, 0, 10, 10, "projectile", game.world->getEntity(4, 4)));
+    game.selectedTile = {6, 6};
+    game.buildMenuOpen = true;
+    show(NewGameScreen);
+    game.hud->selectedDifficulty = 2;
+
+    click(3);
+    EXPECT_TRUE(transitionTo(InGame));
+    EXPECT_EQ(game.time, 0);
+    EXPECT_FALSE(game.pathsInitialized);
+    EXPECT_EQ(game.hearts, 5);
+    EXPECT_EQ(game.crystals, 1000);
+    EXPECT_EQ(game.monstersKilled, 0);
+    EXPECT_EQ(game.crystalsEarned, 0);
+    EXPECT_EQ(game.world->difficulty, 2);
+    EXPECT_TRUE(game.particles.empty());
+    EXPECT_TRUE(game.turretParticles.empty());
+    EXPECT_TRUE(game.projectiles.empty());
+    // A fresh island: the turret is gone, the altar stands.
+    Entity* old = game.world->getEntity(4, 4);
+    EXPECT_TRUE(old == nullptr || old->getType() == "tree");
+    ASSERT_NE(game.world->getEntity(10, 10), nullptr);
+    EXPECT_EQ(game.world->getEntity(10, 10)->getType(), "base");
+    // The selection is left alone, and so is the chosen difficulty.
+    EXPECT_EQ(game.selectedTile, sf::Vector2i(6, 6));
+    EXPECT_TRUE(game.buildMenuOpen);
+    EXPECT_EQ(game.hud->selectedDifficulty, 2);
+}
+
+TEST_F(MenuActionsTest, MainMenuLinesLeadToTheirScreens) {
+    struct Case {
+        int id;
+        int state;
+    };
+    for (const Case& c : {Case{1, NewGameScreen}, Case{4, Credits}}) {
+        game.screenTransition = 0;
+        show(MainMenu);
+        click(c.id);
+        EXPECT_TRUE(transitionTo(c.state)) << c.id;
+    }
+    for (int state : {Score, Credits}) {
+        game.screenTransition = 0;
+        show(state);
+        click(1);
+        EXPECT_TRUE(transitionTo(MainMenu)) << state;
+    }
+    EXPECT_TRUE(recorder.exitStatuses.empty());
+    EXPECT_TRUE(recorder.openedPages.empty());
+}
+
+TEST_F(MenuActionsTest, ExitEndsTheProcessWithStatusZero) {
+    click(5);
+    EXPECT_EQ(recorder.exitStatuses, std::vector<int>{0});
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, HowToPlayOpensTheShippedPage) {
+    click(3);
+    ASSERT_EQ(recorder.openedPages.size(), 1u);
+    EXPECT_EQ(recorder.openedPages[0], howToPlayAddress());
+    EXPECT_TRUE(recorder.exitStatuses.empty());
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, LoadGameWithoutASavedGameStaysOnTheMainMenu) {
+    ScopedWorkingDirectory directory;
+    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.crystals = 321;
+    game.pathsInitialized = true;
+    click(2);
+    EXPECT_TRUE(game.particles.empty());
+    EXPECT_EQ(game.crystals, 321);
+    EXPECT_TRUE(game.pathsInitialized);
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(MenuActionsTest, SaveAndExitThenLoadGameRestoresTheGame) {
+    ScopedWorkingDirectory directory;
+    game.world->clearEntities();
+    game.world->map[3][14] = CrystalDeposit;
+    game.world->placeNewBuilding(5, 7, "turret", "turret_ice", 7, 8, 10);
+    game.addTurretParticle(Particle(890, 328, "particles/ice", 5, 1.0f), 5, 7);
+    game.world->placeNewBuilding(3, 14, "mine", "mine", 3, 2, 5);
+    game.crystals = 700;
+    game.hearts = 3;
+    game.monstersKilled = 4;
+    game.world->difficulty = 1;
+    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.projectiles.push_back(Projectile(0, 0, 10, 10, "projectile_ice", game.world->getEntity(3, 14)));
+    game.paused = true;
+    show(InGame);
+
+    click(-2);
+    EXPECT_TRUE(std::filesystem::exists("save.cfg"));
+    EXPECT_TRUE(transitionTo(MainMenu));
+    EXPECT_TRUE(game.paused);
+
+    // Back on the main menu, in a game that has since changed.
+    game.screenTransition = 0;
+    game.paused = false;
+    game.world->createNewWorld();
+    game.crystals = 5;
+    game.hearts = 1;
+    game.monstersKilled = 0;
+    game.pathsInitialized = true;
+    show(MainMenu);
+    click(2);
+    EXPECT_TRUE(transitionTo(InGame));
+    EXPECT_FALSE(game.pathsInitialized);
+    EXPECT_EQ(game.crystals, 700);
+    EXPECT_EQ(game.hearts, 3);
+    EXPECT_EQ(game.monstersKilled, 4);
+    EXPECT_EQ(game.world->difficulty, 1);
+    ASSERT_NE(game.world->getEntity(5, 7), nullptr);
+    EXPECT_EQ(game.world->getEntity(5, 7)->getSpriteName(), "turret_ice");
+    ASSERT_NE(game.world->getEntity(3, 14), nullptr);
+    EXPECT_EQ(game.world->getEntity(3, 14)->getType(), "mine");
+    ASSERT_EQ(game.turretParticles.size(), 1u);
+    EXPECT_EQ(game.turretParticles[0].tile, sf::Vector2i(5, 7));
+    EXPECT_TRUE(game.particles.empty());
+    EXPECT_TRUE(game.projectiles.empty());
+}
