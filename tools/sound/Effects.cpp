@@ -25,6 +25,7 @@ NoiseBurst noise(double duration, double volume, double startCutoff, double endC
 
 Buffer finish(Buffer buffer, double peak) {
     normalize(buffer, peak);
+    trimSilence(buffer, 0.002);
     fadeTail(buffer, 0.01);
     return buffer;
 }

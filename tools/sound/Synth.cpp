@@ -174,6 +174,14 @@ void fadeTail(Buffer& buffer, double seconds) {
     }
 }
 
+void trimSilence(Buffer& buffer, double threshold) {
+    std::size_t end = buffer.samples.size();
+    while (end > 0 && std::fabs(buffer.samples[end - 1]) < threshold) {
+        --end;
+    }
+    buffer.samples.resize(end);
+}
+
 double noteHz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 
 std::vector<std::int16_t> toPcm16(const Buffer& buffer) {

@@ -60,6 +60,8 @@ void addEcho(Buffer& buffer, double delay, double feedback, double mix);
 // milliseconds so that the sound ends without a click.
 void normalize(Buffer& buffer, double peak);
 void fadeTail(Buffer& buffer, double seconds);
+// Cuts the end where nothing louder than threshold (a share of full scale) is left.
+void trimSilence(Buffer& buffer, double threshold);
 
 // Frequency of a note given as MIDI number (69 is the A at 440 Hz).
 double noteHz(int midiNote);
