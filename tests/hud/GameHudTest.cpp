@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "hud/GameHud.h"
+#include "hud/Hud.h"
+#include "sim/Building.h"
+#include "sim/Enemy.h"
+#include "world/World.h"
+
+namespace {
+
+// A default 1920 x 1080 game with 5 hearts and 1000 crystals on an island of
+// grass with nothing on it, no tile hovered or selected, the bar closed.
+class GameHudTest : public ::testing::Test {
+protected:
+    GameHudTest() : game(1920, 1080, 2.0f, false) {
+        game.world->clearEntities();
+        for (auto& column : game.world->map)
+            for (int& kind : column) kind = Grass;
+        game.hearts = 5;
+        game.crystals = 1000;
+        game.hoveredTile = {-1, -1};
+        game.selectedTile = {-1, -1};
+        game.buildMenuOpen = false;
+        game.selectedItem = 0;
+    }
+
+    Entity* place(Entity* entity, int x, int y, const std::string& type, const std::string& spriteName,
+                  int health) {
+        entity->createEntity(x, y, type, spriteName, 0, 0, health, game.world);
+        game.world->entities[x][y] = entity;
+        return entity;
+    }
+    Entity* placeBuilding(int x, int y, const std::string& type, const std::string& spriteName, int health) {
+        return place(new Building(), x, y, type, spriteName, health);
+    }
+
+    DrawList hudList() { return gameHudDrawList(*game.hud); }
+
+    Game game;
+};
+
+std::vector<DrawCommand> named(const DrawList& list, const std::string& name) {
+    std::vector<DrawCommand> found;
+    for (const DrawCommand& command : list.commands)
+        if (command.name == name) found.push_back(command);
+    return found;
+}
+
+std::vector<DrawCommand> texts(const DrawList& list) {
+    std::vector<DrawCommand> found;
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == DrawCommand::Text) found.push_back(command);
+    return found;
+}
+
+void expectSprite(const DrawCommand& command, const std::string& name, float x, float y, float scale) {
+    EXPECT_EQ(command.kind, DrawCommand::Sprite);
+    EXPECT_EQ(command.name, name);
+    EXPECT_FLOAT_EQ(command.x, x) << name;
+    EXPECT_FLOAT_EQ(command.y, y) << name;
+    EXPECT_FLOAT_EQ(command.scaleX, scale) << name;
+    EXPECT_FLOAT_EQ(command.scaleY, scale) << name;
+    EXPECT_FALSE(command.flip);
+}
+
+void expectText(const DrawCommand& command, const std::string& text, int x, int y, int size,
+                sf::Color color = sf::Color::White) {
+    EXPECT_EQ(command.kind, DrawCommand::Text);
+    EXPECT_EQ(command.name, text);
+    EXPECT_FLOAT_EQ(command.x, static_cast<float>(x)) << text;
+    EXPECT_FLOAT_EQ(command.y, static_cast<float>(y)) << text;
+    EXPECT_EQ(command.size, size) << text;
+    EXPECT_EQ(command.color, color) << text;
+    EXPECT_FALSE(command.centred);
+    EXPECT_EQ(command.font, "pixelmix");
+}
+
+// The panel's lines stand at x 112, 18 pixels apart from y 981.
+void expectPanelLines(const DrawList& list, const std::vector<std::string>& lines) {
+    const auto panelTexts = texts(list);
+    ASSERT_EQ(panelTexts.size(), lines.size() + 1);  // after the crystal count
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        expectText(panelTexts[k + 1], lines[k], 112, 981 + 18 * static_cast<int>(k), 12);
+    }
+}
+
+}  // namespace
+
+TEST_F(GameHudTest, CrystalCounterAndHeartsAtTheTopCorners) {
+    const DrawList list = hudList();
+    ASSERT_EQ(list.commands.size(), 7u);
+    expectSprite(list.commands[0], "gem", 16, 16, 4);
+    expectText(list.commands[1], "1000", 64, 18, 32);
+    const float heartX[] = {1860, 1808, 1756, 1704, 1652};
+    for (int i = 0; i < 5; ++i) expectSprite(list.commands[2 + i], "heart", heartX[i], 16, 4);
+}
+
+TEST_F(GameHudTest, OneHeartPerLifeAndNoneAtZeroOrBelow) {
+    struct Case {
+        int hearts;
+        std::size_t drawn;
+    };
+    const Case cases[] = {{5, 5}, {1, 1}, {0, 0}, {-3, 0}, {7, 7}};
+    for (const Case& c : cases) {
+        game.hearts = c.hearts;
+        EXPECT_EQ(named(hudList(), "heart").size(), c.drawn) << c.hearts;
+    }
+}
+
+TEST_F(GameHudTest, NegativeCrystalsKeepTheirSign) {
+    game.crystals = -15;
+    expectText(texts(hudList()).at(0), "-15", 64, 18, 32);
+}
+
+TEST_F(GameHudTest, AltarPanelOverAnyOfItsTiles) {
+    for (const sf::Vector2i tile : {sf::Vector2i(10, 10), sf::Vector2i(11, 11)}) {
+        game.world->clearEntities();
+        placeBuilding(tile.x, tile.y, "base", tile.x == 10 ? "main_base" : "", 100);
+        game.hoveredTile = tile;
+        const DrawList list = hudList();
+        expectSprite(named(list, "info_hud").at(0), "info_hud", 16, 968, 3);
+        expectSprite(named(list, "main_base").at(0), "main_base", 24, 980, 1.5f);
+        expectPanelLines(list, {"DARK ALTAR", "Filled with unharnessed dark", "power coming from creatures",
+                                "out of this world."});
+    }
+}
+
+TEST_F(GameHudTest, TurretPanelNamesItsKindAndHealth) {
+    struct Case {
+        const char* spriteName;
+        int health;
+        std::vector<std::string> lines;
+    };
+    const std::string description = "Reliable way to deal with monsters.";
+    const Case cases[] = {
+        {"turret", 10, {"BASIC TURRET", description, "", "HP: 10/10"}},
+        {"turret_ice", 3, {"ICE TURRET", description, "Effect: Slows enemies.", "HP: 3/10"}},
+        {"turret_fire", 10, {"FIRE TURRET", description, "Effect: Does double the damage.", "HP: 10/10"}},
+        {"turret_magic", 1, {"MAGIC TURRET", description, "Effect: Stuns enemies.", "HP: 1/10"}},
+        {"turret_poison", 10, {"BASIC TURRET", description, "", "HP: 10/10"}},
+    };
+    game.hoveredTile = {4, 6};
+    for (const Case& c : cases) {
+        game.world->clearEntities();
+        placeBuilding(4, 6, "turret", c.spriteName, c.health);
+        const DrawList list = hudList();
+        expectSprite(list.commands.at(8), c.spriteName, 36, 984, 3);
+        expectPanelLines(list, c.lines);
+    }
+}
+
+TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
+    struct Case {
+        double timer;
+        const char* line;
+    };
+    const Case cases[] = {{0.0, "Next delivery in 5 seconds..."}, {0.999, "Next delivery in 5 seconds..."},
+                          {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 seconds..."},
+                          {4.999, "Next delivery in 1 seconds..."}, {5.0, "Next delivery in 0 seconds..."}};
+    Entity* mine = placeBuilding(8, 2, "mine", "mine", 4);
+    game.hoveredTile = {8, 2};
+    for (const Case& c : cases) {
+        mine->setTimeToNextMove(c.timer);
+        const DrawList list = hudList();
+        expectSprite(list.commands.at(8), "mine", 28, 988, 3);
+        expectPanelLines(list, {"MINE", "Mines 20 crystals every 5 seconds.", c.line, "HP: 4/5"});
+    }
+}
+
+TEST_F(GameHudTest, TreePanelHasTwoLines) {
+    placeBuilding(2, 2, "tree", "tree", 1);
+    game.hoveredTile = {2, 2};
+    const DrawList list = hudList();
+    expectSprite(list.commands.at(8), "tree", 44, 976, 3);
+    expectPanelLines(list, {"TREE", "Weird looking tree."});
+}
+
+TEST_F(GameHudTest, NoPanelOverMonstersEmptyTilesOrOffTheIsland) {
+    place(new Enemy(), 3, 3, "wasp", "wasp_red", 5);
+    place(new Enemy(), 4, 3, "slime", "slime_red", 7);
+    for (const sf::Vector2i tile : {sf::Vector2i(3, 3), sf::Vector2i(4, 3), sf::Vector2i(5, 3),
+                                    sf::Vector2i(-1, -1), sf::Vector2i(24, 3), sf::Vector2i(3, 24)}) {
+        game.hoveredTile = tile;
+        const DrawList list = hudList();
+        EXPECT_EQ(list.commands.size(), 7u) << tile.x << "," << tile.y;
+        EXPECT_TRUE(named(list, "info_hud").empty());
+    }
+}
+
+TEST_F(GameHudTest, PanelFollowsThePointerNotTheSelection) {
+    placeBuilding(6, 6, "turret", "turret_fire", 10);
+    placeBuilding(7, 7, "tree", "tree", 1);
+    game.selectedTile = {6, 6};
+    game.hoveredTile = {7, 7};
+    expectPanelLines(hudList(), {"TREE", "Weird looking tree."});
+}
+
+TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    const DrawList list = hudList();
+    ASSERT_EQ(list.commands.size(), 7u + 7u);
+    expectSprite(list.commands[7], "build_hud", 936, 436, 2);
+    expectSprite(list.commands[8], "build_hud_disabled", 1184, 444, 2);
+    expectSprite(list.commands[9], "turret", 950, 446, 2);
+    expectSprite(list.commands[10], "turret_ice", 1010, 446, 2);
+    expectSprite(list.commands[11], "turret_fire", 1070, 446, 2);
+    expectSprite(list.commands[12], "turret_magic", 1130, 446, 2);
+    expectSprite(list.commands[13], "mine", 1184, 450, 2);
+}
+
+TEST_F(GameHudTest, BuildBarGoesAboveTheTileOnlyAtTheBottomCorner) {
+    struct Case {
+        sf::Vector2i tile;
+        float x, y;
+    };
+    const Case cases[] = {{{20, 21}, 744, 728}, {{20, 20}, 776, 712}, {{23, 23}, 776, 808},
+                          {{19, 23}, 648, 868}, {{23, 19}, 904, 868}, {{0, 0}, 776, 196}};
+    game.buildMenuOpen = true;
+    for (const Case& c : cases) {
+        game.selectedTile = c.tile;
+        expectSprite(named(hudList(), "build_hud").at(0), "build_hud", c.x, c.y, 2);
+    }
+}
+
+TEST_F(GameHudTest, HoveredOptionIsFramedAndPricedInRedWhenUnaffordable) {
+    struct Case {
+        int item;
+        int crystals;
+        float frameX;
+        const char* price;
+        sf::Color color;
+    };
+    const Case cases[] = {{1, 1000, 944, "200", sf::Color::White}, {2, 99, 1004, "100", sf::Color::Red},
+                          {2, 100, 1004, "100", sf::Color::White}, {3, 349, 1064, "350", sf::Color::Red},
+                          {3, 350, 1064, "350", sf::Color::White}, {4, 199, 1124, "200", sf::Color::Red},
+                          {5, 200, 1184, "200", sf::Color::White}};
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    for (const Case& c : cases) {
+        game.selectedItem = c.item;
+        game.crystals = c.crystals;
+        const DrawList list = hudList();
+        expectSprite(list.commands.at(8), "build_hud_selected", c.frameX, 444, 2);
+        expectText(list.commands.at(9), c.price, 984, 498, 10, c.color);
+    }
+}
+
+TEST_F(GameHudTest, NoFrameOrPriceWithoutAnOptionUnderThePointer) {
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    for (int item : {0, -3, -1, 6}) {
+        game.selectedItem = item;
+        const DrawList list = hudList();
+        EXPECT_TRUE(named(list, "build_hud_selected").empty()) << item;
+        EXPECT_EQ(texts(list).size(), 1u) << item;  // only the crystal count
+    }
+}
+
+TEST_F(GameHudTest, MineOptionLooksEnabledOnlyOnACrystalDeposit) {
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    for (int kind : {Plain, Grass, Rocks, Plants, TreeGround, CrystalDeposit}) {
+        game.world->map[10][5] = kind;
+        game.crystals = kind == Rocks ? 0 : 5000;
+        EXPECT_EQ(named(hudList(), "build_hud_disabled").size(), kind == CrystalDeposit ? 0u : 1u) << kind;
+    }
+}
+
+TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
+    game.world->map[2][3] = Water;
+    placeBuilding(4, 4, "tree", "tree", 1);
+    struct Case {
+        sf::Vector2i tile;
+        bool open;
+    };
+    const Case cases[] = {{{2, 3}, true}, {{4, 4}, true}, {{10, 5}, false}, {{-1, -1}, true}, {{24, 0}, true}};
+    for (const Case& c : cases) {
+        game.selectedTile = c.tile;
+        game.buildMenuOpen = c.open;
+        EXPECT_TRUE(named(hudList(), "build_hud").empty()) << c.tile.x << "," << c.tile.y;
+    }
+}
+
+TEST_F(GameHudTest, PauseDoesNotHideTheBar) {
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    game.paused = true;
+    game.selectedItem = -1;  // "Return to game" under the pointer
+    const DrawList list = hudList();
+    EXPECT_EQ(named(list, "build_hud").size(), 1u);
+    EXPECT_TRUE(named(list, "build_hud_selected").empty());
+}

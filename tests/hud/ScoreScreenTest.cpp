@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "core/Game.h"
+#include "hud/Hud.h"
+#include "hud/ScoreFormula.h"
+#include "hud/ScoreScreen.h"
+#include "world/World.h"
+
+TEST(ScoreFormulaTest, TotalsOfFinishedGames) {
+    struct Case {
+        int difficulty, kills, earned;
+        const char* total;
+    };
+    const Case cases[] = {
+        {1, 10, 100, "396"},  {2, 7, 60, "305"},  {0, 3, 20, "64"},
+        {0, 2, 276, "693"},   // a whole decimal product: not 692
+        {0, 0, 0, "0"},       {1, 0, 0, "0"},     {2, 0, 0, "0"},
+        {3, 10, 100, "594"},  // an edited save: m = 1.5
+        {2, 1, 0, "8"},      {1, 0, 1, "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scoreToString(totalScore(c.difficulty, c.kills, c.earned)), c.total)
+            << c.difficulty << " " << c.kills << " " << c.earned;
+    }
+}
+
+TEST(ScoreFormulaTest, EditedSavesRoundDownAndNeverOverflow) {
+    struct Case {
+        int difficulty, kills, earned;
+        const char* total;
+    };
+    const Case cases[] = {
+        {1, -1, 0, "-7"},     // -6.6 rounds down
+        {-3, 10, 100, "0"},   // m = 0
+        {-4, 1, 0, "-2"},     // m = -0.25: -1.65 rounds down
+        {1, 0, -40, "-132"},  // exact
+        {INT_MAX, INT_MAX, INT_MAX, "11413922900922807086"},
+        {INT_MIN, INT_MAX, INT_MAX, "-11413922874347696955"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scoreToString(totalScore(c.difficulty, c.kills, c.earned)), c.total)
+            << c.difficulty << " " << c.kills << " " << c.earned;
+    }
+}
+
+TEST(ScoreFormulaTest, MultiplierLabels) {
+    EXPECT_EQ(multiplierLabel(0), "0.75x");
+    EXPECT_EQ(multiplierLabel(1), "1x");
+    EXPECT_EQ(multiplierLabel(2), "1.25x");
+    EXPECT_EQ(multiplierLabel(3), "");
+    EXPECT_EQ(multiplierLabel(-1), "");
+}
+
+namespace {
+
+class ScoreScreenTest : public ::testing::Test {
+protected:
+    ScoreScreenTest() : game(1920, 1080, 2.0f, false) {
+        game.selectedItem = 0;
+        game.monstersKilled = 2;
+        game.crystalsEarned = 276;
+        game.world->difficulty = 0;
+    }
+    Game game;
+};
+
+void expectText(const DrawCommand& command, const std::string& text, int y, int size, sf::Color color,
+                const std::string& font) {
+    EXPECT_EQ(command.kind, DrawCommand::Text);
+    EXPECT_EQ(command.name, text);
+    EXPECT_FLOAT_EQ(command.x, 960) << text;
+    EXPECT_FLOAT_EQ(command.y, static_cast<float>(y)) << text;
+    EXPECT_EQ(command.size, size) << text;
+    EXPECT_EQ(command.color, color) << text;
+    EXPECT_TRUE(command.centred) << text;
+    EXPECT_EQ(command.font, font) << text;
+}
+
+const sf::Color labelGrey(169, 169, 169);
+
+}  // namespace
+
+TEST_F(ScoreScreenTest, TintTitleStatisticsAndButton) {
+    const DrawList list = scoreDrawList(*game.hud);
+    ASSERT_EQ(list.commands.size(), 8u);
+    const DrawCommand& overlay = list.commands[0];
+    EXPECT_EQ(overlay.kind, DrawCommand::Sprite);
+    EXPECT_EQ(overlay.name, "overlay");
+    EXPECT_FLOAT_EQ(overlay.x, 0);
+    EXPECT_FLOAT_EQ(overlay.y, 0);
+    EXPECT_FLOAT_EQ(overlay.scaleX, 1920);
+    EXPECT_FLOAT_EQ(overlay.scaleY, 1080);
+    EXPECT_FALSE(overlay.flip);
+    expectText(list.commands[1], "GAME OVER", 380, 128, sf::Color::White, "arcade");
+    expectText(list.commands[2], "Stats", 444, 32, labelGrey, "pixelmix");
+    expectText(list.commands[3], "Crystals earned: 276", 492, 32, labelGrey, "pixelmix");
+    expectText(list.commands[4], "Monsters killed: 2", 540, 32, labelGrey, "pixelmix");
+    expectText(list.commands[5], "Difficulty multiplier: 0.75x", 588, 32, labelGrey, "pixelmix");
+    expectText(list.commands[6], "Total score: 693", 636, 32, labelGrey, "pixelmix");
+    expectText(list.commands[7], "OK", 732, 32, sf::Color::White, "pixelmix");
+}
+
+TEST_F(ScoreScreenTest, HoveredButtonIsHighlightedOverThePlainOne) {
+    game.selectedItem = 1;
+    const DrawList list = scoreDrawList(*game.hud);
+    ASSERT_EQ(list.commands.size(), 9u);
+    expectText(list.commands[7], "OK", 732, 32, sf::Color::White, "pixelmix");
+    expectText(list.commands[8], "> OK <", 732, 32, sf::Color(105, 105, 105), "pixelmix");
+}
+
+TEST_F(ScoreScreenTest, UnknownDifficultyShowsNoLabelButStillScores) {
+    game.world->difficulty = 3;
+    game.monstersKilled = 10;
+    game.crystalsEarned = 100;
+    const DrawList list = scoreDrawList(*game.hud);
+    EXPECT_EQ(list.commands[5].name, "Difficulty multiplier: ");
+    EXPECT_EQ(list.commands[6].name, "Total score: 594");
+}
