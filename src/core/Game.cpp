@@ -154,8 +154,7 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (time < 5) {
-            const std::string countdown = "Starting in " + std::to_string(static_cast<int>(5 - time)) + "...";
-            drawText(windowWidth / 2, static_cast<int>(scale * 9), countdown, static_cast<int>(scale * 8 * 2),
+            drawText(windowWidth / 2, static_cast<int>(scale * 9), countdownText(time), static_cast<int>(scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
         }
         break;
@@ -196,6 +195,10 @@ bool Game::checkIfValidTileSelected() const {
 
 bool Game::checkIfValidTileHovered() const {
     return World::isOnIsland(hoveredTile.x, hoveredTile.y);
+}
+
+std::string countdownText(long double time) {
+    return "Starting in " + std::to_string(static_cast<int>(5 - time)) + "...";
 }
 
 sf::Vector2i Game::pointerPosition() const {

@@ -112,3 +112,6 @@ public:
     Platform* platform = &systemPlatform;
     std::optional<sf::Vector2i> pointerOverride;
 };
+
+// The start countdown shown while a game's first five seconds run: "Starting in 4..." and so on.
+std::string countdownText(long double time);

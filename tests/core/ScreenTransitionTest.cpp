@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+
+using ScreenTransitionTest = GameFixture;
+
+namespace {
+
+// The window's back buffer as it stands, before display.
+sf::Image capture(sf::RenderWindow& window) {
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    return texture.copyToImage();
+}
+
+}  // namespace
+
+TEST_F(ScreenTransitionTest, RequestStartsAClosingWipe) {
+    game.changeGameState(Credits);
+    EXPECT_EQ(game.screenTransition, 1.0);
+    EXPECT_EQ(game.nextGameState, Credits);
+    EXPECT_EQ(game.screenTransitionPhase, 0);
+    EXPECT_EQ(game.screenTransitionValue, 0);
+    EXPECT_EQ(game.gameState, MainMenu);
+}
+
+TEST_F(ScreenTransitionTest, PhasesRunAtTwoThousandPixelsASecond) {
+    game.changeGameState(Credits);
+    game.deltaTime = 0.1;  // 200 pixels a frame
+    // Closing: the bars grow until a frame finds them at half the width (960).
+    for (double expected : {200.0, 400.0, 600.0, 800.0, 1000.0}) {
+        game.drawScreenTransition();
+        EXPECT_EQ(game.screenTransitionPhase, 0);
+        EXPECT_DOUBLE_EQ(game.screenTransitionValue, expected);
+    }
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransitionPhase, 1);
+    EXPECT_EQ(game.screenTransitionValue, 0);
+
+    // Covered: the counter passes 250, then the screen switches.
+    game.deltaTime = 0.05;  // 100 a frame
+    game.paused = true;
+    for (double expected : {100.0, 200.0, 300.0}) {
+        game.drawScreenTransition();
+        EXPECT_EQ(game.screenTransitionPhase, 1);
+        EXPECT_DOUBLE_EQ(game.screenTransitionValue, expected);
+        EXPECT_EQ(game.gameState, MainMenu);
+    }
+    game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, Credits);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(game.screenTransitionPhase, 2);
+    EXPECT_EQ(game.screenTransitionValue, 960);
+    EXPECT_TRUE(hasElement(1));  // the credits' way back
+
+    // Opening: the bars shrink until a frame finds them at 0 or less.
+    game.deltaTime = 0.1;
+    for (double expected : {760.0, 560.0, 360.0, 160.0, -40.0}) {
+        game.drawScreenTransition();
+        EXPECT_EQ(game.screenTransitionPhase, 2);
+        EXPECT_DOUBLE_EQ(game.screenTransitionValue, expected);
+    }
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransition, 0);
+    EXPECT_EQ(game.screenTransitionPhase, 0);
+    EXPECT_EQ(game.screenTransitionValue, 0);
+    EXPECT_EQ(game.gameState, Credits);
+}
+
+TEST_F(ScreenTransitionTest, CoveredPhaseEndsAtExactly250) {
+    game.changeGameState(Score);
+    game.screenTransitionPhase = 1;
+    game.deltaTime = 0.001;
+    game.screenTransitionValue = 249.999;
+    game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, MainMenu);
+    game.screenTransitionValue = 250;
+    game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, Score);
+}
+
+TEST_F(ScreenTransitionTest, LongFramesJumpPastABoundAndEndThePhaseNextFrame) {
+    game.changeGameState(NewGameScreen);
+    game.deltaTime = 10;
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransitionValue, 20000);
+    EXPECT_EQ(game.screenTransitionPhase, 0);
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransitionPhase, 1);
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransitionValue, 20000);
+    game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, NewGameScreen);
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransitionValue, 960 - 20000);
+    EXPECT_EQ(game.screenTransition, 1.0);
+    game.drawScreenTransition();
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(ScreenTransitionTest, LaterRequestWhileClosingOrCoveredReplacesTheTarget) {
+    for (double phase : {0.0, 1.0}) {
+        SCOPED_TRACE(phase);
+        game.gameState = MainMenu;
+        game.changeGameState(Credits);
+        game.screenTransitionPhase = phase;
+        game.screenTransitionValue = 100;
+        game.changeGameState(NewGameScreen);
+        EXPECT_EQ(game.screenTransitionPhase, phase);
+        EXPECT_EQ(game.screenTransitionValue, 100);
+        EXPECT_EQ(game.nextGameState, NewGameScreen);
+        game.deltaTime = 1;
+        while (game.screenTransition != 0) game.drawScreenTransition();
+        EXPECT_EQ(game.gameState, NewGameScreen);
+    }
+}
+
+TEST_F(ScreenTransitionTest, RequestWhileOpeningRunsAsTheNextTransition) {
+    game.changeGameState(Credits);
+    game.deltaTime = 1;
+    while (game.screenTransitionPhase != 2) game.drawScreenTransition();
+    ASSERT_EQ(game.gameState, Credits);
+
+    game.time = 3;
+    game.changeGameState(InGame);
+    EXPECT_EQ(game.time, 0);  // at the request, as always
+    EXPECT_EQ(game.nextGameState, Credits);
+    EXPECT_EQ(game.screenTransitionPhase, 2);
+
+    game.drawScreenTransition();  // 960 -> -1040
+    game.drawScreenTransition();  // open: the queued request starts a wipe of its own
+    EXPECT_EQ(game.screenTransition, 1.0);
+    EXPECT_EQ(game.screenTransitionPhase, 0);
+    EXPECT_EQ(game.screenTransitionValue, 0);
+    EXPECT_EQ(game.nextGameState, InGame);
+    EXPECT_FALSE(game.queuedGameState.has_value());
+
+    while (game.screenTransition != 0) game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, InGame);
+}
+
+TEST_F(ScreenTransitionTest, RequestForTheShownStateRunsAWholeWipe) {
+    game.paused = true;
+    game.hud->hudElements.clear();
+    game.changeGameState(MainMenu);
+    game.deltaTime = 0.05;
+    int frames = 0;
+    while (game.screenTransition != 0) {
+        game.drawScreenTransition();
+        ++frames;
+    }
+    // Closing finds 0..900 then 1000; covered 0..200 then 300; opening 960..60 then -40.
+    EXPECT_EQ(frames, 11 + 4 + 11);
+    EXPECT_EQ(game.gameState, MainMenu);
+    EXPECT_FALSE(game.paused);
+    for (int id = 1; id <= 5; ++id) EXPECT_TRUE(hasElement(id)) << id;
+}
+
+TEST_F(ScreenTransitionTest, ScoreAskedForEveryFrameSwitchesOnce) {
+    enterGame();
+    game.time = 10;
+    game.hearts = 0;
+    int switches = 0;
+    int previous = game.gameState;
+    for (int i = 0; i < 200; ++i) {
+        frame(0.01);
+        if (game.gameState != previous) ++switches;
+        previous = game.gameState;
+    }
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(game.gameState, Score);
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+TEST_F(ScreenTransitionTest, BarsCoverFromBothSidesThenTheWholeWindow) {
+    game.changeGameState(Credits);
+    game.screenTransitionValue = 100;
+    game.deltaTime = 0.01;
+    game.window->clear(sf::Color::White);
+    game.drawScreenTransition();
+    sf::Image image = capture(*game.window);
+    EXPECT_EQ(image.getPixel(0, 540), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(99, 1079), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(100, 540), sf::Color::White);
+    EXPECT_EQ(image.getPixel(1819, 540), sf::Color::White);
+    EXPECT_EQ(image.getPixel(1820, 0), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(1919, 540), sf::Color::Black);
+
+    game.screenTransitionPhase = 1;
+    game.screenTransitionValue = 0;
+    game.window->clear(sf::Color::White);
+    game.drawScreenTransition();
+    image = capture(*game.window);
+    EXPECT_EQ(image.getPixel(960, 540), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(0, 0), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(1919, 1079), sf::Color::Black);
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Settings.h"
+#include "support/RecordingPlatform.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+
+const std::string brokenFileBox = "game.cfg file doesn't exist or is broken. Generating new one...";
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(SettingsTest, FilesAreReadByTheirKeyLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool complete;
+        int width, height, fullscreen;
+    };
+    const std::vector<Case> cases = {
+        {"the default file", defaultSettingsText(), true, 1920, 1080, 1},
+        {"any separator after the key", "width:1280\nheight 720\nfullscreenMode=false\n", true, 1280, 720, 0},
+        {"upper-case TRUE is a window", "width=800\nheight=600\nfullscreenMode=TRUE\n", true, 800, 600, 0},
+        {"trueish is full screen", "width=800\nheight=600\nfullscreenMode=trueish\n", true, 800, 600, 1},
+        {"a note after true", "width=800\nheight=600\nfullscreenMode=true # note\n", true, 800, 600, 1},
+        {"a blank before true is a window", "width=800\nheight=600\nfullscreenMode= true\n", true, 800, 600, 0},
+        {"1 is a window", "width=800\nheight=600\nfullscreenMode=1\n", true, 800, 600, 0},
+        {"digits stop at the first non-digit", "width=1280px\nheight=720\nfullscreenMode=true\n", true, 1280, 720, 1},
+        {"leading blanks and a sign", "width=  +640\nheight=-480\nfullscreenMode=x\n", true, 640, -480, 0},
+        {"keys in any order among comments",
+         "# hello\n\nfullscreenMode=true\nvsync=on\nheight=700\n#width=1\nwidth=900\n", true, 900, 700, 1},
+        {"largest int", "width=2147483647\nheight=-2147483648\nfullscreenMode=true\n", true, 2147483647,
+         -2147483647 - 1, 1},
+        {"no final newline", "width=800\nheight=600\nfullscreenMode=true", true, 800, 600, 1},
+        {"a key alone without a value is a window",
+         "width=800\nheight=600\nfullscreenMode\n", true, 800, 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsParse parsed = parseSettings(c.text);
+        EXPECT_EQ(parsed.complete, c.complete);
+        EXPECT_EQ(parsed.values[0], c.width);
+        EXPECT_EQ(parsed.values[1], c.height);
+        EXPECT_EQ(parsed.values[2], c.fullscreen);
+    }
+}
+
+TEST(SettingsTest, IncompleteOrBrokenFilesAreRejected) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", ""},
+        {"only comments", "# width=800\n#height=600\n# fullscreenMode=true\n"},
+        {"indented width is ignored", "  width=800\nheight=600\nfullscreenMode=true\n"},
+        {"commented width is ignored", "#width=800\nheight=600\nfullscreenMode=true\n"},
+        {"an unknown key does not count", "vsync=on\nheight=600\nfullscreenMode=true\n"},
+        {"a key twice makes four", "width=800\nheight=600\nfullscreenMode=true\nwidth=1024\n"},
+        {"width twice and no fullscreenMode", "width=800\nwidth=1024\nheight=600\n"},
+        {"width alone has no value", "width\nheight=600\nfullscreenMode=true\n"},
+        {"width with only its separator", "width=\nheight=600\nfullscreenMode=true\n"},
+        {"a blank as separator leaves '='", "width = 1920\nheight=600\nfullscreenMode=true\n"},
+        {"height not a number", "width=800\nheight=abc\nfullscreenMode=true\n"},
+        {"a sign without digits", "width=-\nheight=600\nfullscreenMode=true\n"},
+        {"width beyond int", "width=2147483648\nheight=600\nfullscreenMode=true\n"},
+        {"height below int", "width=800\nheight=-2147483649\nfullscreenMode=true\n"},
+        {"a huge number", "width=99999999999999999999999\nheight=600\nfullscreenMode=true\n"},
+        {"case matters in keys", "Width=800\nheight=600\nfullscreenMode=true\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(parseSettings(c.text).complete);
+    }
+}
+
+TEST(SettingsTest, DefaultFileHasTheBannerAndTheDisplaySettings) {
+    const std::string text = defaultSettingsText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), 16u);
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_FALSE(lines[i].empty());
+        EXPECT_EQ(lines[i][0], '#');
+    }
+    // The banner draws something on each of its seven lines.
+    for (int i = 0; i < 7; ++i) EXPECT_GT(lines[i].size(), 20u);
+    EXPECT_EQ(lines[7], "#");
+    EXPECT_EQ(lines[8], "#   Shorewatch v1.0");
+    EXPECT_EQ(lines[10], "#");
+    EXPECT_EQ(lines[11], "");
+    EXPECT_EQ(lines[12], "# Display Settings");
+    EXPECT_EQ(lines[13], "width=1920");
+    EXPECT_EQ(lines[14], "height=1080");
+    EXPECT_EQ(lines[15], "fullscreenMode=true");
+}
+
+TEST(SettingsTest, CompleteFileFillsTheSettingsAndEndsNothing) {
+    ScopedWorkingDirectory folder;
+    writeFile("game.cfg", "width:1280\nheight 720\nfullscreenMode=false\n");
+    RecordingPlatform platform;
+    int settings[3] = {-1, -1, -1};
+    testing::internal::CaptureStdout();
+    loadSettings(settings, platform);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(settings[0], 1280);
+    EXPECT_EQ(settings[1], 720);
+    EXPECT_EQ(settings[2], 0);
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_TRUE(platform.exitStatuses.empty());
+    EXPECT_EQ(readFile("game.cfg"), "width:1280\nheight 720\nfullscreenMode=false\n");
+}
+
+TEST(SettingsTest, MissingOrUnusableFileIsRewrittenThenTheGameEnds) {
+    struct Case {
+        const char* name;
+        bool exists;
+        std::string text;
+        std::string console;
+    };
+    const std::string missing = "ERROR: game.cfg doesn't exist. Creating new one...";
+    const std::string incomplete = "ERROR: game.cfg is incomplete. Creating new one...";
+    const std::vector<Case> cases = {
+        {"missing", false, "", missing},
+        {"empty", true, "", incomplete},
+        {"a key twice", true, "width=1\nheight=2\nfullscreenMode=true\nwidth=3\n", incomplete},
+        {"broken width", true, "width = 1920\nheight=1080\nfullscreenMode=true\n", incomplete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkingDirectory folder;
+        if (c.exists) writeFile("game.cfg", c.text);
+        RecordingPlatform platform;
+        int settings[3] = {-1, -1, -1};
+        testing::internal::CaptureStdout();
+        loadSettings(settings, platform);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console);
+        EXPECT_EQ(readFile("game.cfg"), defaultSettingsText());
+        ASSERT_EQ(platform.messageBoxes.size(), 1u);
+        EXPECT_EQ(platform.messageBoxes[0].title, "Error");
+        EXPECT_EQ(platform.messageBoxes[0].text, brokenFileBox);
+        EXPECT_EQ(platform.exitStatuses, std::vector<int>{0});
+        // The settings are left alone; the real platform never comes back here.
+        EXPECT_EQ(settings[0], -1);
+
+        // The next start finds the new file: 1920 by 1080, full screen.
+        RecordingPlatform secondStart;
+        testing::internal::CaptureStdout();
+        loadSettings(settings, secondStart);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(settings[0], 1920);
+        EXPECT_EQ(settings[1], 1080);
+        EXPECT_EQ(settings[2], 1);
+        EXPECT_TRUE(secondStart.exitStatuses.empty());
+    }
+}
+
+TEST(SettingsTest, UnwritableFileStillShowsTheBoxAndEnds) {
+    ScopedWorkingDirectory folder;
+    // A folder in the file's place cannot be opened for writing.
+    std::filesystem::create_directories("game.cfg/inside");
+    RecordingPlatform platform;
+    createNewSettingsFile(platform);
+    EXPECT_TRUE(std::filesystem::is_directory("game.cfg"));
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].text, brokenFileBox);
+    EXPECT_EQ(platform.exitStatuses, std::vector<int>{0});
+}
+
+TEST(SettingsTest, NewFileReplacesAnExistingOne) {
+    ScopedWorkingDirectory folder;
+    writeFile("game.cfg", std::string(5000, 'x'));
+    RecordingPlatform platform;
+    createNewSettingsFile(platform);
+    EXPECT_EQ(readFile("game.cfg"), defaultSettingsText());
+}

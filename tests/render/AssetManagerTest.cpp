@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "render/AssetManager.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+
+std::set<std::string> catalogueNames() {
+    std::set<std::string> names = {
+        "bg",           "cursor",       "info_hud",        "build_hud",       "build_hud_selected",
+        "build_hud_disabled", "overlay", "gem",            "heart",           "main_base",
+        "mine",         "tree",         "tile",            "tile_grass",      "tile_rocks",
+        "tile_plants",  "tile_mine",    "tile_hovered",    "tile_selected",   "water",
+        "water_left",   "water_right",  "slime_red",       "slime_green",     "slime_blue",
+        "wasp_red",     "wasp_green",   "wasp_blue",       "turret",          "turret_ice",
+        "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
+        "projectile_fire", "projectile_magic",
+    };
+    const std::pair<const char*, int> animations[] = {
+        {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
+        {"particles/fire", 5}, {"particles/ice", 5},      {"particles/magic", 5}, {"particles/poison", 5},
+    };
+    for (const auto& [base, frames] : animations)
+        for (int i = 1; i <= frames; ++i) names.insert(base + std::to_string(i));
+    return names;
+}
+
+template <typename Map>
+std::set<std::string> keysOf(const Map& map) {
+    std::set<std::string> keys;
+    for (const auto& entry : map) keys.insert(entry.first);
+    return keys;
+}
+
+}  // namespace
+
+TEST(AssetManagerTest, CatalogueHoldsTheEightyThreeNames) {
+    AssetManager assets;
+    const std::set<std::string> expected = catalogueNames();
+    ASSERT_EQ(expected.size(), 83u);
+    EXPECT_EQ(keysOf(assets.sprites), expected);
+    EXPECT_EQ(keysOf(assets.textures), expected);
+    EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
+    // The first cell of a strip is named after the file alone.
+    EXPECT_EQ(assets.sprites.count("tile_"), 0u);
+    EXPECT_EQ(assets.sprites.count("water_"), 0u);
+}
+
+TEST(AssetManagerTest, EachSpriteShowsAllOfItsOwnTexture) {
+    AssetManager assets;
+    for (auto& [name, sprite] : assets.sprites) {
+        SCOPED_TRACE(name);
+        const sf::Texture& texture = assets.textures.at(name);
+        EXPECT_EQ(sprite.getTexture(), &texture);
+        EXPECT_EQ(sprite.getTextureRect(),
+                  sf::IntRect(0, 0, static_cast<int>(texture.getSize().x), static_cast<int>(texture.getSize().y)));
+    }
+}
+
+TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
+    AssetManager assets;
+    struct Case {
+        const char* name;
+        unsigned width, height;
+    };
+    const std::vector<Case> cases = {
+        {"tile", 32, 26},       {"tile_mine", 32, 26},   {"tile_hovered", 32, 16}, {"tile_selected", 34, 18},
+        {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
+        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;
+    }
+    EXPECT_GT(assets.textures.at("particles/explosion9").getSize().x, 0u);
+    EXPECT_FALSE(assets.getFont("pixelmix").getInfo().family.empty());
+}
+
+TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
+    AssetManager assets;
+    const sf::Texture* before = &assets.textures.at("tile");
+    const sf::Vector2u size = before->getSize();
+    assets.addSprite("tile", false, "", 0, 0, 5, 5);
+    EXPECT_EQ(&assets.textures.at("tile"), before);
+    EXPECT_EQ(assets.textures.at("tile").getSize(), size);
+    EXPECT_EQ(assets.sprites.size(), 83u);
+}
+
+TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
+    AssetManager assets;
+    for (const char* name : {"particles/explosion10", "particles/explosion0", "tile_"}) {
+        const sf::Sprite& sprite = assets.getSprite(name);
+        EXPECT_EQ(sprite.getTexture(), nullptr) << name;
+        EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
+    }
+    // From then on the name stands in the catalogue with its empty sprite.
+    EXPECT_EQ(assets.sprites.size(), 86u);
+    EXPECT_EQ(assets.textures.size(), 83u);
+    EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
+}
+
+TEST(AssetManagerTest, MissingFilesStillEnterEveryName) {
+    ScopedWorkingDirectory folder;
+    std::filesystem::remove(folder.path / "assets");
+    AssetManager assets;
+    EXPECT_EQ(keysOf(assets.sprites), catalogueNames());
+    for (const auto& [name, texture] : assets.textures) {
+        EXPECT_EQ(texture.getSize(), sf::Vector2u(0, 0)) << name;
+    }
+    EXPECT_EQ(assets.sprites.at("tile").getGlobalBounds().width, 0);
+    EXPECT_EQ(assets.fonts.size(), 3u);
+    EXPECT_TRUE(assets.getFont("pixelmix").getInfo().family.empty());
+}
