@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Save & Exit, then Load Game, with the real game on its own virtual display:
+# start a new game, buy an ice turret next to the altar, save, check save.cfg,
+# load it from the main menu and see the turret again, then leave with "Exit".
+# Usage: save.sh <shorewatch binary> <repository root>
+set -euo pipefail
+
+binary=$(realpath "$1")
+root=$(realpath "$2")
+
+if [[ -z "${SHOREWATCH_E2E_DISPLAY:-}" ]]; then
+    export SHOREWATCH_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$binary" "$root"
+fi
+
+fail() {
+    echo "save.sh: FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d /tmp/shorewatch-e2e-save-XXXXXX)
+game_pid=""
+cleanup() {
+    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
+    if [[ -n "${KEEP_E2E:-}" ]]; then echo "save.sh: kept $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+cd "$work"
+ln -s "$root/assets" assets
+printf 'width=1920\nheight=1080\nfullscreenMode=false\n' > game.cfg
+
+shot() { import -window root "$work/$1.png"; }
+# Pixels that differ between two crops (WxH+X+Y) of two screenshots.
+differing() {
+    local a=$1 b=$2 crop=$3
+    convert "$work/$a.png" -crop "$crop" +repage "$work/a.png"
+    convert "$work/$b.png" -crop "$crop" +repage "$work/b.png"
+    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true
+}
+# Moves the pointer, waits a frame or two, clicks with a button.
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click "$3"
+    sleep 0.3
+}
+park_pointer() {
+    xdotool mousemove 5 5
+    sleep 0.3
+}
+# A screen change takes about a second: the bars close, stay, open.
+wait_wipe() { sleep 1.6; }
+
+"$binary" > game.log 2>&1 &
+game_pid=$!
+
+for _ in $(seq 50); do
+    window=$(xdotool search --name "^Shorewatch$" 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up: $(cat game.log)"
+    sleep 0.2
+done
+[[ -n "${window:-}" ]] || fail "no game window appeared"
+sleep 1
+xdotool windowfocus "$window" 2>/dev/null || true
+
+# Main menu at 1920 x 1080: lines every 48 pixels from 444; "OK" of the new-game screen at 732.
+click 960 456 1   # New Game
+wait_wipe
+click 960 744 1   # OK: a fresh island on Easy
+wait_wipe
+
+# Monsters come 5 seconds after the start, and a screenshot takes a second or
+# more here, so the game is only photographed where it matters.
+park_pointer
+shot field
+
+# Tile (x, y) has its centre at (960 + 32 (x - y), 156 + 16 (x + y + 1)). The centre
+# block next to the altar is never water; try its corners until one is free of trees.
+bought=""
+for tile in "12 12" "9 9" "12 9" "9 12"; do
+    read -r tx ty <<< "$tile"
+    mx=$((960 + 32 * (tx - ty)))
+    my=$((156 + 16 * (tx + ty + 1)))
+    bar_x=$((784 + 32 * (tx - ty)))
+    bar_y=$((204 + 16 * (tx + ty)))
+    click "$mx" "$my" 3
+    park_pointer
+    shot with_bar
+    changed=$(differing field with_bar "304x80+${bar_x}+${bar_y}")
+    if [[ "$changed" =~ ^[0-9]+$ ]] && (( changed > 2000 )); then
+        turret_crop="64x112+$((mx - 32))+$((my - 64))"
+        click $((bar_x + 96)) $((bar_y + 24)) 1   # the ice turret's button
+        park_pointer
+        shot with_turret
+        bought="$tx $ty"
+        break
+    fi
+done
+[[ -n "$bought" ]] || fail "no build bar opened on any tile next to the altar"
+read -r tx ty <<< "$bought"
+added=$(differing field with_turret "$turret_crop")
+(( added > 200 )) || fail "no turret appeared on tile ($tx, $ty) (only $added pixels changed)"
+
+# Pause and "Save & Exit" (the pause menu's lines at 588 and 636).
+xdotool key --window "$window" Escape
+sleep 0.4
+click 960 648 1
+wait_wipe
+[[ -f save.cfg ]] || fail "Save & Exit wrote no save.cfg"
+cp save.cfg saved.cfg
+
+mapfile -t lines < save.cfg
+[[ "${lines[0]}" == "#Map" ]] || fail "first line is '${lines[0]}'"
+[[ "${lines[1]}" =~ ^map:[0-6]{576}$ ]] || fail "no map line of 576 digits: '${lines[1]:0:40}...'"
+[[ "${lines[2]}" == "" && "${lines[3]}" == "#Entities" ]] || fail "no #Entities header"
+# Monsters may have come and struck a little by now: health is checked loosely.
+grep -Eqx 'e:10 10 base main_base [0-9]+ -11 25' save.cfg || fail "altar part (10, 10) missing"
+for part in "10 11" "11 10" "11 11"; do
+    grep -Eqx "e:$part base  [0-9]+ 0 0" save.cfg || fail "altar part ($part) missing"
+done
+grep -Eqx "e:$tx $ty turret turret_ice (10|[1-9]) 7 8" save.cfg || fail "the ice turret's line is missing"
+[[ $(grep -c ' turret ' save.cfg) -eq 1 ]] || fail "more than one turret saved"
+grep -Eqx 'time:[0-9]+' save.cfg || fail "no whole-second time line"
+kills=$(sed -n 's/^monsterskilled:\([0-9][0-9]*\)$/\1/p' save.cfg)
+[[ -n "$kills" ]] || fail "no kill count"
+# 1000 at the start, 100 for the ice turret, 5 for every monster killed.
+grep -qx "crystals:$((900 + 5 * kills))" save.cfg || fail "crystals should be $((900 + 5 * kills)): $(grep crystals: save.cfg)"
+grep -Eqx 'hearts:[1-5]' save.cfg || fail "hearts out of range: $(grep hearts: save.cfg)"
+grep -qx 'difficulty:0' save.cfg || fail "difficulty should be Easy (0)"
+grep -Eq '^#Game Variables$' save.cfg || fail "no #Game Variables header"
+[[ "$(tail -c 1 save.cfg | od -An -c | tr -d ' ')" == '\n' ]] || fail "save.cfg does not end with a line end"
+ls save.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
+
+# Back in the main menu: the play field is gone.
+park_pointer
+shot menu
+in_menu=$(differing with_turret menu "$turret_crop")
+(( in_menu > 200 )) || fail "the main menu still shows the turret"
+
+click 960 504 1   # Load Game
+wait_wipe
+park_pointer
+shot loaded
+to_saved=$(differing with_turret loaded "$turret_crop")
+to_empty=$(differing field loaded "$turret_crop")
+(( to_saved < to_empty )) || fail "after Load Game the tile looks like it has no turret ($to_saved vs $to_empty)"
+cmp -s save.cfg saved.cfg || fail "loading changed save.cfg"
+
+# Escape pauses; "Save & Exit" goes to the main menu, whose "Exit" ends the game with status 0.
+xdotool key --window "$window" Escape
+sleep 0.4
+click 960 648 1
+wait_wipe
+click 960 648 1   # Exit
+for _ in $(seq 25); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fail "Exit did not end the game"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+(( status == 0 )) || fail "the game ended with status $status"
+echo "save.sh: ok (turret on ($tx, $ty), $to_saved vs $to_empty differing pixels)"
