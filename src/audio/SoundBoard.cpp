@@ -57,6 +57,10 @@ void SoundBoard::play(SoundId id) {
     // A copy lasts longer when pitched down.
     voiceEnds[index].push_back(now + sink->effectLength(id) / pitch);
     sink->playEffect(id, static_cast<float>(settings.effects) * kind.gain, pitch);
+    if (kind.musicDip > 0.0) {
+        musicDipUntil = std::max(musicDipUntil, now + kind.musicDip);
+        sendMusicVolumes();
+    }
 }
 
 void SoundBoard::update(double deltaTime, int state, bool isPaused) {
@@ -81,6 +85,9 @@ void SoundBoard::sendMusicVolumes() {
         double level = musicLevel[track];
         if (paused && track == static_cast<int>(MusicId::Battle)) {
             level *= pausedMusicLevel;
+        }
+        if (now < musicDipUntil) {
+            level *= dippedMusicLevel;
         }
         float volume = settings.muted ? 0.0f : static_cast<float>(settings.music * level);
         if (volume != sentMusicVolume[track]) {

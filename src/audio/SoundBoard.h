@@ -59,6 +59,8 @@ public:
     // Per loop: how far faded in, 0 to 1, and the volume last sent to the sink.
     std::array<double, musicCount> musicLevel{};
     std::array<float, musicCount> sentMusicVolume;
+    // Until then the music is held down to let an important effect through.
+    double musicDipUntil = 0.0;
     // Its own generator, so that sound never disturbs the game's random draws.
     std::minstd_rand pitchRandom{20240601u};
 
@@ -66,6 +68,8 @@ public:
     static constexpr double crossfadeSeconds = 1.5;
     // Share of the battle music heard while the game is paused.
     static constexpr double pausedMusicLevel = 0.4;
+    // Share of the music heard while an important effect sounds.
+    static constexpr double dippedMusicLevel = 0.5;
 
 private:
     void sendMusicVolumes();

@@ -35,25 +35,26 @@ struct SoundKind {
     float pitchSpread;   // each start is pitched up or down by up to this share
     bool menuSound;      // still heard while the game is paused
     int priority;        // a sound may take the voice of one of lower or equal priority
+    double musicDip;     // seconds the music is held down to let it through (0: not at all)
 };
 
 // Indexed by SoundId. A heart lost is the one sound that must always be heard:
-// it is loudest and may take any voice.
+// it is loudest, may take any voice and pushes the music down while it sounds.
 inline constexpr SoundKind soundKinds[soundCount] = {
-    {SoundId::ShotBasic, "shot_basic", 0.45f, 0.05, 4, 0.06f, false, 1},
-    {SoundId::ShotIce, "shot_ice", 0.45f, 0.05, 4, 0.04f, false, 1},
-    {SoundId::ShotFire, "shot_fire", 0.5f, 0.05, 4, 0.06f, false, 1},
-    {SoundId::ShotMagic, "shot_magic", 0.45f, 0.05, 4, 0.05f, false, 1},
-    {SoundId::MonsterHit, "monster_hit", 0.6f, 0.05, 3, 0.08f, false, 2},
-    {SoundId::MonsterDeath, "monster_death", 0.7f, 0.05, 3, 0.08f, false, 3},
-    {SoundId::AltarHit, "altar_hit", 1.0f, 0.05, 2, 0.0f, false, 9},
-    {SoundId::MineDelivery, "mine_delivery", 0.6f, 0.05, 2, 0.02f, false, 4},
-    {SoundId::Purchase, "purchase", 0.7f, 0.05, 2, 0.0f, true, 5},
-    {SoundId::PurchaseRefused, "purchase_refused", 0.6f, 0.05, 2, 0.0f, true, 5},
-    {SoundId::MenuClick, "menu_click", 0.6f, 0.05, 2, 0.02f, true, 5},
-    {SoundId::Transition, "transition", 0.5f, 0.05, 1, 0.0f, true, 5},
-    {SoundId::WavesStart, "waves_start", 0.8f, 0.05, 1, 0.0f, false, 6},
-    {SoundId::GameOver, "game_over", 0.9f, 0.05, 1, 0.0f, true, 8},
+    {SoundId::ShotBasic, "shot_basic", 0.45f, 0.05, 4, 0.06f, false, 1, 0.0},
+    {SoundId::ShotIce, "shot_ice", 0.45f, 0.05, 4, 0.04f, false, 1, 0.0},
+    {SoundId::ShotFire, "shot_fire", 0.5f, 0.05, 4, 0.06f, false, 1, 0.0},
+    {SoundId::ShotMagic, "shot_magic", 0.45f, 0.05, 4, 0.05f, false, 1, 0.0},
+    {SoundId::MonsterHit, "monster_hit", 0.6f, 0.05, 3, 0.08f, false, 2, 0.0},
+    {SoundId::MonsterDeath, "monster_death", 0.7f, 0.05, 3, 0.08f, false, 3, 0.0},
+    {SoundId::AltarHit, "altar_hit", 1.0f, 0.05, 2, 0.0f, false, 9, 0.8},
+    {SoundId::MineDelivery, "mine_delivery", 0.6f, 0.05, 2, 0.02f, false, 4, 0.0},
+    {SoundId::Purchase, "purchase", 0.7f, 0.05, 2, 0.0f, true, 5, 0.0},
+    {SoundId::PurchaseRefused, "purchase_refused", 0.6f, 0.05, 2, 0.0f, true, 5, 0.0},
+    {SoundId::MenuClick, "menu_click", 0.6f, 0.05, 2, 0.02f, true, 5, 0.0},
+    {SoundId::Transition, "transition", 0.5f, 0.05, 1, 0.0f, true, 5, 0.0},
+    {SoundId::WavesStart, "waves_start", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
+    {SoundId::GameOver, "game_over", 0.9f, 0.05, 1, 0.0f, true, 8, 2.5},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

@@ -141,6 +141,20 @@ TEST(SoundBoardTest, MusicFadesInAndCrossfadesBetweenMenuAndBattle) {
     EXPECT_FLOAT_EQ(sink.musicVolume[1], 24.0f);
 }
 
+TEST(SoundBoardTest, AHeartLostHoldsTheMusicDownWhileItSounds) {
+    Board b;
+    b.board.update(2.0, InGame, false);
+    ASSERT_FLOAT_EQ(b.sink.musicVolume[1], 60.0f);
+    b.board.play(SoundId::ShotFire);  // an ordinary effect leaves the music alone
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 60.0f);
+    b.board.play(SoundId::AltarHit);
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 30.0f);
+    b.board.update(0.7, InGame, false);
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 30.0f);
+    b.board.update(0.2, InGame, false);  // 0.8 s have passed
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[1], 60.0f);
+}
+
 TEST(SoundBoardTest, EachScreenHasItsLoop) {
     EXPECT_EQ(SoundBoard::musicFor(MainMenu), MusicId::Menu);
     EXPECT_EQ(SoundBoard::musicFor(NewGameScreen), MusicId::Menu);

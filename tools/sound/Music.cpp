@@ -229,7 +229,7 @@ int parseNote(const std::string& name) {
 const std::vector<Song>& songs() {
     static const std::vector<Song> all = {
         {"music_menu", 80, menuChords, menuMelody, repeatBars(menuBar, 16, menuBar), Wave::Triangle, 0.5, 0.55,
-         0.10, 0.45, 0.35, 2},
+         0.10, 0.35, 0.25, 2},
         {"music_battle", 140, battleChords, battleMelody, repeatBars(battleBar, 16, battleFill), Wave::Square,
          0.5, 0.22, 0.08, 0.5, 0.5, 8},
     };
