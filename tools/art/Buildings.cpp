@@ -39,29 +39,29 @@ void turretBody(Canvas& c, const pal::Ramp& element)
             }
         }
     // Pillar.
-    for (int y = 5; y <= 14; ++y) {
-        const int half = y < 8 ? 4 : 3;
+    for (int y = 9; y <= 14; ++y) {
+        const int half = y < 11 ? 4 : 3;
         for (int x = 9 - half; x < 9 + half; ++x) {
             const int rel = x - (9 - half);
             int tone = rel == 0 ? 3 : (rel < half ? 2 : 1);
             if (x == 9 + half - 1)
                 tone = 0;
-            if (y == 10 && rel != 0)
+            if (y == 12 && rel != 0)
                 tone = std::max(0, tone - 1); // mortar line
             c.set(x, y, pal::stone[tone]);
         }
     }
     // Rune slit.
-    for (int y = 8; y <= 12; ++y)
-        c.set(9, y, y == 8 ? element[3] : element[2]);
-    c.set(8, 10, element[1]);
+    for (int y = 11; y <= 14; ++y)
+        c.set(9, y, y == 11 ? element[3] : element[2]);
+    c.set(8, 13, element[1]);
     // Cradle with gold trim.
     for (int x = 3; x <= 14; ++x) {
-        c.set(x, 6, x < 6 ? pal::gold[3] : (x < 12 ? pal::gold[2] : pal::gold[1]));
-        c.set(x, 7, x < 7 ? pal::gold[1] : pal::gold[0]);
+        c.set(x, 9, x < 6 ? pal::gold[3] : (x < 12 ? pal::gold[2] : pal::gold[1]));
+        c.set(x, 10, x < 7 ? pal::gold[1] : pal::gold[0]);
     }
-    c.set(3, 5, pal::gold[2]);
-    c.set(14, 5, pal::gold[1]);
+    c.set(3, 8, pal::gold[2]);
+    c.set(14, 8, pal::gold[1]);
 }
 
 Canvas turret(const pal::Ramp& element, int head)
@@ -74,20 +74,21 @@ Canvas turret(const pal::Ramp& element, int head)
                                            {'G', pal::gold[1]}, {'i', pal::stone[1]}, {'k', pal::ink}};
     switch (head) {
     case 0: // a cut gem
-        body.grid(5, 0, {"..3322..", ".332221.", "33w22211", ".222111.", "..2110..", "...00..."}, key);
+        body.grid(5, 3, {"..3322..", ".332221.", "33w22211", ".222111.", "..2110..", "...00..."}, key);
         break;
     case 1: // an ice shard
-        body.grid(5, -1, {"...3....", "...32...", "..3w21..", "..3221..", ".33221..", ".32211.1", "3322110."},
+        body.grid(5, 1, {"...3....", "...32...", "..3w21..", "..3221..", ".33221..", ".32211.1", "3.22110.",
+                         "3.2110.."},
                   key);
         break;
     case 2: // an iron brazier with embers
-        body.grid(4, 1, {"i........i", "iGggggggGi", ".i323221i.", ".ii2211ii.", "..iiiiii.."}, key);
+        body.grid(4, 4, {"i........i", "iGggggggGi", ".i323221i.", ".ii2211ii.", "..iiiiii.."}, key);
         break;
     case 3: // a floating orb in a ring
-        body.grid(5, 0, {"..3322..", ".3w2221.", ".322211.", ".221110.", "..1100..", "g......G"}, key);
+        body.grid(5, 2, {"..3322..", ".3w2221.", ".322211.", ".221110.", "..1100..", "g......G"}, key);
         break;
     case 4: // a bubbling cauldron
-        body.grid(4, 0, {"....3.....", "..3..2....", ".i332221i.", ".ii2211ii.", "..iiiiii.."}, key);
+        body.grid(4, 3, {"....3.....", "..3..2....", ".i332221i.", ".ii2211ii.", "..iiiiii.."}, key);
         break;
     }
     body.outline(pal::ink);

@@ -22,7 +22,7 @@ bool writeContactSheet(const ArtSet& art, const std::filesystem::path& assets, c
     int x = pad, y = pad, rowHeight = 0;
     for (const Picture& p : art) {
         const int scale = p.canvas.width() >= 320 ? 1 : (p.canvas.width() >= 100 ? 3 : 4);
-        const int w = std::max(p.canvas.width() * scale, 120), h = p.canvas.height() * scale + labelHeight;
+        const int w = std::max(p.canvas.width() * scale, 170), h = p.canvas.height() * scale + labelHeight;
         if (x + w > width - pad) {
             x = pad;
             y += rowHeight + pad;

@@ -39,7 +39,7 @@ Canvas explosion(int frame)
                 continue;
             const double dissolve = t > 0.45 ? (t - 0.45) / 0.55 : 0.0;
             const double keep = (bayer(x, y) + noise(x, y, 82) / 32.0) / 24.0;
-            if (keep < dissolve * 1.05)
+            if (keep < dissolve * 0.8)
                 continue;
             const double heat = (1.0 - t * 1.7) + (1.0 - r / outer) * 0.7;
             sf::Color col;
@@ -110,7 +110,7 @@ Canvas hit(int frame)
     }
     // Chips of stone thrown out.
     if (frame >= 2) {
-        const double rr = 2.5 + frame * 1.2;
+        const double rr = 2.5 + frame * 0.9;
         for (int k = 0; k < 5; ++k) {
             const double ang = k * tau / 5.0 + 0.9;
             const int x = static_cast<int>(std::lround(cx + rr * std::cos(ang)));
@@ -178,27 +178,30 @@ Canvas shine(int frame)
     return c;
 }
 
-// Auras: 7x10, the turret's head sits in their lower half.
+// Auras: 7x10, drawn with their top two pixels above the turret's picture;
+// the turret's element sits in their lower half and they play above it.
 Canvas fireAura(int frame)
 {
     Canvas c(7, 10);
     const double phase = frame * tau / 5.0;
-    for (int x = 1; x <= 5; ++x) {
-        const double centre = 1.0 - std::abs(x - 3.0) / 3.0;
-        const double flick = std::sin(phase + x * 1.9) * 0.9 + std::sin(2 * phase + x * 0.7) * 0.5;
-        const int height = static_cast<int>(std::lround(2.5 + centre * 4.0 + flick));
+    for (int x = 0; x <= 6; ++x) {
+        const double centre = 1.0 - std::abs(x - 3.0) / 3.5;
+        const double flick = std::sin(phase + x * 1.9) * 1.0 + std::sin(2 * phase + x * 0.7) * 0.6;
+        const int height = static_cast<int>(std::lround(1.0 + centre * 6.0 + flick));
         for (int k = 0; k < height; ++k) {
-            const int y = 8 - k;
+            const int y = 7 - k;
             const double f = static_cast<double>(k) / std::max(1, height);
-            sf::Color col = f < 0.34 ? pal::fire[3] : (f < 0.67 ? pal::fire[2] : pal::fire[1]);
+            sf::Color col = f < 0.3 ? pal::fire[3] : (f < 0.62 ? pal::fire[2] : pal::fire[1]);
             if (k == 0 && x >= 2 && x <= 4)
                 col = pal::white;
             c.set(x, y, col);
         }
     }
-    // An ember drifting up.
-    const int ey = 5 - frame;
-    c.set(frame % 2 ? 2 : 4, ey < 0 ? ey + 5 : ey, pal::fire[2]);
+    // Embers drifting up, one step a frame.
+    for (int k = 0; k < 2; ++k) {
+        const int step = (frame - 1 + k * 2) % 5;
+        c.set(k == 0 ? 1 + step % 2 : 5 - step % 2, 4 - step, step < 3 ? pal::fire[3] : pal::fire[2]);
+    }
     return c;
 }
 
@@ -208,16 +211,16 @@ Canvas orbitAura(int frame, const pal::Ramp& r, int motes, double rx, double ry,
     for (int k = 0; k < motes; ++k) {
         const double ang = frame * tau / 5.0 + k * tau / motes;
         const int x = static_cast<int>(std::lround(3.0 + rx * std::cos(ang)));
-        const int y = static_cast<int>(std::lround(cy + ry * std::sin(ang) - 0.8 * std::cos(ang)));
+        const int y = static_cast<int>(std::lround(cy + ry * std::sin(ang) - 1.2 * std::cos(ang)));
         const bool front = std::sin(ang) > 0;
-        if (flakes && (frame + k) % 2 == 0)
-            twinkle(c, x, y, 1, withAlpha(r[2], 200));
+        if (flakes)
+            twinkle(c, x, y, (frame + k) % 2 == 0 ? 1 : 0, r[2]);
         else {
             c.set(x, y, front ? pal::white : r[3]);
-            if (!flakes) {
-                c.set(x - 1, y, withAlpha(r[2], 160));
-                c.set(x + 1, y, withAlpha(r[2], 160));
-            }
+            c.set(x - 1, y, r[2]);
+            c.set(x + 1, y, r[2]);
+            c.set(x, y - 1, withAlpha(r[2], 170));
+            c.set(x, y + 1, withAlpha(r[1], 170));
         }
     }
     return c;
@@ -226,23 +229,25 @@ Canvas orbitAura(int frame, const pal::Ramp& r, int motes, double rx, double ry,
 Canvas poisonAura(int frame)
 {
     Canvas c(7, 10);
-    // Three bubbles rising out of the head, each a fifth of a loop apart.
+    // Three bubbles rising out of the head, each two fifths of a loop apart.
     const int xs[] = {2, 4, 3};
     const int offs[] = {0, 2, 4};
     for (int k = 0; k < 3; ++k) {
         const int step = (frame - 1 + offs[k]) % 5; // 0..4
-        const int y = 8 - step * 2;
+        const int y = 6 - step * 3 / 2;
         const int x = xs[k] + (step % 2);
-        if (step >= 3) {
-            // A ring, about to pop.
+        if (step >= 2) {
+            // A ring, growing until it pops.
             c.set(x, y - 1, pal::poison[3]);
             c.set(x - 1, y, pal::poison[2]);
             c.set(x + 1, y, pal::poison[2]);
             c.set(x, y + 1, pal::poison[1]);
-        } else {
-            c.set(x, y, step == 0 ? pal::poison[2] : pal::poison[3]);
             if (step == 2)
-                c.set(x + 1, y, pal::poison[2]);
+                c.set(x, y, withAlpha(pal::poison[3], 120));
+        } else {
+            c.set(x, y, pal::poison[3]);
+            c.set(x + 1, y, pal::poison[2]);
+            c.set(x, y + 1, pal::poison[1]);
         }
     }
     return c;
@@ -281,8 +286,8 @@ void drawEffects(ArtSet& art)
     std::vector<Canvas> fire, ice, magic, poison;
     for (int f = 1; f <= 5; ++f) {
         fire.push_back(fireAura(f));
-        ice.push_back(orbitAura(f, pal::ice, 3, 3.2, 1.6, 5.0, true));
-        magic.push_back(orbitAura(f, pal::magic, 2, 3.4, 1.4, 4.5, false));
+        ice.push_back(orbitAura(f, pal::ice, 3, 2.6, 1.8, 4.5, true));
+        magic.push_back(orbitAura(f, pal::magic, 2, 2.6, 1.5, 5.5, false));
         poison.push_back(poisonAura(f));
     }
     addFrames(art, "fire", fire);

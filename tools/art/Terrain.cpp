@@ -21,7 +21,7 @@ sf::Color meadow(int x, int y)
     // Short horizontal strokes read as blades of grass.
     const bool dark = noise(u, v, 11) < 34 || noise((u + 31) % 32, (v + 31) % 32, 11) < 34;
     const bool light = noise(u, v, 12) < 22;
-    const bool tip = noise(u, v, 13) < 5;
+    const bool tip = noise(u, v, 13) < 2;
     if (tip)
         return pal::grass[3];
     if (light)
@@ -104,26 +104,22 @@ void groundTop(Canvas& c, int ox, Ground kind)
     case Plain:
         break;
     case Grass:
-        tuft(c, ox, 9, 6);
-        tuft(c, ox, 18, 4);
-        tuft(c, ox, 22, 9);
-        tuft(c, ox, 13, 10);
-        tuft(c, ox, 6, 9);
-        tuft(c, ox, 15, 7);
+        tuft(c, ox, 9, 7);
+        tuft(c, ox, 19, 5);
+        tuft(c, ox, 15, 10);
+        tuft(c, ox, 21, 9);
         break;
     case Rocks:
-        pebble(c, ox, 10, 5, 5, 3);
-        pebble(c, ox, 18, 8, 4, 3);
-        pebble(c, ox, 13, 10, 2, 2);
-        pebble(c, ox, 21, 5, 2, 1);
+        pebble(c, ox, 12, 5, 6, 4);
+        pebble(c, ox, 18, 8, 3, 2);
+        pebble(c, ox, 9, 10, 2, 1);
         break;
     case Plants:
-        flower(c, ox, 10, 6, pal::white, pal::gold[2]);
-        flower(c, ox, 19, 5, pal::gold[3], pal::fire[1]);
-        flower(c, ox, 15, 10, pal::rgb(0xff8ab4), pal::white);
-        flower(c, ox, 23, 9, pal::white, pal::gold[2]);
-        flower(c, ox, 7, 9, pal::rgb(0xff8ab4), pal::white);
-        tuft(c, ox, 14, 4);
+        tuft(c, ox, 12, 7);
+        tuft(c, ox, 17, 8);
+        flower(c, ox, 13, 6, pal::white, pal::gold[2]);
+        flower(c, ox, 18, 7, pal::rgb(0xff8ab4), pal::white);
+        flower(c, ox, 16, 10, pal::gold[3], pal::fire[1]);
         break;
     case Deposit:
         // Bare earth around a cluster of crystals.
@@ -245,11 +241,11 @@ sf::Color waterSurface(int x, int y)
 {
     const int u = axisU(x, y), v = axisV(x, y);
     const int pu = (u + 31) % 32, pv = (v + 31) % 32; // the pixel to the left
-    if (noise(u, v, 41) < 6)
+    if (noise(u, v, 41) < 4)
         return pal::foam;
-    if (noise(u, v, 42) < 20 || noise(pu, pv, 42) < 20 || noise((pu + 31) % 32, (pv + 31) % 32, 42) < 20)
+    if (noise(u, v, 42) < 13 || noise(pu, pv, 42) < 20 || noise((pu + 31) % 32, (pv + 31) % 32, 42) < 20)
         return pal::water[3];
-    if (noise(u, v, 43) < 36 || noise(pu, pv, 43) < 36)
+    if (noise(u, v, 43) < 24 || noise(pu, pv, 43) < 24)
         return pal::water[1];
     return pal::water[2];
 }
@@ -265,10 +261,10 @@ sf::Color fallColour(int column, int v, bool right)
 {
     int tone = streak(column);
     const int phase = noise(column & 15, 1, 52) % iso::fallStep;
-    const int length = 2 + noise(column & 15, 2, 53) % 4;
+    const int length = 3 + noise(column & 15, 2, 53) % 6;
     const int along = ((v - phase) % iso::fallStep + iso::fallStep) % iso::fallStep;
     if (along < length)
-        tone = tone >= 2 ? 4 : tone + 1;
+        tone = (tone >= 3 && along < 2) ? 4 : tone + 1;
     else if (along == length + 3 && tone > 1)
         tone -= 1;
     if (right)

@@ -1,0 +1,212 @@
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Every picture the asset catalogue loads is shipped, large enough for the
+// rectangles cut from it, and the ground and water pieces fit together.
+
+namespace {
+
+std::string texture(const std::string& name) { return "assets/textures/" + name + ".png"; }
+
+sf::Image load(const std::string& path)
+{
+    sf::Image img;
+    EXPECT_TRUE(img.loadFromFile(path)) << path;
+    return img;
+}
+
+struct Size {
+    std::string file;
+    unsigned width, height;
+    bool exact; // false: at least this size
+};
+
+// Draws `src`'s rectangle onto `dst` at (x, y), the way the game layers pictures
+// (later pictures cover earlier ones; only fully clear pixels let through).
+void layer(sf::Image& dst, const sf::Image& src, sf::IntRect rect, int x, int y)
+{
+    for (int j = 0; j < rect.height; ++j)
+        for (int i = 0; i < rect.width; ++i) {
+            const int dx = x + i, dy = y + j;
+            if (dx < 0 || dy < 0 || dx >= static_cast<int>(dst.getSize().x) || dy >= static_cast<int>(dst.getSize().y))
+                continue;
+            const sf::Color c = src.getPixel(static_cast<unsigned>(rect.left + i), static_cast<unsigned>(rect.top + j));
+            if (c.a > 0)
+                dst.setPixel(static_cast<unsigned>(dx), static_cast<unsigned>(dy), c);
+        }
+}
+
+bool clear(const sf::Image& img, int x, int y) { return img.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a == 0; }
+
+// Texture-pixel position of tile (x, y) on a patch: half the game's screen position.
+int patchX(int x, int y, int originX) { return 16 * x - 16 * y + originX; }
+int patchY(int x, int y, int originY) { return 8 * x + 8 * y + originY; }
+
+} // namespace
+
+TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
+{
+    const std::vector<Size> sizes = {
+        {"bg", 640, 360, false},          {"cursor", 1, 1, false},
+        {"info_hud", 128, 32, false},     {"build_hud", 160, 44, false},
+        {"build_hud_selected", 24, 24, false}, {"build_hud_disabled", 24, 24, false},
+        {"overlay", 1, 1, true},          {"gem", 8, 8, false},
+        {"heart", 8, 8, false},           {"main_base", 48, 40, false},
+        {"mine", 16, 10, false},          {"tree", 12, 20, false},
+        {"tile", 226, 26, false},         {"water", 64, 43, false},
+        {"slime", 48, 16, false},         {"wasp", 66, 19, false},
+        {"turret", 12, 16, false},        {"turret_ice", 12, 16, false},
+        {"turret_fire", 12, 16, false},   {"turret_magic", 12, 16, false},
+        {"turret_poison", 12, 16, false}, {"projectile", 5, 5, true},
+        {"projectile_ice", 5, 5, true},   {"projectile_fire", 5, 5, true},
+        {"projectile_magic", 5, 5, true},
+    };
+    for (const Size& s : sizes) {
+        const sf::Image img = load(texture(s.file));
+        if (s.exact) {
+            EXPECT_EQ(img.getSize().x, s.width) << s.file;
+            EXPECT_EQ(img.getSize().y, s.height) << s.file;
+        } else {
+            EXPECT_GE(img.getSize().x, s.width) << s.file;
+            EXPECT_GE(img.getSize().y, s.height) << s.file;
+        }
+    }
+}
+
+TEST(AssetFilesTest, EveryAnimationFrameExistsAndNoFrameZero)
+{
+    const std::vector<std::pair<std::string, int>> effects = {{"gem", 7},  {"explosion", 9}, {"hit", 6},
+                                                              {"shine", 4}, {"fire", 5},      {"ice", 5},
+                                                              {"magic", 5}, {"poison", 5}};
+    int frames = 0;
+    for (const auto& e : effects) {
+        for (int i = 1; i <= e.second; ++i) {
+            const sf::Image img = load(texture("particles/" + e.first + std::to_string(i)));
+            EXPECT_GT(img.getSize().x, 0u) << e.first << i;
+            ++frames;
+        }
+        EXPECT_FALSE(std::filesystem::exists(texture("particles/" + e.first + "0")));
+    }
+    EXPECT_EQ(frames, 46);
+    // The explosion and the hit are drawn from a point set for 16x16 pictures.
+    for (const std::string name : {"explosion1", "explosion9", "hit1", "hit6"}) {
+        const sf::Image img = load(texture("particles/" + name));
+        EXPECT_EQ(img.getSize(), sf::Vector2u(16, 16)) << name;
+    }
+}
+
+TEST(AssetFilesTest, WindowIconExists)
+{
+    const sf::Image icon = load("assets/icon.png");
+    EXPECT_GE(icon.getSize().x, 16u);
+    EXPECT_EQ(icon.getSize().x, icon.getSize().y);
+}
+
+TEST(AssetFilesTest, OverlayIsATranslucentVeil)
+{
+    const sf::Color c = load(texture("overlay")).getPixel(0, 0);
+    EXPECT_GT(c.a, 0);
+    EXPECT_LT(c.a, 255);
+}
+
+TEST(AssetFilesTest, GroundTilesOfEveryKindJoinWithoutGaps)
+{
+    const sf::Image tiles = load(texture("tile"));
+    // Each ground kind, and the water tile (whose surface lies lower, under its
+    // neighbours' edges), on a 5x5 patch drawn row by row like the island;
+    // every pixel of the inner tiles' diamonds must be covered.
+    struct Source {
+        const sf::Image* image;
+        int left;
+    };
+    const sf::Image water = load(texture("water"));
+    const std::vector<Source> kinds = {{&tiles, 0}, {&tiles, 32}, {&tiles, 64}, {&tiles, 96}, {&tiles, 128},
+                                       {&water, 0}};
+    for (const Source& k : kinds) {
+        sf::Image patch;
+        patch.create(200, 120, sf::Color::Transparent);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                layer(patch, *k.image, {k.left, 0, 32, 26}, patchX(x, y, 84), patchY(x, y, 10));
+        for (int ty = 1; ty < 4; ++ty)
+            for (int tx = 1; tx < 4; ++tx) {
+                // The diamond of tile (tx, ty): rows 0..15, row r spanning 16 +- (2r+1) (mirrored below).
+                const int ox = patchX(tx, ty, 84), oy = patchY(tx, ty, 10);
+                for (int r = 0; r < 16; ++r) {
+                    const int half = r < 8 ? 2 * r + 1 : 2 * (15 - r) + 1;
+                    for (int c = 16 - half; c < 16 + half; ++c)
+                        EXPECT_FALSE(clear(patch, ox + c, oy + r))
+                            << "cell at x=" << k.left << " tile " << tx << "," << ty << " pixel " << c << "," << r;
+                }
+            }
+    }
+}
+
+TEST(AssetFilesTest, WaterFallsHangFromTheLowerEdgesWithoutGaps)
+{
+    const sf::Image water = load(texture("water"));
+    // A row of three water tiles along the lower-left edge and a column of three along the
+    // lower-right edge, each with eight fall pieces 18 pixels apart below it, as the game
+    // draws them. Below the first tile's lip every column must be covered to the bottom.
+    sf::Image patch;
+    patch.create(200, 260, sf::Color::Transparent);
+    const int originX = 84, originY = 10;
+    for (int i = 0; i < 3; ++i) {
+        const int lx = patchX(i, 4, originX), ly = patchY(i, 4, originY);
+        layer(patch, water, {0, 0, 32, 26}, lx, ly);
+        for (int k = 0; k < 10; ++k)
+            layer(patch, water, {32, 0, 16, 43}, lx, ly + 19 + 18 * k);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int rx = patchX(4, i, originX), ry = patchY(4, i, originY);
+        layer(patch, water, {0, 0, 32, 26}, rx, ry);
+        for (int k = 0; k < 10; ++k)
+            layer(patch, water, {48, 0, 16, 43}, rx + 16, ry + 19 + 18 * k);
+    }
+    auto coveredBelow = [&](int x, int fromY) {
+        int y = fromY;
+        while (y < 200 && clear(patch, x, y))
+            ++y; // skip what lies above the water
+        for (; y < 200; ++y)
+            if (clear(patch, x, y))
+                return false;
+        return true;
+    };
+    // The middle tile of each edge: its whole width, both fall sheets.
+    const int lx = patchX(1, 4, originX), ly = patchY(1, 4, originY);
+    for (int c = 0; c < 16; ++c)
+        EXPECT_TRUE(coveredBelow(lx + c, ly)) << "left fall column " << c;
+    const int rx = patchX(4, 1, originX), ry = patchY(4, 1, originY);
+    for (int c = 16; c < 32; ++c)
+        EXPECT_TRUE(coveredBelow(rx + c, ry)) << "right fall column " << c;
+}
+
+TEST(AssetFilesTest, MonsterStripsHoldThreeColouredVariants)
+{
+    // Red, green and blue side by side: each cell's strongest colour channel says which.
+    const std::vector<std::pair<std::string, int>> strips = {{"slime", 16}, {"wasp", 22}};
+    for (const auto& s : strips) {
+        const sf::Image img = load(texture(s.first));
+        for (int v = 0; v < 3; ++v) {
+            long sum[3] = {0, 0, 0};
+            for (int y = 0; y < static_cast<int>(img.getSize().y); ++y)
+                for (int x = v * s.second; x < (v + 1) * s.second; ++x) {
+                    const sf::Color c = img.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                    if (c.a < 255)
+                        continue;
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+            int strongest = 0;
+            for (int ch = 1; ch < 3; ++ch)
+                if (sum[ch] > sum[strongest])
+                    strongest = ch;
+            EXPECT_EQ(strongest, v) << s.first << " variant " << v;
+        }
+    }
+}
