@@ -252,15 +252,17 @@ Canvas altar()
     a.grid(25, 16, {".3.", "323", ".2.", "...", "3.3", ".2.", "3.3", "...", ".3.", "222", ".2.", "...", "3.2"},
            key);
     // The floating crystal.
-    a.grid(22, 0,
+    a.grid(21, 0,
            {
-               "....33....",
-               "...3w21...",
-               "..33221...",
-               ".3322110..",
-               "..22110...",
-               "...110....",
-               "....0.....",
+               ".....3......",
+               "....3w2.....",
+               "...33w21....",
+               "..3332221...",
+               ".333222211..",
+               "..2222111...",
+               "...22110....",
+               "....110.....",
+               ".....0......",
            },
            key);
     // Two braziers on the front corners of the plinth.
@@ -269,10 +271,10 @@ Canvas altar()
     a.grid(43, 33, brazier, key);
     a.outline(pal::ink);
     // A faint violet glow around the crystal.
-    for (int y = 0; y < 10; ++y)
-        for (int x = 19; x < 35; ++x)
-            if (!a.opaque(x, y) && ((x + y) % 2 == 0) && std::abs(x - 27) + std::abs(y - 3) * 2 < 9)
-                c.set(x, y, withAlpha(pal::magic[2], 90));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 17; x < 37; ++x)
+            if (!a.opaque(x, y) && ((x + y) % 2 == 0) && std::abs(x - 26) + std::abs(y - 4) * 2 < 12)
+                c.set(x, y, withAlpha(pal::magic[2], 110));
     c.paste(a, 0, 0);
     return c;
 }
