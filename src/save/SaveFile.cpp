@@ -113,9 +113,13 @@ void createSaveFile(int map[24][24], Entity** entities, long double time, int he
 
 bool loadSaveFile(World* world, long double* time, int* hearts, int* crystals, int* monstersKilled) {
     std::optional<std::string> text = readWholeFile(saveFileName);
-    if (!text) return false;
+    return text && loadSaveText(*text, world, time, hearts, crystals, monstersKilled);
+}
+
+bool loadSaveText(const std::string& text, World* world, long double* time, int* hearts, int* crystals,
+                  int* monstersKilled) {
     auto saved = std::make_unique<SavedGame>();
-    if (!saved->parse(*text)) return false;
+    if (!saved->parse(text)) return false;
     applySavedGame(*saved, *world, time, hearts, crystals, monstersKilled);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Entity;
 class World;
 
@@ -8,5 +10,9 @@ class World;
 void createSaveFile(int map[24][24], Entity** entities, long double time, int hearts, int crystals,
                     int monstersKilled, int difficulty);
 // Restores the world and the four counters from save.cfg; false when there is
-// no usable saved game, and then nothing has changed.
+// no usable saved game (save/SavedGame.h says what is usable), and then
+// nothing has changed.
 bool loadSaveFile(World* world, long double* time, int* hearts, int* crystals, int* monstersKilled);
+// The same for the text of a saved game already in memory.
+bool loadSaveText(const std::string& text, World* world, long double* time, int* hearts, int* crystals,
+                  int* monstersKilled);
