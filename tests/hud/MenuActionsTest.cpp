@@ -256,6 +256,11 @@ TEST_F(MenuActionsTest, OkStartsAFreshGameWithTheChosenDifficulty) {
     EXPECT_EQ(game.selectedTile, sf::Vector2i(6, 6));
     EXPECT_TRUE(game.buildMenuOpen);
     EXPECT_EQ(game.hud->selectedDifficulty, 2);
+    // The next visit to the new-game screen offers the same difficulty.
+    game.hud->updateHudElements(NewGameScreen);
+    EXPECT_EQ(game.hud->hudElements[0].rect,
+              game.drawText(960, 492, "> Hard <", 32, sf::Color::White, true, "pixelmix", false)
+                  .getGlobalBounds());
 }
 
 TEST_F(MenuActionsTest, MainMenuLinesLeadToTheirScreens) {
