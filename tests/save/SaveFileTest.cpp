@@ -319,7 +319,13 @@ TEST_F(SaveFileTest, AurasSitWhereABoughtTurretsAuraSits) {
 
 TEST_F(SaveFileTest, LoadedMonstersStandStillAndWaitALittle) {
     clearIsland();
-    put(new Enemy, 3, 0, "wasp", "wasp_red", 5, 7, 5);
+    // The wasp is saved halfway through a step onto (3, 0), with more route ahead.
+    auto* stepping = static_cast<Enemy*>(put(new Enemy, 3, 0, "wasp", "wasp_red", 5, 7, 5));
+    stepping->isMoving = true;
+    stepping->moveX = 12;
+    stepping->moveY = -6;
+    stepping->direction = 0;
+    stepping->path = {{3, 1}, {3, 2}};
     put(new Enemy, 3, 9, "slime", "slime_blue", 9, 3, 7);
     put(new Building, 3, 5, "tree", "tree", 8, 15, 9999);
     save();
@@ -337,6 +343,8 @@ TEST_F(SaveFileTest, LoadedMonstersStandStillAndWaitALittle) {
     ASSERT_NE(slime, nullptr);
     EXPECT_DOUBLE_EQ(wasp->getTimeToNextMove(), first / 100.0);
     EXPECT_DOUBLE_EQ(slime->getTimeToNextMove(), second / 100.0);
+    EXPECT_EQ(wasp->getX(), 3);
+    EXPECT_EQ(wasp->getY(), 0);
     EXPECT_FALSE(wasp->getIsMoving());
     EXPECT_TRUE(wasp->checkIfPathEmpty());
     EXPECT_EQ(wasp->getMoveX(), 0.0f);
