@@ -16,7 +16,8 @@ SettingsParse parseSettings(const std::string& text);
 std::string defaultSettingsText();
 
 // Fills settings[0..2] from game.cfg; when the file is missing or unusable it
-// rewrites it through createNewSettingsFile, which ends the process.
+// rewrites it through createNewSettingsFile, which ends the process. Only returns
+// when the settings are complete, or when the platform's exit returned, as in tests.
 void loadSettings(int* settings, Platform& platform);
 // Writes the default game.cfg, shows the message box and ends the process with status 0.
 void createNewSettingsFile(Platform& platform);

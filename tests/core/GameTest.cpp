@@ -183,9 +183,14 @@ TEST_F(GameTest, CloseRequestClosesTheWindow) {
     close.type = sf::Event::Closed;
     game.handleEvent(close);
     EXPECT_FALSE(game.window->isOpen());
-    // run ends at its first test of the open window.
+    // The frame in progress still runs to its end on the closed window...
+    game.pointerOverride.reset();
+    game.step(0.01);
+    game.draw();
+    EXPECT_EQ(game.time, static_cast<long double>(0.01));
+    // ...and run ends at its next test of the open window.
     game.run();
-    EXPECT_EQ(game.time, 0);
+    EXPECT_EQ(game.time, static_cast<long double>(0.01));
 }
 
 TEST_F(GameTest, UpdateMeasuresTheFrameAndAdvancesTheClocks) {
