@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 
 #include "audio/AudioDeviceProbe.h"
@@ -18,12 +17,7 @@ SoundBoard::~SoundBoard() = default;
 
 void SoundBoard::open(const std::string& path) {
     settingsPath = path;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        settings = loadSoundSettings(path);
-    } else {
-        saveSoundSettings(path, settings);
-    }
+    settings = loadSoundSettings(path);
     if (!audioDeviceAvailable()) {
         std::fprintf(stderr, "No sound device found: the game plays without sound.\n");
         return;

@@ -24,8 +24,8 @@ public:
     SoundBoard(const SoundBoard&) = delete;
     SoundBoard& operator=(const SoundBoard&) = delete;
 
-    // Reads the settings file (writing it with the defaults when it is missing),
-    // looks once for a sound device and, if there is one, loads the sounds.
+    // Reads the settings file (the defaults when it is missing; it is written
+    // when the player first changes something), looks once for a sound device and, if there is one, loads the sounds.
     // Without a device the game stays silent and says so in one line on
     // standard error.
     void open(const std::string& path = "sound.cfg");

@@ -48,6 +48,7 @@ void Game::createWindow() {
 }
 
 void Game::run() {
+    sound.open();
     while (window->isOpen()) {
         handleEvents();
         update();
@@ -84,6 +85,7 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::LShift) {
         showDebugInfo = true;
     }
+    if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
@@ -109,6 +111,7 @@ void Game::step(double frameTime) {
     deltaTime = frameTime;
     time += deltaTime;
     spawnTimer += deltaTime;
+    sound.update(deltaTime, gameState, paused);
     if (!paused && gameState == InGame) {
         mouseTohoveredTile();
         for (int x = 0; x < World::size; ++x) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundBoard.h"
 #include "core/GameState.h"
 #include "core/SystemPlatform.h"
 #include "render/AssetManager.h"
@@ -111,6 +112,8 @@ public:
     SystemPlatform systemPlatform;
     Platform* platform = &systemPlatform;
     std::optional<sf::Vector2i> pointerOverride;
+    // Effects and music; silent until run() opens the sound device.
+    SoundBoard sound;
 };
 
 // The start countdown shown while a game's first five seconds run: "Starting in 4..." and so on.

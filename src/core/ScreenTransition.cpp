@@ -29,6 +29,7 @@ void Game::changeGameState(int state) {
         queuedGameState = state;
         return;
     }
+    if (screenTransition == 0) sound.play(SoundId::Transition);
     screenTransition = 1.0;
     nextGameState = state;
 }
@@ -43,6 +44,7 @@ void Game::drawScreenTransition() {
         drawBlack(*window, 0, windowWidth, windowHeight);
         if (value >= coveredLength) {
             gameState = static_cast<int>(nextGameState);
+            if (gameState == Score) sound.play(SoundId::GameOver);
             paused = false;
             hud->updateHudElements(gameState);
             screenTransitionPhase = 2;

@@ -113,7 +113,9 @@ void inGameAction(Game& game, int id) {
         game.paused = false;
         game.hud->updateHudElements(InGame);
     } else if (const BuildOption* option = buildOptionAt(id)) {
+        const int crystalsBefore = game.crystals;
         buy(game, *option);
+        game.sound.play(game.crystals < crystalsBefore ? SoundId::Purchase : SoundId::PurchaseRefused);
     }
 }
 
@@ -121,6 +123,7 @@ void inGameAction(Game& game, int id) {
 
 void Hud::executeMenuAction() {
     const int id = game->selectedItem;
+    if (id != 0 && (game->gameState != InGame || id == -1 || id == -2)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;
         case NewGameScreen: newGameScreenAction(*this, id); break;

@@ -38,6 +38,7 @@ void Building::deliverCrystals() {
     game.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
     game.crystals += 20;
     game.crystalsEarned += 20;
+    game.sound.play(SoundId::MineDelivery);
     timeToNextMove = 0;
 }
 
@@ -70,5 +71,6 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const sf::Vector2i start = tileCornerPlus(game, x, y, 15 * s, -7 * s);
     const sf::Vector2i aim = tileCornerPlus(game, targetX_, targetY_, t / 2, 0);
     game.addProjectile(Projectile(start.x, start.y, aim.x, aim.y, turretKind(spriteName).projectile, target));
+    game.sound.play(shotSound(spriteName));
     timeToNextMove = 0;
 }

@@ -73,6 +73,7 @@ void Enemy::strike() {
     const sf::Vector2i at = effectPoint(game, tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
     game.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
+    game.sound.play(struckType == "base" ? SoundId::AltarHit : SoundId::MonsterHit);
     timeToNextMove = 0;
     // Striking the altar costs the monster 5 health; it may die of it.
     if (struckType == "base") decreaseHealth(5);

@@ -26,6 +26,7 @@ void Game::callNewWave() {
     if (!pathsInitialized) {
         planMissingRoutes(*world);
         pathsInitialized = true;
+        sound.play(SoundId::WavesStart);
     }
     const int interval = 2 - monstersKilled / 200;
     if (spawnTimer <= interval) return;

@@ -150,6 +150,7 @@ void World::destroyEntity(int x, int y) {
     const sf::Vector2i at = effectPoint(*game, x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
+    game->sound.play(SoundId::MonsterDeath);
     entities[x][y] = nullptr;
     delete entity;
 }

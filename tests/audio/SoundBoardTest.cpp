@@ -207,13 +207,15 @@ TEST(SoundBoardTest, VolumesFromTheSettingsApply) {
     EXPECT_EQ(b.sink.effects.size(), 1u);
 }
 
-TEST(SoundBoardTest, OpenReadsTheSettingsOrWritesTheDefaults) {
+TEST(SoundBoardTest, OpenReadsTheSettingsAndWritesOnlyWhatThePlayerChanges) {
     {
         ScopedWorkingDirectory directory;
         SoundBoard board;
         board.open("sound.cfg");
         EXPECT_EQ(board.settings, SoundSettings{});
-        EXPECT_EQ(fileText("sound.cfg"), soundSettingsText(SoundSettings{}));
+        EXPECT_FALSE(std::filesystem::exists("sound.cfg"));
+        board.toggleMute();
+        EXPECT_EQ(fileText("sound.cfg"), soundSettingsText({80, 60, true}));
     }
     {
         ScopedWorkingDirectory directory;

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "audio/RecordingSoundSink.h"
+#include "core/GameState.h"
+#include "hud/Hud.h"
+#include "sim/OpenIsland.h"
+#include "world/TileKind.h"
+
+// Which sound each event of the game asks for, heard through a recorder.
+class GameSoundsTest : public OpenIsland {
+protected:
+    GameSoundsTest() {
+        game.sound.sink = &sink;
+        sink.lengths.fill(0.0);
+    }
+
+    void click(int id) {
+        game.selectedItem = id;
+        game.hud->executeMenuAction();
+    }
+
+    void openBuildBar(sf::Vector2i tile, int kind = Plain) {
+        world.map[tile.x][tile.y] = kind;
+        game.gameState = InGame;
+        game.selectedTile = tile;
+        game.buildMenuOpen = true;
+        game.hud->updateHudElements(InGame);
+    }
+
+    // One frame as the loop runs it, the transition's step included.
+    void frame(double dt) {
+        game.step(dt);
+        if (game.screenTransition != 0) game.drawScreenTransition();
+    }
+
+    static sf::Event keyPress(sf::Keyboard::Key code) {
+        sf::Event event{};
+        event.type = sf::Event::KeyPressed;
+        event.key.code = code;
+        return event;
+    }
+
+    RecordingSoundSink sink;
+};
+
+TEST_F(GameSoundsTest, EachTurretKindFiresItsOwnShot) {
+    struct Case {
+        const char* spriteName;
+        SoundId shot;
+    };
+    const Case cases[] = {
+        {"turret", SoundId::ShotBasic},
+        {"turret_ice", SoundId::ShotIce},
+        {"turret_fire", SoundId::ShotFire},
+        {"turret_magic", SoundId::ShotMagic},
+    };
+    for (const Case& c : cases) {
+        world.clearEntities();
+        sink.effects.clear();
+        Building* turret = addTurret(5, 5, c.spriteName);
+        addMonster(6, 5, "slime", 7);
+        run(turret, 0.125, 2);
+        EXPECT_TRUE(sink.effects.empty()) << c.spriteName;  // 0.25 s: not yet
+        run(turret, 0.125, 1);
+        ASSERT_EQ(sink.effects.size(), 1u) << c.spriteName;
+        EXPECT_EQ(sink.effects[0].id, c.shot) << c.spriteName;
+    }
+}
+
+TEST_F(GameSoundsTest, AMonsterStrikingATurretThumps) {
+    addTurret(5, 5);
+    Enemy* wasp = addMonster(6, 5, "wasp", 5);
+    run(wasp, 0.125, 5);  // a wasp strikes once more than 0.5 s have passed
+    ASSERT_EQ(sink.effects.size(), 1u);
+    EXPECT_EQ(sink.effects[0].id, SoundId::MonsterHit);
+}
+
+TEST_F(GameSoundsTest, ABlowOnTheAltarSoundsTheAlarmAndTheStrikerDies) {
+    addAltar();
+    Enemy* wasp = addMonster(9, 10, "wasp", 5);
+    run(wasp, 0.125, 5);
+    EXPECT_EQ(game.hearts, 4);
+    EXPECT_EQ(sink.count(SoundId::AltarHit), 1);
+    EXPECT_EQ(sink.count(SoundId::MonsterHit), 0);
+    // The blow cost the wasp its last 5 health.
+    EXPECT_EQ(sink.count(SoundId::MonsterDeath), 1);
+}
+
+TEST_F(GameSoundsTest, AKilledMonsterAndADestroyedBuildingExplode) {
+    Enemy* slime = addMonster(3, 3, "slime", 2);
+    slime->decreaseHealth(1);
+    EXPECT_EQ(sink.count(SoundId::MonsterDeath), 0);
+    slime->decreaseHealth(1);
+    EXPECT_EQ(sink.count(SoundId::MonsterDeath), 1);
+}
+
+TEST_F(GameSoundsTest, AMineRingsWhenItDelivers) {
+    Building* mine = addBuilding(4, 4, "mine", "mine", 5);
+    run(mine, 0.125, 40);  // 5 s exactly: not yet
+    EXPECT_EQ(sink.count(SoundId::MineDelivery), 0);
+    run(mine, 0.125, 1);
+    EXPECT_EQ(game.crystals, 1020);
+    EXPECT_EQ(sink.count(SoundId::MineDelivery), 1);
+}
+
+TEST_F(GameSoundsTest, APurchaseChimesAndARefusalSaysNo) {
+    struct Case {
+        const char* what;
+        int id;
+        int crystals;
+        int tileKind;
+        SoundId heard;
+    };
+    const Case cases[] = {
+        {"ice turret paid", 2, 1000, Plain, SoundId::Purchase},
+        {"fire turret too dear", 3, 349, Plain, SoundId::PurchaseRefused},
+        {"mine on a deposit", 5, 1000, CrystalDeposit, SoundId::Purchase},
+        {"mine on plain ground", 5, 1000, Plain, SoundId::PurchaseRefused},
+    };
+    for (const Case& c : cases) {
+        world.clearEntities();
+        sink.effects.clear();
+        game.crystals = c.crystals;
+        openBuildBar({6, 6}, c.tileKind);
+        game.sound.update(1.0, InGame, false);  // past the repeat limit of the last case
+        click(c.id);
+        ASSERT_EQ(sink.effects.size(), 1u) << c.what;
+        EXPECT_EQ(sink.effects[0].id, c.heard) << c.what;
+    }
+}
+
+TEST_F(GameSoundsTest, AMenuLineClicksAndTheScreenChangeSwooshes) {
+    game.gameState = MainMenu;
+    game.hud->updateHudElements(MainMenu);
+    click(4);  // Credits
+    EXPECT_EQ(sink.count(SoundId::MenuClick), 1);
+    EXPECT_EQ(sink.count(SoundId::Transition), 1);
+    // Asking again during the same wipe only changes its target: no second swoosh.
+    game.changeGameState(MainMenu);
+    EXPECT_EQ(sink.count(SoundId::Transition), 1);
+    // A click on nothing is silent.
+    sink.effects.clear();
+    game.sound.update(1.0, MainMenu, false);
+    click(0);
+    EXPECT_TRUE(sink.effects.empty());
+}
+
+TEST_F(GameSoundsTest, OnThePlayFieldOnlyThePauseMenuLinesClick) {
+    openBuildBar({6, 6});
+    click(-3);  // the build bar's background
+    EXPECT_TRUE(sink.effects.empty());
+    game.paused = true;
+    game.hud->updateHudElements(InGame);
+    click(-1);  // "Return"
+    EXPECT_EQ(sink.count(SoundId::MenuClick), 1);
+}
+
+TEST_F(GameSoundsTest, TheFanfarePlaysOnceWhenTheWavesBegin) {
+    game.gameState = InGame;
+    game.time = 5.0;
+    game.callNewWave();
+    EXPECT_EQ(sink.count(SoundId::WavesStart), 0);
+    game.time = 5.01;
+    game.callNewWave();
+    game.sound.update(1.0, InGame, false);
+    game.time = 7.0;
+    game.callNewWave();
+    EXPECT_EQ(sink.count(SoundId::WavesStart), 1);
+}
+
+TEST_F(GameSoundsTest, TheScoreScreenOpensWithTheGameOverTune) {
+    game.gameState = InGame;
+    game.hud->updateHudElements(InGame);
+    game.hearts = 0;
+    for (int i = 0; i < 200 && game.gameState != Score; ++i) frame(0.01);
+    ASSERT_EQ(game.gameState, Score);
+    EXPECT_EQ(sink.count(SoundId::GameOver), 1);
+    for (int i = 0; i < 100; ++i) frame(0.01);
+    EXPECT_EQ(sink.count(SoundId::GameOver), 1);
+}
+
+TEST_F(GameSoundsTest, MMutesAndUnmutes) {
+    game.handleEvent(keyPress(sf::Keyboard::M));
+    EXPECT_TRUE(game.sound.settings.muted);
+    game.handleEvent(keyPress(sf::Keyboard::M));
+    EXPECT_FALSE(game.sound.settings.muted);
+}
+
+TEST_F(GameSoundsTest, TheMusicFollowsTheScreen) {
+    game.gameState = MainMenu;
+    frame(2.0);
+    EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Menu)], 60.0f);
+    EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Battle)], 0.0f);
+    game.gameState = InGame;
+    frame(2.0);
+    EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Menu)], 0.0f);
+    EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Battle)], 60.0f);
+}
