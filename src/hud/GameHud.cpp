@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
