@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "audio/AudioDeviceProbe.h"
@@ -55,7 +57,41 @@ void probeAndPlay() {
     std::exit(0);
 }
 
+// In a folder whose sound files are missing or broken, nothing loads and
+// nothing plays, and nothing fails either.
+void playWithoutFiles() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!audioDeviceAvailable()) failWith("the output-less device was not found");
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "shorewatch-sounds-XXXXXX";
+    std::string pattern = folder.string();
+    if (mkdtemp(pattern.data()) == nullptr) failWith("no temporary folder");
+    std::filesystem::current_path(pattern);
+    std::filesystem::create_directories("assets/sounds");
+    std::ofstream("assets/sounds/shot_basic.wav") << "not a sound";
+    std::ofstream("assets/sounds/music_menu.ogg") << "not music either";
+    {
+        DeviceSink sink;
+        for (int i = 0; i < soundCount; ++i) {
+            if (sink.loaded[i] || sink.effectLength(static_cast<SoundId>(i)) != 0.0) failWith("loaded from nothing");
+            sink.playEffect(static_cast<SoundId>(i), 50, 1.0f);
+        }
+        for (const sf::Sound& voice : sink.voices) {
+            if (voice.getStatus() == sf::Sound::Playing) failWith("a voice plays nothing");
+        }
+        sink.setMusicVolume(MusicId::Menu, 50);
+        sink.setMusicVolume(MusicId::Battle, 50);
+        if (sink.music[0].getStatus() == sf::Music::Playing) failWith("broken music plays");
+    }
+    std::filesystem::remove_all(pattern);
+    std::exit(0);
+}
+
 }  // namespace
+
+TEST(DeviceSinkTest, MissingAndBrokenFilesAreSkipped) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playWithoutFiles(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(DeviceSinkTest, PlaysEveryFileOnADeviceWithoutSpeakers) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
