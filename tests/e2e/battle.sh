@@ -106,7 +106,7 @@ different start bought 80x80+$((tx - 8))+$((ty - 40)) || fail "no turret stands 
 
 # Monsters walk to the altar and strike it until the hearts are gone.
 over=
-for _ in $(seq 45); do
+for _ in $(seq 40); do
     sleep 2
     shot now
     if different bought now "$gem"; then
@@ -118,7 +118,7 @@ for _ in $(seq 45); do
     fi
     kill -0 "$game" 2>/dev/null || fail "the game ended during the battle"
 done
-[ -n "$over" ] || fail "the score screen did not appear within 90 seconds"
+[ -n "$over" ] || fail "the score screen did not appear within 80 seconds"
 sleep 1.2  # the end of the wipe
 shot score
 
@@ -142,5 +142,5 @@ echo "battle.sh: a whole game was played to its score screen"
 DRIVER
 
 cd "$work"
-timeout 150 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/driver.sh" "$binary" ||
+timeout 115 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/driver.sh" "$binary" ||
     fail "the battle run failed (see above)"
