@@ -1,9 +1,9 @@
 #include "save/SaveFile.h"
 
-#include <cstdlib>
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Game.h"
