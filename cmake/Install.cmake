@@ -2,6 +2,7 @@
 # it in the player's own folder, the assets in share/shorewatch, the desktop entry,
 # AppStream metainfo, icons in the hicolor sizes and the licences; and a Debian
 # package built with CPack.
+set(CMAKE_INSTALL_DOCDIR "share/doc/shorewatch" CACHE PATH "Documentation folder")
 include(GNUInstallDirs)
 
 set(SHOREWATCH_APP_ID org.shorewatch.Shorewatch)
