@@ -48,4 +48,11 @@ std::string withoutScheme(const std::string& address) {
     return address.substr(end + 3);
 }
 
-std::string howToPlayAddressForDisplay() { return withoutScheme(howToPlayAddress()); }
+std::string howToPlayAddressForDisplay() { return howToPlayAddressForDisplayFor(configuredAddress); }
+
+std::string howToPlayAddressForDisplayFor(const std::string& configured) {
+    // The shipped page is named by its place in the game's folder: the absolute
+    // path would show the player's home folder and run off the screen.
+    if (configured.empty()) return shippedPage;
+    return withoutScheme(configured);
+}

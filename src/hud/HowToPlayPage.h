@@ -8,8 +8,10 @@
 std::string howToPlayAddress();
 // The same rule for a given setting: the setting itself unless it is empty.
 std::string howToPlayAddressFor(const std::string& configured);
-// The page's address as the credits show it: host and path, without the scheme.
+// The page's address as the credits show it: host and path without the scheme,
+// or for the shipped page its path inside the game's folder.
 std::string howToPlayAddressForDisplay();
+std::string howToPlayAddressForDisplayFor(const std::string& configured);
 
 // The address with its "scheme://" prefix removed ("example.org/help" for
 // "https://example.org/help"); an address without a scheme comes back unchanged.

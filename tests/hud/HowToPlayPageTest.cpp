@@ -38,5 +38,11 @@ TEST(HowToPlayPageTest, CreditsShowTheAddressWithoutItsScheme) {
                                "/opt/shorewatch/assets/howto/index.html"},
                           Case{"example.org/help", "example.org/help"}})
         EXPECT_EQ(withoutScheme(c.address), c.shown);
-    EXPECT_EQ(howToPlayAddressForDisplay(), withoutScheme(howToPlayAddress()));
+}
+
+TEST(HowToPlayPageTest, CreditsNameTheShippedPageByItsPlaceInTheGamesFolder) {
+    ScopedWorkingDirectory directory;
+    EXPECT_EQ(howToPlayAddressForDisplayFor(""), "assets/howto/index.html");
+    EXPECT_EQ(howToPlayAddressForDisplayFor("https://example.org/shorewatch/howto"),
+              "example.org/shorewatch/howto");
 }
