@@ -1,8 +1,30 @@
 #include "core/Game.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "hud/Hud.h"
 #include "world/Entity.h"
 #include "world/World.h"
+
+namespace {
+
+// Walks the list front to back, updating every element exactly once, and drops
+// those whose update says they are finished. The rest keep their order, and
+// each element is moved at most once, so a frame that ends many effects costs
+// no more than one that ends none.
+template <typename List>
+void updateAndDropFinished(List& list, double dt) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].update(dt)) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+}  // namespace
 
 Game::Game(int width, int height, float scale_, bool fullscreen)
     : fullscreenMode(fullscreen),
@@ -121,15 +143,11 @@ void Game::step(double frameTime) {
                 }
             }
         }
-        for (auto it = particles.begin(); it != particles.end();) {
-            it = it->update(deltaTime) ? particles.erase(it) : it + 1;
-        }
+        updateAndDropFinished(particles, deltaTime);
         for (turretParticle& aura : turretParticles) {
             aura.particle.update(deltaTime);
         }
-        for (auto it = projectiles.begin(); it != projectiles.end();) {
-            it = it->update(deltaTime) ? projectiles.erase(it) : it + 1;
-        }
+        updateAndDropFinished(projectiles, deltaTime);
         callNewWave();
         if (hearts <= 0) {
             changeGameState(Score);
