@@ -6,22 +6,11 @@
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "save/SaveFile.h"
-#include "sim/Particle.h"
+#include "sim/TurretAura.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
 namespace {
-
-constexpr int auraLastFrame = 5;
-
-// A turret's aura hovers over the turret's head.
-Particle auraFor(const Game& game, const BuildOption& option, sf::Vector2i tile) {
-    const float ts = game.tileSize;
-    const float s = game.scale;
-    int px = static_cast<int>(ts * tile.x - ts * tile.y - ts + game.mapOriginX + 13 * s);
-    int py = static_cast<int>((ts * tile.y + ts * tile.x) / 2 + game.mapOriginY - s - 9 * s);
-    return Particle(px, py, std::string(option.aura), auraLastFrame, 1.0f);
-}
 
 void closeBuildBar(Game& game) {
     game.selectedTile = {-1, -1};
@@ -50,7 +39,8 @@ void buy(Game& game, const BuildOption& option) {
     }
     if (!place(world, option, tile)) return;
     game.crystals -= option.price;
-    if (!option.aura.empty()) game.addTurretParticle(auraFor(game, option, tile), tile.x, tile.y);
+    game.addTurretParticle(turretAura(game, tile.x, tile.y, std::string(option.spriteName)), tile.x,
+                           tile.y);
     closeBuildBar(game);
 }
 

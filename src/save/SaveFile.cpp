@@ -11,7 +11,7 @@
 #include "save/SavedGame.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
-#include "sim/Kinds.h"
+#include "sim/TurretAura.h"
 #include "sim/Particle.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -34,17 +34,8 @@ std::string entityLine(const Entity& entity) {
            ' ' + std::to_string(entity.getXOffset()) + ' ' + std::to_string(entity.getYOffset()) + '\n';
 }
 
-// The aura sits where a bought turret's aura sits.
 void addTurretAura(Game& game, const SavedEntity& turret) {
-    const TurretKind& kind = turretKind(turret.spriteName);
-    const float ts = game.tileSize;
-    const float s = game.scale;
-    const int x = turret.x;
-    const int y = turret.y;
-    int px = static_cast<int>(ts * x - ts * y - ts + game.mapOriginX + 13 * s);
-    int py = static_cast<int>((ts * y + ts * x) / 2 + game.mapOriginY - s - 9 * s);
-    const ParticleKind* aura = particleKind(kind.aura);
-    game.addTurretParticle(Particle(px, py, kind.aura, aura->lastFrame, aura->scale), x, y);
+    game.addTurretParticle(turretAura(game, turret.x, turret.y, turret.spriteName), turret.x, turret.y);
 }
 
 Entity* createSavedEntity(World& world, const SavedEntity& saved) {
