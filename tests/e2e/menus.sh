@@ -5,21 +5,8 @@
 # Usage: menus.sh <shorewatch binary> <repository root>
 set -euo pipefail
 
-fail() { echo "menus.sh: FAIL: $*" >&2; exit 1; }
-
-[ $# -eq 2 ] || fail "usage: menus.sh <shorewatch binary> <repository root>"
-binary=$(readlink -f "$1")
-root=$(readlink -f "$2")
-[ -x "$binary" ] || fail "no game binary at $1"
-[ -d "$root/assets" ] || fail "no assets folder in $2"
-for tool in xvfb-run xdotool import compare convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-menus-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-ln -s "$root/assets" "$work/assets"
-printf '# Display Settings\nwidth=1920\nheight=1080\nfullscreenMode=false\n' >"$work/game.cfg"
+source "$(dirname "$0")/support/setup.bash"
+e2e_setup menus.sh "$@"
 
 cat >"$work/driver.sh" <<'DRIVER'
 set -uo pipefail
