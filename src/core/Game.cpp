@@ -158,9 +158,9 @@ void Game::step(double frameTime) {
 }
 
 void Game::draw() {
-    window->clear(sf::Color(0, 0, 0, 255));
-    drawSprite(0, 0, "bg", 3, 3, true, false);
-    drawSprite(0, 0, "overlay", static_cast<float>(windowWidth), static_cast<float>(windowHeight), true, false);
+    // The black, "bg" at three times its size, "overlay" stretched over the
+    // window and, in the game, the ground that drawMap paints: one cached picture.
+    drawBackdrop();
     switch (gameState) {
     case MainMenu:
         hud->drawMainMenu();
@@ -169,7 +169,6 @@ void Game::draw() {
         hud->drawNewGameScreen();
         break;
     case InGame:
-        drawMap();
         drawEntities();
         drawProjectiles();
         drawParticles();

@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "core/SystemPlatform.h"
 #include "render/AssetManager.h"
+#include "render/BackdropCache.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 
@@ -55,6 +56,9 @@ public:
     void drawProjectiles();
     void drawParticles();
     void drawDebugInfo();
+    // The black, the background and its tint and, in the game, the island's
+    // ground: what draw paints before anything else, copied from a cache.
+    void drawBackdrop();
 
     // Waves.
     void callNewWave();
@@ -114,6 +118,8 @@ public:
     std::optional<sf::Vector2i> pointerOverride;
     // Effects and music; silent until run() opens the sound device.
     SoundBoard sound;
+    // The backdrop as last painted, reused while it stays the same.
+    BackdropCache backdrop;
 };
 
 // The start countdown shown while a game's first five seconds run: "Starting in 4..." and so on.

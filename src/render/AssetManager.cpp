@@ -80,6 +80,7 @@ AssetManager::AssetManager() {
     for (const char* name : fontNames) {
         fonts[name].loadFromFile(std::string("assets/fonts/") + name + ".ttf");
     }
+    atlas.build(textures, sprites);
 }
 
 void AssetManager::addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "render/SpriteAtlas.h"
+
 // Loads every picture and font once and hands them out by name. A picture that
 // is missing still gets its name, with an empty texture that draws nothing.
 class AssetManager {
@@ -21,4 +23,6 @@ public:
     std::map<std::string, sf::Texture> textures;
     std::map<std::string, sf::Sprite> sprites;
     std::map<std::string, sf::Font> fonts;
+    // The same pictures side by side in one texture, for drawing many at once.
+    SpriteAtlas atlas;
 };

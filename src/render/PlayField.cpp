@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "render/SpriteBatch.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -115,10 +116,16 @@ DrawList particleDrawList(const Game& game) {
     return list;
 }
 
-void Game::drawMap() { mapDrawList(*this).drawTo(*this); }
+void drawBatched(Game& game, const DrawList& list) {
+    SpriteBatch batch(game.assetManager, *game.window);
+    for (const DrawCommand& command : list.commands) batch.add(command);
+    batch.flush();
+}
 
-void Game::drawEntities() { entityDrawList(*this).drawTo(*this); }
+void Game::drawMap() { drawBatched(*this, mapDrawList(*this)); }
 
-void Game::drawProjectiles() { projectileDrawList(*this).drawTo(*this); }
+void Game::drawEntities() { drawBatched(*this, entityDrawList(*this)); }
 
-void Game::drawParticles() { particleDrawList(*this).drawTo(*this); }
+void Game::drawProjectiles() { drawBatched(*this, projectileDrawList(*this)); }
+
+void Game::drawParticles() { drawBatched(*this, particleDrawList(*this)); }

@@ -21,3 +21,7 @@ DrawList entityDrawList(const Game& game);
 DrawList projectileDrawList(const Game& game);
 // Turret auras first, then the other effects.
 DrawList particleDrawList(const Game& game);
+
+// Paints the list as Game::drawSprite would, picture by picture in order, but
+// through the sprite atlas in as few draws as it allows.
+void drawBatched(Game& game, const DrawList& list);

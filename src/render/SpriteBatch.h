@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+#include <string>
+#include <vector>
+
+class AssetManager;
+struct DrawCommand;
+
+// Collects sprites as Game::drawSprite would draw them and hands them to the
+// window in as few draws as the atlas allows: every picture found in the atlas
+// goes into one vertex list, built exactly as a single sprite's corners and
+// texture corners would be. A picture the atlas does not hold is drawn on its
+// own, in its turn, so the painting order never changes.
+class SpriteBatch {
+public:
+    SpriteBatch(AssetManager& assets, sf::RenderTarget& target);
+
+    // The sprite of that name with its top left corner at (x, y), scaled, and mirrored left to right with flip.
+    void add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false);
+    void add(const DrawCommand& command);
+    // Draws whatever has been collected.
+    void flush();
+
+    AssetManager& assets;
+    sf::RenderTarget& target;
+    std::vector<sf::Vertex> vertices;
+    // Draws handed to the target so far.
+    int drawCalls = 0;
+};

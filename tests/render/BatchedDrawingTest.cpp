@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "BattleScenes.h"
+#include "core/Game.h"
+#include "render/DrawList.h"
+#include "render/PlayField.h"
+#include "render/SpriteBatch.h"
+
+// The play field is drawn through the sprite atlas in a handful of draws, and
+// the backdrop (black, background, tint and the island's ground) is copied
+// from a cache. Both must give the very picture that drawing every sprite on
+// its own, in the game's order, gives: every pixel is compared.
+
+namespace {
+
+struct Difference {
+    int count = 0;
+    int firstX = -1;
+    int firstY = -1;
+};
+
+Difference compare(const sf::Image& a, const sf::Image& b) {
+    Difference difference;
+    const sf::Vector2u size = a.getSize();
+    if (size != b.getSize()) return {-1, -1, -1};
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            const sf::Color p = a.getPixel(x, y);
+            const sf::Color q = b.getPixel(x, y);
+            // The window keeps no alpha of its own; the colours are what is seen.
+            if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+            if (difference.count++ == 0) {
+                difference.firstX = static_cast<int>(x);
+                difference.firstY = static_cast<int>(y);
+            }
+        }
+    return difference;
+}
+
+class BatchedDrawingTest : public testing::Test {
+protected:
+    BatchedDrawingTest() : game(1920, 1080, 2.0f, false) {}
+
+    sf::Image capture() {
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        return texture.copyToImage();
+    }
+
+    // Every picture on its own through the drawing primitive, in the frame's order.
+    sf::Image spriteBySprite() {
+        game.window->clear(sf::Color(0, 0, 0, 255));
+        game.drawSprite(0, 0, "bg", 3, 3, true, false);
+        game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+        if (game.gameState == InGame) {
+            mapDrawList(game).drawTo(game);
+            entityDrawList(game).drawTo(game);
+            projectileDrawList(game).drawTo(game);
+            particleDrawList(game).drawTo(game);
+        }
+        return capture();
+    }
+
+    // The game's own way: the cached backdrop, then the batches.
+    sf::Image batched() {
+        game.window->clear(sf::Color(200, 40, 40, 255));  // must be covered entirely
+        game.drawBackdrop();
+        if (game.gameState == InGame) {
+            game.drawEntities();
+            game.drawProjectiles();
+            game.drawParticles();
+        }
+        return capture();
+    }
+
+    void expectSamePicture(const char* what) {
+        const sf::Image expected = spriteBySprite();
+        const sf::Image actual = batched();
+        const Difference difference = compare(expected, actual);
+        EXPECT_EQ(difference.count, 0) << what << ": first differing pixel at " << difference.firstX << ","
+                                       << difference.firstY;
+    }
+
+    Game game;
+};
+
+}  // namespace
+
+TEST_F(BatchedDrawingTest, TheWorstBattleLooksTheSame) {
+    battleScenes::WorstBattle battle;
+    battle.setUp(game, 4);
+    ASSERT_GE(game.particles.size(), 300u);
+    ASSERT_GE(game.projectiles.size(), 200u);
+    ASSERT_GE(battleScenes::entitiesWhere(game, battleScenes::isTurret).size(), 40u);
+    expectSamePicture("worst battle");
+    // Frames later: monsters mid-step, mirrored, shots and effects moved on.
+    for (int frame = 0; frame < 37; ++frame) game.step(battleScenes::frameTime);
+    expectSamePicture("37 frames later");
+}
+
+TEST_F(BatchedDrawingTest, MarkersPauseAndChangedGroundLookTheSame) {
+    battleScenes::earlyGame(game);
+    struct Case {
+        const char* what;
+        sf::Vector2i hovered;
+        sf::Vector2i selected;
+        bool paused;
+        int selectedItem;
+    };
+    const Case cases[] = {
+        {"hover and selection", {6, 9}, {7, 7}, false, 0},
+        {"hover on the last tile, selection on the first", {23, 23}, {0, 0}, false, 0},
+        {"paused: no markers", {6, 9}, {7, 7}, true, 0},
+        {"pointer over the HUD: no hover marker", {6, 9}, {7, 7}, false, 3},
+        {"nothing marked", {-1, -1}, {30, 2}, false, 0},
+    };
+    for (const Case& c : cases) {
+        game.hoveredTile = c.hovered;
+        game.selectedTile = c.selected;
+        game.paused = c.paused;
+        game.selectedItem = c.selectedItem;
+        expectSamePicture(c.what);
+    }
+    // Water on the lower edges, with its falls down to the window's bottom.
+    game.world->map[23][23] = Water;
+    game.world->map[0][23] = Water;
+    game.world->map[23][4] = Water;
+    expectSamePicture("new water on the edges");
+}
+
+TEST_F(BatchedDrawingTest, MenusAndEarlyGameLookTheSame) {
+    battleScenes::mainMenu(game);
+    expectSamePicture("main menu backdrop");
+    battleScenes::earlyGame(game);
+    expectSamePicture("early game");
+}
+
+TEST_F(BatchedDrawingTest, DrawMapAloneMatchesItsListOverAnyPicture) {
+    battleScenes::earlyGame(game);
+    game.hoveredTile = {5, 5};
+    game.selectedTile = {9, 3};
+    game.window->clear(sf::Color(30, 90, 160, 255));
+    mapDrawList(game).drawTo(game);
+    const sf::Image expected = capture();
+    game.window->clear(sf::Color(30, 90, 160, 255));
+    game.drawMap();
+    const Difference difference = compare(expected, capture());
+    EXPECT_EQ(difference.count, 0) << "first at " << difference.firstX << "," << difference.firstY;
+}
+
+TEST_F(BatchedDrawingTest, TheBackdropIsPaintedAgainOnlyWhenItChanges) {
+    battleScenes::earlyGame(game);
+    game.hoveredTile = {4, 4};
+    game.drawBackdrop();
+    const int painted = game.backdrop.paintings;
+    game.drawBackdrop();
+    game.step(battleScenes::frameTime);  // monsters move, shots fly: the ground stays
+    game.hoveredTile = {4, 4};
+    game.drawBackdrop();
+    EXPECT_EQ(game.backdrop.paintings, painted);
+    struct Change {
+        const char* what;
+        void (*apply)(Game&);
+    };
+    const Change changes[] = {
+        {"hover", [](Game& g) { g.hoveredTile = {5, 4}; }},
+        {"selection", [](Game& g) { g.selectedTile = {2, 2}; }},
+        {"pause", [](Game& g) { g.paused = true; }},
+        {"pointer over the HUD", [](Game& g) { g.selectedItem = 2; }},
+        {"ground", [](Game& g) { g.world->map[3][3] = Water; }},
+        {"a new island", [](Game& g) { g.world->createNewWorld(99); }},
+        {"the main menu", [](Game& g) { g.gameState = MainMenu; }},
+    };
+    int expected = painted;
+    for (const Change& change : changes) {
+        change.apply(game);
+        game.hoveredTile = game.hoveredTile;  // frames keep their state
+        game.drawBackdrop();
+        game.drawBackdrop();
+        EXPECT_EQ(game.backdrop.paintings, ++expected) << change.what;
+    }
+}
+
+TEST_F(BatchedDrawingTest, TheWorstBattleNeedsAFewDrawsInsteadOfOnePerSprite) {
+    battleScenes::WorstBattle battle;
+    battle.setUp(game, 4);
+    DrawList scene = entityDrawList(game);
+    scene.append(projectileDrawList(game));
+    scene.append(particleDrawList(game));
+    ASSERT_GT(scene.commands.size(), 800u);
+    SpriteBatch batch(game.assetManager, *game.window);
+    for (const DrawCommand& command : scene.commands) batch.add(command);
+    batch.flush();
+    // Pictures whose texel borders fall on pixel centres go alone; the rest share draws.
+    EXPECT_LE(batch.drawCalls * 10, static_cast<int>(scene.commands.size()));
+}
