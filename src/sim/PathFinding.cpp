@@ -18,53 +18,64 @@ sf::Vector2i getFromVector(const std::vector<visitedTile>& list, sf::Vector2i ti
 
 namespace {
 
+// The island with a ring of impassable tiles around it, so that a step off
+// the island needs no test of its own. Tile (x, y) is cell (x + 1) * 26 + y + 1;
+// a step in +x is +26 cells, in +y +1 cell.
 constexpr int side = 24;
-constexpr int tileCount = side * side;
-constexpr int noTile = -1;
+constexpr int paddedSide = side + 2;
+constexpr int cellCount = paddedSide * paddedSide;
+constexpr int stepX = paddedSide;
+constexpr int stepY = 1;
+constexpr int noCell = -1;
+// A tile stands at most once in the frontier (a tile already waiting there is
+// not appended again), so a ring with a slot per tile holds the whole frontier.
+constexpr int ringSize = 1024;
+static_assert(ringSize >= side * side, "the ring holds every tile at once");
 
-bool isPassable(const int (&map)[24][24], int x, int y) {
-    if (x < 0 || x >= side || y < 0 || y >= side) return false;
-    const int kind = map[x][y];
-    return kind != Water && kind != TreeGround;
-}
+int cellOf(int x, int y) { return (x + 1) * paddedSide + y + 1; }
+sf::Vector2i tileOf(int cell) { return {cell / paddedSide - 1, cell % paddedSide - 1}; }
 
-int indexOf(int x, int y) { return x * side + y; }
-sf::Vector2i tileOf(int index) { return {index / side, index % side}; }
-
-// The bookkeeping of one search, kept per tile instead of in lists that are
-// scanned from the front. A tile stands at most once in the frontier (a tile
-// already waiting there is not appended again), so a ring of one slot per
-// tile holds the whole frontier. The visited list is only ever asked for the
-// tile a tile was first reached from, so that is all that is kept of it.
+// The bookkeeping of one search, kept per tile instead of in lists scanned
+// from the front. Of the visited list only the `from` of each tile's first
+// taking is ever asked for, so that is all that is kept of it.
 struct RouteSearch {
-    std::array<bool, tileCount> waiting{};  // the tile has an entry in the frontier
-    std::array<int, tileCount> firstFrom;   // `from` of the tile's first taking; noTile for the start
-    std::array<bool, tileCount> taken{};    // the tile has an entry in the visited list
-    std::array<int, tileCount> ringTile;    // the frontier, first in, first out
-    std::array<int, tileCount> ringFrom;
-    int head = 0;
-    int count = 0;
+    // Water, tree ground, off the island, or already waiting in the frontier:
+    // no entry for it can be appended now.
+    std::array<bool, cellCount> closed;
+    std::array<bool, cellCount> taken{};     // the tile has an entry in the visited list
+    std::array<int, cellCount> firstFrom;    // `from` of its first entry; noCell for the start
+    std::array<int, ringSize> ringCell;      // the frontier, first in, first out
+    std::array<int, ringSize> ringFrom;
+    unsigned head = 0;
+    unsigned tail = 0;
 
-    void append(int tile, int from) {
-        const int slot = (head + count) % tileCount;
-        ringTile[slot] = tile;
-        ringFrom[slot] = from;
-        ++count;
-        waiting[tile] = true;
+    explicit RouteSearch(const int (&map)[24][24]) {
+        closed.fill(true);
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y) closed[cellOf(x, y)] = map[x][y] == Water || map[x][y] == TreeGround;
     }
+
+    void appendIfNew(int cell, int from) {
+        if (closed[cell]) return;
+        ringCell[tail % ringSize] = cell;
+        ringFrom[tail % ringSize] = from;
+        ++tail;
+        closed[cell] = true;
+    }
+
+    bool frontierEmpty() const { return head == tail; }
 
     // Takes the front entry; the visited list remembers the tile's first `from`.
     int take() {
-        const int tile = ringTile[head];
-        const int from = ringFrom[head];
-        head = (head + 1) % tileCount;
-        --count;
-        waiting[tile] = false;
-        if (!taken[tile]) {
-            taken[tile] = true;
-            firstFrom[tile] = from;
+        const int cell = ringCell[head % ringSize];
+        const int from = ringFrom[head % ringSize];
+        ++head;
+        closed[cell] = false;  // it was passable, or it could not have been appended
+        if (!taken[cell]) {
+            taken[cell] = true;
+            firstFrom[cell] = from;
         }
-        return tile;
+        return cell;
     }
 };
 
@@ -75,27 +86,26 @@ int searchRoute(const int (&map)[24][24], sf::Vector2i start, sf::Vector2i targe
     // appended and taken again; the budget counts those takings too.
     const bool startOnIsland = start.x >= 0 && start.x < side && start.y >= 0 && start.y < side;
     if (!startOnIsland) return 0;
-    RouteSearch search;
-    const int startTile = indexOf(start.x, start.y);
-    search.taken[startTile] = true;
-    search.firstFrom[startTile] = noTile;
-    int current = startTile;
+    RouteSearch search(map);
+    const int startCell = cellOf(start.x, start.y);
+    const bool targetOnIsland = target.x >= 0 && target.x < side && target.y >= 0 && target.y < side;
+    const int targetCell = targetOnIsland ? cellOf(target.x, target.y) : noCell;
+    search.taken[startCell] = true;
+    search.firstFrom[startCell] = noCell;
+    int current = startCell;
     int takings = 0;
     for (int budget = routeSearchBudget; budget > 0; --budget) {
-        const sf::Vector2i t = tileOf(current);
-        const sf::Vector2i neighbours[4] = {{t.x + 1, t.y}, {t.x - 1, t.y}, {t.x, t.y + 1}, {t.x, t.y - 1}};
-        for (const sf::Vector2i& next : neighbours) {
-            if (!isPassable(map, next.x, next.y)) continue;
-            const int tile = indexOf(next.x, next.y);
-            if (!search.waiting[tile]) search.append(tile, current);
-        }
-        if (search.count == 0) break;
+        search.appendIfNew(current + stepX, current);
+        search.appendIfNew(current - stepX, current);
+        search.appendIfNew(current + stepY, current);
+        search.appendIfNew(current - stepY, current);
+        if (search.frontierEmpty()) break;
         current = search.take();
         ++takings;
-        if (tileOf(current) == target) break;
+        if (current == targetCell) break;
     }
     // Each tile links back to the tile from which it was first reached.
-    for (int from = search.firstFrom[current]; from != noTile; from = search.firstFrom[current]) {
+    for (int from = search.firstFrom[current]; from != noCell; from = search.firstFrom[current]) {
         path.push_back(tileOf(current));
         current = from;
     }

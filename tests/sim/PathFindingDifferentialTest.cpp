@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "sim/LiteralRouteSearch.h"
 #include "sim/PathFinding.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -16,37 +17,6 @@
 namespace {
 
 using Map = int[24][24];
-
-bool passableTheLongWay(const Map& map, sf::Vector2i tile) {
-    if (tile.x < 0 || tile.x > 23 || tile.y < 0 || tile.y > 23) return false;
-    return map[tile.x][tile.y] != Water && map[tile.x][tile.y] != TreeGround;
-}
-
-// The search step by step as the monsters' rules tell it.
-int searchTheLongWay(const Map& map, sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path) {
-    std::vector<visitedTile> frontier;
-    std::vector<visitedTile> visited{{start, {-1, -1}}};
-    sf::Vector2i t = start;
-    int takings = 0;
-    int budget = routeSearchBudget;
-    while (budget > 0) {
-        for (sf::Vector2i n : {sf::Vector2i(t.x + 1, t.y), sf::Vector2i(t.x - 1, t.y), sf::Vector2i(t.x, t.y + 1),
-                               sf::Vector2i(t.x, t.y - 1)})
-            if (checkIfNotInVector(frontier, n) && passableTheLongWay(map, n)) frontier.push_back({n, t});
-        if (frontier.empty()) break;
-        visited.push_back(frontier.front());
-        frontier.erase(frontier.begin());
-        t = visited.back().tile;
-        ++takings;
-        if (t == target) break;
-        --budget;
-    }
-    while (getFromVector(visited, t).x != -1) {
-        path.push_back(t);
-        t = getFromVector(visited, t);
-    }
-    return takings;
-}
 
 struct Outcome {
     std::vector<sf::Vector2i> path;
