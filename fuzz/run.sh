@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given number of
 # seconds (default 60), starting from the seeds in fuzz/corpus/<target>/.
-# New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/crashes/.
-# Usage: fuzz/run.sh [seconds]
+# New inputs go to <build>/corpus/<target>/, crashes to <build>/crashes/.
+# Usage: fuzz/run.sh [seconds] [target...]
+#   FUZZ_BUILD   build folder (default build-fuzz)
+#   FUZZ_RUNS    stop each target after this many executions instead (-runs)
+#   FUZZ_JOBS    parallel build jobs (default 2)
 set -euo pipefail
 
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber)
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-fuzz"
+build="${FUZZ_BUILD:-$root/build-fuzz}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug > /dev/null
-cmake --build "$build" -j2 --target fuzz_settings fuzz_savegame
+cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
 
 # The saved-game target writes save.cfg and needs assets/: give it its own folder.
 work="$build/work"
 mkdir -p "$work" "$build/crashes"
 ln -sfn "$root/assets" "$work/assets"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# A smaller quarantine: the saved-game reader allocates a large record per input.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+limit=(-max_total_time="$seconds")
+[ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
+
 status=0
-for target in settings savegame; do
+for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target"
-    echo "fuzz: $target for $seconds s"
+    dict=()
+    [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
+    echo "fuzz: $target (${FUZZ_RUNS:+$FUZZ_RUNS runs}${FUZZ_RUNS:-$seconds s})"
     (cd "$work" && xvfb-run -a -s "-screen 0 1920x1080x24" "$build/fuzz_$target" \
-        -max_total_time="$seconds" -max_len=8192 -timeout=20 -print_final_stats=1 \
-        -artifact_prefix="$build/crashes/$target-" -dict="$root/fuzz/$target.dict" \
+        "${limit[@]}" -max_len=8192 -timeout=20 -print_final_stats=1 \
+        -artifact_prefix="$build/crashes/$target-" "${dict[@]}" \
         "$build/corpus/$target" "$root/fuzz/corpus/$target") || status=1
 done
 exit $status

@@ -1,7 +1,12 @@
-// Any text as save.cfg, loaded into a real game the way "Load Game" does it,
-// then a few frames of play on whatever was loaded. A refused text must leave
-// the game as it was; an accepted one must write back to a text that loads to
-// the same game.
+// Any text as save.cfg, loaded into a real game the way "Load Game" does it.
+// A refused text must leave the game exactly as it was; an accepted one must
+// write back to a text that loads to the same game, and the game must then
+// play on whatever was loaded.
+//
+// Writing the file back and playing frames cost far more than reading, so
+// they run for a fixed share of the inputs, picked by the input's own bytes
+// (the same input always takes the same path): one in 8 is written back, one
+// in 32 is also played for 40 frames.
 //
 // The game needs a display for its window and pictures: run under xvfb-run
 // (fuzz/run.sh does), from a folder that holds or links assets/.
@@ -21,6 +26,35 @@
 namespace {
 
 Game* game = nullptr;
+// Whether the last input changed the game, so that it must be set up again.
+bool changed = true;
+
+// What a refused text must not touch: the map, the very entities on the grid
+// and the counters.
+struct Snapshot {
+    int map[World::size][World::size];
+    const Entity* entities[World::size][World::size];
+    long double time;
+    int hearts, crystals, monstersKilled, difficulty;
+    std::size_t auras;
+
+    explicit Snapshot(const Game& g)
+        : time(g.time), hearts(g.hearts), crystals(g.crystals), monstersKilled(g.monstersKilled),
+          difficulty(g.world->difficulty), auras(g.turretParticles.size()) {
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                map[x][y] = g.world->map[x][y];
+                entities[x][y] = g.world->entities[x][y];
+            }
+    }
+    bool operator==(const Snapshot& o) const {
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y)
+                if (map[x][y] != o.map[x][y] || entities[x][y] != o.entities[x][y]) return false;
+        return time == o.time && hearts == o.hearts && crystals == o.crystals &&
+               monstersKilled == o.monstersKilled && difficulty == o.difficulty && auras == o.auras;
+    }
+};
 
 std::string describeWorld(const Game& g) {
     std::ostringstream text;
@@ -51,6 +85,30 @@ std::string readSave() {
     return text.str();
 }
 
+// A cheap, stable hash of the input that decides how far it is taken.
+unsigned shareOf(const uint8_t* data, size_t size) {
+    unsigned hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
+// The same fresh island and counters before every input; the fixed seed also
+// fixes the draws that loading and playing make.
+void resetGame() {
+    game->world->createNewWorld(1u);
+    game->world->difficulty = 0;
+    game->clearParticlesAndProjectiles();
+    game->gameState = InGame;
+    game->paused = false;
+    game->screenTransition = 0;
+    game->hearts = 5;
+    game->crystals = 1000;
+    game->monstersKilled = 0;
+    game->time = 0;
+    game->spawnTimer = 0;
+    game->pathsInitialized = false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -61,22 +119,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    game->world->createNewWorld(1u);
-    game->clearParticlesAndProjectiles();
-    game->gameState = InGame;
-    game->paused = false;
-    game->screenTransition = 0;
-    game->hearts = 5;
-    game->crystals = 1000;
-    game->monstersKilled = 0;
-    game->time = 0;
-    game->pathsInitialized = false;
-    const std::string before = describeWorld(*game);
+    if (changed) resetGame();
+    changed = false;
+    const Snapshot before(*game);
 
-    if (!load(text)) {
-        if (describeWorld(*game) != before) std::abort();
+    if (!loadSaveText(text, game->world, &game->time, &game->hearts, &game->crystals,
+                      &game->monstersKilled)) {
+        if (!(Snapshot(*game) == before)) std::abort();
         return 0;
     }
+    changed = true;
+    const unsigned share = shareOf(data, size);
+    if (share % 8 != 0) return 0;
 
     // Written back and loaded again, the game is the same.
     const std::string loaded = describeWorld(*game);
@@ -84,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    game->crystals, game->monstersKilled, game->world->difficulty);
     if (!load(readSave()) || describeWorld(*game) != loaded) std::abort();
     std::remove("save.cfg");
+    if (share % 32 != 0) return 0;
 
     // Play on it: past the countdown, so that monsters are routed and spawned.
     game->pathsInitialized = false;

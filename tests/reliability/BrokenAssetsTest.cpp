@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/Game.h"
+#include "hud/Hud.h"
+#include "sim/Building.h"
+#include "sim/Enemy.h"
+#include "support/RecordingPlatform.h"
+#include "support/ScopedWorkingDirectory.h"
+#include "world/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Copies the game's assets into the working folder, cutting each picture or font
+// that `spoil` picks to its first few bytes (fonts: to nothing).
+void copyAssets(const fs::path& from, const std::function<bool(const fs::path&)>& spoil) {
+    fs::remove("assets");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = "assets" / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        fs::create_directories(target.parent_path());
+        fs::copy_file(entry.path(), target);
+        if (!spoil(target)) continue;
+        const std::string extension = target.extension().string();
+        fs::resize_file(target, extension == ".ttf" ? 0 : std::min<std::uintmax_t>(fs::file_size(target), 40));
+    }
+}
+
+bool isPictureOrFont(const fs::path& path) {
+    return path.extension() == ".png" || path.extension() == ".ttf";
+}
+
+// How many pixels of the frame just drawn are not black.
+long litPixels(sf::RenderWindow& window) {
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    const sf::Image image = texture.copyToImage();
+    long lit = 0;
+    for (unsigned y = 0; y < image.getSize().y; y += 4)
+        for (unsigned x = 0; x < image.getSize().x; x += 4) {
+            const sf::Color c = image.getPixel(x, y);
+            lit += c.r != 0 || c.g != 0 || c.b != 0;
+        }
+    return lit;
+}
+
+// Every screen of the game drawn once, from the main menu through a battle with
+// the build bar, the pause menu and the debug overlay to the score and credits.
+// Returns the lit pixels of each screen in that order.
+std::vector<long> drawEveryScreen(Game& game) {
+    std::vector<long> lit;
+    auto show = [&](int state) {
+        game.gameState = state;
+        game.hud->updateHudElements(state);
+        game.step(0.02);
+        game.draw();
+        lit.push_back(litPixels(*game.window));
+    };
+    show(MainMenu);
+    show(NewGameScreen);
+    game.world->createNewWorld(3u);
+    Building* turret = new Building;
+    turret->createEntity(8, 8, "turret", "turret_fire", 7, 8, 10, game.world);
+    game.world->entities[8][8] = turret;
+    Enemy* wasp = new Enemy;
+    wasp->createEntity(6, 6, "wasp", "wasp_red", 5, 7, 5, game.world);
+    game.world->entities[6][6] = wasp;
+    game.time = 6;
+    game.selectedTile = {4, 4};
+    game.buildMenuOpen = true;
+    show(InGame);
+    for (int i = 0; i < 50; ++i) {
+        game.step(0.05);
+        game.draw();
+    }
+    game.showDebugInfo = true;
+    game.paused = true;
+    show(InGame);
+    game.showDebugInfo = false;
+    game.paused = false;
+    show(Score);
+    show(Credits);
+    game.changeGameState(MainMenu);
+    for (int i = 0; i < 40 && game.screenTransition != 0; ++i) {
+        game.step(0.05);
+        game.draw();
+    }
+    return lit;
+}
+
+}  // namespace
+
+// With every picture cut short and every font empty the game still starts, plays
+// and draws: an all but black window, since what cannot be loaded draws nothing
+// (a few pixels of the shapes the game draws itself remain).
+TEST(BrokenAssetsTest, EveryPictureAndFontBroken) {
+    ScopedWorkingDirectory folder;
+    copyAssets(folder.previous / "assets", isPictureOrFont);
+    Game game(1920, 1080, 2.0f, false);
+    RecordingPlatform recorder;
+    game.platform = &recorder;
+    game.pointerOverride = sf::Vector2i(700, 500);
+    ASSERT_TRUE(game.window->isOpen());
+    for (long lit : drawEveryScreen(game)) EXPECT_LT(lit, 20);
+    EXPECT_EQ(game.gameState, MainMenu);
+    EXPECT_TRUE(recorder.exitStatuses.empty());
+}
+
+// No assets folder at all: the same.
+TEST(BrokenAssetsTest, NoAssetsFolder) {
+    ScopedWorkingDirectory folder;
+    fs::remove("assets");
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(700, 500);
+    for (long lit : drawEveryScreen(game)) EXPECT_LT(lit, 20);
+}
+
+// Empty fonts and broken turret, monster and effect pictures: the background,
+// the ground and the rest of the pictures are still drawn on every screen.
+TEST(BrokenAssetsTest, SomePicturesAndEveryFontBroken) {
+    ScopedWorkingDirectory folder;
+    copyAssets(folder.previous / "assets", [](const fs::path& path) {
+        const std::string name = path.filename().string();
+        return path.extension() == ".ttf" ||
+               (path.extension() == ".png" && (name.rfind("turret", 0) == 0 || name.rfind("wasp", 0) == 0 ||
+                                               path.parent_path().filename() == "particles"));
+    });
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(700, 500);
+    for (long pixels : drawEveryScreen(game)) EXPECT_GT(pixels, 0);
+}
