@@ -10,6 +10,7 @@
 #include "core/SystemPlatform.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
+#include "render/DrawScratch.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 
@@ -120,6 +121,7 @@ public:
     SoundBoard sound;
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
+    DrawScratch drawScratch;
 };
 
 // The start countdown shown while a game's first five seconds run: "Starting in 4..." and so on.

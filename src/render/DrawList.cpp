@@ -1,5 +1,7 @@
 #include "render/DrawList.h"
 
+#include <utility>
+
 #include "core/Game.h"
 
 void DrawList::sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) {
@@ -11,7 +13,7 @@ void DrawList::sprite(float x, float y, const std::string& name, float scaleX, f
     command.scaleX = scaleX;
     command.scaleY = scaleY;
     command.flip = flip;
-    commands.push_back(command);
+    commands.push_back(std::move(command));
 }
 
 void DrawList::text(int x, int y, const std::string& text, int size, sf::Color color, bool centred,
@@ -25,7 +27,7 @@ void DrawList::text(int x, int y, const std::string& text, int size, sf::Color c
     command.color = color;
     command.centred = centred;
     command.font = font;
-    commands.push_back(command);
+    commands.push_back(std::move(command));
 }
 
 void DrawList::append(const DrawList& other) {

@@ -48,6 +48,12 @@ sf::Vector2i tileToScreen(const Game& game, int x, int y) {
 
 DrawList mapDrawList(const Game& game) {
     DrawList list;
+    fillMapDrawList(game, list);
+    return list;
+}
+
+void fillMapDrawList(const Game& game, DrawList& list) {
+    list.commands.clear();
     const float s = game.scale;
     for (int y = 0; y < World::size; ++y) {
         for (int x = 0; x < World::size; ++x) {
@@ -69,11 +75,16 @@ DrawList mapDrawList(const Game& game) {
     if (game.checkIfValidTileSelected() && !game.paused) {
         list.sprite(selected.x - s, selected.y - s, "tile_selected", s, s);
     }
-    return list;
 }
 
 DrawList entityDrawList(const Game& game) {
     DrawList list;
+    fillEntityDrawList(game, list);
+    return list;
+}
+
+void fillEntityDrawList(const Game& game, DrawList& list) {
+    list.commands.clear();
     const float s = game.scale;
     for (int y = 0; y < World::size; ++y) {
         for (int x = 0; x < World::size; ++x) {
@@ -89,22 +100,32 @@ DrawList entityDrawList(const Game& game) {
             list.sprite((screen.x + ox) + mx, (screen.y - oy) + my, entity->getSpriteName(), s, s, mirrored);
         }
     }
-    return list;
 }
 
 DrawList projectileDrawList(const Game& game) {
     DrawList list;
+    fillProjectileDrawList(game, list);
+    return list;
+}
+
+void fillProjectileDrawList(const Game& game, DrawList& list) {
+    list.commands.clear();
     const float s = game.scale;
     // Shot pictures are 5 by 5 texture pixels; draw them centred on the shot.
     for (const Projectile& projectile : game.projectiles) {
         const sf::Vector2f position = projectile.getPosition();
         list.sprite(position.x - 2.5f * s, position.y - 2.5f * s, projectile.getSpriteName(), s, s);
     }
-    return list;
 }
 
 DrawList particleDrawList(const Game& game) {
     DrawList list;
+    fillParticleDrawList(game, list);
+    return list;
+}
+
+void fillParticleDrawList(const Game& game, DrawList& list) {
+    list.commands.clear();
     const float s = game.scale;
     auto add = [&](const Particle& particle) {
         const sf::Vector2i position = particle.getPosition();
@@ -113,19 +134,29 @@ DrawList particleDrawList(const Game& game) {
     };
     for (const turretParticle& aura : game.turretParticles) add(aura.particle);
     for (const Particle& particle : game.particles) add(particle);
-    return list;
 }
 
 void drawBatched(Game& game, const DrawList& list) {
-    SpriteBatch batch(game.assetManager, *game.window);
+    SpriteBatch batch(game.assetManager, *game.window, game.drawScratch.vertices);
     for (const DrawCommand& command : list.commands) batch.add(command);
     batch.flush();
 }
 
-void Game::drawMap() { drawBatched(*this, mapDrawList(*this)); }
+namespace {
 
-void Game::drawEntities() { drawBatched(*this, entityDrawList(*this)); }
+// One part of the play field, through lists and vertices kept from the last frame.
+void drawPart(Game& game, void (*fill)(const Game&, DrawList&)) {
+    DrawList& list = game.drawScratch.list;
+    fill(game, list);
+    drawBatched(game, list);
+}
 
-void Game::drawProjectiles() { drawBatched(*this, projectileDrawList(*this)); }
+}  // namespace
 
-void Game::drawParticles() { drawBatched(*this, particleDrawList(*this)); }
+void Game::drawMap() { drawPart(*this, fillMapDrawList); }
+
+void Game::drawEntities() { drawPart(*this, fillEntityDrawList); }
+
+void Game::drawProjectiles() { drawPart(*this, fillProjectileDrawList); }
+
+void Game::drawParticles() { drawPart(*this, fillParticleDrawList); }

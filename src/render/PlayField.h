@@ -22,6 +22,12 @@ DrawList projectileDrawList(const Game& game);
 // Turret auras first, then the other effects.
 DrawList particleDrawList(const Game& game);
 
+// The same lists, filled into lists that keep their room from frame to frame.
+void fillMapDrawList(const Game& game, DrawList& list);
+void fillEntityDrawList(const Game& game, DrawList& list);
+void fillProjectileDrawList(const Game& game, DrawList& list);
+void fillParticleDrawList(const Game& game, DrawList& list);
+
 // Paints the list as Game::drawSprite would, picture by picture in order, but
 // through the sprite atlas in as few draws as it allows.
 void drawBatched(Game& game, const DrawList& list);

@@ -8,8 +8,12 @@
 #include "render/AssetManager.h"
 #include "render/DrawList.h"
 
-SpriteBatch::SpriteBatch(AssetManager& assets_, sf::RenderTarget& target_) : assets(assets_), target(target_) {
-    vertices.reserve(6 * 1024);
+SpriteBatch::SpriteBatch(AssetManager& assets_, sf::RenderTarget& target_)
+    : assets(assets_), target(target_), vertices(ownVertices) {}
+
+SpriteBatch::SpriteBatch(AssetManager& assets_, sf::RenderTarget& target_, std::vector<sf::Vertex>& storage)
+    : assets(assets_), target(target_), vertices(storage) {
+    vertices.clear();
 }
 
 namespace {
@@ -20,12 +24,19 @@ namespace {
 // coordinate, and that is computed differently for a picture of its own than
 // for one inside the atlas. Such pictures are drawn on their own, so that they
 // look exactly as they always have.
+// The renderer places corners on a grid of 1/256 pixel, so a border that
+// close to a pixel centre lands on it.
+bool onPixelCentre(double border) {
+    const double fraction = border - std::floor(border);
+    return std::abs(fraction - 0.5) < 1.0 / 256;
+}
+
 bool texelBorderOnPixelCentre(float position, float scale, int texels) {
-    for (int k = 1; k < texels; ++k) {
-        const double border = static_cast<double>(position) + static_cast<double>(scale) * k;
-        const double fraction = border - std::floor(border);
-        if (std::abs(fraction - 0.5) < 0.002) return true;
-    }
+    if (texels < 2) return false;
+    // At a whole-number scale every inner border lies at the same fraction of a pixel.
+    if (scale == std::floor(scale)) return onPixelCentre(static_cast<double>(position) + scale);
+    for (int k = 1; k < texels; ++k)
+        if (onPixelCentre(static_cast<double>(position) + static_cast<double>(scale) * k)) return true;
     return false;
 }
 

@@ -16,6 +16,8 @@ struct DrawCommand;
 class SpriteBatch {
 public:
     SpriteBatch(AssetManager& assets, sf::RenderTarget& target);
+    // Collects into the given vertex list, which keeps its room from frame to frame.
+    SpriteBatch(AssetManager& assets, sf::RenderTarget& target, std::vector<sf::Vertex>& storage);
 
     // The sprite of that name with its top left corner at (x, y), scaled, and mirrored left to right with flip.
     void add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false);
@@ -25,7 +27,8 @@ public:
 
     AssetManager& assets;
     sf::RenderTarget& target;
-    std::vector<sf::Vertex> vertices;
+    std::vector<sf::Vertex> ownVertices;
+    std::vector<sf::Vertex>& vertices;
     // Draws handed to the target so far.
     int drawCalls = 0;
 };

@@ -100,6 +100,12 @@ TEST_F(BatchedDrawingTest, TheWorstBattleLooksTheSame) {
     // Frames later: monsters mid-step, mirrored, shots and effects moved on.
     for (int frame = 0; frame < 37; ++frame) game.step(battleScenes::frameTime);
     expectSamePicture("37 frames later");
+    // Frame times as a clock measures them, a few microseconds off 1/240 s,
+    // put walking monsters a hair away from half pixels.
+    for (int picture = 1; picture <= 6; ++picture) {
+        for (int frame = 0; frame < 13; ++frame) game.step((4167 + (frame * 7919 + picture) % 23 - 11) / 1e6);
+        expectSamePicture(("measured frame times, picture " + std::to_string(picture)).c_str());
+    }
 }
 
 TEST_F(BatchedDrawingTest, MarkersPauseAndChangedGroundLookTheSame) {

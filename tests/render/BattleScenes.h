@@ -20,6 +20,9 @@ constexpr double frameTime = 1.0 / 240;
 constexpr int worstTurrets = 40;
 constexpr int worstEffects = 300;
 constexpr int worstShots = 200;
+// Hearts enough that no frame can take the last: at most the twelve tiles
+// around the altar strike it in one frame. The panel shows them all.
+constexpr int worstHearts = 17;
 
 // Opens the bar on a tile and clicks one of its buttons, as the player would.
 inline void buy(Game& game, sf::Vector2i tile, int option) {
@@ -149,12 +152,13 @@ struct WorstBattle {
 
     void setUp(Game& game, double settle = 8) {
         enterGame(game, 11);
-        game.hearts = 1000000000;
+        game.hearts = worstHearts;
         spots = turretSpots(game);
         keepTurretsStanding(game, spots);
         game.monstersKilled = 400;
         game.pathsInitialized = true;
         for (int frame = 0; frame < static_cast<int>(settle * 240); ++frame) {
+            game.hearts = worstHearts;
             game.step(frameTime);
             if (frame % 240 == 0) keepTurretsStanding(game, spots);
         }
@@ -164,7 +168,7 @@ struct WorstBattle {
     // Back to the battle's numbers after frames have ended some of it.
     void keepUp(Game& game) {
         keepTurretsStanding(game, spots);
-        game.hearts = 1000000000;
+        game.hearts = worstHearts;
         if (game.monstersKilled < 400) game.monstersKilled = 400;
         topUpEffectsAndShots(game, random);
     }

@@ -1,0 +1,212 @@
+// Whole frames under the software renderer, and the CPU time it takes to hand
+// the play field's draws to it, each beside the straightforward way: every
+// sprite drawn on its own with its own texture, background and tint painted
+// anew every frame. Scenes: the main menu, an early game, the worst battle.
+//
+// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step]
+// Between frames the game steps by frame times such as its clock measures them,
+// a few microseconds either side of 1/240 s; with --fixed-step by exactly 1/240 s,
+// which puts many walking monsters on half pixels (see SpriteBatch).
+// Run it under xvfb-run with a 1920x1080x24 screen, from the project root.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BenchScenes.h"
+#include "render/DrawList.h"
+#include "render/PlayField.h"
+#include "render/SpriteBatch.h"
+
+namespace {
+
+using namespace benchScenes;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The play field's lists, as the game builds them every frame.
+DrawList playFieldLists(const Game& game) {
+    DrawList lists = mapDrawList(game);
+    lists.append(entityDrawList(game));
+    lists.append(projectileDrawList(game));
+    lists.append(particleDrawList(game));
+    return lists;
+}
+
+// The backdrop and, in the game, the play field: every sprite on its own.
+void issueSpriteBySprite(Game& game) {
+    game.window->clear(sf::Color(0, 0, 0, 255));
+    game.drawSprite(0, 0, "bg", 3, 3, true, false);
+    game.drawSprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight),
+                    true, false);
+    if (game.gameState == InGame) playFieldLists(game).drawTo(game);
+}
+
+// The same through the cached backdrop and the atlas, as Game::draw does it.
+void issueBatched(Game& game) {
+    game.drawBackdrop();
+    if (game.gameState == InGame) {
+        game.drawEntities();
+        game.drawProjectiles();
+        game.drawParticles();
+    }
+}
+
+// What the play field asks to be drawn, without drawing it.
+void buildListsOnly(Game& game) {
+    if (game.gameState != InGame) return;
+    std::size_t commands = entityDrawList(game).commands.size();
+    commands += projectileDrawList(game).commands.size();
+    commands += particleDrawList(game).commands.size();
+    if (commands == 0) game.window->setActive(true);  // keeps the lists from being optimised away
+}
+
+// The lists turned into the batches' vertices, which are then dropped undrawn.
+void fillVerticesOnly(Game& game) {
+    if (game.gameState != InGame) return;
+    SpriteBatch batch(game.assetManager, *game.window, game.drawScratch.vertices);
+    for (auto fill : {fillEntityDrawList, fillProjectileDrawList, fillParticleDrawList}) {
+        fill(game, game.drawScratch.list);
+        for (const DrawCommand& command : game.drawScratch.list.commands) batch.add(command);
+        batch.vertices.clear();
+    }
+}
+
+// Game::draw as first written: every sprite on its own, the backdrop painted anew.
+void straightforwardFrame(Game& game) {
+    issueSpriteBySprite(game);
+    switch (game.gameState) {
+        case MainMenu: game.hud->drawMainMenu(); break;
+        case InGame: game.hud->drawGameHud(20); break;
+        default: break;
+    }
+    const sf::Vector2i pointer = game.pointerPosition();
+    game.drawSprite(static_cast<float>(pointer.x), static_cast<float>(pointer.y), "cursor", 1, 1, true, false);
+    game.window->display();
+}
+
+void backgroundAndOverlayFrame(Game& game) {
+    game.window->clear(sf::Color(0, 0, 0, 255));
+    game.drawSprite(0, 0, "bg", 3, 3, true, false);
+    game.drawSprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight),
+                    true, false);
+    game.window->display();
+}
+
+void emptyFrame(Game& game) {
+    game.window->clear(sf::Color(0, 0, 0, 255));
+    game.window->display();
+}
+
+struct Measure {
+    const char* name;
+    std::function<void(Game&)> run;
+    bool cpuOnly;  // CPU time of the issuing thread, the frame shown afterwards untimed
+    std::vector<double> samples;
+};
+
+struct Scene {
+    const char* name;
+    std::function<void(Game&)> setUp;
+    bool live;   // the simulation runs between frames
+    bool worst;  // kept at the worst battle's numbers
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(5, std::atoi(argv[1])) : 120;
+    const bool fixedStep = argc > 2 && std::string(argv[2]) == "--fixed-step";
+    // Whole microseconds, as the game's clock gives them.
+    auto frameTimeOf = [fixedStep](int frame) {
+        return fixedStep ? frameTime : (4167 + (frame * 7919) % 23 - 11) / 1e6;
+    };
+    Game game(1920, 1080, 2.0f, false);
+    game.window->setFramerateLimit(0);
+    game.window->setVerticalSyncEnabled(false);
+    WorstBattle worst;
+    const Scene scenes[] = {
+        {"main menu", [](Game& g) { mainMenu(g); }, false, false},
+        {"early game", [](Game& g) { earlyGame(g); }, true, false},
+        {"worst battle", [&worst](Game& g) { worst.setUp(g, 8); }, true, true},
+    };
+    std::printf("Frames of 1920x1080 in the software renderer; medians of %d frames each, in ms; %s.\n\n", frames,
+                fixedStep ? "steps of exactly 1/240 s" : "steps of 1/240 s as a clock measures them");
+    for (const Scene& scene : scenes) {
+        scene.setUp(game);
+        std::vector<Measure> measures = {
+            {"issue play field, sprite by sprite (CPU)", issueSpriteBySprite, true, {}},
+            {"issue play field, atlas and cache (CPU)", issueBatched, true, {}},
+            {"  of which building the draw lists (CPU)", buildListsOnly, true, {}},
+            {"  of which copying the cached backdrop (CPU)", [](Game& g) { g.drawBackdrop(); }, true, {}},
+            {"  of which lists and vertices, no draw (CPU)", fillVerticesOnly, true, {}},
+            {"whole frame, straightforward", straightforwardFrame, false, {}},
+            {"whole frame, the game's draw", [](Game& g) { g.draw(); }, false, {}},
+            {"background + overlay alone, straightforward", backgroundAndOverlayFrame, false, {}},
+            {"clear and show only", emptyFrame, false, {}},
+        };
+        for (int frame = -10; frame < frames; ++frame) {
+            if (scene.worst) {
+                worst.keepUp(game);
+                makeRoomOnTheShore(game);
+            }
+            if (scene.live) game.step(frameTimeOf(frame));
+            for (Measure& measure : measures) {
+                if (measure.cpuOnly) {
+                    const double start = threadCpuMs();
+                    measure.run(game);
+                    const double spent = threadCpuMs() - start;
+                    game.window->display();
+                    if (frame >= 0) measure.samples.push_back(spent);
+                } else {
+                    const double start = wallMs();
+                    measure.run(game);
+                    const double spent = wallMs() - start;
+                    if (frame >= 0) measure.samples.push_back(spent);
+                }
+            }
+        }
+        const DrawList lists = game.gameState == InGame ? playFieldLists(game) : DrawList();
+        SpriteBatch counter(game.assetManager, *game.window);
+        if (game.gameState == InGame) {
+            for (const DrawList& part : {entityDrawList(game), projectileDrawList(game), particleDrawList(game)}) {
+                for (const DrawCommand& command : part.commands) counter.add(command);
+                counter.flush();
+            }
+        }
+        game.window->clear();
+        std::printf("== %s: %d monsters (%d on the shore), %zu effects, %zu auras, %zu shots\n", scene.name,
+                    countMonsters(game), countShoreMonsters(game), game.particles.size(), game.turretParticles.size(),
+                    game.projectiles.size());
+        std::printf("   draws of the backdrop and play field: %zu sprite by sprite, %d with atlas and cache "
+                    "(%d pictures on half pixels drawn alone)\n",
+                    lists.commands.size() + 2, counter.drawCalls + 1, std::max(0, (counter.drawCalls - 3) / 2));
+        for (const Measure& measure : measures)
+            std::printf("   %-46s %8.3f\n", measure.name, median(measure.samples));
+        const double issueRatio = median(measures[0].samples) / median(measures[1].samples);
+        const double frameRatio = median(measures[5].samples) / median(measures[6].samples);
+        const double versusBackdrop = median(measures[6].samples) / median(measures[7].samples);
+        std::printf("   issuing: %.1fx less CPU; whole frame: %.2fx faster; the game's frame is %.2f of "
+                    "background + overlay drawn straightforwardly\n\n",
+                    issueRatio, frameRatio, versusBackdrop);
+    }
+    return 0;
+}

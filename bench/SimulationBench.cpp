@@ -1,0 +1,152 @@
+// The simulation's costs, each beside the straightforward way of doing the
+// same: one monster's route search, and one frame step of the worst battle
+// (a monster arriving and planning its route in every frame).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchScenes.h"
+#include "sim/PathFinding.h"
+
+namespace {
+
+using namespace benchScenes;
+
+// Route searches as the waves ask for them: from shore tiles of generated islands.
+struct SearchCase {
+    int map[24][24];
+    sf::Vector2i start;
+};
+
+const std::vector<SearchCase>& searchCases() {
+    static const std::vector<SearchCase> cases = [] {
+        std::vector<SearchCase> made;
+        Game game(640, 480, 2.0f, false);
+        std::mt19937 random(5);
+        for (unsigned seed = 1; seed <= 64; ++seed) {
+            game.world->createNewWorld(seed);
+            for (int i = 0; i < 8; ++i) {
+                SearchCase c{};
+                std::copy(&game.world->map[0][0], &game.world->map[0][0] + 24 * 24, &c.map[0][0]);
+                sf::Vector2i start;
+                do {
+                    const int edge = static_cast<int>(random() % 2) * 23;
+                    const int along = static_cast<int>(random() % 24);
+                    start = random() % 2 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
+                } while (!passableTheLongWay(c.map, start));
+                c.start = start;
+                made.push_back(c);
+            }
+        }
+        return made;
+    }();
+    return cases;
+}
+
+template <bool longWay>
+void routeSearch(benchmark::State& state) {
+    const std::vector<SearchCase>& cases = searchCases();
+    std::size_t next = 0;
+    std::vector<sf::Vector2i> path;
+    long takings = 0;
+    for (auto _ : state) {
+        const SearchCase& c = cases[next++ % cases.size()];
+        path.clear();
+        takings += longWay ? searchTheLongWay(c.map, c.start, {11, 11}, path)
+                           : searchRoute(c.map, c.start, {11, 11}, path);
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["takings/search"] = benchmark::Counter(static_cast<double>(takings) / state.iterations());
+}
+
+void RouteSearch_TheLongWay(benchmark::State& state) { routeSearch<true>(state); }
+void RouteSearch_PerTile(benchmark::State& state) { routeSearch<false>(state); }
+
+// A worst battle of its own for every run, so that both ways start from the
+// same frame and step through the same number of frames.
+template <bool straightforward>
+void worstBattleStep(benchmark::State& state) {
+    Game game(1920, 1080, 2.0f, false);
+    WorstBattle battle;
+    battle.setUp(game, 8);
+    long arrivals = 0;
+    long monsters = 0;
+    long effects = 0;
+    long shots = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.keepUp(game);
+        makeRoomOnTheShore(game);
+        const int before = countMonsters(game) + game.monstersKilled;
+        monsters += countMonsters(game);
+        effects += static_cast<long>(game.particles.size() + game.turretParticles.size());
+        shots += static_cast<long>(game.projectiles.size());
+        state.ResumeTiming();
+        if (straightforward)
+            straightforwardStep(game, frameTime);
+        else
+            game.step(frameTime);
+        state.PauseTiming();
+        arrivals += countMonsters(game) + game.monstersKilled - before;
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["arrivals/frame"] = benchmark::Counter(static_cast<double>(arrivals) / n);
+    state.counters["monsters"] = benchmark::Counter(static_cast<double>(monsters) / n);
+    state.counters["effects"] = benchmark::Counter(static_cast<double>(effects) / n);
+    state.counters["shots"] = benchmark::Counter(static_cast<double>(shots) / n);
+}
+
+void WorstBattleStep_Straightforward(benchmark::State& state) { worstBattleStep<true>(state); }
+void WorstBattleStep_Game(benchmark::State& state) { worstBattleStep<false>(state); }
+
+// Prints the usual table, then the medians of each pair side by side.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            // In microseconds, whatever unit the table shows.
+            const double micro = run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median || single) medians[run.run_name.function_name] = micro;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedians (CPU time), each beside the straightforward way:\n");
+        pair("route search", "RouteSearch_TheLongWay", "RouteSearch_PerTile");
+        pair("worst-battle step", "WorstBattleStep_Straightforward", "WorstBattleStep_Game");
+    }
+
+private:
+    void pair(const char* what, const std::string& slow, const std::string& fast) {
+        if (!medians.count(slow) || !medians.count(fast)) return;
+        std::printf("  %-18s %10.2f us -> %8.2f us   %6.1fx faster\n", what, medians[slow], medians[fast],
+                    medians[slow] / medians[fast]);
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+// Ten simulated seconds of the battle per run; five runs of each, medians compared.
+constexpr int battleFrames = 2400;
+BENCHMARK(RouteSearch_TheLongWay)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(RouteSearch_PerTile)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(WorstBattleStep_Straightforward)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
+BENCHMARK(WorstBattleStep_Game)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
