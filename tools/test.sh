@@ -11,6 +11,7 @@ bash "$root/tools/install-deps.sh" test
 echo "== Build"
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$root/build-test" -j"$jobs"
+cmake --build "$root/build-test" -j"$jobs" --target shorewatch_benchmarks  # the benchmarks compile too
 
 echo "== Unit and end-to-end tests"
 (cd "$root/build-test" && "${xvfb[@]}" ctest --output-on-failure)
