@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all under Xvfb: the route
+# search and the worst battle's frame step (each beside the straightforward
+# way), whole frames of the main menu, an early game and the worst battle in
+# the software renderer, and the memory of a long worst battle.
+# Usage: tools/bench.sh [--build-only]
+#   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
+#   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+frames=${SHOREWATCH_BENCH_FRAMES:-120}
+minutes=${SHOREWATCH_BENCH_MINUTES:-30}
+xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+
+bash "$root/tools/install-deps.sh" test
+
+echo "== Build (Release)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOREWATCH_BUILD_BENCH=ON \
+      -DSHOREWATCH_BUILD_TESTS=OFF -DSHOREWATCH_BUILD_TOOLS=OFF
+cmake --build "$build" -j"$(nproc)" --target shorewatch_benchmarks
+if [ "${1:-}" = --build-only ]; then exit 0; fi
+
+# The game reads its assets relative to the working directory.
+cd "$root"
+echo "== Simulation: route search and the worst battle's frame step"
+"${xvfb[@]}" "$build/bench/shorewatch_bench_sim" --benchmark_report_aggregates_only=true
+echo "== Drawing: whole frames in the software renderer"
+"${xvfb[@]}" "$build/bench/shorewatch_bench_frame" "$frames"
+echo "== Memory: $minutes simulated minutes of the worst battle"
+"${xvfb[@]}" "$build/bench/shorewatch_bench_memory" "$minutes"
