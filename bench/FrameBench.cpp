@@ -79,17 +79,6 @@ void buildListsOnly(Game& game) {
     if (commands == 0) game.window->setActive(true);  // keeps the lists from being optimised away
 }
 
-// The lists turned into the batches' vertices, which are then dropped undrawn.
-void fillVerticesOnly(Game& game) {
-    if (game.gameState != InGame) return;
-    SpriteBatch batch(game.assetManager, *game.window, game.drawScratch.vertices);
-    for (auto fill : {fillEntityDrawList, fillProjectileDrawList, fillParticleDrawList}) {
-        fill(game, game.drawScratch.list);
-        for (const DrawCommand& command : game.drawScratch.list.commands) batch.add(command);
-        batch.vertices.clear();
-    }
-}
-
 // Game::draw as first written: every sprite on its own, the backdrop painted anew.
 void straightforwardFrame(Game& game) {
     issueSpriteBySprite(game);
@@ -155,9 +144,8 @@ int main(int argc, char** argv) {
         std::vector<Measure> measures = {
             {"issue play field, sprite by sprite (CPU)", issueSpriteBySprite, true, {}},
             {"issue play field, atlas and cache (CPU)", issueBatched, true, {}},
-            {"  of which building the draw lists (CPU)", buildListsOnly, true, {}},
-            {"  of which copying the cached backdrop (CPU)", [](Game& g) { g.drawBackdrop(); }, true, {}},
-            {"  of which lists and vertices, no draw (CPU)", fillVerticesOnly, true, {}},
+            {"  its copy of the cached backdrop (CPU)", [](Game& g) { g.drawBackdrop(); }, true, {}},
+            {"draw lists of the play field, built (CPU)", buildListsOnly, true, {}},
             {"whole frame, straightforward", straightforwardFrame, false, {}},
             {"whole frame, the game's draw", [](Game& g) { g.draw(); }, false, {}},
             {"background + overlay alone, straightforward", backgroundAndOverlayFrame, false, {}},
@@ -202,8 +190,8 @@ int main(int argc, char** argv) {
         for (const Measure& measure : measures)
             std::printf("   %-46s %8.3f\n", measure.name, median(measure.samples));
         const double issueRatio = median(measures[0].samples) / median(measures[1].samples);
-        const double frameRatio = median(measures[5].samples) / median(measures[6].samples);
-        const double versusBackdrop = median(measures[6].samples) / median(measures[7].samples);
+        const double frameRatio = median(measures[4].samples) / median(measures[5].samples);
+        const double versusBackdrop = median(measures[5].samples) / median(measures[6].samples);
         std::printf("   issuing: %.1fx less CPU; whole frame: %.2fx faster; the game's frame is %.2f of "
                     "background + overlay drawn straightforwardly\n\n",
                     issueRatio, frameRatio, versusBackdrop);

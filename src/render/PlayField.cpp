@@ -77,14 +77,14 @@ void fillMapDrawList(const Game& game, DrawList& list) {
     }
 }
 
-DrawList entityDrawList(const Game& game) {
-    DrawList list;
-    fillEntityDrawList(game, list);
-    return list;
-}
+namespace {
 
-void fillEntityDrawList(const Game& game, DrawList& list) {
-    list.commands.clear();
+// Each of the following hands every picture of its part of the play field, in
+// painting order, to `paint(x, y, name, scaleX, scaleY, flip)`: into a draw
+// list, or straight into a batch.
+
+template <typename Paint>
+void paintEntities(const Game& game, Paint&& paint) {
     const float s = game.scale;
     for (int y = 0; y < World::size; ++y) {
         for (int x = 0; x < World::size; ++x) {
@@ -97,9 +97,63 @@ void fillEntityDrawList(const Game& game, DrawList& list) {
             const float my = entity->getMoveY() * s;
             // Pictures face right; walking toward -y or +x shows them mirrored.
             const bool mirrored = entity->getDirection() <= 1;
-            list.sprite((screen.x + ox) + mx, (screen.y - oy) + my, entity->getSpriteName(), s, s, mirrored);
+            paint((screen.x + ox) + mx, (screen.y - oy) + my, entity->spriteName, s, s, mirrored);
         }
     }
+}
+
+template <typename Paint>
+void paintProjectiles(const Game& game, Paint&& paint) {
+    const float s = game.scale;
+    // Shot pictures are 5 by 5 texture pixels; draw them centred on the shot.
+    for (const Projectile& projectile : game.projectiles) {
+        const sf::Vector2f position = projectile.getPosition();
+        paint(position.x - 2.5f * s, position.y - 2.5f * s, projectile.spriteName, s, s, false);
+    }
+}
+
+template <typename Paint>
+void paintParticles(const Game& game, Paint&& paint) {
+    const float s = game.scale;
+    std::string name;  // the base name and frame number, built in one buffer
+    auto one = [&](const Particle& particle) {
+        const sf::Vector2i position = particle.getPosition();
+        const float k = particle.getScale() * s;
+        name = particle.spriteName;
+        name += std::to_string(particle.frame);
+        paint(position.x, position.y, name, k, k, false);
+    };
+    for (const turretParticle& aura : game.turretParticles) one(aura.particle);
+    for (const Particle& particle : game.particles) one(particle);
+}
+
+// Paints into a draw list.
+struct IntoList {
+    DrawList& list;
+    void operator()(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) const {
+        list.sprite(x, y, name, scaleX, scaleY, flip);
+    }
+};
+
+// Paints into a batch.
+struct IntoBatch {
+    SpriteBatch& batch;
+    void operator()(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) const {
+        batch.add(x, y, name, scaleX, scaleY, flip);
+    }
+};
+
+}  // namespace
+
+DrawList entityDrawList(const Game& game) {
+    DrawList list;
+    fillEntityDrawList(game, list);
+    return list;
+}
+
+void fillEntityDrawList(const Game& game, DrawList& list) {
+    list.commands.clear();
+    paintEntities(game, IntoList{list});
 }
 
 DrawList projectileDrawList(const Game& game) {
@@ -110,12 +164,7 @@ DrawList projectileDrawList(const Game& game) {
 
 void fillProjectileDrawList(const Game& game, DrawList& list) {
     list.commands.clear();
-    const float s = game.scale;
-    // Shot pictures are 5 by 5 texture pixels; draw them centred on the shot.
-    for (const Projectile& projectile : game.projectiles) {
-        const sf::Vector2f position = projectile.getPosition();
-        list.sprite(position.x - 2.5f * s, position.y - 2.5f * s, projectile.getSpriteName(), s, s);
-    }
+    paintProjectiles(game, IntoList{list});
 }
 
 DrawList particleDrawList(const Game& game) {
@@ -126,14 +175,7 @@ DrawList particleDrawList(const Game& game) {
 
 void fillParticleDrawList(const Game& game, DrawList& list) {
     list.commands.clear();
-    const float s = game.scale;
-    auto add = [&](const Particle& particle) {
-        const sf::Vector2i position = particle.getPosition();
-        const float k = particle.getScale() * s;
-        list.sprite(position.x, position.y, particle.getSpriteName(), k, k);
-    };
-    for (const turretParticle& aura : game.turretParticles) add(aura.particle);
-    for (const Particle& particle : game.particles) add(particle);
+    paintParticles(game, IntoList{list});
 }
 
 void drawBatched(Game& game, const DrawList& list) {
@@ -142,21 +184,27 @@ void drawBatched(Game& game, const DrawList& list) {
     batch.flush();
 }
 
-namespace {
-
-// One part of the play field, through lists and vertices kept from the last frame.
-void drawPart(Game& game, void (*fill)(const Game&, DrawList&)) {
-    DrawList& list = game.drawScratch.list;
-    fill(game, list);
-    drawBatched(game, list);
+void Game::drawMap() {
+    DrawList& list = drawScratch.list;
+    fillMapDrawList(*this, list);
+    drawBatched(*this, list);
 }
 
-}  // namespace
+// Entities, shots and effects go straight into the batch, without a list.
+void Game::drawEntities() {
+    SpriteBatch batch(assetManager, *window, drawScratch.vertices);
+    paintEntities(*this, IntoBatch{batch});
+    batch.flush();
+}
 
-void Game::drawMap() { drawPart(*this, fillMapDrawList); }
+void Game::drawProjectiles() {
+    SpriteBatch batch(assetManager, *window, drawScratch.vertices);
+    paintProjectiles(*this, IntoBatch{batch});
+    batch.flush();
+}
 
-void Game::drawEntities() { drawPart(*this, fillEntityDrawList); }
-
-void Game::drawProjectiles() { drawPart(*this, fillProjectileDrawList); }
-
-void Game::drawParticles() { drawPart(*this, fillParticleDrawList); }
+void Game::drawParticles() {
+    SpriteBatch batch(assetManager, *window, drawScratch.vertices);
+    paintParticles(*this, IntoBatch{batch});
+    batch.flush();
+}
