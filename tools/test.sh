@@ -20,8 +20,10 @@ echo "== Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
       -DSHOREWATCH_BUILD_TOOLS=OFF
 cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests
+cc -shared -fPIC -o "$root/build-asan/keep_libraries_loaded.so" "$root/tests/support/keep_libraries_loaded.c"
 (cd "$root" && \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LD_PRELOAD="$root/build-asan/keep_libraries_loaded.so" \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
   "${xvfb[@]}" "$root/build-asan/tests/shorewatch_tests" --gtest_brief=1)
