@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Shorewatch and runs every test: the unit and end-to-end tests, then the
-# whole unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the short soak of tests/reliability among them), then each fuzz target for a
+# short while (docs/reliability.md).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -27,6 +29,9 @@ cc -shared -fPIC -o "$root/build-asan/keep_libraries_loaded.so" "$root/tests/sup
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
   "${xvfb[@]}" "$root/build-asan/tests/shorewatch_tests" --gtest_brief=1)
+
+echo "== Fuzzing: game.cfg, save.cfg and whole numbers, 30 s each"
+FUZZ_BUILD="$root/build-fuzz" bash "$root/fuzz/run.sh" 30
 
 echo "== Installation: the Debian package, its launcher and desktop files"
 bash "$root/tests/install/package_test.sh"
