@@ -60,6 +60,15 @@ inline void enterGame(Game& game, unsigned seed) {
     game.hud->updateHudElements(InGame);
     game.time = 5.5;
     game.spawnTimer = 0;
+    // The counters of a new game, whatever scene came before.
+    game.hearts = 5;
+    game.crystals = 1000;
+    game.crystalsEarned = 0;
+    game.monstersKilled = 0;
+    game.paused = false;
+    game.pathsInitialized = false;
+    game.selectedTile = {-1, -1};
+    game.buildMenuOpen = false;
 }
 
 // The main menu, as the game starts.
