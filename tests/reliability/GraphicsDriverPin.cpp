@@ -13,6 +13,7 @@
 #include <link.h>
 
 #include <SFML/Window/Context.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,19 @@ int collectDriver(dl_phdr_info* info, size_t, void* data) {
 class GraphicsDriverPin : public testing::Environment {
 public:
     void SetUp() override {
-        // A context makes the vendor library load the driver.
-        sf::Context context;
+        // A context makes the vendor library load the driver. It stays for the
+        // run: closing the last connection would make Xvfb reset, and a window
+        // opened during the reset finds no display.
+        context = std::make_unique<sf::Context>();
         std::vector<std::string> driver;
         dl_iterate_phdr(collectDriver, &driver);
         for (const std::string& name : driver) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        context->setActive(false);
     }
+    void TearDown() override { context.reset(); }
+
+private:
+    std::unique_ptr<sf::Context> context;
 };
 
 testing::Environment* const pin = testing::AddGlobalTestEnvironment(new GraphicsDriverPin);
