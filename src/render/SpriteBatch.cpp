@@ -54,12 +54,14 @@ void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, f
         sf::Sprite sprite = assets.getSprite(name);
         const sf::IntRect rect = sprite.getTextureRect();
         if (sprite.getTexture() == nullptr || rect.width == 0 || rect.height == 0) return;
-        flush();
         sprite.setScale(scaleX, scaleY);
         sprite.setPosition(x, y);
         if (flip) {
             sprite.setTextureRect(sf::IntRect(rect.width, rect.top, -rect.width, rect.height));
         }
+        // Pictures that share no pixel may be painted in either order; only
+        // one that may cover a waiting picture has to wait for it.
+        if (overlapsWaiting(sprite.getGlobalBounds())) flush();
         target.draw(sprite);
         ++drawCalls;
         return;
@@ -88,6 +90,21 @@ void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, f
     vertices.push_back(topRight);
     vertices.push_back(bottomLeft);
     vertices.push_back(bottomRight);
+}
+
+bool SpriteBatch::overlapsWaiting(const sf::FloatRect& bounds) const {
+    // Each waiting picture is six corners, its top left first and its bottom right last;
+    // a pixel's margin around it keeps rounding on the safe side.
+    const float right = bounds.left + bounds.width;
+    const float bottom = bounds.top + bounds.height;
+    for (std::size_t i = 0; i + 5 < vertices.size(); i += 6) {
+        const sf::Vector2f topLeft = vertices[i].position;
+        const sf::Vector2f bottomRight = vertices[i + 5].position;
+        if (topLeft.x - 1 < right && bounds.left < bottomRight.x + 1 && topLeft.y - 1 < bottom &&
+            bounds.top < bottomRight.y + 1)
+            return true;
+    }
+    return false;
 }
 
 void SpriteBatch::add(const DrawCommand& command) {

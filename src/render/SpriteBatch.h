@@ -12,7 +12,8 @@ struct DrawCommand;
 // window in as few draws as the atlas allows: every picture found in the atlas
 // goes into one vertex list, built exactly as a single sprite's corners and
 // texture corners would be. A picture the atlas does not hold is drawn on its
-// own, in its turn, so the painting order never changes.
+// own, before any waiting picture it might cover is drawn and after all of
+// them if it overlaps one, so wherever pictures overlap the order is the game's.
 class SpriteBatch {
 public:
     SpriteBatch(AssetManager& assets, sf::RenderTarget& target);
@@ -24,6 +25,8 @@ public:
     void add(const DrawCommand& command);
     // Draws whatever has been collected.
     void flush();
+    // Whether a picture covering `bounds` might share a pixel with one still waiting to be drawn.
+    bool overlapsWaiting(const sf::FloatRect& bounds) const;
 
     AssetManager& assets;
     sf::RenderTarget& target;

@@ -45,12 +45,26 @@ TEST_F(SpriteBatchTest, CornersAndTextureCornersAreThoseOfTheSprite) {
     EXPECT_EQ(batch.vertices[5].texCoords, sf::Vector2f(left, top + 19));
 }
 
-TEST_F(SpriteBatchTest, APictureWithATexelBorderOnAPixelCentreGoesAloneInItsTurn) {
-    batch.add(100, 100, "slime_red", 2, 2);
-    batch.add(140.5f, 100, "slime_red", 2, 2);  // borders at 142.5, 144.5, ...
-    batch.add(180, 100, "slime_red", 2, 2);
-    batch.flush();
-    EXPECT_EQ(batch.drawCalls, 3);
+TEST_F(SpriteBatchTest, APictureWithATexelBorderOnAPixelCentreGoesAloneAfterThePicturesItCovers) {
+    struct Case {
+        const char* what;
+        float x;  // of the middle slime, 32 pixels wide; the first covers 100 to 132
+        int draws;
+    };
+    const Case cases[] = {
+        {"clear of the first: drawn at once, the batch goes on", 140.5f, 2},
+        {"over the first: the batch is drawn before it", 120.5f, 3},
+        {"a pixel from the first: taken as touching it", 132.5f, 3},
+        {"on whole pixels: in the batch", 120.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SpriteBatch one(game.assetManager, *game.window);
+        one.add(100, 100, "slime_red", 2, 2);
+        one.add(c.x, 100, "slime_red", 2, 2);  // x.5: texel borders at x.5 + 2k
+        one.add(180, 100, "slime_red", 2, 2);
+        one.flush();
+        EXPECT_EQ(one.drawCalls, c.draws) << c.what;
+    }
 }
 
 TEST_F(SpriteBatchTest, UnknownNamesDrawNothingAndAreEnteredAsTheCatalogueDoes) {
