@@ -181,12 +181,13 @@ int main(int argc, char** argv) {
             }
         }
         game.window->clear();
-        std::printf("== %s: %d monsters (%d on the shore), %zu effects, %zu auras, %zu shots\n", scene.name,
-                    countMonsters(game), countShoreMonsters(game), game.particles.size(), game.turretParticles.size(),
-                    game.projectiles.size());
-        std::printf("   draws of the backdrop and play field: %zu sprite by sprite, %d with atlas and cache "
-                    "(%d pictures on half pixels drawn alone)\n",
-                    lists.commands.size() + 2, counter.drawCalls + 1, std::max(0, (counter.drawCalls - 3) / 2));
+        std::printf("== %s: %d monsters (%d on the shore), %zu effects, %zu auras, %zu shots; backdrop painted %d "
+                    "times in all\n",
+                    scene.name, countMonsters(game), countShoreMonsters(game), game.particles.size(),
+                    game.turretParticles.size(), game.projectiles.size(), game.backdrop.paintings);
+        // Beyond one draw per part, every draw is a picture on half pixels drawn on its own.
+        std::printf("   draws of the backdrop and play field: %zu sprite by sprite, %d with atlas and cache\n",
+                    lists.commands.size() + 2, counter.drawCalls + 1);
         for (const Measure& measure : measures)
             std::printf("   %-46s %8.3f\n", measure.name, median(measure.samples));
         const double issueRatio = median(measures[0].samples) / median(measures[1].samples);
