@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     worst.setUp(game, 8);
     const long framesPerMinute = 60L * 240;
     const long total = static_cast<long>(minutes * static_cast<double>(framesPerMinute));
+    // The first simulated minute (a quarter of a shorter run) fills the shore and every list.
+    const long settleFrame = std::min(framesPerMinute, total / 4);
     double settled = 0;
     double lowest = 1e9;
     double highest = 0;
@@ -53,9 +56,9 @@ int main(int argc, char** argv) {
         game.step(frameTime);
         arrivals += countMonsters(game) + game.monstersKilled - before;
         if (frame % 240 == 0) game.draw();
-        // The first simulated minute fills the shore and every list; from then on nothing may grow.
-        if (frame == framesPerMinute) settled = residentMiB();
-        if (frame > framesPerMinute && frame % 2400 == 0) {
+        // From then on nothing may grow.
+        if (frame == settleFrame) settled = residentMiB();
+        if (frame > settleFrame && frame % 2400 == 0) {
             const double now = residentMiB();
             lowest = std::min(lowest, now);
             highest = std::max(highest, now);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     std::printf("arrivals per frame: %.3f\n", static_cast<double>(arrivals) / static_cast<double>(total));
     std::printf("peak resident: %.1f MiB\n", peakResidentMiB());
     if (settled > 0) {
-        std::printf("resident after the first minute: %.1f MiB, at the end: %.1f MiB (range %.1f to %.1f); "
+        std::printf("resident once settled: %.1f MiB, at the end: %.1f MiB (range %.1f to %.1f); "
                     "growth %.2f MiB\n",
                     settled, end, lowest, highest, end - settled);
     }
