@@ -35,7 +35,7 @@ std::vector<std::string_view> splitFields(std::string_view text) {
 }
 
 std::optional<int> parseCoordinate(std::string_view text) {
-    std::optional<int> value = parseWholeNumber(text);
+    std::optional<int> value = parseSavedNumber(text);
     if (!value || *value < 0 || *value >= gridSize) return std::nullopt;
     return value;
 }
@@ -57,9 +57,9 @@ std::optional<SavedEntity> parseEntity(std::string_view text) {
     if (fields.size() != 7) return std::nullopt;
     std::optional<int> x = parseCoordinate(fields[0]);
     std::optional<int> y = parseCoordinate(fields[1]);
-    std::optional<int> health = parseWholeNumber(fields[4]);
-    std::optional<int> xOffset = parseWholeNumber(fields[5]);
-    std::optional<int> yOffset = parseWholeNumber(fields[6]);
+    std::optional<int> health = parseSavedNumber(fields[4]);
+    std::optional<int> xOffset = parseSavedNumber(fields[5]);
+    std::optional<int> yOffset = parseSavedNumber(fields[6]);
     if (!x || !y || !health || !xOffset || !yOffset) return std::nullopt;
     if (!isEntityType(fields[2])) return std::nullopt;
     if (fields[2] == "turret" && !isTurretSprite(fields[3])) return std::nullopt;
@@ -67,6 +67,12 @@ std::optional<SavedEntity> parseEntity(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<int> parseSavedNumber(std::string_view text) {
+    std::optional<int> value = parseWholeNumber(text);
+    if (value && (*value > savedNumberLimit || *value < -savedNumberLimit)) return std::nullopt;
+    return value;
+}
 
 std::optional<int> parseWholeNumber(std::string_view text) {
     bool negative = false;
@@ -127,7 +133,7 @@ bool SavedGame::parse(std::string_view text) {
         }
         for (Variable& variable : variables) {
             if (!startsWith(line, variable.key)) continue;
-            std::optional<int> value = parseWholeNumber(line.substr(variable.key.size()));
+            std::optional<int> value = parseSavedNumber(line.substr(variable.key.size()));
             if (!value) return false;
             *variable.value = *value;
             variable.seen = true;

@@ -33,7 +33,9 @@ struct SavedEntity {
 // - "time:", "hearts:", "crystals:", "monsterskilled:" and "difficulty:" are
 //   followed by one whole number.
 // - A whole number is an optional '+' or '-' and one or more decimal digits,
-//   nothing before or after, within the range of int.
+//   nothing before or after, within the range of int, and no larger than one
+//   billion either way: the game adds rewards, damage and kill bonuses to these
+//   values, and a number near the end of int's range would overflow in play.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -51,6 +53,10 @@ struct SavedGame {
     bool parse(std::string_view text);
 };
 
+// The largest magnitude a number in a saved game may have.
+constexpr int savedNumberLimit = 1000000000;
+// A number of a saved game: a whole number within +-savedNumberLimit.
+std::optional<int> parseSavedNumber(std::string_view text);
 // A whole number as the saved game writes it: optional sign, digits, nothing else.
 std::optional<int> parseWholeNumber(std::string_view text);
 

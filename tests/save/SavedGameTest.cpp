@@ -129,3 +129,16 @@ TEST(SavedGameTest, TurretsAreTheFourKinds) {
     for (const char* name : {"", "mine", "turret_laser", "Turret", "turret_ice "})
         EXPECT_FALSE(isTurretSprite(name)) << name;
 }
+
+// Found by fuzzing: a saved game with crystals at the top of int's range made the
+// next kill reward overflow. Numbers beyond a billion either way are refused.
+TEST(SavedGameTest, NumbersBeyondABillionAreRefused) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {{"1000000000", 1000000000}, {"-1000000000", -1000000000},
+                          {"1000000001", std::nullopt}, {"2147483647", std::nullopt},
+                          {"-2147483648", std::nullopt}, {"42", 42}};
+    for (const Case& c : cases) EXPECT_EQ(parseSavedNumber(c.text), c.value) << c.text;
+}
