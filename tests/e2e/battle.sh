@@ -9,31 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup battle.sh "$@"
 
-cat >"$work/driver.sh" <<'DRIVER'
-set -uo pipefail
-binary=$1
-fail() { echo "battle.sh: FAIL: $*" >&2; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; exit 1; }
-
-"$binary" >game.out 2>game.err &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1)
-[ -n "$window" ] || fail "the game window did not appear"
-xdotool windowfocus "$window" 2>/dev/null || true
-
-# A screen change closes and opens black bars in about a second.
-settle() { sleep 1.6; }
-point() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.25; }
-# The pointer rests off the island and off every menu line.
-park() { point 100 100; }
-# Uncompressed screenshots: PNG compression would take most of the run's time.
-shot() { import -window root "$1.ppm" || fail "could not take screenshot $1"; }
-# Menu lines are 32 pixels high; click a line by the top of its text.
-click_line() { point 960 $(($1 + 16)); xdotool click 1; }
-# Pixels that differ between two screenshots inside a region WxH+X+Y.
-differing() { compare -metric AE -extract "$3" "$1.ppm" "$2.ppm" null: 2>&1 | cut -d' ' -f1; }
+e2e_drive 115 <<'DRIVER'
 same() { [ "$(differing "$@")" -lt 50 ]; }
 different() { [ "$(differing "$@")" -gt 300 ]; }
-brightest() { convert -extract "$2" "$1.ppm" -format '%[fx:maxima]' info:; }
 
 title=800x64+560+380   # the screen titles, "GAME OVER" among them
 counter=200x40+60+14   # the crystal count at the top left
@@ -46,11 +24,10 @@ gem=40x40+12+12        # the crystal icon beside it
 tile_x() { echo $((32 * $1 - 32 * $2 + 928)); }
 tile_y() { echo $((16 * $1 + 16 * $2 + 156)); }
 
-sleep 1
+start_game
 park
 shot main
-bright=$(brightest main "$title")
-awk "BEGIN { exit !($bright > 0.9) }" || fail "no white title on the main menu (brightest $bright)"
+has_white_title main "$title" || fail "no white title on the main menu"
 
 click_line 444  # New Game
 settle
@@ -97,8 +74,7 @@ for _ in $(seq 40); do
     sleep 2
     shot now
     if different bought now "$gem"; then
-        bright=$(brightest now "$title")
-        if awk "BEGIN { exit !($bright > 0.9) }"; then
+        if has_white_title now "$title"; then
             over=1
             break
         fi
@@ -117,17 +93,6 @@ same main back "$title" || fail "OK on the score screen did not lead back to the
 different score back "$title" || fail "the score screen stayed"
 
 click_line 636  # Exit
-for _ in $(seq 50); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-wait "$game"
-status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status after Exit"
+expect_exit
 echo "battle.sh: a whole game was played to its score screen"
 DRIVER
-
-cd "$work"
-timeout 115 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/driver.sh" "$binary" ||
-    fail "the battle run failed (see above)"

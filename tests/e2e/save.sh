@@ -5,75 +5,21 @@
 # Usage: save.sh <shorewatch binary> <repository root>
 set -euo pipefail
 
-binary=$(realpath "$1")
-root=$(realpath "$2")
+source "$(dirname "$0")/support/setup.bash"
+e2e_setup save.sh "$@"
 
-if [[ -z "${SHOREWATCH_E2E_DISPLAY:-}" ]]; then
-    export SHOREWATCH_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$binary" "$root"
-fi
-
-fail() {
-    echo "save.sh: FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d /tmp/shorewatch-e2e-save-XXXXXX)
-game_pid=""
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
-    if [[ -n "${KEEP_E2E:-}" ]]; then echo "save.sh: kept $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-cd "$work"
-ln -s "$root/assets" assets
-printf 'width=1920\nheight=1080\nfullscreenMode=false\n' > game.cfg
-
-shot() { import -window root "$work/$1.png"; }
-# Pixels that differ between two crops (WxH+X+Y) of two screenshots.
-differing() {
-    local a=$1 b=$2 crop=$3
-    convert "$work/$a.png" -crop "$crop" +repage "$work/a.png"
-    convert "$work/$b.png" -crop "$crop" +repage "$work/b.png"
-    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true
-}
-# Moves the pointer, waits a frame or two, clicks with a button.
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.2
-    xdotool click "$3"
-    sleep 0.3
-}
-park_pointer() {
-    xdotool mousemove 5 5
-    sleep 0.3
-}
-# A screen change takes about a second: the bars close, stay, open.
-wait_wipe() { sleep 1.6; }
-
-"$binary" > game.log 2>&1 &
-game_pid=$!
-
-for _ in $(seq 50); do
-    window=$(xdotool search --name "^Shorewatch$" 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up: $(cat game.log)"
-    sleep 0.2
-done
-[[ -n "${window:-}" ]] || fail "no game window appeared"
-sleep 1
-xdotool windowfocus "$window" 2>/dev/null || true
+e2e_drive 150 <<'DRIVER'
+start_game
 
 # Main menu at 1920 x 1080: lines every 48 pixels from 444; "OK" of the new-game screen at 732.
-click 960 456 1   # New Game
-wait_wipe
-click 960 744 1   # OK: a fresh island on Easy
-wait_wipe
+click_at 960 456 1   # New Game
+settle
+click_at 960 744 1   # OK: a fresh island on Easy
+settle
 
 # Monsters come 5 seconds after the start, and a screenshot takes a second or
 # more here, so the game is only photographed where it matters.
-park_pointer
+park
 shot field
 
 # Tile (x, y) has its centre at (960 + 32 (x - y), 156 + 16 (x + y + 1)). The centre
@@ -85,14 +31,14 @@ for tile in "12 12" "9 9" "12 9" "9 12"; do
     my=$((156 + 16 * (tx + ty + 1)))
     bar_x=$((784 + 32 * (tx - ty)))
     bar_y=$((204 + 16 * (tx + ty)))
-    click "$mx" "$my" 3
-    park_pointer
+    click_at "$mx" "$my" 3
+    park
     shot with_bar
     changed=$(differing field with_bar "304x80+${bar_x}+${bar_y}")
     if [[ "$changed" =~ ^[0-9]+$ ]] && (( changed > 2000 )); then
         turret_crop="64x112+$((mx - 32))+$((my - 64))"
-        click $((bar_x + 96)) $((bar_y + 24)) 1   # the ice turret's button
-        park_pointer
+        click_at $((bar_x + 96)) $((bar_y + 24)) 1   # the ice turret's button
+        park
         shot with_turret
         bought="$tx $ty"
         break
@@ -104,10 +50,10 @@ added=$(differing field with_turret "$turret_crop")
 (( added > 200 )) || fail "no turret appeared on tile ($tx, $ty) (only $added pixels changed)"
 
 # Pause and "Save & Exit" (the pause menu's lines at 588 and 636).
-xdotool key --window "$window" Escape
+press Escape
 sleep 0.4
-click 960 648 1
-wait_wipe
+click_at 960 648 1
+settle
 [[ -f save.cfg ]] || fail "Save & Exit wrote no save.cfg"
 cp save.cfg saved.cfg
 
@@ -134,14 +80,14 @@ grep -Eq '^#Game Variables$' save.cfg || fail "no #Game Variables header"
 ls save.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
 # Back in the main menu: the play field is gone.
-park_pointer
+park
 shot menu
 in_menu=$(differing with_turret menu "$turret_crop")
 (( in_menu > 200 )) || fail "the main menu still shows the turret"
 
-click 960 504 1   # Load Game
-wait_wipe
-park_pointer
+click_at 960 504 1   # Load Game
+settle
+park
 shot loaded
 to_saved=$(differing with_turret loaded "$turret_crop")
 to_empty=$(differing field loaded "$turret_crop")
@@ -149,18 +95,11 @@ to_empty=$(differing field loaded "$turret_crop")
 cmp -s save.cfg saved.cfg || fail "loading changed save.cfg"
 
 # Escape pauses; "Save & Exit" goes to the main menu, whose "Exit" ends the game with status 0.
-xdotool key --window "$window" Escape
+press Escape
 sleep 0.4
-click 960 648 1
-wait_wipe
-click 960 648 1   # Exit
-for _ in $(seq 25); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Exit did not end the game"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-(( status == 0 )) || fail "the game ended with status $status"
+click_at 960 648 1
+settle
+click_at 960 648 1   # Exit
+expect_exit
 echo "save.sh: ok (turret on ($tx, $ty), $to_saved vs $to_empty differing pixels)"
+DRIVER

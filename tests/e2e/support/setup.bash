@@ -2,7 +2,12 @@
 #   e2e_setup <script name> <shorewatch binary> <repository root>
 # It checks the arguments and tools, and makes $work: a fresh working folder that
 # sees the game's assets and holds a windowed 1920 x 1080 game.cfg. It sets
-# $binary, $root and $work, and removes $work when the script ends.
+# $binary, $root and $work, and removes $work when the script ends (unless
+# KEEP_E2E is set, to look at the screenshots of a failed run).
+# Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
+# virtual display of its own, in $work, with the steps of drive.bash at hand.
+
+e2e_support=$(dirname "${BASH_SOURCE[0]}")
 
 fail() { echo "$e2e_name: FAIL: $*" >&2; exit 1; }
 
@@ -18,7 +23,22 @@ e2e_setup() {
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-${e2e_name%.sh}-XXXXXX")
-    trap 'rm -rf "$work"' EXIT
+    trap e2e_cleanup EXIT
     ln -s "$root/assets" "$work/assets"
     printf '# Display Settings\nwidth=1920\nheight=1080\nfullscreenMode=false\n' >"$work/game.cfg"
+}
+
+e2e_cleanup() {
+    if [ -n "${KEEP_E2E:-}" ]; then
+        echo "$e2e_name: kept $work" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+
+e2e_drive() {
+    local seconds=$1
+    { echo "e2e_name=$e2e_name"; cat "$e2e_support/drive.bash" -; } >"$work/driver.sh"
+    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 1920x1080x24" bash driver.sh "$binary") ||
+        fail "the run failed (see above)"
 }
