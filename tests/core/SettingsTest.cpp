@@ -7,31 +7,13 @@
 #include <vector>
 
 #include "core/Settings.h"
+#include "support/FileText.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {
 
 const std::string brokenFileBox = "game.cfg file doesn't exist or is broken. Generating new one...";
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path) << text;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line)) lines.push_back(line);
-    return lines;
-}
 
 }  // namespace
 

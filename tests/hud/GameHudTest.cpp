@@ -6,20 +6,19 @@
 #include "core/Game.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "render/DrawListChecks.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "sim/OpenIsland.h"
 #include "world/World.h"
 
 namespace {
 
-// A default 1920 x 1080 game with 5 hearts and 1000 crystals on an island of
-// grass with nothing on it, no tile hovered or selected, the bar closed.
-class GameHudTest : public ::testing::Test {
+// A default 1920 x 1080 game with 5 hearts and 1000 crystals on an open island,
+// no tile hovered or selected, the bar closed.
+class GameHudTest : public OpenIsland {
 protected:
-    GameHudTest() : game(1920, 1080, 2.0f, false) {
-        game.world->clearEntities();
-        for (auto& column : game.world->map)
-            for (int& kind : column) kind = Grass;
+    GameHudTest() {
         game.hearts = 5;
         game.crystals = 1000;
         game.hoveredTile = {-1, -1};
@@ -28,44 +27,8 @@ protected:
         game.selectedItem = 0;
     }
 
-    Entity* place(Entity* entity, int x, int y, const std::string& type, const std::string& spriteName,
-                  int health) {
-        entity->createEntity(x, y, type, spriteName, 0, 0, health, game.world);
-        game.world->entities[x][y] = entity;
-        return entity;
-    }
-    Entity* placeBuilding(int x, int y, const std::string& type, const std::string& spriteName, int health) {
-        return place(new Building(), x, y, type, spriteName, health);
-    }
-
     DrawList hudList() { return gameHudDrawList(*game.hud); }
-
-    Game game;
 };
-
-std::vector<DrawCommand> named(const DrawList& list, const std::string& name) {
-    std::vector<DrawCommand> found;
-    for (const DrawCommand& command : list.commands)
-        if (command.name == name) found.push_back(command);
-    return found;
-}
-
-std::vector<DrawCommand> texts(const DrawList& list) {
-    std::vector<DrawCommand> found;
-    for (const DrawCommand& command : list.commands)
-        if (command.kind == DrawCommand::Text) found.push_back(command);
-    return found;
-}
-
-void expectSprite(const DrawCommand& command, const std::string& name, float x, float y, float scale) {
-    EXPECT_EQ(command.kind, DrawCommand::Sprite);
-    EXPECT_EQ(command.name, name);
-    EXPECT_FLOAT_EQ(command.x, x) << name;
-    EXPECT_FLOAT_EQ(command.y, y) << name;
-    EXPECT_FLOAT_EQ(command.scaleX, scale) << name;
-    EXPECT_FLOAT_EQ(command.scaleY, scale) << name;
-    EXPECT_FALSE(command.flip);
-}
 
 void expectText(const DrawCommand& command, const std::string& text, int x, int y, int size,
                 sf::Color color = sf::Color::White) {
@@ -119,7 +82,7 @@ TEST_F(GameHudTest, NegativeCrystalsKeepTheirSign) {
 TEST_F(GameHudTest, AltarPanelOverAnyOfItsTiles) {
     for (const sf::Vector2i tile : {sf::Vector2i(10, 10), sf::Vector2i(11, 11)}) {
         game.world->clearEntities();
-        placeBuilding(tile.x, tile.y, "base", tile.x == 10 ? "main_base" : "", 100);
+        addBuilding(tile.x, tile.y, "base", tile.x == 10 ? "main_base" : "", 100);
         game.hoveredTile = tile;
         const DrawList list = hudList();
         expectSprite(named(list, "info_hud").at(0), "info_hud", 16, 968, 3);
@@ -146,7 +109,7 @@ TEST_F(GameHudTest, TurretPanelNamesItsKindAndHealth) {
     game.hoveredTile = {4, 6};
     for (const Case& c : cases) {
         game.world->clearEntities();
-        placeBuilding(4, 6, "turret", c.spriteName, c.health);
+        addBuilding(4, 6, "turret", c.spriteName, c.health);
         const DrawList list = hudList();
         expectSprite(list.commands.at(8), c.spriteName, 36, 984, 3);
         expectPanelLines(list, c.lines);
@@ -161,7 +124,7 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
     const Case cases[] = {{0.0, "Next delivery in 5 seconds..."}, {0.999, "Next delivery in 5 seconds..."},
                           {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 seconds..."},
                           {4.999, "Next delivery in 1 seconds..."}, {5.0, "Next delivery in 0 seconds..."}};
-    Entity* mine = placeBuilding(8, 2, "mine", "mine", 4);
+    Entity* mine = addBuilding(8, 2, "mine", "mine", 4);
     game.hoveredTile = {8, 2};
     for (const Case& c : cases) {
         mine->setTimeToNextMove(c.timer);
@@ -172,7 +135,7 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
 }
 
 TEST_F(GameHudTest, TreePanelHasTwoLines) {
-    placeBuilding(2, 2, "tree", "tree", 1);
+    addBuilding(2, 2, "tree", "tree", 1);
     game.hoveredTile = {2, 2};
     const DrawList list = hudList();
     expectSprite(list.commands.at(8), "tree", 44, 976, 3);
@@ -180,8 +143,8 @@ TEST_F(GameHudTest, TreePanelHasTwoLines) {
 }
 
 TEST_F(GameHudTest, NoPanelOverMonstersEmptyTilesOrOffTheIsland) {
-    place(new Enemy(), 3, 3, "wasp", "wasp_red", 5);
-    place(new Enemy(), 4, 3, "slime", "slime_red", 7);
+    addMonster(3, 3, "wasp", 5);
+    addMonster(4, 3, "slime", 7);
     for (const sf::Vector2i tile : {sf::Vector2i(3, 3), sf::Vector2i(4, 3), sf::Vector2i(5, 3),
                                     sf::Vector2i(-1, -1), sf::Vector2i(24, 3), sf::Vector2i(3, 24)}) {
         game.hoveredTile = tile;
@@ -192,8 +155,8 @@ TEST_F(GameHudTest, NoPanelOverMonstersEmptyTilesOrOffTheIsland) {
 }
 
 TEST_F(GameHudTest, PanelFollowsThePointerNotTheSelection) {
-    placeBuilding(6, 6, "turret", "turret_fire", 10);
-    placeBuilding(7, 7, "tree", "tree", 1);
+    addBuilding(6, 6, "turret", "turret_fire", 10);
+    addBuilding(7, 7, "tree", "tree", 1);
     game.selectedTile = {6, 6};
     game.hoveredTile = {7, 7};
     expectPanelLines(hudList(), {"TREE", "Weird looking tree."});
@@ -273,7 +236,7 @@ TEST_F(GameHudTest, MineOptionLooksEnabledOnlyOnACrystalDeposit) {
 
 TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
     game.world->map[2][3] = Water;
-    placeBuilding(4, 4, "tree", "tree", 1);
+    addBuilding(4, 4, "tree", "tree", 1);
     struct Case {
         sf::Vector2i tile;
         bool open;

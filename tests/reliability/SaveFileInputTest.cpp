@@ -11,30 +11,12 @@
 #include "save/SaveFile.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line)) lines.push_back(line);
-    return lines;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Settings.h"
+#include "support/FileText.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -18,17 +19,6 @@ namespace {
 
 const std::string missingLine = "ERROR: game.cfg doesn't exist. Creating new one...";
 const std::string incompleteLine = "ERROR: game.cfg is incomplete. Creating new one...";
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 struct Start {
     std::string console;

@@ -9,17 +9,11 @@
 
 #include "core/Game.h"
 #include "reliability/SoakPlayer.h"
+#include "support/FileText.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The same saved game, late in the game: 450 kills (a monster in every frame),
 // full hearts and 1000 crystals.

@@ -4,22 +4,21 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "render/DrawListChecks.h"
 #include "render/PlayField.h"
 #include "sim/Enemy.h"
+#include "sim/OpenIsland.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "world/World.h"
 
 namespace {
 
-// A default 1920 x 1080 game on an island of plain tiles with nothing on it,
-// no tile hovered or selected and the pointer over no HUD element.
-class PlayFieldTest : public ::testing::Test {
+// A default 1920 x 1080 game on an open island, no tile hovered or selected
+// and the pointer over no HUD element.
+class PlayFieldTest : public OpenIsland {
 protected:
-    PlayFieldTest() : game(1920, 1080, 2.0f, false) {
-        game.world->clearEntities();
-        for (auto& column : game.world->map)
-            for (int& kind : column) kind = Plain;
+    PlayFieldTest() {
         game.hoveredTile = {-1, -1};
         game.selectedTile = {-1, -1};
         game.selectedItem = 0;
@@ -36,27 +35,7 @@ protected:
         game.world->entities[x][y] = monster;
         return monster;
     }
-
-    Game game;
 };
-
-std::vector<DrawCommand> named(const DrawList& list, const std::string& name) {
-    std::vector<DrawCommand> found;
-    for (const DrawCommand& command : list.commands)
-        if (command.name == name) found.push_back(command);
-    return found;
-}
-
-void expectSprite(const DrawCommand& command, const std::string& name, float x, float y, float scale,
-                  bool flip = false) {
-    EXPECT_EQ(command.kind, DrawCommand::Sprite);
-    EXPECT_EQ(command.name, name);
-    EXPECT_FLOAT_EQ(command.x, x);
-    EXPECT_FLOAT_EQ(command.y, y);
-    EXPECT_FLOAT_EQ(command.scaleX, scale);
-    EXPECT_FLOAT_EQ(command.scaleY, scale);
-    EXPECT_EQ(command.flip, flip);
-}
 
 }  // namespace
 

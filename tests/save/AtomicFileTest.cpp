@@ -11,22 +11,12 @@
 #include <vector>
 
 #include "save/AtomicFile.h"
+#include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Every name in the folder apart from the assets link.
 std::vector<std::string> folderNames(const fs::path& folder) {

@@ -15,22 +15,12 @@
 #include "save/SaveFile.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // What the running game holds that a load may change.
 struct Snapshot {
