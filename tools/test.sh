@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Shorewatch and runs every test: the unit and end-to-end tests, then the
-# whole unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the short soak of tests/reliability among them), then each fuzz target for a
-# short while (docs/reliability.md).
+# Builds Shorewatch and runs every test: the unit and end-to-end tests, then all
+# of them again built with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# short soak of tests/reliability among them), then each fuzz target for a
+# short while (docs/reliability.md), then the Debian package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,17 +18,19 @@ cmake --build "$root/build-test" -j"$jobs" --target shorewatch_benchmarks  # the
 echo "== Unit and end-to-end tests"
 (cd "$root/build-test" && "${xvfb[@]}" ctest --output-on-failure)
 
-echo "== Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== Unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
       -DSHOREWATCH_BUILD_TOOLS=OFF
-cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests
+cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch
 cc -shared -fPIC -o "$root/build-asan/keep_libraries_loaded.so" "$root/tests/support/keep_libraries_loaded.c"
-(cd "$root" && \
+# The end-to-end scripts start the sanitized game, which inherits these settings:
+# a report, a leak at exit included, ends it with a failing status.
+(cd "$root/build-asan" && \
   LD_PRELOAD="$root/build-asan/keep_libraries_loaded.so" \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
-  "${xvfb[@]}" "$root/build-asan/tests/shorewatch_tests" --gtest_brief=1)
+  "${xvfb[@]}" ctest --output-on-failure)
 
 echo "== Fuzzing: game.cfg, save.cfg and whole numbers, 30 s each"
 FUZZ_BUILD="$root/build-fuzz" bash "$root/fuzz/run.sh" 30
