@@ -75,6 +75,7 @@ inline void straightforwardStep(Game& game, double dt) {
     game.deltaTime = dt;
     game.time += dt;
     game.spawnTimer += dt;
+    game.world->events.clear();
     game.sound.update(dt, game.gameState, game.paused);
     if (!game.paused && game.gameState == InGame) {
         game.mouseTohoveredTile();
@@ -87,6 +88,7 @@ inline void straightforwardStep(Game& game, double dt) {
         for (auto it = game.projectiles.begin(); it != game.projectiles.end();)
             it = it->update(dt) ? game.projectiles.erase(it) : it + 1;
         callNewWaveTheLongWay(game);
+        game.sound.hear(game.world->events);
         if (game.hearts <= 0) game.changeGameState(Score);
     }
     const sf::Vector2i pointer = game.pointerPosition();

@@ -6,6 +6,7 @@
 
 #include "audio/AudioDeviceProbe.h"
 #include "audio/DeviceSink.h"
+#include "audio/EventSounds.h"
 #include "core/GameState.h"
 
 SoundBoard::SoundBoard() {
@@ -54,6 +55,12 @@ void SoundBoard::play(SoundId id) {
     if (kind.musicDip > 0.0) {
         musicDipUntil = std::max(musicDipUntil, now + kind.musicDip);
         sendMusicVolumes();
+    }
+}
+
+void SoundBoard::hear(const GameEvents& events) {
+    for (const GameEvent& event : events) {
+        if (const std::optional<SoundId> id = eventSound(event)) play(*id);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "audio/SilentSink.h"
 #include "audio/SoundKinds.h"
 #include "audio/SoundSettings.h"
+#include "sim/GameEvent.h"
 
 class DeviceSink;
 
@@ -33,6 +34,8 @@ public:
     // Asks for an effect; it may be dropped by the repeat limit, the mute or
     // the pause (only menu sounds are heard while paused).
     void play(SoundId id);
+    // Plays what a step's events ask for (audio/EventSounds.h), in their order.
+    void hear(const GameEvents& events);
     // Once a frame: advances the board's clock and fades the music toward the
     // loop of the screen shown (menus or battle, the battle quieter while paused).
     void update(double deltaTime, int gameState, bool paused);

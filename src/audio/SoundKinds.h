@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 // The game's sound effects and music loops, one row each: which file plays,
 // how loud, how often it may repeat and whether it belongs to the menus.
+// Which shot a turret fires is in its row (sim/Kinds.h); which happening makes
+// which sound is in audio/EventSounds.
 
 enum class SoundId {
     ShotBasic,
@@ -61,12 +61,3 @@ inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<in
 
 // assets/sounds/ + file + ".ogg", indexed by MusicId.
 inline constexpr const char* musicFiles[musicCount] = {"music_menu", "music_battle"};
-
-// The shot of a turret, by the turret's sprite name; anything unknown fires
-// like the basic turret.
-inline SoundId shotSound(const std::string& turretSpriteName) {
-    if (turretSpriteName == "turret_ice") return SoundId::ShotIce;
-    if (turretSpriteName == "turret_fire") return SoundId::ShotFire;
-    if (turretSpriteName == "turret_magic") return SoundId::ShotMagic;
-    return SoundId::ShotBasic;
-}

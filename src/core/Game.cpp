@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/Hud.h"
+#include "sim/Rules.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -133,6 +134,7 @@ void Game::step(double frameTime) {
     deltaTime = frameTime;
     time += deltaTime;
     spawnTimer += deltaTime;
+    world->events.clear();
     sound.update(deltaTime, gameState, paused);
     if (!paused && gameState == InGame) {
         mouseTohoveredTile();
@@ -149,6 +151,8 @@ void Game::step(double frameTime) {
         }
         updateAndDropFinished(projectiles, deltaTime);
         callNewWave();
+        // The island's sounds come before a screen change's swoosh, as they happened first.
+        sound.hear(world->events);
         if (hearts <= 0) {
             changeGameState(Score);
         }
@@ -173,7 +177,7 @@ void Game::draw() {
         drawProjectiles();
         drawParticles();
         hud->drawGameHud(20);
-        if (time < 5) {
+        if (time < quietStartSeconds) {
             drawText(windowWidth / 2, static_cast<int>(scale * 9), countdownText(time), static_cast<int>(scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
         }
@@ -218,7 +222,7 @@ bool Game::checkIfValidTileHovered() const {
 }
 
 std::string countdownText(long double time) {
-    return "Starting in " + std::to_string(static_cast<int>(5 - time)) + "...";
+    return "Starting in " + std::to_string(static_cast<int>(quietStartSeconds - time)) + "...";
 }
 
 sf::Vector2i Game::pointerPosition() const {

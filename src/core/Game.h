@@ -124,5 +124,5 @@ public:
     DrawScratch drawScratch;
 };
 
-// The start countdown shown while a game's first five seconds run: "Starting in 4..." and so on.
+// The start countdown shown during the quiet start: "Starting in 4..." and so on.
 std::string countdownText(long double time);

@@ -9,6 +9,7 @@ constexpr double transitionSpeed = 2 * 1000;
 constexpr double coveredLength = 250;
 constexpr double closing = 0;
 constexpr double covered = 1;
+constexpr double opening = 2;
 
 void drawBlack(sf::RenderWindow& window, double left, double width, double height) {
     sf::RectangleShape rectangle({static_cast<float>(width), static_cast<float>(height)});
@@ -47,7 +48,7 @@ void Game::drawScreenTransition() {
             if (gameState == Score) sound.play(SoundId::GameOver);
             paused = false;
             hud->updateHudElements(gameState);
-            screenTransitionPhase = 2;
+            screenTransitionPhase = opening;
             screenTransitionValue = halfWidth;
         } else {
             screenTransitionValue = value + step;

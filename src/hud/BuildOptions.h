@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "sim/Kinds.h"
+
 // One button of the build bar: what it places, what it costs, and where its
-// icon sits on the bar. Offsets and icon positions are in texture pixels. A
-// turret's aura follows its sprite (sim/Kinds.h); a mine has none.
+// icon sits on the bar. Offsets and icon positions are in texture pixels. The
+// buttons are made from the turret and mine rows of sim/Kinds.h; a turret's
+// aura follows its sprite there, a mine has none.
 struct BuildOption {
     int id;                       // the button's element id, 1 to 5
     std::string_view type;        // the building's kind
@@ -18,14 +22,24 @@ struct BuildOption {
     int iconY;              // icon corner, below the bar's corner
 };
 
-// The five build options in the order of the bar's buttons.
-inline constexpr std::array<BuildOption, 5> buildOptions{{
-    {1, "turret", "turret", 200, 7, 8, 10, 7, 5},
-    {2, "turret", "turret_ice", 100, 7, 8, 10, 37, 5},
-    {3, "turret", "turret_fire", 350, 7, 8, 10, 67, 5},
-    {4, "turret", "turret_magic", 200, 7, 8, 10, 97, 5},
-    {5, "mine", "mine", 200, 3, 2, 5, 124, 7},
-}};
+inline constexpr std::size_t buildOptionCount = turretKindCount + 1;
+
+// The turrets in the order of their rows, then the mine.
+constexpr std::array<BuildOption, buildOptionCount> makeBuildOptions() {
+    std::array<BuildOption, buildOptionCount> options{};
+    for (std::size_t i = 0; i < turretKindCount; ++i) {
+        const TurretKind& kind = turretKinds[i];
+        options[i] = {kind.slot.id,   turretType,   kind.spriteName,  kind.price,      turretXOffset,
+                      turretYOffset, turretHealth, kind.slot.iconX, kind.slot.iconY};
+    }
+    const MineKind& mine = mineKind;
+    options[turretKindCount] = {mine.slot.id, mine.type,   mine.spriteName, mine.price,     mine.xOffset,
+                                mine.yOffset, mine.health, mine.slot.iconX, mine.slot.iconY};
+    return options;
+}
+
+// The build options in the order of the bar's buttons.
+inline constexpr std::array<BuildOption, buildOptionCount> buildOptions = makeBuildOptions();
 
 // The option behind a build-bar element id; nullptr for any id but 1 to 5.
 inline const BuildOption* buildOptionAt(int id) {

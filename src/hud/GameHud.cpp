@@ -1,39 +1,18 @@
 #include "hud/GameHud.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
+#include "sim/Kinds.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
 
 const std::string hudFont = "pixelmix";
-
-// The three panel lines of each turret kind; the last row serves every other turret.
-struct TurretPanel {
-    const char* spriteName;
-    const char* name;
-    const char* description;
-    const char* effect;
-};
-const std::array<TurretPanel, 4> turretPanels{{
-    {"turret_ice", "ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."},
-    {"turret_fire", "FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."},
-    {"turret_magic", "MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."},
-    {"", "BASIC TURRET", "Reliable way to deal with monsters.", ""},
-}};
-
-const TurretPanel& turretPanelFor(const std::string& spriteName) {
-    for (const TurretPanel& panel : turretPanels) {
-        if (spriteName == panel.spriteName) return panel;
-    }
-    return turretPanels.back();
-}
 
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
@@ -51,16 +30,22 @@ bool describe(const Entity& entity, PanelContent& content) {
         content = {"main_base", 4, 6, 0.75f,
                    {"DARK ALTAR", "Filled with unharnessed dark", "power coming from creatures",
                     "out of this world."}};
-    } else if (type == "turret") {
-        const TurretPanel& panel = turretPanelFor(entity.getSpriteName());
+    } else if (type == turretType) {
+        // An unknown turret sprite shows the basic turret's lines.
+        const TurretPanel& panel = turretKind(entity.getSpriteName()).panel;
         content = {entity.getSpriteName(), 10, 8, 1.5f,
-                   {panel.name, panel.description, panel.effect, "HP: " + health + "/10"}};
-    } else if (type == "mine") {
-        // The mine's timer counts the seconds since its last delivery of five.
-        const int secondsLeft = 5 - static_cast<int>(entity.getTimeToNextMove());
-        content = {"mine", 6, 10, 1.5f,
-                   {"MINE", "Mines 20 crystals every 5 seconds.",
-                    "Next delivery in " + std::to_string(secondsLeft) + " seconds...", "HP: " + health + "/5"}};
+                   {panel.name, panel.description, panel.effect,
+                    "HP: " + health + "/" + std::to_string(turretHealth)}};
+    } else if (type == mineKind.type) {
+        // The mine's timer counts the seconds since its last delivery.
+        const int interval = static_cast<int>(mineKind.deliverySeconds);
+        const int secondsLeft = interval - static_cast<int>(entity.getTimeToNextMove());
+        content = {mineKind.spriteName, 6, 10, 1.5f,
+                   {"MINE",
+                    "Mines " + std::to_string(mineKind.delivery) + " crystals every " + std::to_string(interval) +
+                        " seconds.",
+                    "Next delivery in " + std::to_string(secondsLeft) + " seconds...",
+                    "HP: " + health + "/" + std::to_string(mineKind.health)}};
     } else if (type == "tree") {
         content = {"tree", 14, 4, 1.5f, {"TREE", "Weird looking tree."}};
     } else {

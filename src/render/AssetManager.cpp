@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sim/Kinds.h"
+
 namespace {
 
 // One sprite of the catalogue: a whole picture, or a rectangle cut from a strip.
@@ -12,7 +14,8 @@ struct SpriteRow {
     int left, top, width, height;
 };
 
-// Sprites in the order they are loaded.
+// Sprites that belong to no kind, in the order they are loaded. The monsters',
+// turrets' and effects' pictures follow from their rows in sim/Kinds.h.
 const SpriteRow spriteTable[] = {
     {"bg", true, "", 0, 0, 0, 0},
     {"cursor", true, "", 0, 0, 0, 0},
@@ -36,33 +39,12 @@ const SpriteRow spriteTable[] = {
     {"water", false, "", 0, 0, 32, 26},
     {"water", false, "left", 32, 0, 16, 43},
     {"water", false, "right", 48, 0, 16, 43},
-    {"slime", false, "red", 0, 0, 16, 16},
-    {"slime", false, "green", 16, 0, 16, 16},
-    {"slime", false, "blue", 32, 0, 16, 16},
-    {"wasp", false, "red", 0, 0, 22, 19},
-    {"wasp", false, "green", 22, 0, 22, 19},
-    {"wasp", false, "blue", 44, 0, 22, 19},
-    {"turret", true, "", 0, 0, 0, 0},
-    {"turret_ice", true, "", 0, 0, 0, 0},
-    {"turret_fire", true, "", 0, 0, 0, 0},
-    {"turret_magic", true, "", 0, 0, 0, 0},
     {"turret_poison", true, "", 0, 0, 0, 0},
-    {"projectile", true, "", 0, 0, 0, 0},
-    {"projectile_ice", true, "", 0, 0, 0, 0},
-    {"projectile_fire", true, "", 0, 0, 0, 0},
-    {"projectile_magic", true, "", 0, 0, 0, 0},
 };
 
-// Animated effects: one whole picture per frame, numbered from 1.
-struct AnimationRow {
-    const char* base;
-    int frames;
-};
-
-const AnimationRow animationTable[] = {
-    {"particles/gem", 7},  {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
-    {"particles/fire", 5}, {"particles/ice", 5},       {"particles/magic", 5}, {"particles/poison", 5},
-};
+// An animation the game ships but does not make: one whole picture per frame,
+// numbered from 1, like the effects of sim/Kinds.h.
+const ParticleKind shine{"particles/shine", 4, 1.0f, false};
 
 const char* const fontNames[] = {"arcade", "pixelmix", "pixelmix_bold"};
 
@@ -72,15 +54,30 @@ AssetManager::AssetManager() {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
-    for (const AnimationRow& row : animationTable) {
-        for (int frame = 1; frame <= row.frames; ++frame) {
-            addSprite(row.base + std::to_string(frame), true, "", 0, 0, 0, 0);
+    // A monster's strip holds one cell per colour, side by side.
+    for (const MonsterKind& kind : monsterKinds) {
+        int left = 0;
+        for (const char* colour : monsterColours) {
+            addSprite(kind.type, false, colour, left, 0, kind.cellWidth, kind.cellHeight);
+            left += kind.cellWidth;
         }
     }
+    for (const TurretKind& kind : turretKinds) {
+        addSprite(kind.spriteName, true, "", 0, 0, 0, 0);
+        addSprite(kind.projectile, true, "", 0, 0, 0, 0);
+    }
+    for (const ParticleKind& kind : particleKinds) addAnimation(kind);
+    addAnimation(shine);
     for (const char* name : fontNames) {
         fonts[name].loadFromFile(std::string("assets/fonts/") + name + ".ttf");
     }
     atlas.build(textures, sprites);
+}
+
+void AssetManager::addAnimation(const ParticleKind& kind) {
+    for (int frame = 1; frame <= kind.lastFrame; ++frame) {
+        addSprite(kind.spriteName + std::to_string(frame), true, "", 0, 0, 0, 0);
+    }
 }
 
 void AssetManager::addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,

@@ -6,6 +6,8 @@
 
 #include "render/SpriteAtlas.h"
 
+struct ParticleKind;
+
 // Loads every picture and font once and hands them out by name. A picture that
 // is missing still gets its name, with an empty texture that draws nothing.
 class AssetManager {
@@ -15,6 +17,8 @@ public:
 
     void addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,
                    int top, int width, int height);
+    // Frames 1 to lastFrame of an effect, each a whole picture.
+    void addAnimation(const ParticleKind& kind);
     // An unknown name yields (and from then on keeps) an empty sprite.
     sf::Sprite& getSprite(const std::string& name);
     // An unknown name yields an empty font.

@@ -11,6 +11,7 @@
 #include "save/SavedGame.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "sim/Kinds.h"
 #include "sim/TurretAura.h"
 #include "sim/Particle.h"
 #include "world/Entity.h"
@@ -21,7 +22,7 @@ namespace {
 const char* const saveFileName = "save.cfg";
 constexpr int gridSize = World::size;
 
-std::string mapLine(int map[24][24]) {
+std::string mapLine(int map[islandSize][islandSize]) {
     std::string line = "map:";
     for (int x = 0; x < gridSize; ++x)
         for (int y = 0; y < gridSize; ++y) line += static_cast<char>('0' + map[x][y]);
@@ -39,7 +40,7 @@ void addTurretAura(Game& game, const SavedEntity& turret) {
 }
 
 Entity* createSavedEntity(World& world, const SavedEntity& saved) {
-    const bool monster = saved.type == "wasp" || saved.type == "slime";
+    const bool monster = isMonster(saved.type);
     Entity* entity = monster ? static_cast<Entity*>(new Enemy) : new Building;
     entity->createEntity(saved.x, saved.y, saved.type, saved.spriteName, saved.xOffset, saved.yOffset,
                          saved.health, &world);
@@ -73,7 +74,7 @@ void applySavedGame(const SavedGame& saved, World& world, long double* time, int
             const std::optional<SavedEntity>& entity = saved.entities[x][y];
             if (!entity) continue;
             world.entities[x][y] = createSavedEntity(world, *entity);
-            if (entity->type == "turret")
+            if (entity->type == turretType)
                 addTurretAura(*world.game, *entity);
         }
     }
@@ -87,7 +88,7 @@ void applySavedGame(const SavedGame& saved, World& world, long double* time, int
 
 }  // namespace
 
-void createSaveFile(int map[24][24], Entity** entities, long double time, int hearts, int crystals,
+void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
                     int monstersKilled, int difficulty) {
     std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "world/TileKind.h"
+
 class Entity;
 class World;
 
 // Writes save.cfg: the map, every entity and five game variables. The old file
 // is replaced only once the new one is completely on disk.
-void createSaveFile(int map[24][24], Entity** entities, long double time, int hearts, int crystals,
+void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
                     int monstersKilled, int difficulty);
 // Restores the world and the four counters from save.cfg; false when there is
 // no usable saved game (save/SavedGame.h says what is usable), and then

@@ -7,14 +7,11 @@
 
 namespace {
 
-constexpr int gridSize = 24;
+constexpr int gridSize = islandSize;
 
-constexpr std::string_view entityTypes[] = {"wasp", "slime", "turret", "mine", "base", "tree"};
-
+// The monsters' types and the buildings'.
 bool isEntityType(std::string_view type) {
-    for (std::string_view known : entityTypes)
-        if (type == known) return true;
-    return false;
+    return isMonster(type) || type == turretType || type == mineKind.type || type == "base" || type == "tree";
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -40,7 +37,7 @@ std::optional<int> parseCoordinate(std::string_view text) {
     return value;
 }
 
-bool parseMap(std::string_view digits, std::array<std::array<int, 24>, 24>& map) {
+bool parseMap(std::string_view digits, std::array<std::array<int, islandSize>, islandSize>& map) {
     if (digits.size() != gridSize * gridSize) return false;
     for (int x = 0; x < gridSize; ++x) {
         for (int y = 0; y < gridSize; ++y) {
@@ -62,7 +59,7 @@ std::optional<SavedEntity> parseEntity(std::string_view text) {
     std::optional<int> yOffset = parseSavedNumber(fields[6]);
     if (!x || !y || !health || !xOffset || !yOffset) return std::nullopt;
     if (!isEntityType(fields[2])) return std::nullopt;
-    if (fields[2] == "turret" && !isTurretSprite(fields[3])) return std::nullopt;
+    if (fields[2] == turretType && !isTurretSprite(fields[3])) return std::nullopt;
     return SavedEntity{*x, *y, std::string(fields[2]), std::string(fields[3]), *health, *xOffset, *yOffset};
 }
 
@@ -92,11 +89,7 @@ std::optional<int> parseWholeNumber(std::string_view text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-bool isTurretSprite(std::string_view spriteName) {
-    for (const TurretKind& kind : turretKinds)
-        if (spriteName == kind.spriteName) return true;
-    return false;
-}
+bool isTurretSprite(std::string_view spriteName) { return findTurretKind(spriteName) != nullptr; }
 
 bool SavedGame::parse(std::string_view text) {
     struct Variable {

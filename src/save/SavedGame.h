@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/TileKind.h"
+
 // One entity line of a saved game: "e:x y type spriteName health xOffset yOffset".
 struct SavedEntity {
     int x = 0;
@@ -40,8 +42,8 @@ struct SavedEntity {
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
 struct SavedGame {
-    std::array<std::array<int, 24>, 24> map{};
-    std::array<std::array<std::optional<SavedEntity>, 24>, 24> entities;
+    std::array<std::array<int, islandSize>, islandSize> map{};
+    std::array<std::array<std::optional<SavedEntity>, islandSize>, islandSize> entities;
     int time = 0;
     int hearts = 0;
     int crystals = 0;

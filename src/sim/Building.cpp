@@ -4,26 +4,19 @@
 
 #include "core/Game.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "sim/ScreenPoint.h"
 #include "world/World.h"
-
-namespace {
-
-bool isMonster(const Entity* entity) {
-    return entity != nullptr && (entity->type == "wasp" || entity->type == "slime");
-}
-
-}  // namespace
 
 void Building::performAction(double dt) {
     // Altar parts, walls and trees do nothing, and their timers stay still.
     if (type == "base" || type == "wall" || type == "tree") return;
     timeToNextMove += dt;
-    if (type == "mine") {
-        if (timeToNextMove > 5.0) deliverCrystals();
+    if (type == mineKind.type) {
+        if (timeToNextMove > mineKind.deliverySeconds) deliverCrystals();
         return;
     }
-    if (timeToNextMove > 0.3) {
+    if (timeToNextMove > turretReloadSeconds) {
         Entity* target = chooseTarget();
         if (target != nullptr) createProjectile(target->x, target->y, target);
     }
@@ -36,21 +29,21 @@ void Building::deliverCrystals() {
     const sf::Vector2i at = tileCornerPlus(game, x, y, t * 0.5f * s - 3 * s * 1.0f, -15 * s * 1.0f);
     const ParticleKind& gem = *particleKind("particles/gem");
     game.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
-    game.crystals += 20;
-    game.crystalsEarned += 20;
-    game.sound.play(SoundId::MineDelivery);
+    game.crystals += mineKind.delivery;
+    game.crystalsEarned += mineKind.delivery;
+    world->events.push_back({GameEvent::What::CrystalsDelivered, {x, y}, nullptr, nullptr, mineKind.delivery});
     timeToNextMove = 0;
 }
 
 Entity* Building::chooseTarget() const {
     // Only the smallest square around the turret that holds any monster counts.
     std::vector<Entity*> candidates;
-    for (int r = 0; r < 3 && candidates.empty(); ++r)
-        for (int ty = std::max(y - r - 1, 0); ty <= std::min(y + r + 1, 23); ++ty)
-            for (int tx = std::max(x - r - 1, 0); tx <= std::min(x + r + 1, 23); ++tx) {
+    for (int r = 0; r < turretReach && candidates.empty(); ++r)
+        for (int ty = std::max(y - r - 1, 0); ty <= std::min(y + r + 1, World::lastTile); ++ty)
+            for (int tx = std::max(x - r - 1, 0); tx <= std::min(x + r + 1, World::lastTile); ++tx) {
                 if (tx == x && ty == y) continue;
                 Entity* entity = world->getEntity(tx, ty);
-                if (isMonster(entity)) candidates.push_back(entity);
+                if (entity != nullptr && isMonster(entity->type)) candidates.push_back(entity);
             }
     Entity* chosen = nullptr;
     int best = 10000000;
@@ -70,7 +63,8 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const float s = game.scale;
     const sf::Vector2i start = tileCornerPlus(game, x, y, 15 * s, -7 * s);
     const sf::Vector2i aim = tileCornerPlus(game, targetX_, targetY_, t / 2, 0);
-    game.addProjectile(Projectile(start.x, start.y, aim.x, aim.y, turretKind(spriteName).projectile, target));
-    game.sound.play(shotSound(spriteName));
+    const TurretKind& kind = turretKind(spriteName);
+    game.addProjectile(Projectile(start.x, start.y, aim.x, aim.y, kind.projectile, target));
+    world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});
     timeToNextMove = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
+#include "sim/Rules.h"
 #include "sim/ScreenPoint.h"
 #include "world/World.h"
 
@@ -52,8 +53,8 @@ void Enemy::animateStep(double dt) {
 }
 
 Entity* Enemy::findNearBuilding() const {
-    for (int ty = std::max(y - 1, 0); ty <= std::min(y + 1, 23); ++ty)
-        for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, 23); ++tx) {
+    for (int ty = std::max(y - 1, 0); ty <= std::min(y + 1, World::lastTile); ++ty)
+        for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, World::lastTile); ++tx) {
             if (tx == x && ty == y) continue;
             Entity* neighbour = world->getEntity(tx, ty);
             if (isStrikable(neighbour)) return neighbour;
@@ -65,7 +66,7 @@ bool Enemy::checkForNearBuildings() const { return findNearBuilding() != nullptr
 
 void Enemy::strike() {
     Entity* target = findNearBuilding();
-    const std::string struckType = target->type;
+    const bool altar = target->type == "base";
     const int tx = target->x;
     const int ty = target->y;
     target->decreaseHealth(1);  // the building may be gone after this
@@ -73,10 +74,11 @@ void Enemy::strike() {
     const sf::Vector2i at = effectPoint(game, tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
     game.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
-    game.sound.play(struckType == "base" ? SoundId::AltarHit : SoundId::MonsterHit);
+    world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},
+                             nullptr, &monsterKind(type)});
     timeToNextMove = 0;
-    // Striking the altar costs the monster 5 health; it may die of it.
-    if (struckType == "base") decreaseHealth(5);
+    // Striking the altar costs the monster health; it may die of it.
+    if (altar) decreaseHealth(altarStrikeCost);
 }
 
 void Enemy::step() {
@@ -103,7 +105,7 @@ void Enemy::step() {
 }
 
 void Enemy::findPath() {
-    targetX = 11;
-    targetY = 11;
+    targetX = altarLastTile;
+    targetY = altarLastTile;
     lastSearchTakings = searchRoute(world->map, {x, y}, {targetX, targetY}, path);
 }

@@ -1,51 +1,139 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
-// The kinds of monster, turret and effect, one row each. Rules look rows up here
-// instead of repeating a branch per kind.
+#include "audio/SoundKinds.h"
+
+// The kinds of monster, turret, mine and effect, one row each. Rules look rows
+// up here instead of repeating a branch per kind, and the pictures, the sounds
+// and the HUD look up the same rows: a new turret kind is one more row here and
+// its pictures in assets/textures/. Nothing here draws or plays anything.
 
 struct MonsterKind {
-    const char* type;
-    double pause;    // seconds between actions, before actionMultipier
-    int baseHealth;  // before difficulty and the kill bonus
+    const char* type;  // also the first part of its sprite names, e.g. "wasp_red"
+    double pause;      // seconds between actions, before actionMultipier
+    int baseHealth;    // before difficulty and the kill bonus
     int xOffset;
     int yOffset;
+    int cellWidth;     // one colour's cell in the kind's picture strip
+    int cellHeight;
 };
 
 // Indexed by a spawn's kind draw (draw % 2).
 inline constexpr MonsterKind monsterKinds[2] = {
-    {"slime", 0.8, 7, 9, 3},
-    {"wasp", 0.5, 5, 5, 7},
+    {"slime", 0.8, 7, 9, 3, 16, 16},
+    {"wasp", 0.5, 5, 5, 7, 22, 19},
 };
+
+// Indexed by a spawn's colour draw (draw % 3), and in the order of the cells of
+// each monster's picture strip.
+inline constexpr const char* monsterColours[3] = {"red", "green", "blue"};
+
+// The row of a monster type, or null for a building's type.
+inline const MonsterKind* findMonsterKind(std::string_view type) {
+    for (const MonsterKind& kind : monsterKinds)
+        if (type == kind.type) return &kind;
+    return nullptr;
+}
+
+inline bool isMonster(std::string_view type) { return findMonsterKind(type) != nullptr; }
 
 // The row of a monster type; anything that is not a wasp moves like a slime.
-inline const MonsterKind& monsterKind(const std::string& type) {
-    return type == monsterKinds[1].type ? monsterKinds[1] : monsterKinds[0];
+inline const MonsterKind& monsterKind(std::string_view type) {
+    const MonsterKind* kind = findMonsterKind(type);
+    return kind != nullptr ? *kind : monsterKinds[0];
 }
+
+// A button of the build bar: its element id and where its icon sits, in texture
+// pixels right of and below the bar's corner.
+struct BuildSlot {
+    int id;
+    int iconX;
+    int iconY;
+};
+
+// What a shot does to whatever stands on the tile it lands on.
+struct ShotEffect {
+    int damage;          // health taken
+    int slowFactor;      // the target's pauses are multiplied by this from now on (1: not slowed)
+    double stunSeconds;  // the target stands still this long before its next pause (0: not stunned)
+};
+
+// The three lines the information panel shows about a turret.
+struct TurretPanel {
+    const char* name;
+    const char* description;
+    const char* effect;
+};
 
 struct TurretKind {
-    const char* spriteName;
-    const char* projectile;  // the sprite of its shots, which also selects their effect
+    const char* spriteName;  // the building's look, also its build-bar icon
+    const char* projectile;  // the sprite of its shots
     const char* aura;        // the looping particle around it
+    ShotEffect shot;
+    SoundId shotSound;
+    int price;  // crystals
+    BuildSlot slot;
+    TurretPanel panel;
 };
 
-// The last row is the basic turret; every sprite name not listed above it fires like one.
+// Every turret stands the same way on its tile and takes the same blows.
+inline constexpr const char* turretType = "turret";
+inline constexpr int turretXOffset = 7;
+inline constexpr int turretYOffset = 8;
+inline constexpr int turretHealth = 10;
+
+// In the order of the build bar's buttons. The first row is the basic turret:
+// every sprite name not listed fires like one.
 inline constexpr TurretKind turretKinds[4] = {
-    {"turret_ice", "projectile_ice", "particles/ice"},
-    {"turret_fire", "projectile_fire", "particles/fire"},
-    {"turret_magic", "projectile_magic", "particles/magic"},
-    {"turret", "projectile", "particles/poison"},
+    {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
+     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}},
+    {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
+     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}},
+    {"turret_fire", "projectile_fire", "particles/fire", {2, 1, 0.0}, SoundId::ShotFire, 350, {3, 67, 5},
+     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}},
+    {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
+     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}},
 };
+inline constexpr std::size_t turretKindCount = sizeof turretKinds / sizeof turretKinds[0];
 
-inline const TurretKind& turretKind(const std::string& spriteName) {
+// The row of a turret's sprite name, or null for any other.
+inline const TurretKind* findTurretKind(std::string_view spriteName) {
     for (const TurretKind& kind : turretKinds)
-        if (spriteName == kind.spriteName) return kind;
-    return turretKinds[3];
+        if (spriteName == kind.spriteName) return &kind;
+    return nullptr;
 }
 
-struct ParticleKind {
+inline const TurretKind& turretKind(std::string_view spriteName) {
+    const TurretKind* kind = findTurretKind(spriteName);
+    return kind != nullptr ? *kind : turretKinds[0];
+}
+
+// The turret kind that fires shots of this sprite; an unknown shot acts like a basic one.
+inline const TurretKind& turretKindOfShot(std::string_view projectile) {
+    for (const TurretKind& kind : turretKinds)
+        if (projectile == kind.projectile) return kind;
+    return turretKinds[0];
+}
+
+// The mine: a building that delivers crystals now and then and never fires.
+struct MineKind {
+    const char* type;
     const char* spriteName;
+    int price;
+    int xOffset;
+    int yOffset;
+    int health;
+    BuildSlot slot;
+    int delivery;            // crystals per delivery
+    double deliverySeconds;  // between two deliveries
+};
+
+inline constexpr MineKind mineKind{"mine", "mine", 200, 3, 2, 5, {5, 124, 7}, 20, 5.0};
+
+struct ParticleKind {
+    const char* spriteName;  // frames are spriteName + 1 .. spriteName + lastFrame
     int lastFrame;
     float scale;
     bool loops;  // a turret aura runs 1..lastFrame for ever
@@ -62,13 +150,13 @@ inline constexpr ParticleKind particleKinds[7] = {
 };
 
 // The row of an effect; null for a name the game does not make.
-inline const ParticleKind* particleKind(const std::string& spriteName) {
+inline const ParticleKind* particleKind(std::string_view spriteName) {
     for (const ParticleKind& kind : particleKinds)
         if (spriteName == kind.spriteName) return &kind;
     return nullptr;
 }
 
-inline bool particleLoops(const std::string& spriteName) {
+inline bool particleLoops(std::string_view spriteName) {
     const ParticleKind* kind = particleKind(spriteName);
     return kind != nullptr && kind->loops;
 }

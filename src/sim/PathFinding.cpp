@@ -21,7 +21,7 @@ namespace {
 // The island with a ring of impassable tiles around it, so that a step off
 // the island needs no test of its own. Tile (x, y) is cell (x + 1) * 26 + y + 1;
 // a step in +x is +26 cells, in +y +1 cell.
-constexpr int side = 24;
+constexpr int side = islandSize;
 constexpr int paddedSide = side + 2;
 constexpr int cellCount = paddedSide * paddedSide;
 constexpr int stepX = paddedSide;
@@ -81,7 +81,7 @@ struct RouteSearch {
 
 }  // namespace
 
-int searchRoute(const int (&map)[24][24], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path) {
+int searchRoute(const int (&map)[islandSize][islandSize], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path) {
     // Only the frontier is checked for repeats, so a tile already taken may be
     // appended and taken again; the budget counts those takings too.
     const bool startOnIsland = start.x >= 0 && start.x < side && start.y >= 0 && start.y < side;

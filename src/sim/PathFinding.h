@@ -3,6 +3,8 @@
 #include <SFML/System/Vector2.hpp>
 #include <vector>
 
+#include "world/TileKind.h"
+
 // One entry of the route search's lists: a tile and the tile it was reached from.
 struct visitedTile {
     sf::Vector2i tile;
@@ -18,7 +20,7 @@ sf::Vector2i getFromVector(const std::vector<visitedTile>& list, sf::Vector2i ti
 constexpr int routeSearchBudget = 5000;
 
 // The breadth-first route search of a monster from `start` toward `target` over
-// the tile kinds in `map` ([x][y], 24 x 24), stepping +x, -x, +y, -y and never onto
+// the tile kinds in `map` ([x][y], islandSize x islandSize), stepping +x, -x, +y, -y and never onto
 // water or tree ground. Appends the route to `path`, the first step last, and
 // returns how many entries were taken from the frontier (repeats included).
-int searchRoute(const int (&map)[24][24], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path);
+int searchRoute(const int (&map)[islandSize][islandSize], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/Kinds.h"
+
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -51,14 +53,15 @@ void Projectile::hitTargetTile() {
     // Whatever stands on the tile now takes the hit; an empty tile takes nothing.
     Entity* entity = world->getEntity(targetTileX, targetTileY);
     if (entity == nullptr) return;
-    if (spriteName == "projectile_ice") {
-        entity->setActionMultipier(2);
-    } else if (spriteName == "projectile_magic") {
-        entity->setTimeToNextMove(-3.0);
+    const TurretKind& kind = turretKindOfShot(spriteName);
+    world->events.push_back({GameEvent::What::ShotLanded, {targetTileX, targetTileY}, &kind});
+    const ShotEffect& shot = kind.shot;
+    // A slow lasts for good; a later plain shot does not lift it.
+    if (shot.slowFactor > 1) entity->setActionMultipier(shot.slowFactor);
+    if (shot.stunSeconds > 0) {
+        entity->setTimeToNextMove(-shot.stunSeconds);
         entity->setIsMoving(false);
-    } else if (spriteName == "projectile_fire") {
-        entity->decreaseHealth(2);
-    } else {
-        entity->decreaseHealth(1);
     }
+    // The blow comes last: it may destroy the entity.
+    if (shot.damage > 0) entity->decreaseHealth(shot.damage);
 }

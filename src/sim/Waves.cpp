@@ -3,11 +3,10 @@
 #include "core/Game.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "world/World.h"
 
 namespace {
-
-const char* const monsterColours[3] = {"red", "green", "blue"};
 
 // Every monster on the island without a route plans one; buildings have none to plan.
 void planMissingRoutes(World& world) {
@@ -21,14 +20,13 @@ void planMissingRoutes(World& world) {
 }  // namespace
 
 void Game::callNewWave() {
-    // The first five seconds of a game are quiet.
-    if (time <= 5) return;
+    if (time <= quietStartSeconds) return;
     if (!pathsInitialized) {
         planMissingRoutes(*world);
         pathsInitialized = true;
-        sound.play(SoundId::WavesStart);
+        world->events.push_back({GameEvent::What::WavesBegan});
     }
-    const int interval = 2 - monstersKilled / 200;
+    const int interval = spawnInterval(monstersKilled);
     if (spawnTimer <= interval) return;
     // With every edge tile taken or under water the monster waits: spawnTimer keeps
     // running, so it arrives in the first frame a tile frees up. No draw is made.
@@ -50,8 +48,8 @@ sf::Vector2i Game::randomizeSpawnTile() {
     // Drawing on when no edge tile can take a monster would never end.
     if (!world->hasSpawnTile()) return {-1, -1};
     while (true) {
-        const int edge = (std::rand() % 2) * 23;
-        const int along = std::rand() % 24;
+        const int edge = (std::rand() % 2) * World::lastTile;
+        const int along = std::rand() % World::size;
         const sf::Vector2i tile = std::rand() % 2 == 1 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
         if (world->isSpawnTile(tile.x, tile.y)) return tile;
     }

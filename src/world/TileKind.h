@@ -1,5 +1,8 @@
 #pragma once
 
+// The island is islandSize x islandSize tiles (also World::size).
+inline constexpr int islandSize = 24;
+
 // The kind of ground in each cell of World::map.
 enum TileKind {
     Plain = 0,

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "sim/Building.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "sim/ScreenPoint.h"
 #include "world/Entity.h"
 
@@ -27,15 +28,15 @@ struct AltarPart {
     int yOffset;
 };
 
-// Only the part on (10, 10) is drawn; it shows the whole 2 x 2 altar.
+// Only the first part is drawn; it shows the whole 2 x 2 altar.
 const AltarPart altarParts[4] = {
-    {10, 10, "main_base", -11, 25},
-    {10, 11, "", 0, 0},
-    {11, 10, "", 0, 0},
-    {11, 11, "", 0, 0},
+    {altarFirstTile, altarFirstTile, "main_base", -11, 25},
+    {altarFirstTile, altarLastTile, "", 0, 0},
+    {altarLastTile, altarFirstTile, "", 0, 0},
+    {altarLastTile, altarLastTile, "", 0, 0},
 };
 
-int clampToIsland(int v) { return std::min(std::max(v, 0), World::size - 1); }
+int clampToIsland(int v) { return std::min(std::max(v, 0), World::lastTile); }
 
 }  // namespace
 
@@ -94,8 +95,9 @@ void World::stampPond(int ax, int ay, int pattern) {
 }
 
 void World::layCentre() {
-    for (int x = 9; x <= 12; ++x)
-        for (int y = 9; y <= 12; ++y) map[x][y] = std::rand() % 3 + 1;
+    // The altar's tiles and a ring of one tile around them.
+    for (int x = altarFirstTile - 1; x <= altarLastTile + 1; ++x)
+        for (int y = altarFirstTile - 1; y <= altarLastTile + 1; ++y) map[x][y] = std::rand() % 3 + 1;
 }
 
 void World::raiseAltar() {
@@ -139,18 +141,22 @@ bool World::placeNewBuilding(int x, int y, const std::string& type, const std::s
 void World::destroyEntity(int x, int y) {
     Entity* entity = entities[x][y];
     if (entity == nullptr) return;
-    const std::string type = entity->type;
-    if (type == "wasp" || type == "slime") {
-        game->crystals += 5;
+    if (const MonsterKind* monster = findMonsterKind(entity->type)) {
+        const int spawnIntervalBefore = spawnInterval(game->monstersKilled);
+        game->crystals += killReward;
         game->monstersKilled += 1;
-        game->crystalsEarned += 5;
-    } else if (type == "turret") {
-        game->destroyTurretParticle(x, y);
+        game->crystalsEarned += killReward;
+        events.push_back({GameEvent::What::MonsterKilled, {x, y}, nullptr, monster, killReward});
+        if (spawnInterval(game->monstersKilled) != spawnIntervalBefore)
+            events.push_back({GameEvent::What::WaveSpedUp, {x, y}});
+    } else {
+        const TurretKind* turret = entity->type == turretType ? &turretKind(entity->spriteName) : nullptr;
+        if (turret != nullptr) game->destroyTurretParticle(x, y);
+        events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
     const sf::Vector2i at = effectPoint(*game, x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
-    game->sound.play(SoundId::MonsterDeath);
     entities[x][y] = nullptr;
     delete entity;
 }
@@ -167,7 +173,7 @@ bool World::isSpawnTile(int x, int y) const { return entities[x][y] == nullptr &
 
 bool World::hasSpawnTile() const {
     for (int i = 0; i < size; ++i)
-        if (isSpawnTile(0, i) || isSpawnTile(size - 1, i) || isSpawnTile(i, 0) || isSpawnTile(i, size - 1))
+        if (isSpawnTile(0, i) || isSpawnTile(lastTile, i) || isSpawnTile(i, 0) || isSpawnTile(i, lastTile))
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sim/GameEvent.h"
 #include "world/TileKind.h"
 
 class Entity;
@@ -11,7 +12,9 @@ class Game;
 // one entity stands per tile. The world owns every entity on its grid.
 class World {
 public:
-    static constexpr int size = 24;
+    static constexpr int size = islandSize;
+    // The index of the island's last row and column.
+    static constexpr int lastTile = size - 1;
 
     explicit World(Game* game);
     ~World();
@@ -26,7 +29,7 @@ public:
     // A new building on a free tile; false when the tile is taken.
     bool placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName,
                           int xOffset, int yOffset, int health);
-    // Removes the entity with its reward, its aura and its explosion.
+    // Removes the entity with its reward, its aura and its explosion, and records it.
     void destroyEntity(int x, int y);
     // Deletes every entity and empties the grid.
     void clearEntities();
@@ -51,4 +54,6 @@ public:
     Entity* entities[size][size] = {};
     int map[size][size] = {};
     int difficulty = 0;
+    // What happened on the island during the current step, in order.
+    GameEvents events;
 };

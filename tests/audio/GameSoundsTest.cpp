@@ -27,6 +27,20 @@ protected:
         game.hud->updateHudElements(InGame);
     }
 
+    // The island's events so far, heard as the game hears them after a step.
+    void hearEvents() {
+        game.sound.hear(world.events);
+        world.events.clear();
+    }
+
+    // The entity's turn `frames` times, each followed by what it made heard.
+    void run(Entity* entity, double dt, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            entity->performAction(dt);
+            hearEvents();
+        }
+    }
+
     // One frame as the loop runs it, the transition's step included.
     void frame(double dt) {
         game.step(dt);
@@ -89,8 +103,10 @@ TEST_F(GameSoundsTest, ABlowOnTheAltarSoundsTheAlarmAndTheStrikerDies) {
 TEST_F(GameSoundsTest, AKilledMonsterAndADestroyedBuildingExplode) {
     Enemy* slime = addMonster(3, 3, "slime", 2);
     slime->decreaseHealth(1);
+    hearEvents();
     EXPECT_EQ(sink.count(SoundId::MonsterDeath), 0);
     slime->decreaseHealth(1);
+    hearEvents();
     EXPECT_EQ(sink.count(SoundId::MonsterDeath), 1);
 }
 
@@ -159,12 +175,15 @@ TEST_F(GameSoundsTest, TheFanfarePlaysOnceWhenTheWavesBegin) {
     game.gameState = InGame;
     game.time = 5.0;
     game.callNewWave();
+    hearEvents();
     EXPECT_EQ(sink.count(SoundId::WavesStart), 0);
     game.time = 5.01;
     game.callNewWave();
+    hearEvents();
     game.sound.update(1.0, InGame, false);
     game.time = 7.0;
     game.callNewWave();
+    hearEvents();
     EXPECT_EQ(sink.count(SoundId::WavesStart), 1);
 }
 
@@ -195,4 +214,31 @@ TEST_F(GameSoundsTest, TheMusicFollowsTheScreen) {
     frame(2.0);
     EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Menu)], 0.0f);
     EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Battle)], 60.0f);
+}
+
+// The island's happenings are heard in the step they happen, before the swoosh
+// of a screen change that the same step asks for.
+TEST_F(GameSoundsTest, AStepsHappeningsAreHeardInThatStepBeforeTheSwoosh) {
+    game.gameState = InGame;
+    game.hud->updateHudElements(InGame);
+    game.time = -1000;  // no monster arrives
+    game.hearts = 1;
+    addAltar();
+    addMonster(9, 10, "wasp", 5);
+    addTurret(3, 3);
+    addMonster(4, 3, "slime", 7);
+    int shots = 0;
+    for (int i = 0; i < 16 && game.hearts > 0; ++i) {
+        sink.effects.clear();
+        frame(0.0625);
+        int fired = 0;
+        for (const GameEvent& event : world.events) fired += event.what == GameEvent::What::ShotFired;
+        EXPECT_EQ(sink.count(SoundId::ShotBasic), fired) << "frame " << i;
+        shots += fired;
+    }
+    EXPECT_GT(shots, 0);
+    ASSERT_EQ(game.hearts, 0);
+    std::vector<SoundId> heard;
+    for (const RecordingSoundSink::Effect& effect : sink.effects) heard.push_back(effect.id);
+    EXPECT_EQ(heard, (std::vector<SoundId>{SoundId::AltarHit, SoundId::MonsterDeath, SoundId::Transition}));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/SoundKinds.h"
+#include "sim/Kinds.h"
 
 TEST(SoundKindsTest, TheTableIsInTheOrderOfTheIds) {
     std::set<std::string> files;
@@ -22,11 +23,11 @@ TEST(SoundKindsTest, TheTableIsInTheOrderOfTheIds) {
 }
 
 TEST(SoundKindsTest, EachTurretKindHasItsShot) {
-    EXPECT_EQ(shotSound("turret"), SoundId::ShotBasic);
-    EXPECT_EQ(shotSound("turret_ice"), SoundId::ShotIce);
-    EXPECT_EQ(shotSound("turret_fire"), SoundId::ShotFire);
-    EXPECT_EQ(shotSound("turret_magic"), SoundId::ShotMagic);
-    EXPECT_EQ(shotSound("mine"), SoundId::ShotBasic);
+    EXPECT_EQ(turretKind("turret").shotSound, SoundId::ShotBasic);
+    EXPECT_EQ(turretKind("turret_ice").shotSound, SoundId::ShotIce);
+    EXPECT_EQ(turretKind("turret_fire").shotSound, SoundId::ShotFire);
+    EXPECT_EQ(turretKind("turret_magic").shotSound, SoundId::ShotMagic);
+    EXPECT_EQ(turretKind("mine").shotSound, SoundId::ShotBasic);
 }
 
 // The shipped files open and hold sound; reading a file needs no sound device.

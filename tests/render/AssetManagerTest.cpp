@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hud/BuildOptions.h"
 #include "render/AssetManager.h"
+#include "sim/Kinds.h"
 #include "support/ScopedWorkingDirectory.h"
 
 namespace {
@@ -114,4 +116,34 @@ TEST(AssetManagerTest, MissingFilesStillEnterEveryName) {
     EXPECT_EQ(assets.sprites.at("tile").getGlobalBounds().width, 0);
     EXPECT_EQ(assets.fonts.size(), 3u);
     EXPECT_TRUE(assets.getFont("pixelmix").getInfo().family.empty());
+}
+
+// A kind's row is all a new monster, turret or effect needs in the code: the
+// catalogue loads its pictures from the row, and each must be shipped.
+TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
+    AssetManager assets;
+    auto expectPicture = [&assets](const std::string& name) {
+        const auto texture = assets.textures.find(name);
+        ASSERT_NE(texture, assets.textures.end()) << name;
+        EXPECT_GT(texture->second.getSize().x, 0u) << name;
+    };
+    auto expectFrames = [&](const ParticleKind& kind) {
+        for (int frame = 1; frame <= kind.lastFrame; ++frame) expectPicture(kind.spriteName + std::to_string(frame));
+        EXPECT_EQ(assets.textures.count(kind.spriteName + std::to_string(kind.lastFrame + 1)), 0u) << kind.spriteName;
+    };
+    for (const TurretKind& kind : turretKinds) {
+        expectPicture(kind.spriteName);
+        expectPicture(kind.projectile);
+        expectFrames(*particleKind(kind.aura));
+    }
+    for (const ParticleKind& kind : particleKinds) expectFrames(kind);
+    for (const MonsterKind& kind : monsterKinds)
+        for (const char* colour : monsterColours) {
+            const std::string name = std::string(kind.type) + "_" + colour;
+            expectPicture(name);
+            EXPECT_EQ(assets.textures.at(name).getSize(),
+                      sf::Vector2u(static_cast<unsigned>(kind.cellWidth), static_cast<unsigned>(kind.cellHeight)))
+                << name;
+        }
+    for (const BuildOption& option : buildOptions) expectPicture(std::string(option.spriteName));
 }

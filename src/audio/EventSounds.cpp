@@ -1,0 +1,25 @@
+#include "audio/EventSounds.h"
+
+#include "sim/Kinds.h"
+
+std::optional<SoundId> eventSound(const GameEvent& event) {
+    switch (event.what) {
+    case GameEvent::What::ShotFired:
+        return event.turret != nullptr ? event.turret->shotSound : turretKinds[0].shotSound;
+    case GameEvent::What::BuildingStruck:
+        return SoundId::MonsterHit;
+    case GameEvent::What::AltarStruck:
+        return SoundId::AltarHit;
+    case GameEvent::What::MonsterKilled:
+    case GameEvent::What::BuildingKnockedDown:
+        return SoundId::MonsterDeath;
+    case GameEvent::What::CrystalsDelivered:
+        return SoundId::MineDelivery;
+    case GameEvent::What::WavesBegan:
+        return SoundId::WavesStart;
+    case GameEvent::What::ShotLanded:
+    case GameEvent::What::WaveSpedUp:
+        break;
+    }
+    return std::nullopt;
+}
