@@ -8,7 +8,6 @@
 #include "core/Game.h"
 #include "sim/Building.h"
 #include "sim/Kinds.h"
-#include "sim/ScreenPoint.h"
 #include "world/Entity.h"
 
 namespace {
@@ -147,7 +146,7 @@ void World::destroyEntity(int x, int y) {
     } else if (type == "turret") {
         game->destroyTurretParticle(x, y);
     }
-    const sf::Vector2i at = effectPoint(*game, x, y);
+    const sf::Vector2i at = game->projection.effectPoint(x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     game->sound.play(SoundId::MonsterDeath);

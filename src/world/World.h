@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "world/IsoProjection.h"
 #include "world/TileKind.h"
 
 class Entity;
@@ -11,7 +12,7 @@ class Game;
 // one entity stands per tile. The world owns every entity on its grid.
 class World {
 public:
-    static constexpr int size = 24;
+    static constexpr int size = IsoProjection::islandTiles;
 
     explicit World(Game* game);
     ~World();
@@ -31,7 +32,7 @@ public:
     // Deletes every entity and empties the grid.
     void clearEntities();
 
-    static bool isOnIsland(int x, int y) { return x >= 0 && x < size && y >= 0 && y < size; }
+    static bool isOnIsland(int x, int y) { return IsoProjection::holdsTile(x, y); }
     // A monster may arrive on an edge tile that is free and not water.
     bool isSpawnTile(int x, int y) const;
     // Whether any edge tile would take a new monster.

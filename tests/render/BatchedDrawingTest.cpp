@@ -6,6 +6,7 @@
 #include "BattleScenes.h"
 #include "core/Game.h"
 #include "render/DrawList.h"
+#include "core/GameDrawing.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
 
@@ -57,10 +58,10 @@ protected:
         game.drawSprite(0, 0, "bg", 3, 3, true, false);
         game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
         if (game.gameState == InGame) {
-            mapDrawList(game).drawTo(game);
-            entityDrawList(game).drawTo(game);
-            projectileDrawList(game).drawTo(game);
-            particleDrawList(game).drawTo(game);
+            mapDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            entityDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            projectileDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            particleDrawList(game).drawOneByOne(*game.window, game.assetManager);
         }
         return capture();
     }
@@ -150,7 +151,7 @@ TEST_F(BatchedDrawingTest, DrawMapAloneMatchesItsListOverAnyPicture) {
     game.hoveredTile = {5, 5};
     game.selectedTile = {9, 3};
     game.window->clear(sf::Color(30, 90, 160, 255));
-    mapDrawList(game).drawTo(game);
+    mapDrawList(game).drawOneByOne(*game.window, game.assetManager);
     const sf::Image expected = capture();
     game.window->clear(sf::Color(30, 90, 160, 255));
     game.drawMap();
