@@ -1,6 +1,7 @@
 #include "render/AssetManager.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,7 @@ const char* const fontNames[] = {"arcade", "pixelmix", "pixelmix_bold"};
 
 }  // namespace
 
-AssetManager::AssetManager() {
+AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
@@ -78,7 +79,7 @@ AssetManager::AssetManager() {
         }
     }
     for (const char* name : fontNames) {
-        fonts[name].loadFromFile(std::string("assets/fonts/") + name + ".ttf");
+        fonts[name].loadFromFile(folder + "/fonts/" + name + ".ttf");
     }
     atlas.build(textures, sprites);
 }
@@ -91,7 +92,7 @@ void AssetManager::addSprite(const std::string& file, bool wholeFile, const std:
     if (!inserted) {
         return;
     }
-    const std::string path = "assets/textures/" + file + ".png";
+    const std::string path = folder + "/textures/" + file + ".png";
     // A picture that fails to load leaves an empty texture: its sprite draws nothing.
     if (wholeFile) {
         texture->second.loadFromFile(path);
