@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchScenes.h"
+#include "core/GameDrawing.h"
 #include "render/DrawList.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
@@ -57,7 +58,7 @@ void issueSpriteBySprite(Game& game) {
     game.drawSprite(0, 0, "bg", 3, 3, true, false);
     game.drawSprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight),
                     true, false);
-    if (game.gameState == InGame) playFieldLists(game).drawTo(game);
+    if (game.gameState == InGame) playFieldLists(game).drawOneByOne(*game.window, game.assetManager);
 }
 
 // The same through the cached backdrop and the atlas, as Game::draw does it.

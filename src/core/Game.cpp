@@ -29,12 +29,9 @@ void updateAndDropFinished(List& list, double dt) {
 
 Game::Game(int width, int height, float scale_, bool fullscreen)
     : fullscreenMode(fullscreen),
-      tileSize(scale_ * 16),
-      scale(scale_),
+      projection(IsoProjection::centredIn(width, height, scale_)),
       windowWidth(width),
-      windowHeight(height),
-      mapOriginX(width / 2),
-      mapOriginY(static_cast<int>((height - tileSize * 24) / 2)) {
+      windowHeight(height) {
     createWindow();
     world = new World(this);
     world->createNewWorld();
@@ -178,7 +175,7 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (time < quietStartSeconds) {
-            drawText(windowWidth / 2, static_cast<int>(scale * 9), countdownText(time), static_cast<int>(scale * 8 * 2),
+            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time), static_cast<int>(projection.scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
         }
         break;
@@ -189,7 +186,7 @@ void Game::draw() {
         hud->drawCredits();
         break;
     default:
-        drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(tileSize),
+        drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),
                  sf::Color::White, true, "pixelmix", true);
         break;
     }

@@ -13,6 +13,7 @@
 #include "render/DrawScratch.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
+#include "world/IsoProjection.h"
 
 class Hud;
 class World;
@@ -44,12 +45,16 @@ public:
     bool checkIfValidTileSelected() const;
     bool checkIfValidTileHovered() const;
 
-    // Projection and drawing primitives.
+    // The tile under the pointer becomes the hovered tile.
     void mouseTohoveredTile();
+    // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);
     sf::Text drawText(int x, int y, const std::string& text, int size, sf::Color color, bool centred,
                       const std::string& font, bool render);
+
+    // Paints a screen's draw list onto the window through the sprite batch.
+    void drawList(const DrawList& list);
 
     // The play field and the debug overlay.
     void drawMap();
@@ -89,14 +94,12 @@ public:
     double screenTransitionPhase = 0;
     double nextGameState = 0;
     sf::RenderWindow* window = nullptr;
-    float tileSize;
-    float scale;
+    // Where the island sits on the window and at which pixel scale.
+    IsoProjection projection;
     long double time = 0;
     double spawnTimer = 0;
     int windowWidth;
     int windowHeight;
-    int mapOriginX;
-    int mapOriginY;
     int gameState = MainMenu;
     int selectedItem = 0;
     bool paused = false;

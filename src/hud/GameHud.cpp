@@ -55,7 +55,7 @@ bool describe(const Entity& entity, PanelContent& content) {
 }
 
 void addCrystalCounter(const Game& game, DrawList& list) {
-    const float s = game.scale;
+    const float s = game.projection.scale;
     list.sprite(8 * s, 8 * s, "gem", 2 * s, 2 * s);
     list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(9 * s), std::to_string(game.crystals),
               static_cast<int>(16 * s), sf::Color::White, false, hudFont);
@@ -63,7 +63,7 @@ void addCrystalCounter(const Game& game, DrawList& list) {
 
 // The first heart is the rightmost; each further one stands 26 texture pixels to its left.
 void addHearts(const Game& game, DrawList& list) {
-    const float s = game.scale;
+    const float s = game.projection.scale;
     for (int i = 0; i < game.hearts; ++i) {
         list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
     }
@@ -75,7 +75,7 @@ void addInformationPanel(const Game& game, DrawList& list) {
     PanelContent content;
     if (entity == nullptr || !describe(*entity, content)) return;
 
-    const float s = game.scale;
+    const float s = game.projection.scale;
     const int px = static_cast<int>(8 * s);
     const int py = static_cast<int>(game.windowHeight - 56 * s);
     list.sprite(px, py, "info_hud", 1.5f * s, 1.5f * s);
@@ -87,31 +87,21 @@ void addInformationPanel(const Game& game, DrawList& list) {
     }
 }
 
-bool isBuildBarShown(const Game& game) {
-    if (!game.checkIfValidTileSelected() || !game.buildMenuOpen) return false;
+void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
+    if (!bar.shown) return;
+    const float s = bar.scale;
+    const int bx = bar.corner.x;
+    const int by = bar.corner.y;
     const sf::Vector2i tile = game.selectedTile;
-    return game.world->map[tile.x][tile.y] != Water && game.world->getEntity(tile.x, tile.y) == nullptr;
-}
-
-void addBuildBar(const Game& game, DrawList& list) {
-    if (!isBuildBarShown(game)) return;
-    const float s = game.scale;
-    const float ts = game.tileSize;
-    const sf::Vector2i tile = game.selectedTile;
-    const int tx = static_cast<int>(ts * tile.x - ts * tile.y - ts + game.mapOriginX);
-    const int ty = static_cast<int>((ts * tile.y + ts * tile.x) / 2 + game.mapOriginY);
-    const int bx = static_cast<int>(tx + (16 * s - 92 * s));
-    // At the island's bottom corner the bar goes above the tile, elsewhere below it.
-    const bool aboveTile = tile.x >= 20 && tile.y >= 20;
-    const int by = aboveTile ? static_cast<int>(ty - 42 * s) : static_cast<int>(ty + 20 * s);
 
     list.sprite(bx, by, "build_hud", s, s);
     if (const BuildOption* option = buildOptionAt(game.selectedItem)) {
-        const int k = option->id;
-        list.sprite(bx + (30 * k - 26) * s, by + 4 * s, "build_hud_selected", s, s);
+        const sf::Vector2f frame = bar.highlightCorner(option->id);
+        list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
         const sf::Color priceColor = game.crystals < option->price ? sf::Color::Red : sf::Color::White;
-        list.text(static_cast<int>(bx + 24 * s), static_cast<int>(by + 31 * s), std::to_string(option->price),
-                  static_cast<int>(5 * s), priceColor, false, hudFont);
+        const sf::Vector2i price = bar.priceCorner();
+        list.text(price.x, price.y, std::to_string(option->price), static_cast<int>(5 * s), priceColor, false,
+                  hudFont);
     }
     if (game.world->map[tile.x][tile.y] != CrystalDeposit) {
         list.sprite(bx + 124 * s, by + 4 * s, "build_hud_disabled", s, s);
@@ -129,9 +119,9 @@ DrawList gameHudDrawList(const Hud& hud) {
     addCrystalCounter(game, list);
     addHearts(game, list);
     addInformationPanel(game, list);
-    addBuildBar(game, list);
+    addBuildBar(game, hud.buildBar(), list);
     return list;
 }
 
 // The argument has no effect on the HUD.
-void Hud::drawGameHud(int) { gameHudDrawList(*this).drawTo(*game); }
+void Hud::drawGameHud(int) { game->drawList(gameHudDrawList(*this)); }

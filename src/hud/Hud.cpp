@@ -2,32 +2,13 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "hud/HudLayout.h"
+#include "render/DrawList.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
-namespace {
-
-// The clickable part of the build bar, relative to its corner, in texture pixels:
-// five square buttons 30 apart, then the whole bar behind them.
-struct BuildBarCell {
-    int id;
-    float left;
-    float width;
-    float height;
-};
-constexpr BuildBarCell buildBarCells[] = {
-    {1, 6, 24, 24}, {2, 36, 24, 24}, {3, 66, 24, 24}, {4, 96, 24, 24}, {5, 126, 24, 24},
-    {-3, 0, 152, 40},
-};
-
-}  // namespace
-
-Hud::Hud(Game* game_) : game(game_) {
-    // Formed in floating point, then cut to whole character sizes.
-    titleSize = static_cast<int>(game->tileSize * game->scale * 2);
-    textSize = static_cast<int>(game->tileSize * game->scale / 2);
-    lineGap = textSize / 2;
+Hud::Hud(Game* game_)
+    : game(game_),
+      grid(menuGridFor(game->windowWidth, game->windowHeight, game->projection.tileSize, game->projection.scale)) {
     selectedDifficulty = 0;
 }
 
@@ -47,34 +28,26 @@ int Hud::checkMouse(sf::Vector2f point) const {
 // The area of a menu line: the glyphs of the text laid out as the screens draw
 // it, centred on the window's centre with its top at y.
 static sf::FloatRect measuredLine(Hud& hud, const std::string& text, int y) {
-    sf::Text laidOut = hud.game->drawText(hud.game->mapOriginX, y, text, hud.textSize,
-                                          sf::Color::White, true, "pixelmix", false);
+    const sf::Text laidOut = placedText(hud.game->assetManager, hud.grid.windowCentreX, y, text, hud.grid.textSize,
+                                        sf::Color::White, true, "pixelmix");
     return laidOut.getGlobalBounds();
 }
 
 static void addMeasuredLine(Hud& hud, const std::string& text, int line, int id) {
-    hud.addHudElement(measuredLine(hud, text, menuLineTop(hud, line)), id);
+    hud.addHudElement(measuredLine(hud, text, hud.grid.lineTop(line)), id);
 }
 
-// The bar is offered only on a free, dry island tile picked with the right button.
-static bool buildBarWanted(const Game& game) {
-    if (!game.checkIfValidTileSelected()) return false;
-    if (!game.buildMenuOpen) return false;
-    const sf::Vector2i tile = game.selectedTile;
-    if (game.world->map[tile.x][tile.y] == Water) return false;
-    return game.world->getEntity(tile.x, tile.y) == nullptr;
+BuildBarLayout Hud::buildBar() const {
+    const Game& g = *game;
+    const sf::Vector2i tile = g.selectedTile;
+    const bool shown = g.buildMenuOpen && g.checkIfValidTileSelected() &&
+                       g.world->map[tile.x][tile.y] != Water && g.world->getEntity(tile.x, tile.y) == nullptr;
+    return buildBarLayout(g.projection, tile, shown);
 }
 
-static void addBuildBar(Hud& hud) {
-    const Game& game = *hud.game;
-    const float s = game.scale;
-    sf::Vector2i corner = buildBarCorner(game, game.selectedTile);
-    const int x0 = static_cast<int>(corner.x + 4 * s);
-    const int y0 = static_cast<int>(corner.y + 4 * s);
-    for (const BuildBarCell& cell : buildBarCells)
-        hud.addHudElement(sf::FloatRect(x0 + cell.left * s, static_cast<float>(y0), cell.width * s,
-                                        cell.height * s),
-                          cell.id);
+static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
+    for (int slot = 1; slot <= BuildBarLayout::slots; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
+    hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
 void Hud::updateHudElements(int state) {
@@ -85,22 +58,22 @@ void Hud::updateHudElements(int state) {
                 addMeasuredLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
             break;
         case NewGameScreen:
-            addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, 1);
-            addMeasuredLine(*this, highlighted("OK"), confirmLine, 3);
+            addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
+            addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
             break;
         case InGame:
             if (game->paused) {
-                addMeasuredLine(*this, "Return to game", 1, -1);
-                addMeasuredLine(*this, "Save & Exit", 2, -2);
-            } else if (buildBarWanted(*game)) {
-                addBuildBar(*this);
+                addMeasuredLine(*this, "Return to game", returnToGameLine, hudId::returnToGame);
+                addMeasuredLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit);
+            } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
+                addBuildBar(*this, bar);
             }
             break;
         case Score:
-            addMeasuredLine(*this, highlighted("OK"), confirmLine, 1);
+            addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);
             break;
         case Credits:
-            addMeasuredLine(*this, highlighted("Back"), confirmLine, 1);
+            addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
             break;
         default:
             break;

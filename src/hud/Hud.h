@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLayout.h"
+
 class Game;
 
 // Everything the player can click, the actions behind it, and the drawing of
@@ -27,6 +29,10 @@ public:
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
 
+    // The build bar of the selected tile: offered only on a free, dry island
+    // tile picked with the right button. The pause covers it and its buttons.
+    BuildBarLayout buildBar() const;
+
     void drawMainMenu();
     void drawNewGameScreen();
     void drawCredits();
@@ -36,9 +42,8 @@ public:
 
     Game* game;
     std::vector<hudElement> hudElements;
-    int titleSize;
-    int textSize;
-    int lineGap;
+    // Where the menus put their lines, and how large.
+    MenuGrid grid;
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;

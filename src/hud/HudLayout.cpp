@@ -1,27 +1,59 @@
 #include "hud/HudLayout.h"
 
-#include "core/Game.h"
-#include "hud/Hud.h"
-
-int menuCentreY(const Hud& hud) { return hud.game->windowHeight / 2; }
-
-int menuLineTop(const Hud& hud, int line) {
-    return menuCentreY(hud) + line * (hud.textSize + hud.lineGap);
+MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float scale) {
+    MenuGrid grid;
+    grid.windowCentreX = windowWidth / 2;
+    grid.windowCentreY = windowHeight / 2;
+    grid.titleSize = static_cast<int>(tileSize * scale * 2);
+    grid.textSize = static_cast<int>(tileSize * scale / 2);
+    grid.lineGap = grid.textSize / 2;
+    return grid;
 }
-
-int menuTitleTop(const Hud& hud) { return menuLineTop(hud, -2) - hud.titleSize / 2; }
 
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
-sf::Vector2i buildBarCorner(const Game& game, sf::Vector2i tile) {
-    const float ts = game.tileSize;
-    const float s = game.scale;
-    int x0 = static_cast<int>(ts * tile.x - ts * tile.y - ts + game.mapOriginX);
-    int y0 = static_cast<int>((ts * tile.y + ts * tile.x) / 2 + game.mapOriginY);
-    x0 = static_cast<int>(x0 + (16 * s - 92 * s));
-    if (tile.x >= 20 && tile.y >= 20)
-        y0 = static_cast<int>(y0 - 42 * s);
-    else
-        y0 = static_cast<int>(y0 + 20 * s);
-    return {x0, y0};
+sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, sf::Vector2i tile) {
+    const float s = projection.scale;
+    const sf::Vector2i tileCorner = projection.tileCornerPixels(tile.x, tile.y);
+    const int x = static_cast<int>(tileCorner.x + (16 * s - 92 * s));
+    // At the island's bottom corner the bar goes above the tile, elsewhere below it.
+    const bool aboveTile = tile.x >= 20 && tile.y >= 20;
+    const int y = aboveTile ? static_cast<int>(tileCorner.y - 42 * s) : static_cast<int>(tileCorner.y + 20 * s);
+    return {x, y};
+}
+
+namespace {
+
+// The clickable part starts 4 texture pixels right of and below the picture's
+// corner, cut to whole pixels; the buttons are 24 texture pixels square, the
+// first 6 texture pixels in, and the bar behind them is 152 by 40.
+constexpr int buttonInset = 6;
+constexpr int buttonSize = 24;
+constexpr int barWidth = 152;
+constexpr int barHeight = 40;
+
+sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
+    return {static_cast<int>(bar.corner.x + 4 * bar.scale), static_cast<int>(bar.corner.y + 4 * bar.scale)};
+}
+
+sf::FloatRect areaAt(const BuildBarLayout& bar, float left, float width, float height) {
+    const sf::Vector2i at = clickableCorner(bar);
+    const float s = bar.scale;
+    return sf::FloatRect(at.x + left * s, static_cast<float>(at.y), width * s, height * s);
+}
+
+}  // namespace
+
+sf::FloatRect BuildBarLayout::buttonArea(int slot) const {
+    return areaAt(*this, static_cast<float>(buttonInset + slotLeft(slot)), buttonSize, buttonSize);
+}
+
+sf::FloatRect BuildBarLayout::barArea() const { return areaAt(*this, 0, barWidth, barHeight); }
+
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown) {
+    BuildBarLayout bar;
+    bar.shown = shown;
+    bar.corner = buildBarCornerTruncatedAtEachStep(projection, tile);
+    bar.scale = projection.scale;
+    return bar;
 }

@@ -5,6 +5,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/TurretAura.h"
 #include "world/TileKind.h"
@@ -23,25 +24,27 @@ bool place(World& world, const BuildOption& option, sf::Vector2i tile) {
                                   option.health);
 }
 
-// A refused purchase (too few crystals, a taken tile) changes nothing and keeps
-// the bar open; the mine button closes the bar whatever the ground below.
-void buy(Game& game, const BuildOption& option) {
+// Whether the building was bought. A refused purchase (too few crystals, a
+// taken tile) changes nothing and keeps the bar open; the mine button closes
+// the bar whatever the ground below.
+bool buy(Game& game, const BuildOption& option) {
     // A second click in the same frame may come after the first one closed the bar.
-    if (!game.checkIfValidTileSelected()) return;
-    if (game.crystals < option.price) return;
+    if (!game.checkIfValidTileSelected()) return false;
+    if (game.crystals < option.price) return false;
     const sf::Vector2i tile = game.selectedTile;
     World& world = *game.world;
     if (option.type == "mine") {
-        if (world.map[tile.x][tile.y] == CrystalDeposit && place(world, option, tile))
-            game.crystals -= option.price;
+        const bool bought = world.map[tile.x][tile.y] == CrystalDeposit && place(world, option, tile);
+        if (bought) game.crystals -= option.price;
         closeBuildBar(game);
-        return;
+        return bought;
     }
-    if (!place(world, option, tile)) return;
+    if (!place(world, option, tile)) return false;
     game.crystals -= option.price;
-    game.addTurretParticle(turretAura(game, tile.x, tile.y, std::string(option.spriteName)), tile.x,
+    game.addTurretParticle(turretAura(game.projection, tile.x, tile.y, std::string(option.spriteName)), tile.x,
                            tile.y);
     closeBuildBar(game);
+    return true;
 }
 
 void loadGame(Game& game) {
@@ -73,39 +76,37 @@ void saveAndExit(Game& game) {
 
 void mainMenuAction(Game& game, int id) {
     switch (id) {
-        case 1: game.changeGameState(NewGameScreen); break;
-        case 2: loadGame(game); break;
-        case 3: game.platform->openWebPage(howToPlayAddress()); break;
-        case 4: game.changeGameState(Credits); break;
-        case 5: game.platform->exitProcess(0); break;
+        case hudId::newGame: game.changeGameState(NewGameScreen); break;
+        case hudId::loadGame: loadGame(game); break;
+        case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
+        case hudId::credits: game.changeGameState(Credits); break;
+        case hudId::exitGame: game.platform->exitProcess(0); break;
         default: break;
     }
 }
 
 void newGameScreenAction(Hud& hud, int id) {
     switch (id) {
-        case 1:
+        case hudId::difficulty:
             hud.selectedDifficulty =
                 (hud.selectedDifficulty + 1) % static_cast<int>(hud.difficultyNames.size());
             break;
-        case 2:
+        case hudId::element:
             hud.selectedElement = (hud.selectedElement + 1) % static_cast<int>(hud.elementNames.size());
             break;
-        case 3: startNewGame(*hud.game, hud.selectedDifficulty); break;
+        case hudId::startGame: startNewGame(*hud.game, hud.selectedDifficulty); break;
         default: break;
     }
 }
 
 void inGameAction(Game& game, int id) {
-    if (id == -2) {
+    if (id == hudId::saveAndExit) {
         saveAndExit(game);
-    } else if (id == -1) {
+    } else if (id == hudId::returnToGame) {
         game.paused = false;
         game.hud->updateHudElements(InGame);
     } else if (const BuildOption* option = buildOptionAt(id)) {
-        const int crystalsBefore = game.crystals;
-        buy(game, *option);
-        game.sound.play(game.crystals < crystalsBefore ? SoundId::Purchase : SoundId::PurchaseRefused);
+        game.sound.play(buy(game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
     }
 }
 
@@ -113,14 +114,15 @@ void inGameAction(Game& game, int id) {
 
 void Hud::executeMenuAction() {
     const int id = game->selectedItem;
-    if (id != 0 && (game->gameState != InGame || id == -1 || id == -2)) game->sound.play(SoundId::MenuClick);
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit;
+    if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;
         case NewGameScreen: newGameScreenAction(*this, id); break;
         case InGame: inGameAction(*game, id); break;
         case Score:
         case Credits:
-            if (id != 0) game->changeGameState(MainMenu);
+            if (id != hudId::none) game->changeGameState(MainMenu);
             break;
         default: break;
     }

@@ -1,77 +1,96 @@
+#include "hud/MenuScreens.h"
+
 #include <array>
 #include <string>
 
 #include "core/Game.h"
 #include "hud/HowToPlayPage.h"
-#include "hud/HudLayout.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 
 namespace {
 
-const sf::Color labelGrey(169, 169, 169, 255);
-const sf::Color highlightGrey(105, 105, 105, 255);
+// Lists one screen's pictures and lines on the menu grid.
+struct MenuPainter {
+    const Hud& hud;
+    DrawList list;
 
-// A one-pixel veil stretched over the whole window.
-void drawOverlayLayer(Hud& hud) {
-    Game& game = *hud.game;
-    game.drawSprite(0, 0, "overlay", static_cast<float>(game.windowWidth),
-                    static_cast<float>(game.windowHeight), true, false);
-}
+    // A one-pixel veil stretched over the whole window.
+    void overlay() {
+        const Game& game = *hud.game;
+        list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    }
 
-void drawTitle(Hud& hud, const std::string& title, int y) {
-    hud.game->drawText(hud.game->mapOriginX, y, title, hud.titleSize, sf::Color::White, true,
-                       "arcade", true);
-}
+    void title(const std::string& text, int top) {
+        list.text(hud.grid.windowCentreX, top, text, hud.grid.titleSize, sf::Color::White, true, "arcade");
+    }
 
-void drawLine(Hud& hud, const std::string& text, int line, sf::Color color) {
-    hud.game->drawText(hud.game->mapOriginX, menuLineTop(hud, line), text, hud.textSize, color, true,
-                       "pixelmix", true);
-}
+    void line(const std::string& text, int line, sf::Color color) {
+        list.text(hud.grid.windowCentreX, hud.grid.lineTop(line), text, hud.grid.textSize, color, true, "pixelmix");
+    }
 
-// A clickable line: the plain white label, and over it "> label <" in grey
-// while the pointer is on the element with this id.
-void drawClickableLine(Hud& hud, const std::string& label, int line, int id) {
-    drawLine(hud, label, line, sf::Color::White);
-    if (hud.game->selectedItem == id) drawLine(hud, highlighted(label), line, highlightGrey);
-}
+    // "> label <" in grey over a line while the pointer is on the element with this id.
+    void highlightIfHovered(const std::string& label, int line, int id) {
+        if (hud.game->selectedItem == id) this->line(highlighted(label), line, menuHighlightGrey);
+    }
+
+    // A clickable line: the plain white label, and its highlight over it.
+    void clickableLine(const std::string& label, int line, int id) {
+        this->line(label, line, sf::Color::White);
+        highlightIfHovered(label, line, id);
+    }
+};
 
 }  // namespace
 
-void Hud::drawMainMenu() {
-    drawOverlayLayer(*this);
-    drawTitle(*this, "SHOREWATCH", menuTitleTop(*this));
-    for (const MainMenuLine& line : mainMenuLines)
-        drawClickableLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
+DrawList mainMenuDrawList(const Hud& hud) {
+    MenuPainter paint{hud, {}};
+    paint.overlay();
+    paint.title("SHOREWATCH", hud.grid.titleTop());
+    for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    return paint.list;
 }
 
-void Hud::drawNewGameScreen() {
-    drawOverlayLayer(*this);
-    drawTitle(*this, "NEW GAME", menuTitleTop(*this));
-    drawLine(*this, "Difficulty:", -2, labelGrey);
-    const std::string difficulty = difficultyNames[selectedDifficulty];
-    drawLine(*this, difficulty, -1, sf::Color::White);
-    drawLine(*this, "OK", confirmLine, sf::Color::White);
-    if (game->selectedItem == 3) drawLine(*this, highlighted("OK"), confirmLine, highlightGrey);
-    if (game->selectedItem == 1) drawLine(*this, highlighted(difficulty), -1, highlightGrey);
+DrawList newGameDrawList(const Hud& hud) {
+    MenuPainter paint{hud, {}};
+    paint.overlay();
+    paint.title("NEW GAME", hud.grid.titleTop());
+    paint.line("Difficulty:", -2, menuLabelGrey);
+    const auto name = hud.difficultyNames.find(hud.selectedDifficulty);
+    const std::string difficulty = name != hud.difficultyNames.end() ? name->second : "";
+    paint.line(difficulty, -1, sf::Color::White);
+    paint.line("OK", confirmLine, sf::Color::White);
+    paint.highlightIfHovered("OK", confirmLine, hudId::startGame);
+    paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
+    return paint.list;
 }
 
-void Hud::drawCredits() {
-    drawOverlayLayer(*this);
-    drawTitle(*this, "CREDITS", menuTitleTop(*this));
+DrawList creditsDrawList(const Hud& hud) {
+    MenuPainter paint{hud, {}};
+    paint.overlay();
+    paint.title("CREDITS", hud.grid.titleTop());
     const std::array<std::string, 5> lines{"coding & depression:", "@tidewright", "graphics:",
                                            "@tidewright & @emberloft aka pinecrest",
                                            howToPlayAddressForDisplay()};
-    for (int k = -2; k <= 2; ++k) drawLine(*this, lines[k + 2], k, labelGrey);
+    for (int k = -2; k <= 2; ++k) paint.line(lines[k + 2], k, menuLabelGrey);
     // The clickable area is the wider "> Back <"; the label shown is "OK".
-    drawClickableLine(*this, "OK", confirmLine, 1);
+    paint.clickableLine("OK", confirmLine, hudId::leaveScreen);
+    return paint.list;
 }
 
-void Hud::drawPauseOverlay() {
-    drawOverlayLayer(*this);
-    drawOverlayLayer(*this);
-    drawTitle(*this, "Paused", menuCentreY(*this) - titleSize / 2);
-    drawLine(*this, "Return to game", 1, sf::Color::White);
-    drawLine(*this, "Save & Exit", 2, sf::Color::White);
-    if (game->selectedItem == -1) drawLine(*this, highlighted("Return to game"), 1, highlightGrey);
-    if (game->selectedItem == -2) drawLine(*this, highlighted("Save & Exit"), 2, highlightGrey);
+DrawList pauseDrawList(const Hud& hud) {
+    MenuPainter paint{hud, {}};
+    paint.overlay();
+    paint.overlay();
+    paint.title("Paused", hud.grid.centredTitleTop());
+    paint.line("Return to game", returnToGameLine, sf::Color::White);
+    paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
+    paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
+    paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
+    return paint.list;
 }
+
+void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }
+void Hud::drawNewGameScreen() { game->drawList(newGameDrawList(*this)); }
+void Hud::drawCredits() { game->drawList(creditsDrawList(*this)); }
+void Hud::drawPauseOverlay() { game->drawList(pauseDrawList(*this)); }

@@ -1,6 +1,7 @@
 #include "render/AssetManager.h"
 
 #include <string>
+#include <utility>
 
 #include "sim/Kinds.h"
 
@@ -50,7 +51,7 @@ const char* const fontNames[] = {"arcade", "pixelmix", "pixelmix_bold"};
 
 }  // namespace
 
-AssetManager::AssetManager() {
+AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
@@ -69,7 +70,7 @@ AssetManager::AssetManager() {
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);
     addAnimation(shine);
     for (const char* name : fontNames) {
-        fonts[name].loadFromFile(std::string("assets/fonts/") + name + ".ttf");
+        fonts[name].loadFromFile(folder + "/fonts/" + name + ".ttf");
     }
     atlas.build(textures, sprites);
 }
@@ -88,7 +89,7 @@ void AssetManager::addSprite(const std::string& file, bool wholeFile, const std:
     if (!inserted) {
         return;
     }
-    const std::string path = "assets/textures/" + file + ".png";
+    const std::string path = folder + "/textures/" + file + ".png";
     // A picture that fails to load leaves an empty texture: its sprite draws nothing.
     if (wholeFile) {
         texture->second.loadFromFile(path);

@@ -12,7 +12,8 @@ struct ParticleKind;
 // is missing still gets its name, with an empty texture that draws nothing.
 class AssetManager {
 public:
-    AssetManager();
+    // Loads from the folder of that name: the game reads assets/ in its working directory.
+    explicit AssetManager(std::string folder = "assets");
     virtual ~AssetManager() = default;
 
     void addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,
@@ -24,6 +25,7 @@ public:
     // An unknown name yields an empty font.
     sf::Font& getFont(const std::string& name);
 
+    std::string folder;
     std::map<std::string, sf::Texture> textures;
     std::map<std::string, sf::Sprite> sprites;
     std::map<std::string, sf::Font> fonts;

@@ -1,66 +1,41 @@
 #include "render/BackdropCache.h"
 
 #include <SFML/Graphics/Sprite.hpp>
-#include <cstring>
 
-#include "core/Game.h"
-#include "render/PlayField.h"
+#include "render/AssetManager.h"
 #include "render/SpriteBatch.h"
-#include "world/World.h"
 
 bool BackdropCache::Inputs::operator==(const Inputs& other) const {
-    return withGround == other.withGround && std::memcmp(map, other.map, sizeof map) == 0 &&
-           hoveredTile == other.hoveredTile && selectedTile == other.selectedTile &&
-           pointerOverHud == other.pointerOverHud && paused == other.paused && scale == other.scale &&
-           tileSize == other.tileSize && mapOriginX == other.mapOriginX && mapOriginY == other.mapOriginY &&
-           windowWidth == other.windowWidth && windowHeight == other.windowHeight;
+    if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround)
+        return false;
+    // Without the ground the background alone depends on nothing else.
+    return !withGround || ground == other.ground;
 }
 
-BackdropCache::Inputs BackdropCache::inputsOf(const Game& game, bool withGround) {
-    Inputs inputs;
-    inputs.withGround = withGround;
-    inputs.windowWidth = game.windowWidth;
-    inputs.windowHeight = game.windowHeight;
-    if (!withGround) return inputs;  // the background alone depends on nothing else
-    std::memcpy(inputs.map, game.world->map, sizeof inputs.map);
-    inputs.hoveredTile = game.hoveredTile;
-    inputs.selectedTile = game.selectedTile;
-    inputs.pointerOverHud = game.selectedItem != 0;
-    inputs.paused = game.paused;
-    inputs.scale = game.scale;
-    inputs.tileSize = game.tileSize;
-    inputs.mapOriginX = game.mapOriginX;
-    inputs.mapOriginY = game.mapOriginY;
-    return inputs;
-}
-
-void BackdropCache::drawTo(Game& game, bool withGround) {
-    const Inputs inputs = inputsOf(game, withGround);
-    if (!picture || !(inputs == paintedFrom)) paint(game, inputs);
-    // The backdrop is opaque everywhere: copying it replaces what the window held.
+void BackdropCache::drawTo(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
+    if (!picture || !(inputs == paintedFrom)) paint(assets, inputs);
+    // The backdrop is opaque everywhere: copying it replaces what the target held.
     sf::Sprite copy(picture->getTexture());
-    game.window->draw(copy, sf::RenderStates(sf::BlendNone));
+    target.draw(copy, sf::RenderStates(sf::BlendNone));
 }
 
-void BackdropCache::paint(Game& game, const Inputs& inputs) {
-    const unsigned width = static_cast<unsigned>(game.windowWidth);
-    const unsigned height = static_cast<unsigned>(game.windowHeight);
+void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
+    const unsigned width = static_cast<unsigned>(inputs.windowWidth);
+    const unsigned height = static_cast<unsigned>(inputs.windowHeight);
     if (!picture || picture->getSize() != sf::Vector2u(width, height)) {
         picture = std::make_unique<sf::RenderTexture>();
         picture->create(width, height);
     }
     sf::RenderTexture& target = *picture;
     target.clear(sf::Color(0, 0, 0, 255));
-    SpriteBatch batch(game.assetManager, target);
+    SpriteBatch batch(assets, target);
     batch.add(0, 0, "bg", 3, 3);
-    batch.add(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     if (inputs.withGround) {
-        for (const DrawCommand& command : mapDrawList(game).commands) batch.add(command);
+        for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);
     }
     batch.flush();
     target.display();
     paintedFrom = inputs;
     ++paintings;
 }
-
-void Game::drawBackdrop() { backdrop.drawTo(*this, gameState == InGame); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/System/Vector2.hpp>
 #include <memory>
 
-class Game;
+#include "render/Ground.h"
+
+class AssetManager;
 
 // The picture behind everything else of a frame: the window cleared to black,
 // the background, its full-window tint and, on the play field, the island's
@@ -14,26 +16,17 @@ class Game;
 // painted anew only after such a change, and copied to the window every frame.
 class BackdropCache {
 public:
-    // Copies the backdrop to the game's window, with the ground when withGround is set.
-    void drawTo(Game& game, bool withGround);
-
     // Everything the backdrop is painted from; a different one means painting it again.
     struct Inputs {
-        bool withGround = false;
-        int map[24][24] = {};
-        sf::Vector2i hoveredTile;
-        sf::Vector2i selectedTile;
-        bool pointerOverHud = false;
-        bool paused = false;
-        float scale = 0;
-        float tileSize = 0;
-        int mapOriginX = 0;
-        int mapOriginY = 0;
         int windowWidth = 0;
         int windowHeight = 0;
+        bool withGround = false;
+        GroundView ground;  // read only with the ground
         bool operator==(const Inputs& other) const;
     };
-    static Inputs inputsOf(const Game& game, bool withGround);
+
+    // Copies the backdrop painted from these inputs to the target.
+    void drawTo(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs);
 
     std::unique_ptr<sf::RenderTexture> picture;
     Inputs paintedFrom;
@@ -41,5 +34,5 @@ public:
     int paintings = 0;
 
 private:
-    void paint(Game& game, const Inputs& inputs);
+    void paint(AssetManager& assets, const Inputs& inputs);
 };

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/Game.h"
+#include "render/AssetManager.h"
+#include "render/SpriteBatch.h"
 
 void DrawList::sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) {
     DrawCommand command;
@@ -34,14 +35,63 @@ void DrawList::append(const DrawList& other) {
     commands.insert(commands.end(), other.commands.begin(), other.commands.end());
 }
 
-void DrawList::drawTo(Game& game) const {
+namespace {
+
+sf::Text placedText(AssetManager& assets, const DrawCommand& command) {
+    return placedText(assets, static_cast<int>(command.x), static_cast<int>(command.y), command.name, command.size,
+                      command.color, command.centred, command.font);
+}
+
+}  // namespace
+
+void DrawList::drawTo(sf::RenderTarget& target, AssetManager& assets, std::vector<sf::Vertex>* storage) const {
+    std::vector<sf::Vertex> ownStorage;
+    SpriteBatch batch(assets, target, storage != nullptr ? *storage : ownStorage);
     for (const DrawCommand& command : commands) {
         if (command.kind == DrawCommand::Sprite) {
-            game.drawSprite(command.x, command.y, command.name, command.scaleX, command.scaleY, true,
-                            command.flip);
+            batch.add(command);
         } else {
-            game.drawText(static_cast<int>(command.x), static_cast<int>(command.y), command.name,
-                          command.size, command.color, command.centred, command.font, true);
+            // A text may cover any picture before it: those go first.
+            batch.flush();
+            target.draw(placedText(assets, command));
         }
     }
+    batch.flush();
+}
+
+void DrawList::drawOneByOne(sf::RenderTarget& target, AssetManager& assets) const {
+    for (const DrawCommand& command : commands) {
+        if (command.kind == DrawCommand::Sprite) {
+            target.draw(placedSprite(assets, command.x, command.y, command.name, command.scaleX, command.scaleY,
+                                     command.flip));
+        } else {
+            target.draw(placedText(assets, command));
+        }
+    }
+}
+
+sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::string& name, float scaleX, float scaleY,
+                        bool flip) {
+    sf::Sprite sprite = assets.getSprite(name);
+    sprite.setScale(scaleX, scaleY);
+    sprite.setPosition(x, y);
+    if (flip) {
+        // Every catalogue sprite's rectangle starts at (0, 0), so this mirrors it in place.
+        const sf::IntRect rect = sprite.getTextureRect();
+        sprite.setTextureRect(sf::IntRect(rect.width, rect.top, -rect.width, rect.height));
+    }
+    return sprite;
+}
+
+sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
+                    bool centred, const std::string& font) {
+    sf::Text result(text, assets.getFont(font), 30);
+    result.setCharacterSize(static_cast<unsigned>(size));
+    result.setPosition(static_cast<float>(x), static_cast<float>(y));
+    result.setFillColor(color);
+    if (centred) {
+        const sf::FloatRect bounds = result.getLocalBounds();
+        result.setOrigin(bounds.left + bounds.width / 2, bounds.top);
+    }
+    return result;
 }

@@ -1,30 +1,15 @@
 #pragma once
 
-#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 #include <string>
 #include <vector>
 
-class Game;
+#include "render/DrawCommand.h"
 
-// One picture or one line of text, as it will be handed to Game::drawSprite or
-// Game::drawText. The play field and the HUD first list what they draw, then
-// draw the list, so the list can be checked without looking at pixels.
-struct DrawCommand {
-    enum Kind { Sprite, Text };
-    Kind kind = Sprite;
-    std::string name;  // sprite name, or the text itself
-    float x = 0;
-    float y = 0;
-    // Sprites only.
-    float scaleX = 1;
-    float scaleY = 1;
-    bool flip = false;
-    // Texts only.
-    int size = 0;
-    sf::Color color = sf::Color::White;
-    bool centred = false;
-    std::string font;
-};
+class AssetManager;
 
 // Draw commands in the order they are painted: later ones cover earlier ones.
 class DrawList {
@@ -33,8 +18,20 @@ public:
     void text(int x, int y, const std::string& text, int size, sf::Color color, bool centred,
               const std::string& font);
     void append(const DrawList& other);
-    // Paints every command, in order, through the game's drawing primitives.
-    void drawTo(Game& game) const;
+    // Paints every command, in order: the pictures through the sprite batch, in
+    // as few draws as the atlas allows, each text between them where it stands.
+    // With `storage`, the batch collects into a vertex list kept from frame to frame.
+    void drawTo(sf::RenderTarget& target, AssetManager& assets, std::vector<sf::Vertex>* storage = nullptr) const;
+    // The same picture with every command drawn on its own: what the batch must match.
+    void drawOneByOne(sf::RenderTarget& target, AssetManager& assets) const;
 
     std::vector<DrawCommand> commands;
 };
+
+// A catalogue picture with its top left corner at (x, y), scaled, and mirrored
+// left to right with flip, exactly as a command paints it on its own.
+sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::string& name, float scaleX, float scaleY,
+                        bool flip);
+// A line of text at (x, y) in the named font; a centred one has its middle at x.
+sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
+                    bool centred, const std::string& font);

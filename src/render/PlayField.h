@@ -1,33 +1,30 @@
 #pragma once
 
-#include <SFML/System/Vector2.hpp>
+#include <vector>
 
 #include "render/DrawList.h"
+#include "world/IsoProjection.h"
 
-class Game;
+class SpriteBatch;
+class World;
+class Projectile;
+class Particle;
+struct turretParticle;
 
-// What the play field paints in one frame, in painting order. Game::drawMap,
-// drawEntities, drawProjectiles and drawParticles draw exactly these lists.
-// Building a list reads the game and changes nothing.
+// What stands and flies on the island in one frame, in painting order. Each
+// part goes into a draw list, or with the same pictures in the same order
+// straight into a sprite batch. Building a list reads its inputs and changes nothing.
 
-// The top left corner of a tile-sized picture on tile (x, y), in window pixels.
-sf::Vector2i tileToScreen(const Game& game, int x, int y);
-
-// Ground, falling water, then the hover marker per tile; the selection marker last.
-DrawList mapDrawList(const Game& game);
 // Everything standing on the grid, row by row so that nearer things cover farther ones.
-DrawList entityDrawList(const Game& game);
+void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list);
+void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch);
+
 // Shots in flight, centred on their positions.
-DrawList projectileDrawList(const Game& game);
+void fillProjectileDrawList(const std::vector<Projectile>& projectiles, float scale, DrawList& list);
+void batchProjectiles(const std::vector<Projectile>& projectiles, float scale, SpriteBatch& batch);
+
 // Turret auras first, then the other effects.
-DrawList particleDrawList(const Game& game);
-
-// The same lists, filled into lists that keep their room from frame to frame.
-void fillMapDrawList(const Game& game, DrawList& list);
-void fillEntityDrawList(const Game& game, DrawList& list);
-void fillProjectileDrawList(const Game& game, DrawList& list);
-void fillParticleDrawList(const Game& game, DrawList& list);
-
-// Paints the list as Game::drawSprite would, picture by picture in order, but
-// through the sprite atlas in as few draws as it allows.
-void drawBatched(Game& game, const DrawList& list);
+void fillParticleDrawList(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
+                          float scale, DrawList& list);
+void batchParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles, float scale,
+                    SpriteBatch& batch);

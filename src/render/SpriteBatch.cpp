@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "render/AssetManager.h"
-#include "render/DrawList.h"
+#include "render/DrawCommand.h"
 
 SpriteBatch::SpriteBatch(AssetManager& assets_, sf::RenderTarget& target_)
     : assets(assets_), target(target_), vertices(ownVertices) {}

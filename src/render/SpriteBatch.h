@@ -8,7 +8,7 @@
 class AssetManager;
 struct DrawCommand;
 
-// Collects sprites as Game::drawSprite would draw them and hands them to the
+// Collects sprites as a draw command on its own would draw them and hands them to the
 // window in as few draws as the atlas allows: every picture found in the atlas
 // goes into one vertex list, built exactly as a single sprite's corners and
 // texture corners would be. A picture the atlas does not hold is drawn on its

@@ -5,7 +5,6 @@
 #include "core/Game.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"
-#include "sim/ScreenPoint.h"
 #include "world/World.h"
 
 void Building::performAction(double dt) {
@@ -24,9 +23,7 @@ void Building::performAction(double dt) {
 
 void Building::deliverCrystals() {
     Game& game = *world->game;
-    const float t = game.tileSize;
-    const float s = game.scale;
-    const sf::Vector2i at = tileCornerPlus(game, x, y, t * 0.5f * s - 3 * s * 1.0f, -15 * s * 1.0f);
+    const sf::Vector2i at = game.projection.mineGemPoint(x, y);
     const ParticleKind& gem = *particleKind("particles/gem");
     game.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
     game.crystals += mineKind.delivery;
@@ -59,10 +56,8 @@ Entity* Building::chooseTarget() const {
 
 void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     Game& game = *world->game;
-    const float t = game.tileSize;
-    const float s = game.scale;
-    const sf::Vector2i start = tileCornerPlus(game, x, y, 15 * s, -7 * s);
-    const sf::Vector2i aim = tileCornerPlus(game, targetX_, targetY_, t / 2, 0);
+    const sf::Vector2i start = game.projection.muzzlePoint(x, y);
+    const sf::Vector2i aim = game.projection.shotAimPoint(targetX_, targetY_);
     const TurretKind& kind = turretKind(spriteName);
     game.addProjectile(Projectile(start.x, start.y, aim.x, aim.y, kind.projectile, target));
     world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});

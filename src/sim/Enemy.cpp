@@ -6,7 +6,6 @@
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
 #include "sim/Rules.h"
-#include "sim/ScreenPoint.h"
 #include "world/World.h"
 
 namespace {
@@ -71,7 +70,7 @@ void Enemy::strike() {
     const int ty = target->y;
     target->decreaseHealth(1);  // the building may be gone after this
     Game& game = *world->game;
-    const sf::Vector2i at = effectPoint(game, tx, ty);
+    const sf::Vector2i at = game.projection.effectPoint(tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
     game.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},

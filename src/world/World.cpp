@@ -9,7 +9,6 @@
 #include "sim/Building.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"
-#include "sim/ScreenPoint.h"
 #include "world/Entity.h"
 
 namespace {
@@ -154,7 +153,7 @@ void World::destroyEntity(int x, int y) {
         if (turret != nullptr) game->destroyTurretParticle(x, y);
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
-    const sf::Vector2i at = effectPoint(*game, x, y);
+    const sf::Vector2i at = game->projection.effectPoint(x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sim/GameEvent.h"
+#include "world/IsoProjection.h"
 #include "world/TileKind.h"
 
 class Entity;
@@ -12,7 +13,7 @@ class Game;
 // one entity stands per tile. The world owns every entity on its grid.
 class World {
 public:
-    static constexpr int size = islandSize;
+    static constexpr int size = IsoProjection::islandTiles;
     // The index of the island's last row and column.
     static constexpr int lastTile = size - 1;
 
@@ -34,7 +35,7 @@ public:
     // Deletes every entity and empties the grid.
     void clearEntities();
 
-    static bool isOnIsland(int x, int y) { return x >= 0 && x < size && y >= 0 && y < size; }
+    static bool isOnIsland(int x, int y) { return IsoProjection::holdsTile(x, y); }
     // A monster may arrive on an edge tile that is free and not water.
     bool isSpawnTile(int x, int y) const;
     // Whether any edge tile would take a new monster.

@@ -10,10 +10,10 @@
 using GameTest = GameFixture;
 
 TEST_F(GameTest, StartsOnTheMainMenuWithTheDefaultCounters) {
-    EXPECT_EQ(game.tileSize, 32.f);
-    EXPECT_EQ(game.scale, 2.f);
-    EXPECT_EQ(game.mapOriginX, 960);
-    EXPECT_EQ(game.mapOriginY, 156);
+    EXPECT_EQ(game.projection.tileSize, 32.f);
+    EXPECT_EQ(game.projection.scale, 2.f);
+    EXPECT_EQ(game.projection.originX, 960);
+    EXPECT_EQ(game.projection.originY, 156);
     EXPECT_EQ(game.windowWidth, 1920);
     EXPECT_EQ(game.windowHeight, 1080);
     EXPECT_FALSE(game.fullscreenMode);
@@ -53,9 +53,9 @@ TEST_F(GameTest, StartsOnTheMainMenuWithTheDefaultCounters) {
 TEST(GameGeometryTest, MapOriginIsTruncatedTowardZero) {
     // (721 - 768) / 2 = -23.5, cut to -23; 1281 / 2 = 640 in integers.
     Game game(1281, 721, 2.0f, false);
-    EXPECT_EQ(game.tileSize, 32.f);
-    EXPECT_EQ(game.mapOriginX, 640);
-    EXPECT_EQ(game.mapOriginY, -23);
+    EXPECT_EQ(game.projection.tileSize, 32.f);
+    EXPECT_EQ(game.projection.originX, 640);
+    EXPECT_EQ(game.projection.originY, -23);
 }
 
 TEST_F(GameTest, ValidTilesLieOnTheIsland) {

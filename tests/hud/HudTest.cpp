@@ -19,7 +19,7 @@ std::vector<int> idsOf(const Hud& hud) {
 
 // The bounds of a menu line measured as the screens lay it out.
 sf::FloatRect measured(Game& game, const std::string& text, int top) {
-    return game.drawText(game.mapOriginX, top, text, game.hud->textSize, sf::Color::White, true,
+    return game.drawText(game.hud->grid.windowCentreX, top, text, game.hud->grid.textSize, sf::Color::White, true,
                          "pixelmix", false)
         .getGlobalBounds();
 }
@@ -57,9 +57,9 @@ TEST(HudTest, SizesFollowTheScale) {
     for (const Case& c : {Case{2.0f, 128, 32, 16}, Case{1.3f, 54, 13, 6}, Case{3.0f, 288, 72, 36}}) {
         SCOPED_TRACE(c.scale);
         Game game(1920, 1080, c.scale, false);
-        EXPECT_EQ(game.hud->titleSize, c.titleSize);
-        EXPECT_EQ(game.hud->textSize, c.textSize);
-        EXPECT_EQ(game.hud->lineGap, c.lineGap);
+        EXPECT_EQ(game.hud->grid.titleSize, c.titleSize);
+        EXPECT_EQ(game.hud->grid.textSize, c.textSize);
+        EXPECT_EQ(game.hud->grid.lineGap, c.lineGap);
         EXPECT_EQ(game.hud->selectedDifficulty, 0);
         EXPECT_EQ(game.hud->difficultyNames.size(), 3u);
         EXPECT_EQ(game.hud->difficultyNames.at(2), "Hard");
@@ -143,7 +143,7 @@ TEST(HudTest, BuildBarSitsBelowTheTileExceptAtTheBottomCorner) {
         float x0, y0;
     };
     Game game(1920, 1080, 2.0f, false);
-    ASSERT_EQ(game.mapOriginY, 156);
+    ASSERT_EQ(game.projection.originY, 156);
     for (const Case& c : {Case{0, 0, 784, 204}, Case{23, 23, 784, 816}, Case{20, 5, 1264, 604},
                           Case{20, 20, 784, 720}, Case{19, 23, 656, 876}}) {
         SCOPED_TRACE(testing::Message() << "tile " << c.sx << "," << c.sy);

@@ -79,7 +79,7 @@ protected:
     }
 
     sf::FloatRect measured(const std::string& text, int top) {
-        return game.drawText(game.mapOriginX, top, text, game.hud->textSize, sf::Color::White, true,
+        return game.drawText(game.hud->grid.windowCentreX, top, text, game.hud->grid.textSize, sf::Color::White, true,
                              "pixelmix", false)
             .getGlobalBounds();
     }

@@ -5,7 +5,12 @@
 
 #include "BattleScenes.h"
 #include "core/Game.h"
+#include "hud/GameHud.h"
+#include "hud/MenuScreens.h"
+#include "hud/ScoreScreen.h"
 #include "render/DrawList.h"
+#include "render/DrawListChecks.h"
+#include "core/GameDrawing.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
 
@@ -57,10 +62,10 @@ protected:
         game.drawSprite(0, 0, "bg", 3, 3, true, false);
         game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
         if (game.gameState == InGame) {
-            mapDrawList(game).drawTo(game);
-            entityDrawList(game).drawTo(game);
-            projectileDrawList(game).drawTo(game);
-            particleDrawList(game).drawTo(game);
+            mapDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            entityDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            projectileDrawList(game).drawOneByOne(*game.window, game.assetManager);
+            particleDrawList(game).drawOneByOne(*game.window, game.assetManager);
         }
         return capture();
     }
@@ -150,7 +155,7 @@ TEST_F(BatchedDrawingTest, DrawMapAloneMatchesItsListOverAnyPicture) {
     game.hoveredTile = {5, 5};
     game.selectedTile = {9, 3};
     game.window->clear(sf::Color(30, 90, 160, 255));
-    mapDrawList(game).drawTo(game);
+    mapDrawList(game).drawOneByOne(*game.window, game.assetManager);
     const sf::Image expected = capture();
     game.window->clear(sf::Color(30, 90, 160, 255));
     game.drawMap();
@@ -203,4 +208,35 @@ TEST_F(BatchedDrawingTest, TheWorstBattleNeedsAFewDrawsInsteadOfOnePerSprite) {
     batch.flush();
     // Pictures whose texel borders fall on pixel centres go alone; the rest share draws.
     EXPECT_LE(batch.drawCalls * 10, static_cast<int>(scene.commands.size()));
+}
+
+TEST_F(BatchedDrawingTest, EveryScreensListLooksTheSameThroughTheBatch) {
+    battleScenes::earlyGame(game);
+    game.selectedTile = {8, 13};
+    game.buildMenuOpen = true;
+    game.hoveredTile = {10, 10};  // the altar's panel
+    game.selectedItem = 3;        // a hovered button with its price
+    game.crystals = 120;          // too few: the price in red
+    struct Screen {
+        const char* what;
+        DrawList (*list)(const Hud&);
+    };
+    const Screen screens[] = {
+        {"main menu", mainMenuDrawList}, {"new game", newGameDrawList}, {"credits", creditsDrawList},
+        {"pause", pauseDrawList},        {"score", scoreDrawList},      {"game HUD", gameHudDrawList},
+    };
+    for (const Screen& screen : screens) {
+        const DrawList list = screen.list(*game.hud);
+        ASSERT_FALSE(texts(list).empty()) << screen.what;
+        game.window->clear(sf::Color(30, 90, 160, 255));
+        game.drawMap();
+        list.drawOneByOne(*game.window, game.assetManager);
+        const sf::Image expected = capture();
+        game.window->clear(sf::Color(30, 90, 160, 255));
+        game.drawMap();
+        game.drawList(list);
+        const Difference difference = compare(expected, capture());
+        EXPECT_EQ(difference.count, 0) << screen.what << ": first at " << difference.firstX << ","
+                                       << difference.firstY;
+    }
 }

@@ -98,8 +98,8 @@ inline void topUpEffectsAndShots(Game& game, std::mt19937& random) {
         const ParticleKind& kind = *particleKind(kinds[random() % 3]);
         const int x = tile(random);
         const int y = tile(random);
-        Particle particle(static_cast<int>(game.tileSize * (x - y) + game.mapOriginX),
-                          static_cast<int>(game.tileSize * (x + y) / 2 + game.mapOriginY), kind.spriteName,
+        Particle particle(static_cast<int>(game.projection.tileSize * (x - y) + game.projection.originX),
+                          static_cast<int>(game.projection.tileSize * (x + y) / 2 + game.projection.originY), kind.spriteName,
                           kind.lastFrame, kind.scale);
         particle.frame = 1 + static_cast<int>(random() % static_cast<unsigned>(kind.lastFrame));
         game.particles.push_back(particle);
@@ -110,10 +110,10 @@ inline void topUpEffectsAndShots(Game& game, std::mt19937& random) {
     while (static_cast<int>(game.projectiles.size()) < worstShots) {
         const Entity* turret = turrets[random() % turrets.size()];
         Entity* monster = monsters[random() % monsters.size()];
-        const float t = game.tileSize;
+        const float t = game.projection.tileSize;
         auto corner = [&](int x, int y) {
-            return sf::Vector2i(static_cast<int>(t * x - t * y + game.mapOriginX),
-                                static_cast<int>((t * y + t * x) / 2 + game.mapOriginY));
+            return sf::Vector2i(static_cast<int>(t * x - t * y + game.projection.originX),
+                                static_cast<int>((t * y + t * x) / 2 + game.projection.originY));
         };
         const sf::Vector2i from = corner(turret->x, turret->y);
         const sf::Vector2i to = corner(monster->x, monster->y);

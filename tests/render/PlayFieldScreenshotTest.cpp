@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "hud/Hud.h"
+#include "core/GameDrawing.h"
 #include "render/PlayField.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -148,7 +149,7 @@ TEST(PlayFieldScreenshotTest, BattleFrame) {
     const sf::Image image = frame.copyToImage();
     ASSERT_EQ(image.getSize(), sf::Vector2u(1920, 1080));
     // The price under the pointer is drawn in red: 350 crystals are more than 180.
-    const sf::Vector2i tile = tileToScreen(game, barTile.x, barTile.y);
+    const sf::Vector2i tile = game.projection.tileCornerPixels(barTile.x, barTile.y);
     bool redPrice = false;
     for (int y = tile.y + 40 + 62; y < tile.y + 40 + 72; ++y)
         for (int x = tile.x - 152 + 48; x < tile.x - 152 + 80; ++x)

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "render/DrawListChecks.h"
+#include "core/GameDrawing.h"
 #include "render/PlayField.h"
 #include "sim/Enemy.h"
 #include "sim/OpenIsland.h"
@@ -45,7 +46,7 @@ TEST_F(PlayFieldTest, TilesAreProjectedFromTheMapOrigin) {
     };
     const Case cases[] = {{0, 0, 928, 156}, {23, 0, 1664, 524}, {0, 23, 192, 524}, {23, 23, 928, 892}, {10, 5, 1088, 396}};
     for (const Case& c : cases) {
-        EXPECT_EQ(tileToScreen(game, c.x, c.y), sf::Vector2i(c.sx, c.sy)) << c.x << "," << c.y;
+        EXPECT_EQ(game.projection.tileCornerPixels(c.x, c.y), sf::Vector2i(c.sx, c.sy)) << c.x << "," << c.y;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameDrawing.h"
 #include "render/PlayField.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(ProjectionTest, PointerFindsTheTileWhoseDiamondHoldsIt) {
 TEST_F(ProjectionTest, PointerOverEachTileCentreGivesThatTile) {
     for (int x = 0; x < 24; ++x) {
         for (int y = 0; y < 24; ++y) {
-            const sf::Vector2i corner = tileToScreen(game, x, y);
+            const sf::Vector2i corner = game.projection.tileCornerPixels(x, y);
             // The diamond's centre lies T right of and T/2 below the sprite's corner.
             game.pointerOverride = sf::Vector2i(corner.x + 32, corner.y + 16);
             game.mouseTohoveredTile();
@@ -70,10 +71,10 @@ TEST_F(ProjectionTest, PointerOverEachTileCentreGivesThatTile) {
 }
 
 TEST_F(ProjectionTest, TilesAreDrawnAtTheirScreenPositions) {
-    EXPECT_EQ(tileToScreen(game, 0, 0), sf::Vector2i(928, 156));
-    EXPECT_EQ(tileToScreen(game, 23, 0), sf::Vector2i(1664, 524));
-    EXPECT_EQ(tileToScreen(game, 0, 23), sf::Vector2i(192, 524));
-    EXPECT_EQ(tileToScreen(game, 23, 23), sf::Vector2i(928, 892));
+    EXPECT_EQ(game.projection.tileCornerPixels(0, 0), sf::Vector2i(928, 156));
+    EXPECT_EQ(game.projection.tileCornerPixels(23, 0), sf::Vector2i(1664, 524));
+    EXPECT_EQ(game.projection.tileCornerPixels(0, 23), sf::Vector2i(192, 524));
+    EXPECT_EQ(game.projection.tileCornerPixels(23, 23), sf::Vector2i(928, 892));
 }
 
 TEST_F(ProjectionTest, SpriteWithoutRenderIsMeasuredButNotDrawn) {

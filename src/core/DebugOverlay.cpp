@@ -1,4 +1,4 @@
-#include "render/DebugOverlay.h"
+#include "core/DebugOverlay.h"
 
 #include <climits>
 
@@ -29,12 +29,4 @@ std::vector<std::string> debugInfoLines(const Game& game, sf::Vector2i pointer) 
         "screenTransitionValue=" + to_string(game.screenTransitionValue),
         "crystals=" + to_string(game.crystals),
     };
-}
-
-// Seven lines of live values in the top left corner, 15 pixels apart.
-void Game::drawDebugInfo() {
-    const std::vector<std::string> lines = debugInfoLines(*this, pointerPosition());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        drawText(10, 10 + 15 * static_cast<int>(i), lines[i], 15, sf::Color::White, false, "pixelmix", true);
-    }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "render/DebugOverlay.h"
+#include "core/DebugOverlay.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "render/BackdropCache.h"
+#include "render/DrawList.h"
+#include "render/Ground.h"
+
+class Game;
+
+// The game's state handed to the drawing code as values: the drawing code
+// itself knows nothing of Game.
+
+// The island's ground and its markers as the game stands.
+GroundView groundViewOf(const Game& game);
+// What the backdrop is painted from: the ground only on the play field.
+BackdropCache::Inputs backdropInputsOf(const Game& game);
+
+// What the play field paints in one frame, part by part, in painting order.
+// Game::drawMap, drawEntities, drawProjectiles and drawParticles draw exactly these lists.
+DrawList mapDrawList(const Game& game);
+DrawList entityDrawList(const Game& game);
+DrawList projectileDrawList(const Game& game);
+DrawList particleDrawList(const Game& game);

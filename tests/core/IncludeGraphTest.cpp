@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/FileText.h"
+
+// Which parts of src/ include which. A part is a header with its source file
+// ("hud/Hud" for hud/Hud.h and hud/Hud.cpp): a part that includes another
+// depends on all of it. Game is the hub every other class reaches through its
+// back pointer, and Game in turn owns the HUD, the world and what stands and
+// flies on it; those parts depend on each other by design. No other part may
+// sit in a circle, so that drawing, layout, rules and sound can be read, tested
+// and reused on their own.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Graph = std::map<std::string, std::set<std::string>>;
+
+const fs::path sourceRoot = "src";
+
+// "hud/Hud" for src/hud/Hud.cpp.
+std::string partOf(const fs::path& file) {
+    return fs::relative(file, sourceRoot).replace_extension().generic_string();
+}
+
+// The game's own includes of one file, as parts; system and library headers are left out.
+std::set<std::string> includedParts(const fs::path& file) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::set<std::string> parts;
+    for (const std::string& line : linesOf(readFile(file))) {
+        std::smatch match;
+        if (!std::regex_search(line, match, include)) continue;
+        const fs::path included = sourceRoot / match[1].str();
+        if (fs::exists(included)) parts.insert(partOf(included));
+    }
+    return parts;
+}
+
+Graph includeGraph() {
+    Graph graph;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        const fs::path& file = entry.path();
+        if (file.extension() != ".h" && file.extension() != ".cpp") continue;
+        const std::string part = partOf(file);
+        std::set<std::string>& edges = graph[part];
+        for (const std::string& included : includedParts(file))
+            if (included != part) edges.insert(included);
+    }
+    return graph;
+}
+
+// The strongly connected groups of more than one part (Tarjan's algorithm).
+std::vector<std::set<std::string>> circles(const Graph& graph) {
+    std::map<std::string, int> index;
+    std::map<std::string, int> low;
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<std::set<std::string>> found;
+    int next = 0;
+    std::function<void(const std::string&)> visit = [&](const std::string& part) {
+        index[part] = low[part] = next++;
+        stack.push_back(part);
+        onStack.insert(part);
+        const auto edges = graph.find(part);
+        if (edges != graph.end())
+            for (const std::string& other : edges->second) {
+                if (!index.count(other)) {
+                    visit(other);
+                    low[part] = std::min(low[part], low[other]);
+                } else if (onStack.count(other)) {
+                    low[part] = std::min(low[part], index[other]);
+                }
+            }
+        if (low[part] != index[part]) return;
+        std::set<std::string> group;
+        std::string member;
+        do {
+            member = stack.back();
+            stack.pop_back();
+            onStack.erase(member);
+            group.insert(member);
+        } while (member != part);
+        if (group.size() > 1) found.push_back(group);
+    };
+    for (const auto& [part, edges] : graph)
+        if (!index.count(part)) visit(part);
+    return found;
+}
+
+std::string listed(const std::set<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += part + " ";
+    return text;
+}
+
+}  // namespace
+
+TEST(IncludeGraphTest, FindsCirclesAndOnlyCircles) {
+    // A small graph of its own: a <-> b, b -> c, c -> d -> c, e alone.
+    const Graph graph = {{"a", {"b"}}, {"b", {"a", "c"}}, {"c", {"d"}}, {"d", {"c"}}, {"e", {}}};
+    std::vector<std::set<std::string>> found = circles(graph);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::set<std::string>> expected = {{"a", "b"}, {"c", "d"}};
+    EXPECT_EQ(found, expected);
+}
+
+TEST(IncludeGraphTest, OnlyTheHubAndWhatItOwnsIncludeEachOtherInACircle) {
+    const Graph graph = includeGraph();
+    ASSERT_TRUE(graph.count("core/Game")) << "run from the repository's root";
+    const std::set<std::string> hub = {"core/Game", "hud/Hud", "world/World", "world/Entity", "sim/Building",
+                                       "sim/Projectile"};
+    for (const std::set<std::string>& circle : circles(graph)) {
+        EXPECT_TRUE(std::includes(hub.begin(), hub.end(), circle.begin(), circle.end()))
+            << "a circle outside the hub: " << listed(circle);
+    }
+}
+
+TEST(IncludeGraphTest, DrawingAndPureMathIncludeNoGame) {
+    const Graph graph = includeGraph();
+    // Drawing takes its inputs as values; the projection and the HUD's layout are arithmetic.
+    for (const auto& [part, edges] : graph) {
+        const bool free = part.rfind("render/", 0) == 0 || part == "world/IsoProjection" || part == "hud/HudLayout";
+        if (!free) continue;
+        for (const std::string& included : edges) {
+            EXPECT_NE(included.rfind("core/", 0), 0u) << part << " includes " << included;
+            EXPECT_NE(included, "hud/Hud") << part;
+        }
+    }
+    // The simulation places its effects with the projection, not with the drawing code.
+    for (const auto& [part, edges] : graph) {
+        if (part.rfind("sim/", 0) != 0 && part.rfind("world/", 0) != 0) continue;
+        for (const std::string& included : edges)
+            EXPECT_NE(included.rfind("render/", 0), 0u) << part << " includes " << included;
+    }
+}
