@@ -35,7 +35,8 @@ for tile in "12 8" "8 12" "9 9" "13 12" "12 13" "7 10" "10 7" "14 10" "10 14" "7
     # shellcheck disable=SC2046  # "x y"
     click_at $(tile_middle "$x" "$y") 3
     snap after
-    if different before after "$bar"; then
+    # The bar changes most of its region; a monster walking by changes far less.
+    if [ "$(differing before after "$bar")" -gt 2000 ]; then
         bar_found="$bar"
         break
     fi

@@ -129,7 +129,9 @@ point() {
 }
 
 # The pointer rests off the island and off every menu line.
-park() { point 100 100; }
+park_x=100
+park_y=100
+park() { point "$park_x" "$park_y"; }
 
 # Clicks button 1 (left) or 3 (right) where the pointer is; once a frame has
 # shown a nudge, the game is bound to read the click with the pointer there.
@@ -154,9 +156,9 @@ press() { xdotool key --window "$window" "$1"; }
 # the pointer parked: as park, with the second frame's cursor looked for in the
 # screenshot itself.
 snap() {
-    move_pointer 98 100
+    move_pointer $((park_x - 2)) "$park_y"
     nudge
-    move_pointer 100 100
+    move_pointer "$park_x" "$park_y"
     await "$frame_limit" "no frame showed the pointer parked" shot_with_cursor_at_pointer "$1"
 }
 shot_with_cursor_at_pointer() { shot "$1" && cursor_shown_at "$pointer_x" "$pointer_y" "$1"; }
