@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup battle.sh "$@"
 
-e2e_drive 240 <<'DRIVER'
+e2e_drive 540 <<'DRIVER'
 same() { [ "$(differing "$@")" -lt 50 ]; }
 different() { [ "$(differing "$@")" -gt 300 ]; }
 

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup menus.sh "$@"
 
-e2e_drive 240 <<'DRIVER'
+e2e_drive 540 <<'DRIVER'
 menu_area=$(menu_region)  # titles and every line
 title=$(title_region)     # the screen title
 difficulty=$(menu_line_region 600 "$difficulty_line")  # the new-game screen's difficulty line

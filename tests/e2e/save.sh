@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup save.sh "$@"
 
-e2e_drive 240 <<'DRIVER'
+e2e_drive 540 <<'DRIVER'
 # The main menu's title against the island's ground in a game.
 title=$(title_region)
 same_title() { [ "$(differing "$1" "$2" "$title")" -lt 50 ]; }

@@ -16,15 +16,17 @@ frame_limit=30
 screen_limit=60
 start_limit=90
 
+# Fails the run, keeping a last screenshot of what the screen showed.
 fail() {
     echo "$e2e_name: FAIL: $*" >&2
+    import -window root failure.png 2>/dev/null || true
     if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
     exit 1
 }
 
 game_running() { [ -n "$game" ] && kill -0 "$game" 2>/dev/null; }
 
-milliseconds() { local now=${EPOCHREALTIME/./}; echo $((now / 1000)); }
+milliseconds() { local now=${EPOCHREALTIME//[!0-9]/}; echo $((now / 1000)); }
 
 # Repeats <check...> until it holds, for at most <seconds>; fails with <complaint>
 # when it never does, and at once when the game has ended meanwhile. Set
@@ -163,18 +165,21 @@ snap() {
 }
 shot_with_cursor_at_pointer() { shot "$1" && cursor_shown_at "$pointer_x" "$pointer_y" "$1"; }
 
-# Starts the game and waits for its window: sets $game and $window. The window
-# is centred, so at the screen's size it covers it: window and screen pixels
-# are the same.
+# The game centres its window once it is shown; at the screen's size it then
+# covers the screen, and window and screen pixels are the same.
+window_covers_screen() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
+    [ "$geometry" = "X=0 Y=0 WIDTH=$screen_width HEIGHT=$screen_height " ]
+}
+
+# Starts the game and waits for its window: sets $game and $window.
 start_game() {
     "$binary" >game.out 2>game.err &
     game=$!
     window=$(timeout "$start_limit" xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1) || true
     [ -n "$window" ] || fail "the game window did not appear: $(cat game.err)"
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
-    [ "$geometry" = "X=0 Y=0 WIDTH=$screen_width HEIGHT=$screen_height " ] ||
-        fail "the window does not cover the screen: $geometry"
+    await "$start_limit" "the window does not cover the screen" window_covers_screen
     xdotool windowfocus "$window" 2>/dev/null || true
     frame_limit=$start_limit park
 }

@@ -3,8 +3,8 @@
 # It checks the arguments and tools, and makes $work: a fresh working folder that
 # sees the game's assets and holds a game.cfg for a window as large as the
 # virtual screen (tools/virtual-screen.bash). It sets
-# $binary, $root and $work, and removes $work when the script ends (unless
-# KEEP_E2E is set, to look at the screenshots of a failed run).
+# $binary, $root and $work, and removes $work when the script ends, unless the
+# script failed (its screenshots and failure.png show why) or KEEP_E2E is set.
 # Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
 # virtual display of its own, in $work, with the window's layout (layout.bash)
 # and the steps of drive.bash at hand.
@@ -27,14 +27,14 @@ e2e_setup() {
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-${e2e_name%.sh}-XXXXXX")
-    trap e2e_cleanup EXIT
+    trap 'e2e_cleanup $?' EXIT
     ln -s "$root/assets" "$work/assets"
     printf '# Display Settings\nwidth=%d\nheight=%d\nfullscreenMode=false\n' "$screen_width" "$screen_height" \
         >"$work/game.cfg"
 }
 
 e2e_cleanup() {
-    if [ -n "${KEEP_E2E:-}" ]; then
+    if [ "$1" -ne 0 ] || [ -n "${KEEP_E2E:-}" ]; then
         echo "$e2e_name: kept $work" >&2
     else
         rm -rf "$work"
