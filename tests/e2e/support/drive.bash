@@ -105,8 +105,9 @@ cursor_shown_at() {
 
 pointer_x=0
 pointer_y=0
+# Right after the game ends, the display may refuse a new connection for a moment.
 move_pointer() {
-    xdotool mousemove "$1" "$2"
+    xdotool mousemove "$1" "$2" || ! game_running || fail "could not move the pointer to ($1, $2)"
     pointer_x=$1
     pointer_y=$2
 }
@@ -119,7 +120,7 @@ nudge() {
     move_pointer $((pointer_x + 1)) "$pointer_y"
     await "$frame_limit" "no frame showed the pointer at ($pointer_x, $pointer_y)" cursor_at_pointer_or_ended
 }
-cursor_at_pointer_or_ended() { cursor_shown_at "$pointer_x" "$pointer_y" || ! game_running; }
+cursor_at_pointer_or_ended() { ! game_running || cursor_shown_at "$pointer_x" "$pointer_y"; }
 
 # Puts the pointer at (x, y) and waits until the game's step has seen it there:
 # after two nudges, the second frame's step ran after the first frame showed the
