@@ -7,7 +7,7 @@
 // Between frames the game steps by frame times such as its clock measures them,
 // a few microseconds either side of 1/240 s; with --fixed-step by exactly 1/240 s,
 // which puts many walking monsters on half pixels (see SpriteBatch).
-// Run it under xvfb-run with a 1920x1080x24 screen, from the project root.
+// Run it on the virtual screen of tools/virtual-screen.bash, from the project root.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

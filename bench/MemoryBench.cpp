@@ -3,7 +3,7 @@
 // a second (a monster arriving every frame), drawing one frame in every 240.
 //
 // Usage: shorewatch_bench_memory [simulated minutes, default 30]
-// Run it under xvfb-run with a 1920x1080x24 screen, from the project root.
+// Run it on the virtual screen of tools/virtual-screen.bash, from the project root.
 #include <sys/resource.h>
 #include <unistd.h>
 

@@ -15,6 +15,7 @@ targets=("$@")
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
+source "$root/tools/virtual-screen.bash"
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug > /dev/null
 cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
@@ -38,7 +39,7 @@ for target in "${targets[@]}"; do
     dict=()
     [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
     echo "fuzz: $target (${FUZZ_RUNS:+$FUZZ_RUNS runs}${FUZZ_RUNS:-$seconds s})"
-    (cd "$work" && xvfb-run -a -s "-screen 0 1920x1080x24" "$build/fuzz_$target" \
+    (cd "$work" && "${xvfb[@]}" "$build/fuzz_$target" \
         "${limit[@]}" -max_len=8192 -timeout=20 -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" "${dict[@]}" \
         "$build/corpus/$target" "$root/fuzz/corpus/$target") || status=1

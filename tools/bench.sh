@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 frames=${SHOREWATCH_BENCH_FRAMES:-120}
 minutes=${SHOREWATCH_BENCH_MINUTES:-30}
-xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test
 

@@ -11,6 +11,7 @@ seconds=${1:-7200}
 seed=${2:-7}
 build="${SOAK_BUILD:-$root/build-asan}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
+source "$root/tools/virtual-screen.bash"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON -DSHOREWATCH_BUILD_TOOLS=OFF > /dev/null
 cmake --build "$build" -j2 --target shorewatch_tests
@@ -22,7 +23,7 @@ SHOREWATCH_SOAK_SECONDS="$seconds" SHOREWATCH_SOAK_SEED="$seed" \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/shorewatch_tests" \
+  "${xvfb[@]}" "$build/tests/shorewatch_tests" \
   --gtest_filter='SoakTest.ALongGame' 2>&1 | grep -v -e '^Failed to load' -e '^Setting vertical sync' \
   | tee "$build/soak.log"
 status=${PIPESTATUS[0]}

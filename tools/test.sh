@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test
 
@@ -21,8 +21,7 @@ echo "== Unit and end-to-end tests"
 echo "== Unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
       -DSHOREWATCH_BUILD_TOOLS=OFF
-cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch
-cc -shared -fPIC -o "$root/build-asan/keep_libraries_loaded.so" "$root/tests/support/keep_libraries_loaded.c"
+cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch keep_libraries_loaded
 # The end-to-end scripts start the sanitized game, which inherits these settings:
 # a report, a leak at exit included, ends it with a failing status.
 (cd "$root/build-asan" && \

@@ -9,48 +9,34 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup battle.sh "$@"
 
-e2e_drive 115 <<'DRIVER'
+e2e_drive 540 <<'DRIVER'
 same() { [ "$(differing "$@")" -lt 50 ]; }
 different() { [ "$(differing "$@")" -gt 300 ]; }
 
-title=800x64+560+380   # the screen titles, "GAME OVER" among them
+title=$(title_region)  # the screen titles, "GAME OVER" among them
 counter=200x40+60+14   # the crystal count at the top left
 gem=40x40+12+12        # the crystal icon beside it
 
-# The island with the default window: tile (x, y) has its top left corner at
-# (32x - 32y + 928, 16x + 16y + 156); its build bar (304 x 80) stands 152 pixels
-# left of and 40 below that corner, its ice turret button 8 + 72 + 24 = 104
-# pixels right of and 8 + 24 = 32 below the bar's corner.
-tile_x() { echo $((32 * $1 - 32 * $2 + 928)); }
-tile_y() { echo $((16 * $1 + 16 * $2 + 156)); }
-
 start_game
-park
-shot main
+snap main
 has_white_title main "$title" || fail "no white title on the main menu"
 
-click_line 444  # New Game
-settle
-click_line 732  # OK: a new game on Easy
-settle
-park
-shot start
-different main start "$title" || fail "OK did not start a game"
+click_line "$new_game_line"
+click_line "$confirm_line"  # OK: a new game on Easy
+await_screen start "OK did not start a game" different main start "$title"
 
 # The first monster comes after five quiet seconds: find a free tile before then.
 # Tiles next to the altar first; water, trees and the altar open no bar.
 bar_found=
 for tile in "12 8" "8 12" "9 9" "13 12" "12 13" "7 10" "10 7" "14 10" "10 14" "7 7" "14 14"; do
-    set -- $tile
-    tx=$(tile_x "$1" "$2"); ty=$(tile_y "$1" "$2")
-    bar=304x80+$((tx - 152))+$((ty + 40))
-    park
-    shot before
-    point $((tx + 32)) $((ty + 16))  # the middle of the tile's diamond
-    xdotool click 3
-    park
-    shot after
-    if different before after "$bar"; then
+    read -r x y <<<"$tile"
+    bar=$(build_bar_region "$x" "$y")
+    snap before
+    # shellcheck disable=SC2046  # "x y"
+    click_at $(tile_middle "$x" "$y") 3
+    snap after
+    # The bar changes most of its region; a monster walking by changes far less.
+    if [ "$(differing before after "$bar")" -gt 2000 ]; then
         bar_found="$bar"
         break
     fi
@@ -58,41 +44,27 @@ done
 [ -n "$bar_found" ] || fail "no right-clicked tile opened the build bar"
 
 # The ice turret costs 100 of the 1000 crystals.
-point $((tx - 152 + 104)) $((ty + 40 + 32))
+# shellcheck disable=SC2046  # "x y"
+point $(build_button 2 "$x" "$y")
 shot priced
 different after priced "$bar_found" || fail "the pointer on the ice turret's button showed no frame and price"
-xdotool click 1
-park
-shot bought
+click 1
+snap bought
 different after bought "$counter" || fail "buying the turret did not change the crystal count"
 same after bought "$bar_found" && fail "the build bar stayed open after the purchase"
-different start bought 80x80+$((tx - 8))+$((ty - 40)) || fail "no turret stands on the tile"
+read -r cx cy <<<"$(tile_corner "$x" "$y")"
+different start bought 80x80+$((cx - 8))+$((cy - 40)) || fail "no turret stands on the tile"
 
-# Monsters walk to the altar and strike it until the hearts are gone.
-over=
-for _ in $(seq 40); do
-    sleep 2
-    shot now
-    if different bought now "$gem"; then
-        if has_white_title now "$title"; then
-            over=1
-            break
-        fi
-    fi
-    kill -0 "$game" 2>/dev/null || fail "the game ended during the battle"
-done
-[ -n "$over" ] || fail "the score screen did not appear within 80 seconds"
-sleep 1.2  # the end of the wipe
-shot score
+# Monsters walk to the altar and strike it until the hearts are gone; then the
+# score screen comes. A screenshot every second or so is enough to notice it.
+score_shown() { different bought score "$gem" && has_white_title score "$title"; }
+poll_pause=1 await 200 "the score screen did not appear" settled_screen_shows score score_shown
 
-click_line 732  # the score screen's OK
-settle
-park
-shot back
-same main back "$title" || fail "OK on the score screen did not lead back to the main menu"
+click_line "$confirm_line"  # the score screen's OK
+await_screen back "OK on the score screen did not lead back to the main menu" same main back "$title"
 different score back "$title" || fail "the score screen stayed"
 
-click_line 636  # Exit
+click_line "$exit_line"
 expect_exit
 echo "battle.sh: a whole game was played to its score screen"
 DRIVER

@@ -8,52 +8,44 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup menus.sh "$@"
 
-e2e_drive 120 <<'DRIVER'
-# The pointer is parked before each screenshot, so that no line is highlighted.
-snap() { park; shot "$1"; }
-# By default the menu area: titles and every line.
-same() { [ "$(differing "$1" "$2" "${3:-1200x420+360+370}")" -lt 50 ]; }
-different() { [ "$(differing "$1" "$2" "${3:-1200x420+360+370}")" -gt 500 ]; }
+e2e_drive 540 <<'DRIVER'
+menu_area=$(menu_region)  # titles and every line
+title=$(title_region)     # the screen title
+difficulty=$(menu_line_region 600 "$difficulty_line")  # the new-game screen's difficulty line
 
-title=800x64+560+380       # the screen title
-difficulty=600x48+660+492  # the new-game screen's difficulty line
+# By default in the menu area. The pointer is parked before each screenshot, so
+# that no line is highlighted.
+same() { [ "$(differing "$1" "$2" "${3:-$menu_area}")" -lt 50 ]; }
+different() { [ "$(differing "$1" "$2" "${3:-$menu_area}")" -gt 500 ]; }
 
 start_game
 snap main
 has_white_title main "$title" || fail "no white title on the main menu"
 
-click_line 444  # New Game
-settle
-snap newgame
-different main newgame "$title" || fail "New Game did not open the new-game screen"
+click_line "$new_game_line"
+await_screen newgame "New Game did not open the new-game screen" different main newgame "$title"
 
-click_line 492  # the difficulty: Easy -> Normal
+click_line "$difficulty_line"  # Easy -> Normal
 snap normal
 different newgame normal "$difficulty" || fail "the difficulty did not change on a click"
-click_line 492  # Normal -> Hard
+click_line "$difficulty_line"  # Normal -> Hard
 snap hard
 different normal hard "$difficulty" || fail "the second click did not change the difficulty"
-click_line 492  # Hard -> Easy
+click_line "$difficulty_line"  # Hard -> Easy
 snap easy
 same newgame easy "$difficulty" || fail "three clicks did not bring the difficulty back to Easy"
 
 press Escape
-settle
-snap back
-same main back || fail "Escape did not lead back to the main menu"
+await_screen back "Escape did not lead back to the main menu" same main back
 
-click_line 588  # Credits
-settle
-snap credits
-different main credits "$title" || fail "Credits did not open the credits screen"
+click_line "$credits_line"
+await_screen credits "Credits did not open the credits screen" different main credits "$title"
 different newgame credits "$title" || fail "the credits show the new-game screen"
 
-click_line 732  # the credits' button
-settle
-snap back2
-same main back2 || fail "the credits' button did not lead back to the main menu"
+click_line "$confirm_line"  # the credits' button
+await_screen back2 "the credits' button did not lead back to the main menu" same main back2
 
-click_line 636  # Exit
+click_line "$exit_line"
 expect_exit
 echo "menus.sh: the menus work"
 DRIVER

@@ -8,38 +8,33 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup save.sh "$@"
 
-e2e_drive 150 <<'DRIVER'
-start_game
+e2e_drive 540 <<'DRIVER'
+# The main menu's title against the island's ground in a game.
+title=$(title_region)
+same_title() { [ "$(differing "$1" "$2" "$title")" -lt 50 ]; }
+different_title() { [ "$(differing "$1" "$2" "$title")" -gt 300 ]; }
 
-# Main menu at 1920 x 1080: lines every 48 pixels from 444; "OK" of the new-game screen at 732.
-click_at 960 456 1   # New Game
-settle
-click_at 960 744 1   # OK: a fresh island on Easy
-settle
+start_game
+snap main
+click_line "$new_game_line"
+click_line "$confirm_line"  # OK: a fresh island on Easy
+await_screen field "OK did not start a game" different_title main field
 
 # Monsters come 5 seconds after the start, and a screenshot takes a second or
 # more here, so the game is only photographed where it matters.
-park
-shot field
-
-# Tile (x, y) has its centre at (960 + 32 (x - y), 156 + 16 (x + y + 1)). The centre
-# block next to the altar is never water; try its corners until one is free of trees.
+# The centre block next to the altar is never water; try its corners until one is free of trees.
 bought=""
 for tile in "12 12" "9 9" "12 9" "9 12"; do
     read -r tx ty <<< "$tile"
-    mx=$((960 + 32 * (tx - ty)))
-    my=$((156 + 16 * (tx + ty + 1)))
-    bar_x=$((784 + 32 * (tx - ty)))
-    bar_y=$((204 + 16 * (tx + ty)))
-    click_at "$mx" "$my" 3
-    park
-    shot with_bar
-    changed=$(differing field with_bar "304x80+${bar_x}+${bar_y}")
-    if [[ "$changed" =~ ^[0-9]+$ ]] && (( changed > 2000 )); then
-        turret_crop="64x112+$((mx - 32))+$((my - 64))"
-        click_at $((bar_x + 96)) $((bar_y + 24)) 1   # the ice turret's button
-        park
-        shot with_turret
+    # shellcheck disable=SC2046  # "x y"
+    click_at $(tile_middle "$tx" "$ty") 3
+    snap with_bar
+    changed=$(differing field with_bar "$(build_bar_region "$tx" "$ty")")
+    if (( changed > 2000 )); then
+        turret_crop=$(tile_column_region "$tx" "$ty")
+        # shellcheck disable=SC2046  # "x y"
+        click_at $(build_button 2 "$tx" "$ty") 1  # the ice turret's button
+        snap with_turret
         bought="$tx $ty"
         break
     fi
@@ -49,12 +44,10 @@ read -r tx ty <<< "$bought"
 added=$(differing field with_turret "$turret_crop")
 (( added > 200 )) || fail "no turret appeared on tile ($tx, $ty) (only $added pixels changed)"
 
-# Pause and "Save & Exit" (the pause menu's lines at 588 and 636).
+# Pause and "Save & Exit".
 press Escape
-sleep 0.4
-click_at 960 648 1
-settle
-[[ -f save.cfg ]] || fail "Save & Exit wrote no save.cfg"
+click_line "$save_exit_line"
+await "$screen_limit" "Save & Exit wrote no save.cfg" test -f save.cfg
 cp save.cfg saved.cfg
 
 mapfile -t lines < save.cfg
@@ -80,15 +73,12 @@ grep -Eq '^#Game Variables$' save.cfg || fail "no #Game Variables header"
 ls save.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
 # Back in the main menu: the play field is gone.
-park
-shot menu
+await_screen menu "Save & Exit did not lead back to the main menu" same_title main menu
 in_menu=$(differing with_turret menu "$turret_crop")
 (( in_menu > 200 )) || fail "the main menu still shows the turret"
 
-click_at 960 504 1   # Load Game
-settle
-park
-shot loaded
+click_line "$load_game_line"
+await_screen loaded "Load Game did not leave the main menu" different_title main loaded
 to_saved=$(differing with_turret loaded "$turret_crop")
 to_empty=$(differing field loaded "$turret_crop")
 (( to_saved < to_empty )) || fail "after Load Game the tile looks like it has no turret ($to_saved vs $to_empty)"
@@ -96,10 +86,9 @@ cmp -s save.cfg saved.cfg || fail "loading changed save.cfg"
 
 # Escape pauses; "Save & Exit" goes to the main menu, whose "Exit" ends the game with status 0.
 press Escape
-sleep 0.4
-click_at 960 648 1
-settle
-click_at 960 648 1   # Exit
+click_line "$save_exit_line"
+await_screen menu2 "the second Save & Exit did not lead back to the main menu" same_title main menu2
+click_line "$exit_line"
 expect_exit
 echo "save.sh: ok (turret on ($tx, $ty), $to_saved vs $to_empty differing pixels)"
 DRIVER

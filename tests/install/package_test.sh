@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-package"
 work=$(mktemp -d)
 installed=no
+source "$root/tools/virtual-screen.bash"
 
 fail() { echo "package test: FAIL: $*" >&2; exit 1; }
 cleanup() {
@@ -52,7 +53,7 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_DATA_HOME
 folder="$HOME/.local/share/shorewatch"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash "$root/tests/install/drive_launcher.sh" "$work" \
+"${xvfb[@]}" bash "$root/tests/install/drive_launcher.sh" "$work" \
   || fail "the launcher did not run as expected"
 [ -f "$folder/game.cfg" ] || fail "no game.cfg in the player's folder"
 [ -L "$folder/assets" ] || fail "the assets are not linked into the player's folder"

@@ -1,51 +1,199 @@
 # Steps shared by the end-to-end drivers. They run on the virtual display, in
 # the working folder; the game binary is the driver's first argument.
-set -uo pipefail
+#
+# No step sleeps for a fixed time. Whatever depends on the game waits, with a
+# time limit, for the game to show it: a frame with the cursor at the pointer,
+# a highlighted menu line, a screen without transition bars, a file, the end of
+# the process. A slow run (the sanitized game on a loaded machine) only takes
+# longer; it does not fail for being slow.
+set -euo pipefail
 binary=$1
+game=
 
+# Time limits in seconds: for one frame to show the latest input, for a screen
+# change (about a second at any frame rate), and for the game to start or end.
+frame_limit=30
+screen_limit=60
+start_limit=90
+
+# Fails the run, keeping a last screenshot of what the screen showed.
 fail() {
     echo "$e2e_name: FAIL: $*" >&2
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+    import -window root failure.png 2>/dev/null || true
+    if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
     exit 1
+}
+
+game_running() { [ -n "$game" ] && kill -0 "$game" 2>/dev/null; }
+
+milliseconds() { local now=${EPOCHREALTIME//[!0-9]/}; echo $((now / 1000)); }
+
+# Repeats <check...> until it holds, for at most <seconds>; fails with <complaint>
+# when it never does, and at once when the game has ended meanwhile. Set
+# poll_pause to look less often during a long wait.
+poll_pause=0
+await() {
+    local seconds=$1 complaint=$2
+    shift 2
+    local deadline=$(($(milliseconds) + seconds * 1000))
+    local status
+    while true; do
+        status=0
+        "$@" || status=$?
+        [ "$status" -ne 0 ] || return 0
+        [ "$status" -ne 127 ] || fail "no check named $1"
+        game_running || fail "the game ended while waiting: $complaint"
+        [ "$(milliseconds)" -lt "$deadline" ] || fail "$complaint (waited $seconds s)"
+        [ "$poll_pause" = 0 ] || sleep "$poll_pause"
+    done
+}
+
+# Uncompressed screenshots: PNG compression would take most of the run's time.
+shot() { import -window root "$1.ppm" || fail "could not take screenshot $1"; }
+# Pixels that differ between two screenshots inside a region WxH+X+Y.
+differing() {
+    local count
+    count=$(compare -metric AE -extract "$3" "$1.ppm" "$2.ppm" null: 2>&1) || true
+    [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare $1 and $2 in $3: $count"
+    echo "$count"
+}
+# The brightest value (0..1) of a screenshot inside a region.
+brightest() { convert -extract "$2" "$1.ppm" -format '%[fx:maxima]' info:; }
+has_white_title() { awk "BEGIN { exit !($(brightest "$1" "$2") > 0.9) }"; }
+# How many pixels of exactly the colour <colour> the screen shows inside a region.
+pixels_of_colour() {
+    import -window root -crop "$1" ppm:- |
+        convert ppm:- -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean * w * h)]' info:
+}
+
+# A screen change closes black bars from the window's sides over it, keeps it
+# black a moment and opens them again: until it is over, the window's leftmost
+# column is black. Every screen's backdrop shows there otherwise.
+transition_shown() { awk "BEGIN { exit !($(brightest "$1" "1x${screen_height}+0+0") == 0) }"; }
+
+# Takes screenshot <name> and checks that it shows a settled screen passing <check...>.
+settled_screen_shows() {
+    local name=$1
+    shift
+    shot "$name"
+    ! transition_shown "$name" && "$@"
+}
+
+# Parks the pointer, then waits until screenshot <name> shows a settled screen
+# that passes <check...>, or fails with <complaint>.
+await_screen() {
+    local name=$1 complaint=$2
+    shift 2
+    park
+    await "$screen_limit" "$complaint" settled_screen_shows "$name" "$@"
+}
+
+# The game draws its cursor last, at the pointer, in every frame. A frame shows
+# it at (x, y) when the outline's corner is at (x, y) and, four rows down, the
+# outline is followed by the white fill; one pixel to either side, it is not.
+# With a third argument, in that screenshot instead of on the screen.
+cursor_shown_at() {
+    local pixels
+    if [ $# -eq 3 ]; then
+        pixels=$(convert -extract "3x5+$1+$2" "$3.ppm" -depth 8 txt:-) || fail "could not look at the cursor in $3"
+    else
+        pixels=$(import -window root -crop "3x5+$1+$2" -depth 8 txt:-) || fail "could not look at the cursor"
+    fi
+    grep -q '^0,0: .*#1A1626' <<<"$pixels" && grep -q '^1,4: .*#1A1626' <<<"$pixels" &&
+        grep -q '^2,4: .*#FFFFFF' <<<"$pixels"
+}
+
+pointer_x=0
+pointer_y=0
+# Right after the game ends, the display may refuse a new connection for a moment.
+move_pointer() {
+    xdotool mousemove "$1" "$2" || ! game_running || fail "could not move the pointer to ($1, $2)"
+    pointer_x=$1
+    pointer_y=$2
+}
+
+# Nudges the pointer one pixel right and waits for a frame that shows the
+# cursor there. That frame was drawn after the nudge, so the game has read all
+# earlier input by the next frame, with the pointer where it was or one pixel
+# right of it. Moving on after the game has ended is fine: "Exit" ends it.
+nudge() {
+    move_pointer $((pointer_x + 1)) "$pointer_y"
+    await "$frame_limit" "no frame showed the pointer at ($pointer_x, $pointer_y)" cursor_at_pointer_or_ended
+}
+cursor_at_pointer_or_ended() { ! game_running || cursor_shown_at "$pointer_x" "$pointer_y"; }
+
+# Puts the pointer at (x, y) and waits until the game's step has seen it there:
+# after two nudges, the second frame's step ran after the first frame showed the
+# cursor, within one pixel of (x, y). The pointer ends one pixel left of (x, y).
+point() {
+    move_pointer $(($1 - 2)) "$2"
+    nudge
+    nudge
+}
+
+# The pointer rests off the island and off every menu line.
+park_x=100
+park_y=100
+park() { point "$park_x" "$park_y"; }
+
+# Clicks button 1 (left) or 3 (right) where the pointer is; once a frame has
+# shown a nudge, the game is bound to read the click with the pointer there.
+click() {
+    xdotool click "$1"
+    nudge
+}
+click_at() { point "$1" "$2"; click "$3"; }
+
+# Clicks menu line <line> once it shows "> line <": the game has seen the pointer on it.
+line_highlighted() { [ "$(pixels_of_colour "$(menu_line_region 1200 "$1" text)" "$highlight_colour")" -gt 20 ]; }
+click_line() {
+    # shellcheck disable=SC2046  # "x y"
+    move_pointer $(menu_line "$1")
+    await "$screen_limit" "menu line $1 did not highlight under the pointer" line_highlighted "$1"
+    click 1
+}
+
+press() { xdotool key --window "$window" "$1"; }
+
+# Photographs the screen as <name> once the game has drawn every input so far,
+# the pointer parked: as park, with the second frame's cursor looked for in the
+# screenshot itself.
+snap() {
+    move_pointer $((park_x - 2)) "$park_y"
+    nudge
+    move_pointer "$park_x" "$park_y"
+    await "$frame_limit" "no frame showed the pointer parked" shot_with_cursor_at_pointer "$1"
+}
+shot_with_cursor_at_pointer() { shot "$1" && cursor_shown_at "$pointer_x" "$pointer_y" "$1"; }
+
+# The game centres its window once it is shown; at the screen's size it then
+# covers the screen, and window and screen pixels are the same.
+window_covers_screen() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
+    [ "$geometry" = "X=0 Y=0 WIDTH=$screen_width HEIGHT=$screen_height " ]
 }
 
 # Starts the game and waits for its window: sets $game and $window.
 start_game() {
     "$binary" >game.out 2>game.err &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1)
+    window=$(timeout "$start_limit" xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1) || true
     [ -n "$window" ] || fail "the game window did not appear: $(cat game.err)"
+    await "$start_limit" "the window does not cover the screen" window_covers_screen
     xdotool windowfocus "$window" 2>/dev/null || true
-    sleep 1
+    frame_limit=$start_limit park
 }
-
-# A screen change closes and opens black bars in about a second.
-settle() { sleep 1.6; }
-point() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.25; }
-# The pointer rests off the island and off every menu line.
-park() { point 100 100; }
-click_at() { point "$1" "$2"; xdotool click "$3"; }
-# Menu lines are 32 pixels high; click a line by the top of its text.
-click_line() { click_at 960 $(($1 + 16)) 1; }
-press() { xdotool key --window "$window" "$1"; }
-
-# Uncompressed screenshots: PNG compression would take most of the run's time.
-shot() { import -window root "$1.ppm" || fail "could not take screenshot $1"; }
-# Pixels that differ between two screenshots inside a region WxH+X+Y.
-differing() { compare -metric AE -extract "$3" "$1.ppm" "$2.ppm" null: 2>&1 | cut -d' ' -f1; }
-# The brightest value (0..1) of a screenshot inside a region.
-brightest() { convert -extract "$2" "$1.ppm" -format '%[fx:maxima]' info:; }
-has_white_title() { awk "BEGIN { exit !($(brightest "$1" "$2") > 0.9) }"; }
 
 # "Exit" has been chosen: the game must end by itself, with status 0.
 expect_exit() {
-    for _ in $(seq 50); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
+    local deadline=$(($(milliseconds) + start_limit * 1000))
+    while game_running; do
+        [ "$(milliseconds)" -lt "$deadline" ] || fail "Exit did not end the game (waited $start_limit s)"
+        sleep 0.05
     done
-    kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
     local status=0
     wait "$game" || status=$?
     game=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status after Exit"
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after Exit: $(cat game.err)"
 }

@@ -1,13 +1,17 @@
 # Shared preparation of the end-to-end scripts. Source it, then call
 #   e2e_setup <script name> <shorewatch binary> <repository root>
 # It checks the arguments and tools, and makes $work: a fresh working folder that
-# sees the game's assets and holds a windowed 1920 x 1080 game.cfg. It sets
-# $binary, $root and $work, and removes $work when the script ends (unless
-# KEEP_E2E is set, to look at the screenshots of a failed run).
+# sees the game's assets and holds a game.cfg for a window as large as the
+# virtual screen (tools/virtual-screen.bash). It sets
+# $binary, $root and $work, and removes $work when the script ends, unless the
+# script failed (its screenshots and failure.png show why) or KEEP_E2E is set.
 # Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
-# virtual display of its own, in $work, with the steps of drive.bash at hand.
+# virtual display of its own, in $work, with the window's layout (layout.bash)
+# and the steps of drive.bash at hand.
 
-e2e_support=$(dirname "${BASH_SOURCE[0]}")
+e2e_support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e_screen="$e2e_support/../../../tools/virtual-screen.bash"
+source "$e2e_screen"
 
 fail() { echo "$e2e_name: FAIL: $*" >&2; exit 1; }
 
@@ -23,13 +27,14 @@ e2e_setup() {
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-${e2e_name%.sh}-XXXXXX")
-    trap e2e_cleanup EXIT
+    trap 'e2e_cleanup $?' EXIT
     ln -s "$root/assets" "$work/assets"
-    printf '# Display Settings\nwidth=1920\nheight=1080\nfullscreenMode=false\n' >"$work/game.cfg"
+    printf '# Display Settings\nwidth=%d\nheight=%d\nfullscreenMode=false\n' "$screen_width" "$screen_height" \
+        >"$work/game.cfg"
 }
 
 e2e_cleanup() {
-    if [ -n "${KEEP_E2E:-}" ]; then
+    if [ "$1" -ne 0 ] || [ -n "${KEEP_E2E:-}" ]; then
         echo "$e2e_name: kept $work" >&2
     else
         rm -rf "$work"
@@ -38,7 +43,8 @@ e2e_cleanup() {
 
 e2e_drive() {
     local seconds=$1
-    { echo "e2e_name=$e2e_name"; cat "$e2e_support/drive.bash" -; } >"$work/driver.sh"
-    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 1920x1080x24" bash driver.sh "$binary") ||
+    { echo "e2e_name=$e2e_name"; cat "$e2e_screen" "$e2e_support/layout.bash" "$e2e_support/drive.bash" -; } \
+        >"$work/driver.sh"
+    (cd "$work" && timeout "$seconds" "${xvfb[@]}" bash driver.sh "$binary") ||
         fail "the run failed (see above)"
 }
