@@ -71,13 +71,20 @@ void saveAndExit(Game& game) {
     game.changeGameState(MainMenu);
 }
 
+// Music streams on threads of the sound library: ending the process while they
+// play tears down the library's globals under them, which crashes or hangs.
+void exitGame(Game& game) {
+    game.sound.close();
+    game.platform->exitProcess(0);
+}
+
 void mainMenuAction(Game& game, int id) {
     switch (id) {
         case 1: game.changeGameState(NewGameScreen); break;
         case 2: loadGame(game); break;
         case 3: game.platform->openWebPage(howToPlayAddress()); break;
         case 4: game.changeGameState(Credits); break;
-        case 5: game.platform->exitProcess(0); break;
+        case 5: exitGame(game); break;
         default: break;
     }
 }
