@@ -36,20 +36,36 @@ BackdropCache::Inputs BackdropCache::inputsOf(const Game& game, bool withGround)
 
 void BackdropCache::drawTo(Game& game, bool withGround) {
     const Inputs inputs = inputsOf(game, withGround);
-    if (!picture || !(inputs == paintedFrom)) paint(game, inputs);
+    if (!textureReady(sf::Vector2u(static_cast<unsigned>(game.windowWidth), static_cast<unsigned>(game.windowHeight)))) {
+        paintOnto(*game.window, game, inputs);
+        return;
+    }
+    if (!(inputs == paintedFrom)) paint(game, inputs);
     // The backdrop is opaque everywhere: copying it replaces what the window held.
     sf::Sprite copy(picture->getTexture());
     game.window->draw(copy, sf::RenderStates(sf::BlendNone));
 }
 
+bool BackdropCache::textureReady(sf::Vector2u size) {
+    if (picture && picture->getSize() == size) return true;
+    if (refusedSize == size) return false;
+    picture = std::make_unique<sf::RenderTexture>();
+    // A new texture holds nothing yet; no window is 0 pixels wide, so it is painted before its first copy.
+    paintedFrom = Inputs();
+    if (createTexture(*picture, size.x, size.y)) return true;
+    picture.reset();
+    refusedSize = size;
+    return false;
+}
+
 void BackdropCache::paint(Game& game, const Inputs& inputs) {
-    const unsigned width = static_cast<unsigned>(game.windowWidth);
-    const unsigned height = static_cast<unsigned>(game.windowHeight);
-    if (!picture || picture->getSize() != sf::Vector2u(width, height)) {
-        picture = std::make_unique<sf::RenderTexture>();
-        picture->create(width, height);
-    }
-    sf::RenderTexture& target = *picture;
+    paintOnto(*picture, game, inputs);
+    picture->display();
+    paintedFrom = inputs;
+    ++paintings;
+}
+
+void BackdropCache::paintOnto(sf::RenderTarget& target, Game& game, const Inputs& inputs) {
     target.clear(sf::Color(0, 0, 0, 255));
     SpriteBatch batch(game.assetManager, target);
     batch.add(0, 0, "bg", 3, 3);
@@ -58,9 +74,6 @@ void BackdropCache::paint(Game& game, const Inputs& inputs) {
         for (const DrawCommand& command : mapDrawList(game).commands) batch.add(command);
     }
     batch.flush();
-    target.display();
-    paintedFrom = inputs;
-    ++paintings;
 }
 
 void Game::drawBackdrop() { backdrop.drawTo(*this, gameState == InGame); }

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <functional>
 #include <memory>
 
 class Game;
@@ -12,6 +13,9 @@ class Game;
 // of blending several times over, yet it changes only when the ground, the
 // markers or the pause do; so it is painted once into a texture of its own,
 // painted anew only after such a change, and copied to the window every frame.
+// When the driver cannot make that texture (a window larger than its largest
+// texture, a driver out of memory) the backdrop is painted straight into the
+// window every frame instead, as it was before there was a cache.
 class BackdropCache {
 public:
     // Copies the backdrop to the game's window, with the ground when withGround is set.
@@ -35,11 +39,23 @@ public:
     };
     static Inputs inputsOf(const Game& game, bool withGround);
 
+    // Makes the texture the backdrop is painted into; false when the driver
+    // refuses. Tests put a failing one in its place.
+    std::function<bool(sf::RenderTexture&, unsigned width, unsigned height)> createTexture =
+        [](sf::RenderTexture& texture, unsigned width, unsigned height) { return texture.create(width, height); };
+
     std::unique_ptr<sf::RenderTexture> picture;
+    // The window size the texture could not be made for; not asked for again
+    // every frame while the window keeps that size.
+    sf::Vector2u refusedSize;
     Inputs paintedFrom;
     // How many times the backdrop has been painted.
     int paintings = 0;
 
 private:
+    // True when the texture exists at this size, made now if need be.
+    bool textureReady(sf::Vector2u size);
     void paint(Game& game, const Inputs& inputs);
+    // The black, the background, its tint and the ground, onto any target.
+    static void paintOnto(sf::RenderTarget& target, Game& game, const Inputs& inputs);
 };

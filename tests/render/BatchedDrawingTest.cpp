@@ -204,3 +204,28 @@ TEST_F(BatchedDrawingTest, TheWorstBattleNeedsAFewDrawsInsteadOfOnePerSprite) {
     // Pictures whose texel borders fall on pixel centres go alone; the rest share draws.
     EXPECT_LE(batch.drawCalls * 10, static_cast<int>(scene.commands.size()));
 }
+
+// A driver that cannot make the backdrop's texture (a window larger than its
+// largest texture, or out of memory) used to leave the frame without a
+// background and the window uncleared. The backdrop is then painted straight
+// into the window every frame, and the frame looks the same; the texture is
+// not asked for again every frame.
+TEST_F(BatchedDrawingTest, WithoutTheBackdropsTextureEveryFrameIsPaintedStraightIntoTheWindow) {
+    int asked = 0;
+    game.backdrop.picture.reset();
+    game.backdrop.createTexture = [&asked](sf::RenderTexture&, unsigned, unsigned) {
+        ++asked;
+        return false;
+    };
+    battleScenes::mainMenu(game);
+    expectSamePicture("main menu backdrop");
+    battleScenes::earlyGame(game);
+    expectSamePicture("early game");
+    game.hoveredTile = {5, 5};
+    game.selectedTile = {9, 3};
+    expectSamePicture("hover and selection");
+    game.paused = true;
+    expectSamePicture("paused");
+    EXPECT_EQ(game.backdrop.picture, nullptr);
+    EXPECT_EQ(asked, 1);
+}
