@@ -11,9 +11,8 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup bad_inputs.sh "$@"
 
-e2e_drive 280 <<'DRIVER'
+cat "$(dirname "$0")/support/windows.bash" - <<'DRIVER' | e2e_drive 280
 good_cfg=$(cat game.cfg)
-
 # --- game.cfg with a size no window can have -------------------------------
 for size in "width=0
 height=1080" "width=-5
@@ -21,14 +20,21 @@ height=1080" "width=1920
 height=70000"; do
     label=$(echo "$size" | tr '\n' ' ')
     printf '%s\nfullscreenMode=false\n' "$size" >game.cfg
+    windows_gone '^Error$'
     "$binary" >game.out 2>game.err &
     game=$!
-    box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1)
-    [ -n "$box" ] || fail "$label: no message box: $(cat game.err)"
+    box=$(find_window '^Error$' 30) || fail "$label: no message box: $(cat game.err)"
     kill -0 "$game" 2>/dev/null || fail "$label: the game ended before the box was dismissed"
-    # Return closes the box at once; a key sent to the window itself would miss its release.
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
+    # Return closes the box; a key that comes before the box is ready is lost, so
+    # it is pressed again while the game runs, at most five times.
+    for _ in 1 2 3 4 5; do
+        timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key Return
+        for _ in $(seq 30); do
+            kill -0 "$game" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
     expect_exit
     grep -qx 'ERROR: game.cfg is incomplete. Creating new one...' <(cat game.out; echo) ||
         fail "$label: console said '$(cat game.out)'"
@@ -51,7 +57,8 @@ save_with_hearts() {
 }
 save_with_hearts 1000000000
 cp save.cfg refused.cfg
-start_game
+windows_gone '^Error$'
+launch_game
 park
 shot menu
 click_at 960 504 1   # Load Game
@@ -76,8 +83,7 @@ press Escape
 sleep 0.4
 click_at 960 648 1   # Save & Exit
 settle
-click_at 960 648 1   # Exit
-expect_exit
+exit_by_menu 960 648   # Exit
 grep -qx 'hearts:5' save.cfg || fail "Save & Exit wrote $(grep hearts: save.cfg)"
 echo "bad_inputs.sh: a billion hearts refused, five loaded"
 
@@ -88,7 +94,7 @@ convert -size 2000x1200 gradient:'#203060-#a0c0e0' -fill '#e04040' -draw 'rectan
     modded/assets/textures/bg.png
 cp game.cfg modded/
 cd modded
-start_game
+launch_game
 park
 shot modded_menu
 # The red block lies at window pixels 1800..2100 x 900..1080 at the background's
@@ -107,8 +113,7 @@ press Escape
 sleep 0.4
 click_at 960 648 1   # Save & Exit
 settle
-click_at 960 648 1   # Exit
-expect_exit
+exit_by_menu 960 648   # Exit
 cd ..
 echo "bad_inputs.sh: ok"
 DRIVER

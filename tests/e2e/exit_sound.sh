@@ -12,13 +12,12 @@ source "$(dirname "$0")/support/setup.bash"
 e2e_setup exit_sound.sh "$@"
 runs=${EXIT_RUNS:-100}
 
-e2e_drive $((60 + 12 * runs)) <<DRIVER
+cat "$(dirname "$0")/support/windows.bash" - <<DRIVER | e2e_drive $((60 + 12 * runs))
 export ALSOFT_DRIVERS=null
 for run in \$(seq $runs); do
     # The menu music starts with the first frames, before the window shows.
-    start_game
-    click_at 960 648 1   # Exit
-    expect_exit
+    launch_game
+    exit_by_menu 960 648
     grep -q 'No sound device' game.err && fail "run \$run: the game found no sound device, so no music played"
     # SFML's note that the virtual display has no vertical sync is the only line allowed.
     said=\$(grep -v '^Setting vertical sync not supported\$' game.err || true)
