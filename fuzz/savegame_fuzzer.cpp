@@ -20,6 +20,7 @@
 
 #include "core/Game.h"
 #include "save/SaveFile.h"
+#include "save/SavedGame.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -129,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     changed = true;
+    // The HUD draws one picture per heart: a loaded game never has more than a new one.
+    if (game->hearts > mostHearts) std::abort();
     const unsigned share = shareOf(data, size);
     if (share % 8 != 0) return 0;
 

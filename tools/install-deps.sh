@@ -5,7 +5,8 @@ set -euo pipefail
 
 play_packages=(cmake g++ make libsfml-dev libx11-dev xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-               clang libclang-rt-14-dev libgl1-mesa-dri dpkg-dev desktop-file-utils appstream file)
+               clang libclang-rt-14-dev libgl1-mesa-dri dpkg-dev desktop-file-utils appstream file
+               chromium)
 
 wanted=("${play_packages[@]}")
 if [ "${1:-play}" = test ]; then

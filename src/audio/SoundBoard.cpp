@@ -29,6 +29,11 @@ void SoundBoard::open(const std::string& path) {
     sendMusicVolumes();
 }
 
+void SoundBoard::close() {
+    sink = &silentSink;
+    deviceSink.reset();
+}
+
 MusicId SoundBoard::musicFor(int state) { return state == InGame ? MusicId::Battle : MusicId::Menu; }
 
 bool SoundBoard::voiceFree(SoundId id) {

@@ -39,6 +39,10 @@ public:
     // Once a frame: advances the board's clock and fades the music toward the
     // loop of the screen shown (menus or battle, the battle quieter while paused).
     void update(double deltaTime, int gameState, bool paused);
+    // Stops every sound and closes the sound device; the board is silent from
+    // then on. "Exit" calls it first: the process then ends without the sound
+    // library's threads still playing while its globals are torn down.
+    void close();
     // M: mutes or unmutes everything and keeps the choice in the settings file.
     void toggleMute();
 

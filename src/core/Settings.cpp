@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "core/Platform.h"
+#include "core/SystemPlatform.h"
 
 namespace {
 
@@ -41,6 +44,16 @@ std::string valueAfter(const std::string& line, std::size_t headLength) {
 }
 
 }  // namespace
+
+int largestWindowSide() {
+    // SFML ends the process when it looks for a graphics driver without a display.
+    if (!displayAvailable()) return windowSideCeiling;
+    return static_cast<int>(std::min<unsigned>(sf::Texture::getMaximumSize(), windowSideCeiling));
+}
+
+bool windowSizeFits(int width, int height, int largestSide) {
+    return width >= 1 && height >= 1 && width <= largestSide && height <= largestSide;
+}
 
 SettingsParse parseSettings(const std::string& text) {
     SettingsParse result;
@@ -105,7 +118,9 @@ void loadSettings(int* settings, Platform& platform) {
     file.close();
 
     const SettingsParse parsed = parseSettings(text.str());
-    if (!parsed.complete) {
+    // A width of 0 ended in an X error, -5 became a window 65531 pixels wide and
+    // 70000 hung the start: a size no window can have is a broken file.
+    if (!parsed.complete || !windowSizeFits(parsed.values[0], parsed.values[1], largestWindowSide())) {
         std::cout << "ERROR: game.cfg is incomplete. Creating new one..." << std::flush;
         std::remove(settingsFileName);
         createNewSettingsFile(platform);

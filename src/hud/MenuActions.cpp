@@ -74,13 +74,20 @@ void saveAndExit(Game& game) {
     game.changeGameState(MainMenu);
 }
 
+// Music streams on threads of the sound library: ending the process while they
+// play tears down the library's globals under them, which crashes or hangs.
+void exitGame(Game& game) {
+    game.sound.close();
+    game.platform->exitProcess(0);
+}
+
 void mainMenuAction(Game& game, int id) {
     switch (id) {
         case hudId::newGame: game.changeGameState(NewGameScreen); break;
         case hudId::loadGame: loadGame(game); break;
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
-        case hudId::exitGame: game.platform->exitProcess(0); break;
+        case hudId::exitGame: exitGame(game); break;
         default: break;
     }
 }

@@ -13,20 +13,36 @@ bool BackdropCache::Inputs::operator==(const Inputs& other) const {
 }
 
 void BackdropCache::drawTo(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
-    if (!picture || !(inputs == paintedFrom)) paint(assets, inputs);
+    if (!textureReady(sf::Vector2u(static_cast<unsigned>(inputs.windowWidth), static_cast<unsigned>(inputs.windowHeight)))) {
+        paintOnto(target, assets, inputs);
+        return;
+    }
+    if (!(inputs == paintedFrom)) paint(assets, inputs);
     // The backdrop is opaque everywhere: copying it replaces what the target held.
     sf::Sprite copy(picture->getTexture());
     target.draw(copy, sf::RenderStates(sf::BlendNone));
 }
 
+bool BackdropCache::textureReady(sf::Vector2u size) {
+    if (picture && picture->getSize() == size) return true;
+    if (refusedSize == size) return false;
+    picture = std::make_unique<sf::RenderTexture>();
+    // A new texture holds nothing yet; no window is 0 pixels wide, so it is painted before its first copy.
+    paintedFrom = Inputs();
+    if (createTexture(*picture, size.x, size.y)) return true;
+    picture.reset();
+    refusedSize = size;
+    return false;
+}
+
 void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
-    const unsigned width = static_cast<unsigned>(inputs.windowWidth);
-    const unsigned height = static_cast<unsigned>(inputs.windowHeight);
-    if (!picture || picture->getSize() != sf::Vector2u(width, height)) {
-        picture = std::make_unique<sf::RenderTexture>();
-        picture->create(width, height);
-    }
-    sf::RenderTexture& target = *picture;
+    paintOnto(*picture, assets, inputs);
+    picture->display();
+    paintedFrom = inputs;
+    ++paintings;
+}
+
+void BackdropCache::paintOnto(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
     target.clear(sf::Color(0, 0, 0, 255));
     SpriteBatch batch(assets, target);
     batch.add(0, 0, "bg", 3, 3);
@@ -35,7 +51,4 @@ void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
         for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);
     }
     batch.flush();
-    target.display();
-    paintedFrom = inputs;
-    ++paintings;
 }

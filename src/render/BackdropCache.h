@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <functional>
 #include <memory>
 
 #include "render/Ground.h"
@@ -14,6 +16,9 @@ class AssetManager;
 // of blending several times over, yet it changes only when the ground, the
 // markers or the pause do; so it is painted once into a texture of its own,
 // painted anew only after such a change, and copied to the window every frame.
+// When the driver cannot make that texture (a window larger than its largest
+// texture, a driver out of memory) the backdrop is painted straight into the
+// window every frame instead, as it was before there was a cache.
 class BackdropCache {
 public:
     // Everything the backdrop is painted from; a different one means painting it again.
@@ -28,11 +33,23 @@ public:
     // Copies the backdrop painted from these inputs to the target.
     void drawTo(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs);
 
+    // Makes the texture the backdrop is painted into; false when the driver
+    // refuses. Tests put a failing one in its place.
+    std::function<bool(sf::RenderTexture&, unsigned width, unsigned height)> createTexture =
+        [](sf::RenderTexture& texture, unsigned width, unsigned height) { return texture.create(width, height); };
+
     std::unique_ptr<sf::RenderTexture> picture;
+    // The window size the texture could not be made for; not asked for again
+    // every frame while the window keeps that size.
+    sf::Vector2u refusedSize;
     Inputs paintedFrom;
     // How many times the backdrop has been painted.
     int paintings = 0;
 
 private:
+    // True when the texture exists at this size, made now if need be.
+    bool textureReady(sf::Vector2u size);
     void paint(AssetManager& assets, const Inputs& inputs);
+    // The black, the background, its tint and the ground, onto any target.
+    static void paintOnto(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs);
 };

@@ -35,12 +35,20 @@ unsigned nextPowerOfTwo(unsigned value) {
 
 void SpriteAtlas::build(const std::map<std::string, sf::Texture>& textures,
                         const std::map<std::string, sf::Sprite>& sprites) {
+    build(textures, sprites, sf::Texture::getMaximumSize());
+}
+
+void SpriteAtlas::build(const std::map<std::string, sf::Texture>& textures,
+                        const std::map<std::string, sf::Sprite>& sprites, unsigned largestSide) {
     regions.clear();
+    const unsigned width = std::min(atlasWidth, largestSide);
     std::vector<Picture> pictures;
     for (const auto& [name, source] : textures) {
         const auto sprite = sprites.find(name);
         if (sprite == sprites.end() || sprite->second.getTexture() != &source) continue;
         if (source.getSize().x == 0 || source.getSize().y == 0) continue;  // a missing picture draws nothing
+        // A picture wider than the atlas (a modder's full-screen background) keeps its own texture.
+        if (source.getSize().x + 2 * border > width || source.getSize().y + 2 * border > largestSide) continue;
         pictures.push_back({&name, source.copyToImage()});
     }
     // Tallest first, in shelves across the atlas.
@@ -50,34 +58,41 @@ void SpriteAtlas::build(const std::map<std::string, sf::Texture>& textures,
     unsigned x = border;
     unsigned y = border;
     unsigned shelfHeight = 0;
-    std::vector<sf::Vector2u> places;
+    unsigned used = 0;
+    std::vector<std::pair<const Picture*, sf::Vector2u>> placed;
     for (const Picture& picture : pictures) {
         const sf::Vector2u size = picture.image.getSize();
-        if (x + size.x + border > atlasWidth) {
+        if (x + size.x + border > width) {
             x = border;
             y += shelfHeight + 2 * border;
             shelfHeight = 0;
         }
-        places.emplace_back(x, y);
+        // Beyond the driver's largest texture the atlas would not load at all:
+        // what does not fit below the last shelf is drawn on its own.
+        if (y + size.y + border > largestSide) continue;
+        placed.emplace_back(&picture, sf::Vector2u(x, y));
         x += size.x + 2 * border;
         shelfHeight = std::max(shelfHeight, size.y);
+        used = std::max(used, y + size.y + border);
     }
-    const unsigned height = nextPowerOfTwo(y + shelfHeight + border);
+    if (placed.empty()) return;
+    const unsigned height = std::min(nextPowerOfTwo(used), largestSide);
     sf::Image atlas;
-    atlas.create(atlasWidth, height, sf::Color::Transparent);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const Picture& picture = pictures[i];
-        blitWithBorder(atlas, picture.image, places[i].x, places[i].y);
-        const sf::Texture& source = textures.at(*picture.name);
+    atlas.create(width, height, sf::Color::Transparent);
+    for (const auto& [picture, place] : placed) {
+        blitWithBorder(atlas, picture->image, place.x, place.y);
+        const sf::Texture& source = textures.at(*picture->name);
         Region region;
-        region.rect = sf::IntRect(static_cast<int>(places[i].x), static_cast<int>(places[i].y),
-                                  static_cast<int>(picture.image.getSize().x), static_cast<int>(picture.image.getSize().y));
-        region.sprite = &sprites.at(*picture.name);
+        region.rect = sf::IntRect(static_cast<int>(place.x), static_cast<int>(place.y),
+                                  static_cast<int>(picture->image.getSize().x),
+                                  static_cast<int>(picture->image.getSize().y));
+        region.sprite = &sprites.at(*picture->name);
         region.source = &source;
         region.sourceSize = source.getSize();
-        regions.emplace(*picture.name, region);
+        regions.emplace(*picture->name, region);
     }
-    texture.loadFromImage(atlas);
+    // A driver that refuses the atlas all the same leaves every picture to be drawn on its own.
+    if (!texture.loadFromImage(atlas)) regions.clear();
 }
 
 const SpriteAtlas::Region* SpriteAtlas::find(const std::string& name) const {

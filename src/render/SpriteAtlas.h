@@ -22,8 +22,14 @@ public:
         sf::Vector2u sourceSize;
     };
 
-    // Copies every non-empty texture of the catalogue into the atlas.
+    // Copies every non-empty texture of the catalogue into the atlas, within the
+    // driver's largest texture. A picture that does not fit (wider than the
+    // atlas, or below its last shelf) is left out: it keeps its own texture and
+    // is drawn on its own.
     void build(const std::map<std::string, sf::Texture>& textures, const std::map<std::string, sf::Sprite>& sprites);
+    // The same with the largest side the atlas may have given, as a smaller driver would.
+    void build(const std::map<std::string, sf::Texture>& textures, const std::map<std::string, sf::Sprite>& sprites,
+               unsigned largestSide);
     // The picture of that name, or null when it is not in the atlas or the
     // catalogue's sprite no longer shows the texture it was copied from.
     const Region* find(const std::string& name) const;

@@ -137,5 +137,5 @@ bool SavedGame::parse(std::string_view text) {
     if (!mapSeen) return false;
     for (const Variable& variable : variables)
         if (!variable.seen) return false;
-    return true;
+    return hearts <= mostHearts;
 }

@@ -38,6 +38,10 @@ struct SavedEntity {
 //   nothing before or after, within the range of int, and no larger than one
 //   billion either way: the game adds rewards, damage and kill bonuses to these
 //   values, and a number near the end of int's range would overflow in play.
+// - "hearts:" is at most mostHearts: a game starts with five hearts and never
+//   gains one, and the HUD draws one picture per heart, so a larger count is
+//   a damaged or edited file. Zero and below stay allowed (a game saved as its
+//   last heart went ends on the score screen as soon as it is loaded).
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -55,6 +59,8 @@ struct SavedGame {
     bool parse(std::string_view text);
 };
 
+// The most hearts a saved game may hold: as many as a game starts with.
+constexpr int mostHearts = 5;
 // The largest magnitude a number in a saved game may have.
 constexpr int savedNumberLimit = 1000000000;
 // A number of a saved game: a whole number within +-savedNumberLimit.

@@ -10,6 +10,8 @@
 
 #include "audio/AudioDeviceProbe.h"
 #include "audio/DeviceSink.h"
+#include "audio/SoundBoard.h"
+#include "core/GameState.h"
 
 namespace {
 
@@ -86,7 +88,28 @@ void playWithoutFiles() {
     std::exit(0);
 }
 
+// "Exit" as the game takes it: the board, never destroyed like the game's, is
+// closed with the menu music streaming, and the process ends at once.
+void exitWhileTheMusicPlays() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    SoundBoard* board = new SoundBoard;
+    board->open("no such folder/sound.cfg");
+    if (board->deviceSink == nullptr) failWith("the output-less device was not found");
+    for (int i = 0; i < 10; ++i) board->update(0.1, MainMenu, false);
+    if (board->deviceSink->music[static_cast<int>(MusicId::Menu)].getStatus() != sf::Music::Playing)
+        failWith("no menu music");
+    board->close();
+    if (board->deviceSink != nullptr || board->sink != &board->silentSink) failWith("the device is still open");
+    board->play(SoundId::ShotIce);  // a silent board takes requests as before
+    std::exit(0);
+}
+
 }  // namespace
+
+TEST(DeviceSinkTest, ExitWithTheMusicPlayingEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWhileTheMusicPlays(), ::testing::ExitedWithCode(0), "^$");
+}
 
 TEST(DeviceSinkTest, MissingAndBrokenFilesAreSkipped) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

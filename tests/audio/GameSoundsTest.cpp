@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "sim/OpenIsland.h"
+#include "support/RecordingPlatform.h"
 #include "world/TileKind.h"
 
 // Which sound each event of the game asks for, heard through a recorder.
@@ -241,4 +242,25 @@ TEST_F(GameSoundsTest, AStepsHappeningsAreHeardInThatStepBeforeTheSwoosh) {
     std::vector<SoundId> heard;
     for (const RecordingSoundSink::Effect& effect : sink.effects) heard.push_back(effect.id);
     EXPECT_EQ(heard, (std::vector<SoundId>{SoundId::AltarHit, SoundId::MonsterDeath, SoundId::Transition}));
+}
+
+// "Exit" used to end the process with the music still streaming on the sound
+// library's threads. The sound is stopped and the device closed first.
+TEST_F(GameSoundsTest, ExitStopsTheSoundBeforeTheProcessEnds) {
+    struct ExitWatcher : RecordingPlatform {
+        void exitProcess(int status) override {
+            soundClosed = game->sound.sink == &game->sound.silentSink && game->sound.deviceSink == nullptr;
+            RecordingPlatform::exitProcess(status);
+        }
+        Game* game = nullptr;
+        bool soundClosed = false;
+    } platform;
+    platform.game = &game;
+    game.platform = &platform;
+    game.gameState = MainMenu;
+    game.hud->updateHudElements(MainMenu);
+    click(5);
+    EXPECT_EQ(platform.exitStatuses, std::vector<int>{0});
+    EXPECT_TRUE(platform.soundClosed);
+    game.platform = &game.systemPlatform;
 }

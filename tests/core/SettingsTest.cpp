@@ -134,6 +134,12 @@ TEST(SettingsTest, MissingOrUnusableFileIsRewrittenThenTheGameEnds) {
         {"empty", true, "", incomplete},
         {"a key twice", true, "width=1\nheight=2\nfullscreenMode=true\nwidth=3\n", incomplete},
         {"broken width", true, "width = 1920\nheight=1080\nfullscreenMode=true\n", incomplete},
+        // Sizes no window can have: an X error, a 65531-pixel window and a hang before.
+        {"width 0", true, "width=0\nheight=1080\nfullscreenMode=false\n", incomplete},
+        {"width -5", true, "width=-5\nheight=1080\nfullscreenMode=false\n", incomplete},
+        {"height 0", true, "width=1920\nheight=0\nfullscreenMode=true\n", incomplete},
+        {"height 70000", true, "width=1920\nheight=70000\nfullscreenMode=false\n", incomplete},
+        {"width beyond the ceiling", true, "width=16385\nheight=600\nfullscreenMode=false\n", incomplete},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +167,47 @@ TEST(SettingsTest, MissingOrUnusableFileIsRewrittenThenTheGameEnds) {
         EXPECT_EQ(settings[1], 1080);
         EXPECT_EQ(settings[2], 1);
         EXPECT_TRUE(secondStart.exitStatuses.empty());
+    }
+}
+
+TEST(SettingsTest, AWindowSideIsOneToTheLargestTheDriverAllows) {
+    struct Case {
+        int width, height, largestSide;
+        bool fits;
+    };
+    const Case cases[] = {
+        {800, 600, 16384, true},    {3840, 2160, 16384, true}, {1, 1, 16384, true},
+        {16384, 16384, 16384, true}, {3840, 2160, 4096, true}, {4096, 600, 4096, true},
+        {4097, 600, 4096, false},   {600, 4097, 4096, false},  {0, 600, 16384, false},
+        {600, 0, 16384, false},     {-5, 600, 16384, false},   {600, -1, 16384, false},
+        {70000, 600, 16384, false}, {16385, 600, 16384, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowSizeFits(c.width, c.height, c.largestSide), c.fits)
+            << c.width << " x " << c.height << " within " << c.largestSide;
+    // The limit here: the driver's, never beyond the ceiling, and room for a 4K screen.
+    EXPECT_LE(largestWindowSide(), windowSideCeiling);
+    EXPECT_GE(largestWindowSide(), 3840);
+}
+
+TEST(SettingsTest, SizesPlayersUseStart) {
+    const int sizes[][2] = {{800, 600}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size[0]);
+        ScopedWorkingDirectory folder;
+        const std::string text =
+            "width=" + std::to_string(size[0]) + "\nheight=" + std::to_string(size[1]) + "\nfullscreenMode=false\n";
+        writeFile("game.cfg", text);
+        RecordingPlatform platform;
+        int settings[3] = {-1, -1, -1};
+        testing::internal::CaptureStdout();
+        loadSettings(settings, platform);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_TRUE(platform.exitStatuses.empty());
+        EXPECT_EQ(readFile("game.cfg"), text);
+        EXPECT_EQ(settings[0], size[0]);
+        EXPECT_EQ(settings[1], size[1]);
+        EXPECT_EQ(settings[2], 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "render/SpriteBatch.h"
 #include "hud/Hud.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
@@ -137,5 +138,58 @@ TEST(BrokenAssetsTest, SomePicturesAndEveryFontBroken) {
     });
     Game game(1920, 1080, 2.0f, false);
     game.pointerOverride = sf::Vector2i(700, 500);
+    for (long pixels : drawEveryScreen(game)) EXPECT_GT(pixels, 0);
+}
+
+// A modder's background of 2000 x 1200 pixels, wider than the sprite atlas, used
+// to be copied past the atlas's pixels and drawn garbled. It keeps its own
+// texture and is drawn whole, exactly as a sprite of its own; every screen draws.
+TEST(BrokenAssetsTest, APictureLargerThanTheAtlasIsDrawnOnItsOwn) {
+    ScopedWorkingDirectory folder;
+    copyAssets(folder.previous / "assets", [](const fs::path&) { return false; });
+    sf::Image background;
+    background.create(2000, 1200);
+    for (unsigned y = 0; y < 1200; ++y)
+        for (unsigned x = 0; x < 2000; ++x)
+            background.setPixel(x, y, sf::Color(static_cast<sf::Uint8>(x), static_cast<sf::Uint8>(y),
+                                                static_cast<sf::Uint8>(x / 256 * 32 + y / 256), 255));
+    ASSERT_TRUE(background.saveToFile("assets/textures/bg.png"));
+
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(700, 500);
+    AssetManager& assets = game.assetManager;
+    EXPECT_EQ(assets.textures.at("bg").getSize(), sf::Vector2u(2000, 1200));
+    EXPECT_EQ(assets.atlas.find("bg"), nullptr);
+    EXPECT_NE(assets.atlas.find("heart"), nullptr);
+    EXPECT_LE(assets.atlas.texture.getSize().x, 1024u);
+
+    auto render = [&](const std::function<void(sf::RenderTexture&)>& paint) {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(1920, 1080));
+        target.clear();
+        paint(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const sf::Image batched = render([&](sf::RenderTexture& target) {
+        SpriteBatch batch(assets, target);
+        batch.add(0, 0, "bg", 3, 3);
+        batch.add(40, 40, "heart", 4, 4);
+        batch.flush();
+    });
+    const sf::Image alone = render([&](sf::RenderTexture& target) {
+        sf::Sprite sprite(assets.textures.at("bg"));
+        sprite.setScale(3, 3);
+        target.draw(sprite);
+        sf::Sprite heart(assets.textures.at("heart"));
+        heart.setPosition(40, 40);
+        heart.setScale(4, 4);
+        target.draw(heart);
+    });
+    ASSERT_EQ(batched.getSize(), alone.getSize());
+    for (unsigned y = 0; y < 1080; y += 3)
+        for (unsigned x = 0; x < 1920; x += 3) ASSERT_EQ(batched.getPixel(x, y), alone.getPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(alone.getPixel(1919, 1079), background.getPixel(1919 / 3, 1079 / 3));
+
     for (long pixels : drawEveryScreen(game)) EXPECT_GT(pixels, 0);
 }

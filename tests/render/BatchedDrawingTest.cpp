@@ -240,3 +240,28 @@ TEST_F(BatchedDrawingTest, EveryScreensListLooksTheSameThroughTheBatch) {
                                        << difference.firstY;
     }
 }
+
+// A driver that cannot make the backdrop's texture (a window larger than its
+// largest texture, or out of memory) used to leave the frame without a
+// background and the window uncleared. The backdrop is then painted straight
+// into the window every frame, and the frame looks the same; the texture is
+// not asked for again every frame.
+TEST_F(BatchedDrawingTest, WithoutTheBackdropsTextureEveryFrameIsPaintedStraightIntoTheWindow) {
+    int asked = 0;
+    game.backdrop.picture.reset();
+    game.backdrop.createTexture = [&asked](sf::RenderTexture&, unsigned, unsigned) {
+        ++asked;
+        return false;
+    };
+    battleScenes::mainMenu(game);
+    expectSamePicture("main menu backdrop");
+    battleScenes::earlyGame(game);
+    expectSamePicture("early game");
+    game.hoveredTile = {5, 5};
+    game.selectedTile = {9, 3};
+    expectSamePicture("hover and selection");
+    game.paused = true;
+    expectSamePicture("paused");
+    EXPECT_EQ(game.backdrop.picture, nullptr);
+    EXPECT_EQ(asked, 1);
+}

@@ -142,3 +142,22 @@ TEST(SavedGameTest, NumbersBeyondABillionAreRefused) {
                           {"-2147483648", std::nullopt}, {"42", 42}};
     for (const Case& c : cases) EXPECT_EQ(parseSavedNumber(c.text), c.value) << c.text;
 }
+
+// The HUD draws one picture per heart every frame, so a saved game with a
+// billion hearts asked for gigabytes in its first frame. A game never has more
+// than it starts with; a count above that is refused, one at or below zero ends
+// the loaded game on the score screen as before.
+TEST(SavedGameTest, HeartsBeyondWhatAGameStartsWithAreRefused) {
+    struct Case {
+        const char* hearts;
+        bool accepted;
+    };
+    const Case cases[] = {{"5", true},       {"1", true},         {"0", true},          {"-3", true},
+                          {"6", false},      {"7", false},        {"10000000", false},  {"1000000000", false}};
+    for (const Case& c : cases) {
+        const std::string text = mapLine('0') + "\ntime:12\nhearts:" + c.hearts +
+                                 "\ncrystals:450\nmonsterskilled:17\ndifficulty:2\n";
+        SavedGame saved;
+        EXPECT_EQ(saved.parse(text), c.accepted) << c.hearts;
+    }
+}
