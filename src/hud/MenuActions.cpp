@@ -81,6 +81,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: game.platform->exitProcess(0); break;
+        case hudId::records: game.changeGameState(RecordsScreen); break;
         default: break;
     }
 }
@@ -122,6 +123,7 @@ void Hud::executeMenuAction() {
         case InGame: inGameAction(*game, id); break;
         case Score:
         case Credits:
+        case RecordsScreen:
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
         default: break;
