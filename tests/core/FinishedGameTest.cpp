@@ -8,7 +8,6 @@
 #include "core/GameFixture.h"
 #include "hud/ScoreScreen.h"
 #include "support/FileText.h"
-#include "support/ScopedWorkingDirectory.h"
 #include "world/World.h"
 
 namespace {
@@ -39,8 +38,6 @@ protected:
         const DrawCommand& last = list.commands.back();
         return last.y == 684 ? last.name : "";
     }
-
-    ScopedWorkingDirectory folder;
 };
 
 }  // namespace
