@@ -47,8 +47,10 @@ void Game::drawScreenTransition() {
         if (value >= coveredLength) {
             const int leaving = gameState;
             gameState = static_cast<int>(nextGameState);
-            if (gameState == Score) sound.play(SoundId::GameOver);
-            if (gameState == Score) recordFinishedGame(*this);
+            if (gameState == Score) {
+                sound.play(SoundId::GameOver);
+                recordFinishedGame(*this);
+            }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
             paused = false;

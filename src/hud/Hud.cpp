@@ -75,8 +75,6 @@ void Hud::updateHudElements(int state) {
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);
             break;
         case Credits:
-            addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
-            break;
         case RecordsScreen:
             addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
             break;
