@@ -1,5 +1,6 @@
 #include "hud/RecordsScreen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/Game.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // One column of a difficulty's table: its heading and where its values are
-// centred, in the table's text size right of the difficulty's centre.
+// centred, in field units right of the difficulty's centre.
 struct Field {
     const char* heading;
     float offset;
@@ -38,8 +39,11 @@ struct RecordsLayout {
     int bandTop() const { return nameTop() - grid.lineGap; }
     int bandBottom() const { return rowTop(recordsPerDifficulty) + grid.lineGap / 2; }
     int columnCentre(int difficulty) const { return windowWidth * (2 * difficulty + 1) / (2 * recordDifficulties); }
+    // The table's text size, or less where a narrow window would make the
+    // difficulties' columns run into each other (the fields span 40 units).
+    int fieldUnit() const { return std::min(textSize(), windowWidth / recordDifficulties / 40); }
     int fieldCentre(int difficulty, const Field& field) const {
-        return columnCentre(difficulty) + static_cast<int>(field.offset * static_cast<float>(textSize()));
+        return columnCentre(difficulty) + static_cast<int>(field.offset * static_cast<float>(fieldUnit()));
     }
 };
 

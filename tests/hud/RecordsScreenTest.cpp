@@ -256,3 +256,16 @@ TEST_F(RecordsScreenTest, Screenshots) {
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
     }
 }
+
+// In a 1280-pixel window the fields draw closer together (10 pixels a unit),
+// so that each difficulty keeps to its third of the window.
+TEST(RecordsScreenLayoutTest, NarrowWindowsKeepTheColumnsApart) {
+    Game narrow(1280, 720, 2.0f, false);
+    const DrawList list = recordsDrawList(*narrow.hud);
+    std::vector<float> headingX;
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == DrawCommand::Text && command.size == 16 && command.y == 216) headingX.push_back(command.x);
+    const std::vector<float> expected = {78,  128, 178, 228, 278,  338,  505,  555,  605,
+                                         655, 705, 765, 931, 981, 1031, 1081, 1131, 1191};
+    EXPECT_EQ(headingX, expected);
+}
