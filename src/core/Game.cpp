@@ -69,6 +69,7 @@ void Game::createWindow() {
 
 void Game::run() {
     sound.open();
+    records.load();
     while (window->isOpen()) {
         handleEvents();
         update();
@@ -106,11 +107,13 @@ void Game::handleEvent(const sf::Event& e) {
         showDebugInfo = true;
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu)
+        changeGameState(RecordsScreen);
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
         } else if (e.key.code == sf::Keyboard::Escape) {
-            if (gameState == NewGameScreen || gameState == Credits) {
+            if (gameState == NewGameScreen || gameState == Credits || gameState == RecordsScreen) {
                 changeGameState(MainMenu);
             } else if (gameState == InGame) {
                 paused = !paused;
@@ -184,6 +187,9 @@ void Game::draw() {
         break;
     case Credits:
         hud->drawCredits();
+        break;
+    case RecordsScreen:
+        hud->drawRecords();
         break;
     default:
         drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),

@@ -11,6 +11,7 @@
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
+#include "save/Records.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "world/IsoProjection.h"
@@ -125,6 +126,8 @@ public:
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
     DrawScratch drawScratch;
+    // The best games, read from scores.cfg when the game starts and written when one ends.
+    Records records;
 };
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so on.

@@ -1,3 +1,4 @@
+#include "core/FinishedGame.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 
@@ -44,8 +45,14 @@ void Game::drawScreenTransition() {
     if (phase == covered) {
         drawBlack(*window, 0, windowWidth, windowHeight);
         if (value >= coveredLength) {
+            const int leaving = gameState;
             gameState = static_cast<int>(nextGameState);
-            if (gameState == Score) sound.play(SoundId::GameOver);
+            if (gameState == Score) {
+                sound.play(SoundId::GameOver);
+                recordFinishedGame(*this);
+            }
+            // The records screen tells of an unreadable scores.cfg only once.
+            if (leaving == RecordsScreen) records.keptAsideAs.reset();
             paused = false;
             hud->updateHudElements(gameState);
             screenTransitionPhase = opening;

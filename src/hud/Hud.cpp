@@ -56,6 +56,8 @@ void Hud::updateHudElements(int state) {
         case MainMenu:
             for (const MainMenuLine& line : mainMenuLines)
                 addMeasuredLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
+            addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
+                          hudId::records);
             break;
         case NewGameScreen:
             addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
@@ -73,6 +75,7 @@ void Hud::updateHudElements(int state) {
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);
             break;
         case Credits:
+        case RecordsScreen:
             addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
             break;
         default:

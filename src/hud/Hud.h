@@ -39,6 +39,7 @@ public:
     void drawPauseOverlay();
     void drawGameHud(int unused);
     void drawScore();
+    void drawRecords();
 
     Game* game;
     std::vector<hudElement> hudElements;

@@ -12,6 +12,15 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
 
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
+sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot) {
+    const int size = static_cast<int>(CornerButtons::size * scale);
+    const int margin = static_cast<int>(CornerButtons::margin * scale);
+    const int pitch = size + static_cast<int>(CornerButtons::gap * scale);
+    const int left = windowWidth - margin - size - slot * pitch;
+    return sf::FloatRect(static_cast<float>(left), static_cast<float>(margin), static_cast<float>(size),
+                         static_cast<float>(size));
+}
+
 sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, sf::Vector2i tile) {
     const float s = projection.scale;
     const sf::Vector2i tileCorner = projection.tileCornerPixels(tile.x, tile.y);

@@ -22,6 +22,8 @@ constexpr int loadGame = 2;
 constexpr int howToPlay = 3;
 constexpr int credits = 4;
 constexpr int exitGame = 5;
+// The main menu's trophy button, which opens the records.
+constexpr int records = 7;
 // New-game screen.
 constexpr int difficulty = 1;
 constexpr int element = 2;
@@ -37,6 +39,8 @@ constexpr int buildBarBackground = -3;
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
 inline const sf::Color menuLabelGrey(169, 169, 169, 255);
 inline const sf::Color menuHighlightGrey(105, 105, 105, 255);
+// The gold of the trophy: the newest record, and a game's place among the records.
+inline const sf::Color recordGold(230, 189, 78, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -80,6 +84,19 @@ constexpr int confirmLine = 4;
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
+
+// The square picture buttons of the main menu's top right corner, counted from
+// the corner: slot 0 sits in the corner, slot 1 to its left, and so on. Each is
+// `size` texture pixels square, `margin` from the window's edges and `gap` from
+// its neighbour.
+struct CornerButtons {
+    static constexpr int size = 20;
+    static constexpr int margin = 6;
+    static constexpr int gap = 4;
+};
+sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot);
+// The trophy's place: left of the corner's own slot.
+constexpr int recordsButtonSlot = 1;
 
 // The corner at which the build bar's picture is drawn for a selected tile:
 // the tile's corner cut to pixels, moved left and cut again, then moved down

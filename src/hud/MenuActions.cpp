@@ -88,6 +88,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
+        case hudId::records: game.changeGameState(RecordsScreen); break;
         default: break;
     }
 }
@@ -129,6 +130,7 @@ void Hud::executeMenuAction() {
         case InGame: inGameAction(*game, id); break;
         case Score:
         case Credits:
+        case RecordsScreen:
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
         default: break;

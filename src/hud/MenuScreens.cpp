@@ -39,6 +39,20 @@ struct MenuPainter {
         this->line(label, line, sf::Color::White);
         highlightIfHovered(label, line, id);
     }
+
+    // A picture button in the top right corner; while the pointer is on it,
+    // its lit picture and its name under it.
+    void cornerButton(const std::string& picture, int slot, int id, const std::string& label) {
+        const Game& game = *hud.game;
+        const float scale = game.projection.scale;
+        const sf::FloatRect area = cornerButtonArea(game.windowWidth, scale, slot);
+        list.sprite(area.left, area.top, picture, scale, scale);
+        if (game.selectedItem != id) return;
+        list.sprite(area.left, area.top, picture + "_lit", scale, scale);
+        const int labelTop = static_cast<int>(area.top + area.height + CornerButtons::gap * scale);
+        list.text(static_cast<int>(area.left + area.width / 2), labelTop, label, hud.grid.textSize / 2,
+                  sf::Color::White, true, "pixelmix");
+    }
 };
 
 }  // namespace
@@ -48,6 +62,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.overlay();
     paint.title("SHOREWATCH", hud.grid.titleTop());
     for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    paint.cornerButton("trophy", recordsButtonSlot, hudId::records, "Records");
     return paint.list;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/RecordsScreen.h"
 #include "hud/ScoreFormula.h"
 #include "world/World.h"
 
@@ -31,6 +32,13 @@ DrawList scoreDrawList(const Hud& hud) {
     if (game.selectedItem == hudId::leaveScreen) {
         list.text(cx, grid.lineTop(confirmLine), highlighted("OK"), grid.textSize, menuHighlightGrey, true,
                   "pixelmix");
+    }
+    // Where the game landed among the records, on the free line above "OK".
+    if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
+        const auto name = hud.difficultyNames.find(place->difficulty);
+        if (name != hud.difficultyNames.end())
+            list.text(cx, grid.lineTop(confirmLine - 1), placeText(*place, name->second), grid.textSize,
+                      recordGold, true, "pixelmix");
     }
     return list;
 }

@@ -5,5 +5,6 @@
 class Hud;
 
 // What the score screen paints: the tint, "GAME OVER", the statistics with the
-// total score, and the "OK" button. Hud::drawScore draws exactly this list.
+// total score, where the game landed among the records when it made the ten,
+// and the "OK" button. Hud::drawScore draws exactly this list.
 DrawList scoreDrawList(const Hud& hud);

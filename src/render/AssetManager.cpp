@@ -41,6 +41,8 @@ const SpriteRow spriteTable[] = {
     {"water", false, "left", 32, 0, 16, 43},
     {"water", false, "right", 48, 0, 16, 43},
     {"turret_poison", true, "", 0, 0, 0, 0},
+    {"trophy", false, "", 0, 0, 20, 20},
+    {"trophy", false, "lit", 20, 0, 20, 20},
 };
 
 // An animation the game ships but does not make: one whole picture per frame,

@@ -5,6 +5,7 @@
 #include "hud/Hud.h"
 #include "sim/OpenIsland.h"
 #include "support/RecordingPlatform.h"
+#include "support/ScopedWorkingDirectory.h"
 #include "world/TileKind.h"
 
 // Which sound each event of the game asks for, heard through a recorder.
@@ -189,6 +190,7 @@ TEST_F(GameSoundsTest, TheFanfarePlaysOnceWhenTheWavesBegin) {
 }
 
 TEST_F(GameSoundsTest, TheScoreScreenOpensWithTheGameOverTune) {
+    ScopedWorkingDirectory folder;  // the lost game goes into scores.cfg
     game.gameState = InGame;
     game.hud->updateHudElements(InGame);
     game.hearts = 0;

@@ -7,9 +7,11 @@
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "support/RecordingPlatform.h"
+#include "support/ScopedWorkingDirectory.h"
 
 // A game on a 1920 x 1080 window with the pointer pinned in the top left corner,
-// away from every menu element.
+// away from every menu element, in a folder of its own: a game it loses writes
+// scores.cfg there, not into the repository.
 class GameFixture : public testing::Test {
 protected:
     GameFixture() : game(1920, 1080, 2.0f, false) {
@@ -49,6 +51,7 @@ protected:
         return event;
     }
 
+    ScopedWorkingDirectory folder;
     RecordingPlatform recorder;
     Game game;
 };

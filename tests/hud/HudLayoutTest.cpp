@@ -49,3 +49,19 @@ TEST(HudLayoutTest, TheMenuGridFollowsTheWindowAndTheScale) {
     EXPECT_EQ(grid.titleTop(), 540 - 2 * 48 - 64);
     EXPECT_EQ(grid.centredTitleTop(), 540 - 64);
 }
+
+TEST(HudLayoutTest, CornerButtonsLineUpFromTheTopRightCorner) {
+    struct Case {
+        int width;
+        float scale;
+        int slot;
+        sf::FloatRect area;
+    };
+    const Case cases[] = {
+        {1920, 2, 0, {1868, 12, 40, 40}}, {1920, 2, recordsButtonSlot, {1820, 12, 40, 40}},
+        {1280, 1.5f, 0, {1241, 9, 30, 30}}, {1280, 1.5f, recordsButtonSlot, {1205, 9, 30, 30}},
+        {800, 1, recordsButtonSlot, {750, 6, 20, 20}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cornerButtonArea(c.width, c.scale, c.slot), c.area) << c.width << " slot " << c.slot;
+}

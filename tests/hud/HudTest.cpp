@@ -87,7 +87,7 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(MainMenu);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 7}));
     const char* labels[] = {"New Game", "Load Game", "How to play", "Credits", "Exit"};
     for (int i = 0; i < 5; ++i)
         expectMenuLine(game, hud.hudElements[i], i + 1, labels[i], 444.0f + 48.0f * i);
@@ -98,6 +98,12 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     EXPECT_EQ(hud.checkMouse({exit.left, exit.top}), 5);
     EXPECT_EQ(hud.checkMouse({exit.left + exit.width, exit.top}), 0);
     EXPECT_EQ(hud.checkMouse({960, 300}), 0);
+    // The trophy, after the lines: 40 pixels square, 12 from the top and 60 from the right.
+    EXPECT_EQ(hud.hudElements[5].rect, sf::FloatRect(1820, 12, 40, 40));
+    EXPECT_EQ(hud.checkMouse({1820, 12}), 7);
+    EXPECT_EQ(hud.checkMouse({1859.9f, 51.9f}), 7);
+    EXPECT_EQ(hud.checkMouse({1860, 30}), 0);
+    EXPECT_EQ(hud.checkMouse({1840, 52}), 0);
 }
 
 TEST(HudTest, NewGameScreenHasTheDifficultyAndOk) {
@@ -206,7 +212,7 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
 TEST(HudTest, UnknownStateEmptiesTheList) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
-    ASSERT_EQ(hud.hudElements.size(), 5u);  // the main menu, laid out at start
+    ASSERT_EQ(hud.hudElements.size(), 6u);  // the main menu, laid out at start
     hud.updateHudElements(7);
     EXPECT_TRUE(hud.hudElements.empty());
     for (sf::Vector2f p : {sf::Vector2f{960, 444}, sf::Vector2f{960, 540}, sf::Vector2f{0, 0}})

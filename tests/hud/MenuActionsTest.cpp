@@ -268,13 +268,13 @@ TEST_F(MenuActionsTest, MainMenuLinesLeadToTheirScreens) {
         int id;
         int state;
     };
-    for (const Case& c : {Case{1, NewGameScreen}, Case{4, Credits}}) {
+    for (const Case& c : {Case{1, NewGameScreen}, Case{4, Credits}, Case{7, RecordsScreen}}) {
         game.screenTransition = 0;
         show(MainMenu);
         click(c.id);
         EXPECT_TRUE(transitionTo(c.state)) << c.id;
     }
-    for (int state : {Score, Credits}) {
+    for (int state : {Score, Credits, RecordsScreen}) {
         game.screenTransition = 0;
         show(state);
         click(1);

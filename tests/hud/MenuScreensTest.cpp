@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
+#include "hud/MenuScreens.h"
 #include "world/World.h"
 
 namespace {
@@ -68,12 +69,13 @@ protected:
         return found;
     }
 
-    // The first row that holds a bright pixel.
+    // The first row that holds a bright pixel in the middle half of the
+    // window, where the titles are (the corner buttons stay out of it).
     static int firstBrightRow(const sf::Image& image) {
         const sf::Uint8* pixels = image.getPixelsPtr();
         const unsigned width = image.getSize().x;
         for (unsigned y = 0; y < image.getSize().y; ++y)
-            for (unsigned x = 0; x < width; ++x)
+            for (unsigned x = width / 4; x < width * 3 / 4; ++x)
                 if (pixels[(std::size_t(y) * width + x) * 4] > 200) return static_cast<int>(y);
         return -1;
     }
@@ -133,6 +135,30 @@ TEST_F(MenuScreensTest, NothingIsHighlightedWhenThePointerIsOnNoLine) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.absentId);
         EXPECT_TRUE(differences(render(c.state, 0), render(c.state, c.absentId)).empty());
     }
+}
+
+// The trophy sits in the top right corner after everything else of the main
+// menu, and lights up and names itself under the pointer.
+TEST_F(MenuScreensTest, HoveredTrophyIsLitAndNamed) {
+    game.selectedItem = 0;
+    const DrawList list = mainMenuDrawList(*game.hud);
+    const DrawCommand& trophy = list.commands.back();
+    EXPECT_EQ(trophy.name, "trophy");
+    EXPECT_FLOAT_EQ(trophy.x, 1820);
+    EXPECT_FLOAT_EQ(trophy.y, 12);
+    EXPECT_FLOAT_EQ(trophy.scaleX, 2);
+    EXPECT_FLOAT_EQ(trophy.scaleY, 2);
+
+    const sf::Image plain = render(MainMenu, 0);
+    EXPECT_TRUE(differences(plain, render(MainMenu, 6)).empty());
+    const Box changed = differences(plain, render(MainMenu, 7));
+    ASSERT_FALSE(changed.empty());
+    const sf::FloatRect name =
+        game.drawText(1840, 60, "Records", 16, sf::Color::White, true, "pixelmix", false).getGlobalBounds();
+    EXPECT_NEAR(changed.left, std::min(1820.0f, name.left), 1);
+    EXPECT_NEAR(changed.right + 1, std::max(1860.0f, name.left + name.width), 1);
+    EXPECT_EQ(changed.top, 12);
+    EXPECT_NEAR(changed.bottom + 1, name.top + name.height, 2);
 }
 
 TEST_F(MenuScreensTest, TitlesSitTwoLinesAboveTheMenu) {

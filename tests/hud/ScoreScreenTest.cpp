@@ -119,3 +119,24 @@ TEST_F(ScoreScreenTest, UnknownDifficultyShowsNoLabelButStillScores) {
     EXPECT_EQ(list.commands[5].name, "Difficulty multiplier: ");
     EXPECT_EQ(list.commands[6].name, "Total score: 594");
 }
+
+TEST_F(ScoreScreenTest, APlaceAmongTheRecordsIsAddedAboveOkAndNothingMoves) {
+    const DrawList without = scoreDrawList(*game.hud);
+    struct Case {
+        int difficulty, place;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 1, "New best on Normal!"}, Case{2, 3, "3rd on Hard"}, Case{0, 10, "10th on Easy"}}) {
+        SCOPED_TRACE(c.text);
+        game.records.lastPlace = RecordPlace{c.difficulty, c.place};
+        const DrawList list = scoreDrawList(*game.hud);
+        ASSERT_EQ(list.commands.size(), without.commands.size() + 1);
+        for (std::size_t k = 0; k < without.commands.size(); ++k) {
+            EXPECT_EQ(list.commands[k].name, without.commands[k].name);
+            EXPECT_EQ(list.commands[k].y, without.commands[k].y);
+        }
+        expectText(list.commands.back(), c.text, 684, 32, sf::Color(230, 189, 78), "pixelmix");
+    }
+    game.records.lastPlace = RecordPlace{3, 1};  // no such difficulty: no line
+    EXPECT_EQ(scoreDrawList(*game.hud).commands.size(), without.commands.size());
+}

@@ -2,8 +2,10 @@
 # Runs inside Xvfb: the first start writes game.cfg and shows the message box,
 # which we dismiss; the launcher then starts the game again and the main menu
 # appears. A second start reuses game.cfg and goes straight to the main menu.
+# With "again", only the second start: the player's files are already there.
 set -euo pipefail
 work=$1
+mode=${2:-first}
 folder="$HOME/.local/share/shorewatch"
 
 wait_for_window() {  # name, seconds
@@ -27,16 +29,21 @@ exit_from_main_menu() {
   xdotool click 1
 }
 
-shorewatch & launcher=$!
-wait_for_window '^Error$' 20 || { echo "no message box on the first start"; exit 1; }
-window=$(xdotool search --name '^Error$' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key Return
-wait_for_window '^Shorewatch$' 30 || { echo "the game did not start again after the message box"; exit 1; }
-check_main_menu first
+# The first start of all: the message box, then the launcher's second run.
+start_as_new_player() {
+  shorewatch & launcher=$!
+  wait_for_window '^Error$' 20 || { echo "no message box on the first start"; exit 1; }
+  window=$(xdotool search --name '^Error$' | head -n 1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Return
+  wait_for_window '^Shorewatch$' 30 || { echo "the game did not start again after the message box"; exit 1; }
+  check_main_menu first
+  exit_from_main_menu
+  wait "$launcher" || { echo "the launcher ended with a failure"; exit 1; }
+}
+
+[ "$mode" = again ] || start_as_new_player
 before=$(md5sum "$folder/game.cfg")
-exit_from_main_menu
-wait "$launcher" || { echo "the launcher ended with a failure"; exit 1; }
 
 shorewatch & launcher=$!
 wait_for_window '^Shorewatch$' 30 || { echo "the game did not start the second time"; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, validates its desktop files, installs it on this
 # machine, starts the installed launcher under Xvfb as a brand-new player twice,
-# and removes the package again. Needs root (CI and the test command run as root).
+# reinstalls it over the player's records and starts it again, and removes the
+# package again. Needs root (CI and the test command run as root).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-package"
@@ -57,4 +58,18 @@ folder="$HOME/.local/share/shorewatch"
   || fail "the launcher did not run as expected"
 [ -f "$folder/game.cfg" ] || fail "no game.cfg in the player's folder"
 [ -L "$folder/assets" ] || fail "the assets are not linked into the player's folder"
+
+echo "== Reinstall it: the player's records stay"
+cat >"$folder/scores.cfg" <<'SCORES'
+# Shorewatch records: the ten best games of each difficulty, best first.
+# record:difficulty score kills crystals element seconds date
+# element -1 is a game without an element.
+record:1 396 10 100 -1 245 2026-12-16T05:56:23Z
+SCORES
+cp "$folder/scores.cfg" "$work/scores.before"
+DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y "$deb" >/dev/null
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$root/tests/install/drive_launcher.sh" "$work" again \
+  || fail "the reinstalled launcher did not run as expected"
+cmp -s "$work/scores.before" "$folder/scores.cfg" || fail "scores.cfg changed over a reinstall"
+[ ! -e "$folder/scores.cfg.unreadable" ] || fail "the reinstalled game could not read scores.cfg"
 echo "package test: PASS"

@@ -21,7 +21,7 @@ std::set<std::string> catalogueNames() {
         "water_left",   "water_right",  "slime_red",       "slime_green",     "slime_blue",
         "wasp_red",     "wasp_green",   "wasp_blue",       "turret",          "turret_ice",
         "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
-        "projectile_fire", "projectile_magic",
+        "projectile_fire", "projectile_magic", "trophy",         "trophy_lit",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -44,7 +44,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsTheEightyThreeNames) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 83u);
+    ASSERT_EQ(expected.size(), 85u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -73,7 +73,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
     const std::vector<Case> cases = {
         {"tile", 32, 26},       {"tile_mine", 32, 26},   {"tile_hovered", 32, 16}, {"tile_selected", 34, 18},
         {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
-        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},
+        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;
@@ -89,7 +89,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 83u);
+    EXPECT_EQ(assets.sprites.size(), 85u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -100,8 +100,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 86u);
-    EXPECT_EQ(assets.textures.size(), 83u);
+    EXPECT_EQ(assets.sprites.size(), 88u);
+    EXPECT_EQ(assets.textures.size(), 85u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

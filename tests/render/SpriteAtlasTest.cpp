@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 83);
+    EXPECT_EQ(pictures, 85);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -178,6 +178,55 @@ Canvas disabledSlot()
     return c;
 }
 
+// The records button: a gold cup on a small panel, and beside it the same
+// button lit, with a gold frame, for when the pointer is on it.
+Canvas trophyCup()
+{
+    Canvas cup(14, 14);
+    cup.grid(1, 1,
+             {
+                 ".3322222211.",
+                 "23w222222111",
+                 "2.32222221.1",
+                 "2.32222211.1",
+                 "223222221111",
+                 "...322211...",
+                 "....3211....",
+                 ".....21.....",
+                 ".....21.....",
+                 "....3221....",
+                 "...322221...",
+                 "...111100...",
+             },
+             {{'0', pal::gold[0]}, {'1', pal::gold[1]}, {'2', pal::gold[2]}, {'3', pal::gold[3]}, {'w', pal::white}});
+    cup.outline(pal::ink);
+    return cup;
+}
+
+Canvas trophy()
+{
+    const int size = 20;
+    Canvas c(2 * size, size);
+    const Canvas cup = trophyCup();
+    panel(c, 0, 0, size, size);
+    c.paste(cup, 3, 3);
+    panel(c, size, 0, size, size);
+    for (int k = 0; k < size; ++k) {
+        const bool inner = k > 0 && k < size - 1;
+        c.set(size + k, 0, pal::gold[3]);
+        c.set(size + k, size - 1, pal::gold[3]);
+        c.set(size, k, pal::gold[3]);
+        c.set(2 * size - 1, k, pal::gold[3]);
+        if (!inner) continue;
+        c.set(size + k, 1, pal::gold[2]);
+        c.set(size + k, size - 2, pal::gold[1]);
+        c.set(size + 1, k, pal::gold[2]);
+        c.set(2 * size - 2, k, pal::gold[1]);
+    }
+    c.paste(cup, size + 3, 3);
+    return c;
+}
+
 } // namespace
 
 void drawInterface(ArtSet& art)
@@ -192,4 +241,5 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/overlay.png", veil});
     art.push_back({"textures/gem.png", gem()});
     art.push_back({"textures/heart.png", heart()});
+    art.push_back({"textures/trophy.png", trophy()});
 }

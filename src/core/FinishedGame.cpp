@@ -1,0 +1,38 @@
+#include "core/FinishedGame.h"
+
+#include <climits>
+#include <ctime>
+
+#include "core/Game.h"
+#include "hud/ScoreFormula.h"
+#include "world/World.h"
+
+namespace {
+
+// A score beyond long long's range stands for an unrecordable one: only a
+// hand-edited saved game's difficulty can make it that large.
+long long scoreOf(const Game& game) {
+    const ScoreValue score = totalScore(game.world->difficulty, game.monstersKilled, game.crystalsEarned);
+    return score < LLONG_MIN || score > LLONG_MAX ? -1 : static_cast<long long>(score);
+}
+
+int wholeSeconds(long double time) {
+    return time < 0 || time > INT_MAX ? -1 : static_cast<int>(time);
+}
+
+}  // namespace
+
+GameRecord finishedGameRecord(const Game& game, long long now) {
+    GameRecord record;
+    record.score = scoreOf(game);
+    record.kills = game.monstersKilled;
+    record.crystals = game.crystalsEarned;
+    record.element = noElement;
+    record.seconds = wholeSeconds(game.time);
+    record.date = recordDate(now);
+    return record;
+}
+
+void recordFinishedGame(Game& game) {
+    game.records.enter(game.world->difficulty, finishedGameRecord(game, static_cast<long long>(std::time(nullptr))));
+}

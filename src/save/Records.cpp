@@ -1,0 +1,70 @@
+#include "save/Records.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "save/AtomicFile.h"
+
+namespace {
+
+// More than the reader accepts, so that a longer file is refused without
+// reading all of it.
+constexpr std::size_t readLimit = 64 * 1024 + 1;
+
+enum class FileState { Missing, Read, Unreadable };
+
+FileState readAtMost(const std::string& path, std::string& text) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    text.resize(readLimit);
+    const std::size_t got = std::fread(text.data(), 1, readLimit, file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    text.resize(got);
+    return failed ? FileState::Unreadable : FileState::Read;
+}
+
+bool taken(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// The first free name of path.unreadable, path.unreadable.1, .2 ...
+std::optional<std::string> asideName(const std::string& path) {
+    const std::string base = path + ".unreadable";
+    if (!taken(base)) return base;
+    for (int number = 1; number < 1000; ++number) {
+        const std::string name = base + "." + std::to_string(number);
+        if (!taken(name)) return name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Records::load() {
+    std::string text;
+    const FileState state = readAtMost(path, text);
+    ScoreTable read;
+    if (state == FileState::Missing || (state == FileState::Read && read.parse(text))) {
+        table = read;
+        return true;
+    }
+    table = ScoreTable{};
+    const std::optional<std::string> aside = asideName(path);
+    if (!aside || std::rename(path.c_str(), aside->c_str()) != 0) return false;
+    keptAsideAs = aside;
+    return true;
+}
+
+void Records::enter(int difficulty, const GameRecord& record) {
+    const bool writable = load();
+    const std::optional<int> place = table.add(difficulty, record);
+    lastPlace.reset();
+    if (place) lastPlace = RecordPlace{difficulty, *place};
+    // A failed write leaves the file as it was, like a failed save.
+    if (writable && place) writeFileAtomically(path, table.text());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "save/ScoreTable.h"
+
+// The table of best games and its file, scores.cfg, kept in the game's folder
+// beside save.cfg.
+struct Records {
+    // Reads the file into the table. A missing file is an empty table. A file
+    // that cannot be read is never overwritten: it is renamed aside (to
+    // scores.cfg.unreadable, or .1, .2 ... when that exists), keptAsideAs says
+    // where, and a new table begins. False only when such a file could not be
+    // moved aside either; then the table must not be written.
+    bool load();
+    // Enters a finished game: reads the file again, so that another copy of
+    // the game that wrote it meanwhile loses nothing, adds the game and writes
+    // the table atomically. lastPlace says where the game landed, if anywhere.
+    void enter(int difficulty, const GameRecord& record);
+
+    std::string path = "scores.cfg";
+    ScoreTable table;
+    // Where the last unreadable file went; the records screen tells the player once.
+    std::optional<std::string> keptAsideAs;
+    // Where the last finished game landed, for the score screen.
+    std::optional<RecordPlace> lastPlace;
+};

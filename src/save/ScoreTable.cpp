@@ -1,0 +1,204 @@
+#include "save/ScoreTable.h"
+
+#include <cstdio>
+
+#include "hud/ScoreFormula.h"
+#include "save/SavedGame.h"
+
+namespace {
+
+constexpr std::size_t largestText = 64 * 1024;
+const std::string_view recordKey = "record:";
+const char* const header =
+    "# Shorewatch records: the ten best games of each difficulty, best first.\n"
+    "# record:difficulty score kills crystals element seconds date\n"
+    "# element -1 is a game without an element.\n";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Plain digits without a sign or a leading zero, up to `limit`.
+std::optional<long long> parseCount(std::string_view text, long long limit) {
+    if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit) return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> parseSmallCount(std::string_view text, int limit) {
+    std::optional<long long> value = parseCount(text, limit);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::optional<int> parseElement(std::string_view text) {
+    if (text == "-1") return noElement;
+    return parseSmallCount(text, lastElement);
+}
+
+// Exactly `width` digits, within [low, high].
+bool fixedDigits(std::string_view text, std::size_t at, std::size_t width, int low, int high) {
+    int value = 0;
+    for (std::size_t i = at; i < at + width; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value >= low && value <= high;
+}
+
+// YYYY-MM-DDTHH:MM:SSZ; the day is only checked to be 01 to 31.
+bool isRecordDate(std::string_view text) {
+    if (text.size() != 20) return false;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' || text[19] != 'Z')
+        return false;
+    return fixedDigits(text, 0, 4, 1970, 9999) && fixedDigits(text, 5, 2, 1, 12) && fixedDigits(text, 8, 2, 1, 31) &&
+           fixedDigits(text, 11, 2, 0, 23) && fixedDigits(text, 14, 2, 0, 59) && fixedDigits(text, 17, 2, 0, 59);
+}
+
+std::vector<std::string_view> splitFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ') {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
+struct RecordLine {
+    int difficulty;
+    GameRecord record;
+};
+
+std::optional<RecordLine> parseRecordLine(std::string_view text) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() != 7) return std::nullopt;
+    const std::optional<int> difficulty = parseSmallCount(fields[0], recordDifficulties - 1);
+    const std::optional<long long> score = parseCount(fields[1], largestRecordScore());
+    const std::optional<int> kills = parseSmallCount(fields[2], savedNumberLimit);
+    const std::optional<int> crystals = parseSmallCount(fields[3], savedNumberLimit);
+    const std::optional<int> element = parseElement(fields[4]);
+    const std::optional<int> seconds = parseSmallCount(fields[5], savedNumberLimit);
+    if (!difficulty || !score || !kills || !crystals || !element || !seconds || !isRecordDate(fields[6]))
+        return std::nullopt;
+    return RecordLine{*difficulty, {*score, *kills, *crystals, *element, *seconds, std::string(fields[6])}};
+}
+
+std::string recordLine(int difficulty, const GameRecord& record) {
+    return std::string(recordKey) + std::to_string(difficulty) + ' ' + std::to_string(record.score) + ' ' +
+           std::to_string(record.kills) + ' ' + std::to_string(record.crystals) + ' ' +
+           std::to_string(record.element) + ' ' + std::to_string(record.seconds) + ' ' + record.date + '\n';
+}
+
+// Days since 1970-01-01 to a civil date (the proleptic Gregorian calendar).
+void civilFromDays(long long days, long long& year, int& month, int& day) {
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long monthIndex = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+}  // namespace
+
+bool GameRecord::operator==(const GameRecord& other) const {
+    return score == other.score && kills == other.kills && crystals == other.crystals && element == other.element &&
+           seconds == other.seconds && date == other.date;
+}
+
+long long largestRecordScore() {
+    return static_cast<long long>(totalScore(recordDifficulties - 1, savedNumberLimit, savedNumberLimit));
+}
+
+bool isRecordable(int difficulty, const GameRecord& record) {
+    const auto within = [](long long value, long long limit) { return value >= 0 && value <= limit; };
+    return within(difficulty, recordDifficulties - 1) && within(record.score, largestRecordScore()) &&
+           within(record.kills, savedNumberLimit) && within(record.crystals, savedNumberLimit) &&
+           within(record.seconds, savedNumberLimit) && record.element >= noElement && record.element <= lastElement &&
+           isRecordDate(record.date);
+}
+
+bool ScoreTable::parse(std::string_view text) {
+    if (text.size() > largestText) return false;
+    std::array<std::vector<GameRecord>, recordDifficulties> read;
+    int lastDifficulty = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return false;
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (startsWith(line, "#")) continue;
+        if (!startsWith(line, recordKey)) return false;
+        const std::optional<RecordLine> entry = parseRecordLine(line.substr(recordKey.size()));
+        if (!entry || entry->difficulty < lastDifficulty) return false;
+        std::vector<GameRecord>& list = read[entry->difficulty];
+        if (list.size() == recordsPerDifficulty) return false;
+        if (!list.empty() && list.back().score < entry->record.score) return false;
+        list.push_back(entry->record);
+        lastDifficulty = entry->difficulty;
+    }
+    games = std::move(read);
+    return true;
+}
+
+std::string ScoreTable::text() const {
+    std::string text = header;
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty)
+        for (const GameRecord& record : games[difficulty]) text += recordLine(difficulty, record);
+    return text;
+}
+
+std::optional<int> ScoreTable::add(int difficulty, const GameRecord& record) {
+    if (!isRecordable(difficulty, record)) return std::nullopt;
+    std::vector<GameRecord>& list = games[difficulty];
+    std::size_t place = 0;
+    while (place < list.size() && list[place].score >= record.score) ++place;
+    if (place >= recordsPerDifficulty) return std::nullopt;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), record);
+    if (list.size() > recordsPerDifficulty) list.pop_back();
+    return static_cast<int>(place) + 1;
+}
+
+std::optional<RecordPlace> ScoreTable::newest() const {
+    std::optional<RecordPlace> newest;
+    const std::string* newestDate = nullptr;
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) {
+        for (std::size_t i = 0; i < games[difficulty].size(); ++i) {
+            const std::string& date = games[difficulty][i].date;
+            // The dates have one fixed width, so their text order is their time order.
+            if (newestDate && date <= *newestDate) continue;
+            newestDate = &date;
+            newest = RecordPlace{difficulty, static_cast<int>(i) + 1};
+        }
+    }
+    return newest;
+}
+
+std::string recordDate(long long secondsSince1970) {
+    const long long secondsPerDay = 24 * 60 * 60;
+    long long days = secondsSince1970 / secondsPerDay;
+    long long rest = secondsSince1970 % secondsPerDay;
+    if (rest < 0) {
+        rest += secondsPerDay;
+        --days;
+    }
+    long long year = 0;
+    int month = 0;
+    int day = 0;
+    civilFromDays(days, year, month, day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", year, month, day, rest / 3600,
+                  rest / 60 % 60, rest % 60);
+    return text;
+}
