@@ -82,7 +82,7 @@ void worstBattleStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.keepUp(game);
-        makeRoomOnTheShore(game);
+        makeRoomOnTheShore(game, speed);
         const int before = countMonsters(game) + game.monstersKilled;
         monsters += countMonsters(game);
         effects += static_cast<long>(game.particles.size() + game.turretParticles.size());
