@@ -144,6 +144,8 @@ cp now.ppm focus_lost.ppm
 xdotool windowfocus "$window"
 kill "$other"
 wait "$other" 2>/dev/null || true
+# Once the game has drawn the pointer's move, it has seen the focus come back.
+park
 shows_pause || fail "regaining the focus resumed the battle"
 press Escape
 await 30 "Escape did not resume" shows_speed 1
