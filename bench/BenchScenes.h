@@ -19,20 +19,35 @@ namespace benchScenes {
 
 using namespace battleScenes;
 
-// With every shore tile taken no monster could arrive; one of the shore's
-// monsters makes room so that the next frame has its arrival and route search.
-inline void makeRoomOnTheShore(Game& game) {
+inline int freeShoreTiles(const World& world) {
+    int free = 0;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y)
+            if ((x == 0 || y == 0 || x == World::lastTile || y == World::lastTile) && world.isSpawnTile(x, y)) ++free;
+    return free;
+}
+
+// One monster standing on dry shore leaves the island; false when there is none.
+inline bool removeAShoreMonster(Game& game) {
     World& world = *game.world;
-    if (world.hasSpawnTile()) return;
     for (int i = 0; i < World::size; ++i)
         for (sf::Vector2i tile : {sf::Vector2i(0, i), sf::Vector2i(23, i), sf::Vector2i(i, 0), sf::Vector2i(i, 23)}) {
             Entity* entity = world.getEntity(tile.x, tile.y);
             if (isMonster(entity) && world.map[tile.x][tile.y] != Water) {
                 world.entities[tile.x][tile.y] = nullptr;
                 delete entity;
-                return;
+                return true;
             }
         }
+    return false;
+}
+
+// With every shore tile taken no monster could arrive; shore monsters make room
+// so that each of the next frame's turns (`arrivals`, one per turn) has its
+// arrival and route search.
+inline void makeRoomOnTheShore(Game& game, int arrivals = 1) {
+    while (freeShoreTiles(*game.world) < arrivals && removeAShoreMonster(game)) {
+    }
 }
 
 inline int countMonsters(const Game& game) { return static_cast<int>(entitiesWhere(game, isMonster).size()); }

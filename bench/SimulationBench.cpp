@@ -67,12 +67,14 @@ void RouteSearch_TheLongWay(benchmark::State& state) { routeSearch<true>(state);
 void RouteSearch_PerTile(benchmark::State& state) { routeSearch<false>(state); }
 
 // A worst battle of its own for every run, so that both ways start from the
-// same frame and step through the same number of frames.
-template <bool straightforward>
+// same frame and step through the same number of frames. At speed 3 a frame
+// is three turns of the island.
+template <bool straightforward, int speed = 1>
 void worstBattleStep(benchmark::State& state) {
     Game game(1920, 1080, 2.0f, false);
     WorstBattle battle;
     battle.setUp(game, 8);
+    game.speed = speed;
     long arrivals = 0;
     long monsters = 0;
     long effects = 0;
@@ -80,7 +82,7 @@ void worstBattleStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.keepUp(game);
-        makeRoomOnTheShore(game);
+        makeRoomOnTheShore(game, speed);
         const int before = countMonsters(game) + game.monstersKilled;
         monsters += countMonsters(game);
         effects += static_cast<long>(game.particles.size() + game.turretParticles.size());
@@ -103,6 +105,7 @@ void worstBattleStep(benchmark::State& state) {
 
 void WorstBattleStep_Straightforward(benchmark::State& state) { worstBattleStep<true>(state); }
 void WorstBattleStep_Game(benchmark::State& state) { worstBattleStep<false>(state); }
+void WorstBattleStep_GameAtX3(benchmark::State& state) { worstBattleStep<false, 3>(state); }
 
 // Prints the usual table, then the medians of each pair side by side.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -122,6 +125,8 @@ public:
         std::printf("\nMedians (CPU time), each beside the straightforward way:\n");
         pair("route search", "RouteSearch_TheLongWay", "RouteSearch_PerTile");
         pair("worst-battle step", "WorstBattleStep_Straightforward", "WorstBattleStep_Game");
+        if (medians.count("WorstBattleStep_GameAtX3"))
+            std::printf("  %-18s %10.2f us a frame at x3 (three turns)\n", "worst-battle step", medians["WorstBattleStep_GameAtX3"]);
     }
 
 private:
@@ -141,6 +146,7 @@ BENCHMARK(RouteSearch_TheLongWay)->Unit(benchmark::kMicrosecond)->Repetitions(5)
 BENCHMARK(RouteSearch_PerTile)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(WorstBattleStep_Straightforward)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
 BENCHMARK(WorstBattleStep_Game)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
+BENCHMARK(WorstBattleStep_GameAtX3)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

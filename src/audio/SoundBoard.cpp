@@ -56,16 +56,17 @@ void SoundBoard::play(SoundId id) {
     lastStart[index] = now;
     // A copy lasts longer when pitched down.
     voiceEnds[index].push_back(now + sink->effectLength(id) / pitch);
-    sink->playEffect(id, static_cast<float>(settings.effects) * kind.gain, pitch);
+    const double focusLevel = focused ? 1.0 : unfocusedLevel;
+    sink->playEffect(id, static_cast<float>(settings.effects * focusLevel) * kind.gain, pitch);
     if (kind.musicDip > 0.0) {
         musicDipUntil = std::max(musicDipUntil, now + kind.musicDip);
         sendMusicVolumes();
     }
 }
 
-void SoundBoard::hear(const GameEvents& events) {
-    for (const GameEvent& event : events) {
-        if (const std::optional<SoundId> id = eventSound(event)) play(*id);
+void SoundBoard::hear(const GameEvents& events, std::size_t from) {
+    for (std::size_t i = from; i < events.size(); ++i) {
+        if (const std::optional<SoundId> id = eventSound(events[i])) play(*id);
     }
 }
 
@@ -95,12 +96,20 @@ void SoundBoard::sendMusicVolumes() {
         if (now < musicDipUntil) {
             level *= dippedMusicLevel;
         }
+        if (!focused) {
+            level *= unfocusedLevel;
+        }
         float volume = settings.muted ? 0.0f : static_cast<float>(settings.music * level);
         if (volume != sentMusicVolume[track]) {
             sentMusicVolume[track] = volume;
             sink->setMusicVolume(static_cast<MusicId>(track), volume);
         }
     }
+}
+
+void SoundBoard::setFocused(bool hasFocus) {
+    focused = hasFocus;
+    sendMusicVolumes();
 }
 
 void SoundBoard::toggleMute() {

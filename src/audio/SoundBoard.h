@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <random>
 #include <string>
@@ -34,8 +35,9 @@ public:
     // Asks for an effect; it may be dropped by the repeat limit, the mute or
     // the pause (only menu sounds are heard while paused).
     void play(SoundId id);
-    // Plays what a step's events ask for (audio/EventSounds.h), in their order.
-    void hear(const GameEvents& events);
+    // Plays what a step's events ask for (audio/EventSounds.h), in their order,
+    // from the event at `from` on (a fast frame's list holds several turns).
+    void hear(const GameEvents& events, std::size_t from = 0);
     // Once a frame: advances the board's clock and fades the music toward the
     // loop of the screen shown (menus or battle, the battle quieter while paused).
     void update(double deltaTime, int gameState, bool paused);
@@ -45,6 +47,8 @@ public:
     void close();
     // M: mutes or unmutes everything and keeps the choice in the settings file.
     void toggleMute();
+    // While the window is not focused, effects and music are lowered.
+    void setFocused(bool hasFocus);
 
     // The loop the given screen plays.
     static MusicId musicFor(int gameState);
@@ -59,6 +63,7 @@ public:
     // Seconds since the board was made, advanced by update.
     double now = 0.0;
     bool paused = false;
+    bool focused = true;
     int gameState = 0;
     // Per effect: when it last started, and when each copy still sounding ends.
     std::array<double, soundCount> lastStart;
@@ -77,6 +82,8 @@ public:
     static constexpr double pausedMusicLevel = 0.4;
     // Share of the music heard while an important effect sounds.
     static constexpr double dippedMusicLevel = 0.5;
+    // Share of everything heard while the window is not focused.
+    static constexpr double unfocusedLevel = 0.25;
 
 private:
     void sendMusicVolumes();

@@ -25,6 +25,14 @@ void updateAndDropFinished(List& list, double dt) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
+// The build bar's button a key stands for: 1 to 5 on the main keys or the
+// number pad; 0 for any other key.
+int buildButtonOfKey(sf::Keyboard::Key key) {
+    if (key >= sf::Keyboard::Num1 && key <= sf::Keyboard::Num5) return key - sf::Keyboard::Num1 + 1;
+    if (key >= sf::Keyboard::Numpad1 && key <= sf::Keyboard::Numpad5) return key - sf::Keyboard::Numpad1 + 1;
+    return 0;
+}
+
 }  // namespace
 
 Game::Game(int width, int height, float scale_, bool fullscreen)
@@ -116,11 +124,21 @@ void Game::handleEvent(const sf::Event& e) {
             if (gameState == NewGameScreen || gameState == Credits || gameState == RecordsScreen) {
                 changeGameState(MainMenu);
             } else if (gameState == InGame) {
-                paused = !paused;
-                hud->updateHudElements(InGame);
+                togglePause();
             }
         }
     }
+    // The pause and speed keys act on release, as Escape does, so that a held
+    // key does not repeat; a build key acts on press, as a click does.
+    if (e.type == sf::Event::KeyReleased && (e.key.code == sf::Keyboard::P || e.key.code == sf::Keyboard::Space)) {
+        togglePause();
+    }
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F) cycleSpeed();
+    if (e.type == sf::Event::KeyPressed) {
+        if (const int button = buildButtonOfKey(e.key.code)) hud->pressBuildButton(button);
+    }
+    if (e.type == sf::Event::LostFocus) focusChanged(false);
+    if (e.type == sf::Event::GainedFocus) focusChanged(true);
     if (e.type == sf::Event::Closed) {
         window->close();
     }
@@ -132,11 +150,23 @@ void Game::update() {
 
 void Game::step(double frameTime) {
     deltaTime = frameTime;
+    // The frame's events, of every turn, stay readable until the next frame.
+    world->events.clear();
+    // Sound lives on the player's clock, whatever the game's speed.
+    sound.update(deltaTime, gameState, paused);
+    // At speed k the game takes k turns of the frame's time, never one turn of
+    // k times it: a longer turn would change what a shot hits.
+    const int turns = gameState == InGame ? speed : 1;
+    for (int turn = 0; turn < turns; ++turn) takeTurn();
+    const sf::Vector2i pointer = pointerPosition();
+    selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+}
+
+void Game::takeTurn() {
     time += deltaTime;
     spawnTimer += deltaTime;
-    world->events.clear();
-    sound.update(deltaTime, gameState, paused);
     if (!paused && gameState == InGame) {
+        const std::size_t eventsBefore = world->events.size();
         mouseTohoveredTile();
         for (int x = 0; x < World::size; ++x) {
             for (int y = 0; y < World::size; ++y) {
@@ -152,13 +182,29 @@ void Game::step(double frameTime) {
         updateAndDropFinished(projectiles, deltaTime);
         callNewWave();
         // The island's sounds come before a screen change's swoosh, as they happened first.
-        sound.hear(world->events);
+        sound.hear(world->events, eventsBefore);
         if (hearts <= 0) {
             changeGameState(Score);
         }
     }
-    const sf::Vector2i pointer = pointerPosition();
-    selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+}
+
+void Game::togglePause() {
+    if (gameState != InGame) return;
+    paused = !paused;
+    hud->updateHudElements(InGame);
+}
+
+void Game::cycleSpeed() {
+    if (gameState != InGame || paused) return;
+    speed = speed % fastestSpeed + 1;
+}
+
+void Game::focusChanged(bool hasFocus) {
+    focused = hasFocus;
+    sound.setFocused(hasFocus);
+    // Monsters must not walk on while the player looks elsewhere; coming back does not resume.
+    if (!hasFocus && gameState == InGame && !paused) togglePause();
 }
 
 void Game::draw() {

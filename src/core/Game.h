@@ -34,8 +34,11 @@ public:
     void handleEvent(const sf::Event& event);
     // Measures the frame time and advances the game by it.
     void update();
-    // Advances the game by a chosen frame time (everything update does after measuring).
+    // Advances the game by a chosen frame time (everything update does after measuring):
+    // in a battle at speed k, k turns of that time.
     void step(double frameTime);
+    // One turn of the game clocks and, in an unpaused battle, of the island.
+    void takeTurn();
     void draw();
     void createWindow();
 
@@ -80,6 +83,13 @@ public:
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
 
+    // The battle's keys and the speed button. Each acts only in a battle; all
+    // but the pause keys only while it is not paused.
+    void togglePause();
+    void cycleSpeed();
+    // The window lost or regained the keyboard focus.
+    void focusChanged(bool hasFocus);
+
     sf::Clock clock;
     sf::Event event{};
     bool fullscreenMode;
@@ -104,6 +114,11 @@ public:
     int gameState = MainMenu;
     int selectedItem = 0;
     bool paused = false;
+    // Turns of the island per frame in a battle: 1, 2 or 3. Every battle starts at 1.
+    int speed = 1;
+    static constexpr int fastestSpeed = 3;
+    // Whether the window has the keyboard focus.
+    bool focused = true;
     sf::Vector2i hoveredTile{-1, -1};
     sf::Vector2i selectedTile{-1, -1};
     bool buildMenuOpen = false;

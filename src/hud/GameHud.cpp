@@ -69,11 +69,37 @@ void addHearts(const Game& game, DrawList& list) {
     }
 }
 
-void addInformationPanel(const Game& game, DrawList& list) {
-    if (!game.checkIfValidTileHovered()) return;
+// The speed button shows the speed, and over it the panel teaches the keys.
+std::string speedButtonSprite(int speed) { return "speed_button_" + std::to_string(speed); }
+
+void addSpeedButton(const Game& game, DrawList& list) {
+    const SpeedButtonLayout button{game.projection.scale};
+    const sf::Vector2f at = button.corner();
+    const float pictureScale = SpeedButtonLayout::pictureScale * button.scale;
+    list.sprite(at.x, at.y, speedButtonSprite(game.speed), pictureScale, pictureScale);
+    if (game.selectedItem == hudId::gameSpeed) list.sprite(at.x, at.y, "speed_button_hovered", pictureScale, pictureScale);
+}
+
+PanelContent controlsPanel(const Game& game) {
+    return {speedButtonSprite(game.speed), 9, 16, 1.5f,
+            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.",
+             "1-5: the build bar's buttons.   1: sell on the sell bar.", "M: mute.   Left Shift (hold): debug."}};
+}
+
+// The panel of the building under the pointer, or of the keys while the pointer is on the speed button.
+bool panelContent(const Game& game, PanelContent& content) {
+    if (game.selectedItem == hudId::gameSpeed) {
+        content = controlsPanel(game);
+        return true;
+    }
+    if (!game.checkIfValidTileHovered()) return false;
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    return entity != nullptr && describe(*entity, content);
+}
+
+void addInformationPanel(const Game& game, DrawList& list) {
     PanelContent content;
-    if (entity == nullptr || !describe(*entity, content)) return;
+    if (!panelContent(game, content)) return;
 
     const float s = game.projection.scale;
     const int px = static_cast<int>(8 * s);
@@ -120,6 +146,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     addHearts(game, list);
     addInformationPanel(game, list);
     addBuildBar(game, hud.buildBar(), list);
+    addSpeedButton(game, list);
     return list;
 }
 

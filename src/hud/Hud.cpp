@@ -70,6 +70,7 @@ void Hud::updateHudElements(int state) {
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
+            if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
             break;
         case Score:
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);

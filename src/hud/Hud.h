@@ -28,6 +28,8 @@ public:
     void updateHudElements(int state);
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
+    // Keys 1 to 5: the build bar's button `id`, as a click on it, while the bar is open.
+    void pressBuildButton(int id);
 
     // The build bar of the selected tile: offered only on a free, dry island
     // tile picked with the right button. The pause covers it and its buttons.

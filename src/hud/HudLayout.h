@@ -34,6 +34,8 @@ constexpr int leaveScreen = 1;
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
 constexpr int buildBarBackground = -3;
+// The game-speed button beside the crystal count.
+constexpr int gameSpeed = -4;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -130,3 +132,22 @@ struct BuildBarLayout {
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+
+// The game-speed button: right of the crystal count, with room between them for
+// a count of six digits. Its picture is 20 by 11 texture pixels, drawn at twice
+// the game's scale like the crystal icon.
+struct SpeedButtonLayout {
+    static constexpr float left = 96;
+    static constexpr float top = 8;
+    static constexpr float width = 20;
+    static constexpr float height = 11;
+    static constexpr float pictureScale = 2;
+
+    float scale = 0;
+
+    sf::Vector2f corner() const { return {left * scale, top * scale}; }
+    // What a click hits: the whole picture.
+    sf::FloatRect area() const {
+        return {left * scale, top * scale, width * pictureScale * scale, height * pictureScale * scale};
+    }
+};

@@ -113,6 +113,9 @@ void inGameAction(Game& game, int id) {
     } else if (id == hudId::returnToGame) {
         game.paused = false;
         game.hud->updateHudElements(InGame);
+    } else if (id == hudId::gameSpeed) {
+        game.sound.play(SoundId::MenuClick);
+        game.cycleSpeed();
     } else if (const BuildOption* option = buildOptionAt(id)) {
         game.sound.play(buy(game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
     }
@@ -135,4 +138,9 @@ void Hud::executeMenuAction() {
             break;
         default: break;
     }
+}
+
+void Hud::pressBuildButton(int id) {
+    if (game->gameState != InGame || game->paused || !buildBar().shown) return;
+    if (buildOptionAt(id) != nullptr) inGameAction(*game, id);
 }

@@ -43,6 +43,11 @@ const SpriteRow spriteTable[] = {
     {"turret_poison", true, "", 0, 0, 0, 0},
     {"trophy", false, "", 0, 0, 20, 20},
     {"trophy", false, "lit", 20, 0, 20, 20},
+    // The game-speed button: one cell per speed, and the frame of the hovered button.
+    {"speed_button", false, "1", 0, 0, 20, 11},
+    {"speed_button", false, "2", 20, 0, 20, 11},
+    {"speed_button", false, "3", 40, 0, 20, 11},
+    {"speed_button_hovered", true, "", 0, 0, 0, 0},
 };
 
 // An animation the game ships but does not make: one whole picture per frame,

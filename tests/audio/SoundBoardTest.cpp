@@ -227,3 +227,22 @@ TEST(SoundBoardTest, OpenReadsTheSettingsAndWritesOnlyWhatThePlayerChanges) {
         EXPECT_EQ(fileText("sound.cfg"), "effects=35\nmusic=loud\nmuted=true\n");
     }
 }
+
+TEST(SoundBoardTest, WithoutTheFocusEffectsAndMusicAreLowered) {
+    Board b;
+    b.board.update(SoundBoard::crossfadeSeconds, InGame, false);
+    const float music = b.sink.musicVolume[static_cast<int>(MusicId::Battle)];
+    ASSERT_GT(music, 0.0f);
+    b.board.play(SoundId::ShotIce);
+
+    b.board.setFocused(false);
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[static_cast<int>(MusicId::Battle)],
+                    music * static_cast<float>(SoundBoard::unfocusedLevel));
+    b.board.update(1.0, InGame, false);
+    b.board.play(SoundId::ShotIce);
+    ASSERT_EQ(b.sink.effects.size(), 2u);
+    EXPECT_FLOAT_EQ(b.sink.effects[1].volume, b.sink.effects[0].volume * static_cast<float>(SoundBoard::unfocusedLevel));
+
+    b.board.setFocused(true);
+    EXPECT_FLOAT_EQ(b.sink.musicVolume[static_cast<int>(MusicId::Battle)], music);
+}

@@ -55,11 +55,13 @@ void expectPanelLines(const DrawList& list, const std::vector<std::string>& line
 
 TEST_F(GameHudTest, CrystalCounterAndHeartsAtTheTopCorners) {
     const DrawList list = hudList();
-    ASSERT_EQ(list.commands.size(), 7u);
+    ASSERT_EQ(list.commands.size(), 8u);
     expectSprite(list.commands[0], "gem", 16, 16, 4);
     expectText(list.commands[1], "1000", 64, 18, 32);
     const float heartX[] = {1860, 1808, 1756, 1704, 1652};
     for (int i = 0; i < 5; ++i) expectSprite(list.commands[2 + i], "heart", heartX[i], 16, 4);
+    // Last, the speed button, right of room for a six-digit count.
+    expectSprite(list.commands[7], "speed_button_1", 192, 16, 4);
 }
 
 TEST_F(GameHudTest, OneHeartPerLifeAndNoneAtZeroOrBelow) {
@@ -149,7 +151,7 @@ TEST_F(GameHudTest, NoPanelOverMonstersEmptyTilesOrOffTheIsland) {
                                     sf::Vector2i(-1, -1), sf::Vector2i(24, 3), sf::Vector2i(3, 24)}) {
         game.hoveredTile = tile;
         const DrawList list = hudList();
-        EXPECT_EQ(list.commands.size(), 7u) << tile.x << "," << tile.y;
+        EXPECT_EQ(list.commands.size(), 8u) << tile.x << "," << tile.y;
         EXPECT_TRUE(named(list, "info_hud").empty());
     }
 }
@@ -166,7 +168,7 @@ TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
     game.selectedTile = {10, 5};
     game.buildMenuOpen = true;
     const DrawList list = hudList();
-    ASSERT_EQ(list.commands.size(), 7u + 7u);
+    ASSERT_EQ(list.commands.size(), 7u + 7u + 1u);
     expectSprite(list.commands[7], "build_hud", 936, 436, 2);
     expectSprite(list.commands[8], "build_hud_disabled", 1184, 444, 2);
     expectSprite(list.commands[9], "turret", 950, 446, 2);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "hud/HowToPlayPage.h"
@@ -45,4 +47,17 @@ TEST(HowToPlayPageTest, CreditsNameTheShippedPageByItsPlaceInTheGamesFolder) {
     EXPECT_EQ(howToPlayAddressForDisplayFor(""), "assets/howto/index.html");
     EXPECT_EQ(howToPlayAddressForDisplayFor("https://example.org/shorewatch/howto"),
               "example.org/shorewatch/howto");
+}
+
+// Every key the game answers to is taught on the page, in the table of controls.
+TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
+    ScopedWorkingDirectory directory;
+    std::ifstream file(std::filesystem::current_path() / "assets" / "howto" / "index.html");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string page = text.str();
+    ASSERT_FALSE(page.empty());
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift"}) {
+        EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
+    }
 }

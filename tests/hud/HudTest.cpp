@@ -135,7 +135,7 @@ TEST(HudTest, ScoreAndCreditsHaveOneButton) {
 TEST(HudTest, PausedGameHasExactlyTheTwoPauseLines) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {5, 5});
-    ASSERT_EQ(game.hud->hudElements.size(), 6u);
+    ASSERT_EQ(game.hud->hudElements.size(), 7u);  // the bar's six and the speed button
     game.paused = true;
     game.hud->updateHudElements(InGame);
     ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2}));
@@ -155,7 +155,7 @@ TEST(HudTest, BuildBarSitsBelowTheTileExceptAtTheBottomCorner) {
         SCOPED_TRACE(testing::Message() << "tile " << c.sx << "," << c.sy);
         openBuildBar(game, {c.sx, c.sy});
         const auto& elements = game.hud->hudElements;
-        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{1, 2, 3, 4, 5, -3}));
+        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{1, 2, 3, 4, 5, -3, -4}));
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(elements[i].rect, sf::FloatRect(c.x0 + 12 + 60 * i, c.y0, 48, 48));
         EXPECT_EQ(elements[5].rect, sf::FloatRect(c.x0, c.y0, 304, 80));
@@ -183,21 +183,22 @@ TEST(HudTest, PointerOverTheBuildBar) {
 TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
+    const std::vector<int> speedButtonOnly{hudId::gameSpeed};
 
     openBuildBar(game, {6, 3});
     game.world->map[6][3] = Water;
     hud.updateHudElements(InGame);
-    EXPECT_TRUE(hud.hudElements.empty()) << "water";
+    EXPECT_EQ(idsOf(hud), speedButtonOnly) << "water";
 
     openBuildBar(game, {6, 3});
     ASSERT_TRUE(game.world->placeNewBuilding(6, 3, "tree", "tree", 0, 0, 1));
     hud.updateHudElements(InGame);
-    EXPECT_TRUE(hud.hudElements.empty()) << "occupied";
+    EXPECT_EQ(idsOf(hud), speedButtonOnly) << "occupied";
 
     openBuildBar(game, {6, 3});
     game.buildMenuOpen = false;
     hud.updateHudElements(InGame);
-    EXPECT_TRUE(hud.hudElements.empty()) << "left button";
+    EXPECT_EQ(idsOf(hud), speedButtonOnly) << "left button";
 
     // Off the island nothing is read from the map or the grid.
     for (sf::Vector2i tile : {sf::Vector2i{-1, -1}, sf::Vector2i{24, 0}, sf::Vector2i{0, 24},
@@ -205,7 +206,7 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
         game.selectedTile = tile;
         game.buildMenuOpen = true;
         hud.updateHudElements(InGame);
-        EXPECT_TRUE(hud.hudElements.empty()) << tile.x << "," << tile.y;
+        EXPECT_EQ(idsOf(hud), speedButtonOnly) << tile.x << "," << tile.y;
     }
 }
 

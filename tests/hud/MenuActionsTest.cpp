@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/GameState.h"
@@ -36,8 +37,16 @@ protected:
         game.selectedTile = tile;
         game.buildMenuOpen = true;
         show(InGame);
-        ASSERT_EQ(game.hud->hudElements.size(), 6u);
+        ASSERT_EQ(ids(), barOpen);
     }
+    // The battle's elements: the bar's six when it is open, then the speed button.
+    std::vector<int> ids() const {
+        std::vector<int> listed;
+        for (const Hud::hudElement& element : game.hud->hudElements) listed.push_back(element.id);
+        return listed;
+    }
+    const std::vector<int> barOpen{1, 2, 3, 4, 5, hudId::buildBarBackground, hudId::gameSpeed};
+    const std::vector<int> barClosed{hudId::gameSpeed};
     void putMonsterOn(sf::Vector2i tile) {
         Enemy* slime = new Enemy();
         slime->createEntity(tile.x, tile.y, "slime", "slime_green", 0, 0, 3, game.world);
@@ -83,7 +92,7 @@ TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
             EXPECT_EQ(built, nullptr);
             EXPECT_TRUE(game.turretParticles.empty());
             EXPECT_EQ(game.selectedTile, tile);
-            EXPECT_EQ(game.hud->hudElements.size(), 6u);
+            EXPECT_EQ(ids(), barOpen);
             continue;
         }
         ASSERT_NE(built, nullptr);
@@ -102,7 +111,7 @@ TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
         EXPECT_EQ(aura.particle.lastFrame, 5);
         EXPECT_FLOAT_EQ(aura.particle.scale, 1.0f);
         EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
-        EXPECT_TRUE(game.hud->hudElements.empty());
+        EXPECT_EQ(ids(), barClosed);
     }
 }
 
@@ -114,7 +123,7 @@ TEST_F(MenuActionsTest, TurretOnATileAMonsterHasSteppedOntoCostsNothing) {
     EXPECT_EQ(game.world->getEntity(8, 2)->getType(), "slime");
     EXPECT_TRUE(game.turretParticles.empty());
     EXPECT_EQ(game.selectedTile, sf::Vector2i(8, 2));
-    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+    EXPECT_EQ(ids(), barOpen);
 }
 
 TEST_F(MenuActionsTest, MineIsBuiltOnlyOnAFreeCrystalDepositButTheBarAlwaysCloses) {
@@ -147,7 +156,7 @@ TEST_F(MenuActionsTest, MineIsBuiltOnlyOnAFreeCrystalDepositButTheBarAlwaysClose
         }
         EXPECT_TRUE(game.turretParticles.empty());
         EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
-        EXPECT_TRUE(game.hud->hudElements.empty());
+        EXPECT_EQ(ids(), barClosed);
     }
 }
 
@@ -158,7 +167,7 @@ TEST_F(MenuActionsTest, MineWithTooFewCrystalsKeepsTheBarOpen) {
     EXPECT_EQ(game.crystals, 199);
     EXPECT_EQ(game.world->getEntity(3, 14), nullptr);
     EXPECT_EQ(game.selectedTile, sf::Vector2i(3, 14));
-    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+    EXPECT_EQ(ids(), barOpen);
 }
 
 TEST_F(MenuActionsTest, BarBackgroundAndNothingDoNothing) {
@@ -168,7 +177,7 @@ TEST_F(MenuActionsTest, BarBackgroundAndNothingDoNothing) {
         EXPECT_EQ(game.crystals, 1000);
         EXPECT_EQ(game.world->getEntity(5, 5), nullptr);
         EXPECT_EQ(game.selectedTile, sf::Vector2i(5, 5));
-        EXPECT_EQ(game.hud->hudElements.size(), 6u);
+        EXPECT_EQ(ids(), barOpen);
         EXPECT_EQ(game.screenTransition, 0);
     }
 }
@@ -192,7 +201,7 @@ TEST_F(MenuActionsTest, ReturnToGameResumesAndRebuildsTheBar) {
     game.hud->updateHudElements(InGame);
     click(-1);
     EXPECT_FALSE(game.paused);
-    EXPECT_EQ(game.hud->hudElements.size(), 6u);
+    EXPECT_EQ(ids(), barOpen);
     EXPECT_EQ(game.screenTransition, 0);
 }
 

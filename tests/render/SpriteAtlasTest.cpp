@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 85);
+    EXPECT_EQ(pictures, 89);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

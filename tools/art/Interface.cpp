@@ -1,7 +1,7 @@
 #include "Art.h"
 #include "Palette.h"
 
-// The pointer, the counters' icons, the information panel, the build bar and
+// The pointer, the counters' icons, the game-speed button, the information panel, the build bar and
 // the veil laid over the screen behind menus.
 
 namespace {
@@ -227,6 +227,60 @@ Canvas trophy()
     return c;
 }
 
+// The game-speed button, 20x11: a small panel with "x1", "x2" or "x3" in
+// pixel letters, the faster speeds in warmer gold.
+const int speedW = 20, speedH = 11;
+
+Canvas speedButton(int speed)
+{
+    Canvas c(speedW, speedH);
+    panel(c, 0, 0, speedW, speedH);
+    const std::vector<std::string> times = {"k.k", ".k.", "k.k"};
+    const std::vector<std::vector<std::string>> digits = {
+        {".k.", "kk.", ".k.", ".k.", "kkk"},
+        {"kk.", "..k", ".k.", "k..", "kkk"},
+        {"kk.", "..k", ".k.", "..k", "kk."},
+    };
+    const sf::Color ink = speed == 1 ? pal::white : pal::gold[3 - (speed - 2)];
+    // A dark shadow one pixel below and right, then the letters.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int d = pass == 0 ? 1 : 0;
+        const sf::Color col = pass == 0 ? pal::panel[0] : ink;
+        c.grid(6 + d, 4 + d, times, {{'k', col}});
+        c.grid(11 + d, 3 + d, digits[speed - 1], {{'k', col}});
+    }
+    return c;
+}
+
+// Laid over the button while the pointer is on it: a gold frame with white corners.
+Canvas speedButtonHovered()
+{
+    Canvas c(speedW, speedH);
+    for (int j = 0; j < speedH; ++j)
+        for (int i = 0; i < speedW; ++i) {
+            const bool edge = i == 0 || j == 0 || i == speedW - 1 || j == speedH - 1;
+            if (edge)
+                c.set(i, j, pal::gold[3]);
+            else
+                c.set(i, j, withAlpha(pal::gold[3], 36));
+        }
+    for (int k = 0; k < 2; ++k) {
+        c.set(k, 0, pal::white);
+        c.set(0, k, pal::white);
+        c.set(speedW - 1 - k, speedH - 1, pal::white);
+        c.set(speedW - 1, speedH - 1 - k, pal::white);
+    }
+    return c;
+}
+
+Canvas speedButtons()
+{
+    Canvas c(3 * speedW, speedH);
+    for (int speed = 1; speed <= 3; ++speed)
+        c.paste(speedButton(speed), (speed - 1) * speedW, 0);
+    return c;
+}
+
 } // namespace
 
 void drawInterface(ArtSet& art)
@@ -242,4 +296,6 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/gem.png", gem()});
     art.push_back({"textures/heart.png", heart()});
     art.push_back({"textures/trophy.png", trophy()});
+    art.push_back({"textures/speed_button.png", speedButtons()});
+    art.push_back({"textures/speed_button_hovered.png", speedButtonHovered()});
 }
