@@ -106,6 +106,10 @@ void Game::handleEvent(const sf::Event& e) {
         showDebugInfo = true;
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
+    // The sell bar's one button answers to the key 1 as to a click.
+    const bool keyOne = e.type == sf::Event::KeyPressed &&
+                        (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);
+    if (keyOne && inGame && !paused && hud->sellBar().shown) hud->sellSelectedBuilding();
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
@@ -150,6 +154,8 @@ void Game::step(double frameTime) {
         callNewWave();
         // The island's sounds come before a screen change's swoosh, as they happened first.
         sound.hear(world->events);
+        feedback.age(deltaTime);
+        feedback.notice(world->events);
         if (hearts <= 0) {
             changeGameState(Score);
         }
@@ -170,7 +176,9 @@ void Game::draw() {
         hud->drawNewGameScreen();
         break;
     case InGame:
+        drawReach();
         drawEntities();
+        drawHealthBars();
         drawProjectiles();
         drawParticles();
         hud->drawGameHud(20);
@@ -208,6 +216,7 @@ void Game::clearParticlesAndProjectiles() {
     projectiles.clear();
     particles.clear();
     turretParticles.clear();
+    feedback.clear();
 }
 
 bool Game::checkIfValidTileSelected() const {

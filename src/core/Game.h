@@ -8,6 +8,7 @@
 #include "audio/SoundBoard.h"
 #include "core/GameState.h"
 #include "core/SystemPlatform.h"
+#include "hud/Feedback.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
@@ -61,6 +62,10 @@ public:
     void drawEntities();
     void drawProjectiles();
     void drawParticles();
+    // The reach of the turret under the pointer or on the build bar's hovered button.
+    void drawReach();
+    // A health bar over every wounded monster.
+    void drawHealthBars();
     void drawDebugInfo();
     // The black, the background and its tint and, in the game, the island's
     // ground: what draw paints before anything else, copied from a cache.
@@ -125,6 +130,8 @@ public:
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
     DrawScratch drawScratch;
+    // Rewards rising from fallen monsters and the flash of lost hearts.
+    Feedback feedback;
 };
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so on.

@@ -32,11 +32,16 @@ constexpr int leaveScreen = 1;
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
 constexpr int buildBarBackground = -3;
+// The sell bar's button and the bar behind it.
+constexpr int sellButton = -4;
+constexpr int sellBarBackground = -5;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
 inline const sf::Color menuLabelGrey(169, 169, 169, 255);
 inline const sf::Color menuHighlightGrey(105, 105, 105, 255);
+// The crystals' colour, as the gem shows it: rewards are written in it.
+inline const sf::Color crystalColour(63, 211, 196, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -110,6 +115,14 @@ struct BuildBarLayout {
     // What a click hits: the square of each button, and the whole bar behind them.
     sf::FloatRect buttonArea(int slot) const;
     sf::FloatRect barArea() const;
+
+    // The sell bar stands where the build bar would, with its first slot only
+    // (the "Sell" button) and the price strip, which shows the refund.
+    sf::FloatRect sellBarArea() const;
+    // The top middle of the button's label.
+    sf::Vector2i sellLabelTop() const {
+        return {static_cast<int>(corner.x + 18 * scale), static_cast<int>(corner.y + 7 * scale)};
+    }
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);

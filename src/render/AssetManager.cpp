@@ -41,6 +41,9 @@ const SpriteRow spriteTable[] = {
     {"water", false, "left", 32, 0, 16, 43},
     {"water", false, "right", 48, 0, 16, 43},
     {"turret_poison", true, "", 0, 0, 0, 0},
+    {"reach", true, "", 0, 0, 0, 0},
+    {"sell_hud", true, "", 0, 0, 0, 0},
+    {"pixel", true, "", 0, 0, 0, 0},
 };
 
 // An animation the game ships but does not make: one whole picture per frame,
