@@ -15,6 +15,7 @@
 namespace {
 
 const std::string hudFont = "pixelmix";
+const std::string rewardFont = "pixelmix_bold";
 
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
@@ -81,7 +82,8 @@ void addLostHearts(const Game& game, DrawList& list) {
     }
 }
 
-// "+5" over each fallen monster's tile, rising 12 texture pixels and fading out.
+// "+5" over each fallen monster's tile, rising 12 texture pixels and fading
+// out, over a dark shadow that keeps it readable on the grass.
 void addFloatingRewards(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     for (const Feedback::Reward& reward : game.feedback.rewards) {
@@ -89,9 +91,14 @@ void addFloatingRewards(const Game& game, DrawList& list) {
         const sf::Vector2f corner = game.projection.tileCorner(reward.tile.x, reward.tile.y);
         const int x = static_cast<int>(corner.x + 16 * s);
         const int y = static_cast<int>(corner.y - 14 * s - 12 * s * share);
-        sf::Color colour = crystalColour;
-        colour.a = static_cast<sf::Uint8>(255 * (1 - share));
-        list.text(x, y, "+" + std::to_string(reward.crystals), static_cast<int>(7 * s), colour, true, hudFont);
+        const sf::Uint8 alpha = static_cast<sf::Uint8>(255 * (1 - share));
+        const std::string text = "+" + std::to_string(reward.crystals);
+        // The pixel font is crisp at whole multiples of 8.
+        const int size = static_cast<int>(8 * s);
+        list.text(x + static_cast<int>(s), y + static_cast<int>(s), text, size, sf::Color(26, 22, 38, alpha), true,
+                  rewardFont);
+        list.text(x, y, text, size, sf::Color(crystalColour.r, crystalColour.g, crystalColour.b, alpha), true,
+                  rewardFont);
     }
 }
 

@@ -59,18 +59,21 @@ TEST_F(FeedbackOnScreenTest, AKillInAStepShowsItsRewardInTheCrystalColourFadingA
     game.feedback.notice(world.events);
     DrawList list = gameHudDrawList(*game.hud);
     auto lines = texts(list);
-    ASSERT_EQ(lines.size(), 2u);  // the reward, then the crystal count
-    const DrawCommand first = lines[0];
+    ASSERT_EQ(lines.size(), 3u);  // the reward's shadow, the reward, then the crystal count
+    const DrawCommand first = lines[1];
     EXPECT_EQ(first.name, "+5");
     EXPECT_EQ(first.color, crystalColour);
     EXPECT_TRUE(first.centred);
+    EXPECT_EQ(lines[0].name, "+5");
+    EXPECT_GT(lines[0].y, first.y) << "the shadow lies below it";
 
     game.feedback.age(Feedback::rewardSeconds / 2);
     lines = texts(gameHudDrawList(*game.hud));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_LT(lines[0].y, first.y) << "it rises";
-    EXPECT_LT(lines[0].color.a, first.color.a) << "it fades";
-    EXPECT_EQ(lines[0].x, first.x);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_LT(lines[1].y, first.y) << "it rises";
+    EXPECT_LT(lines[1].color.a, first.color.a) << "it fades";
+    EXPECT_EQ(lines[1].color.a, lines[0].color.a) << "with its shadow";
+    EXPECT_EQ(lines[1].x, first.x);
 }
 
 TEST_F(FeedbackOnScreenTest, TheStepHandsItsKillsAndBlowsToTheFeedbackAndANewGameClearsIt) {

@@ -245,7 +245,7 @@ Canvas reachMarker()
         for (int x = 0; x < 32; ++x) {
             if (!iso::inDiamond(x, y))
                 continue;
-            c.set(x, y, withAlpha(pal::white, diamondEdge(x, y) ? 230 : 60));
+            c.set(x, y, withAlpha(pal::white, diamondEdge(x, y) ? 255 : 50));
         }
     return c;
 }
