@@ -19,7 +19,7 @@ struct ReachView {
 };
 
 // How much of a turret's colour shows in its reach: faint, the ground stays readable.
-inline constexpr sf::Uint8 reachAlpha = 200;
+inline constexpr sf::Uint8 reachAlpha = 170;
 
 // One outlined diamond per reached tile, row by row, on the ground and under
 // everything standing on it.
