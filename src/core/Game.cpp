@@ -117,6 +117,10 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu)
         changeGameState(RecordsScreen);
+    // The sell bar's one button answers to the key 1 as to a click.
+    const bool keyOne = e.type == sf::Event::KeyPressed &&
+                        (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);
+    if (keyOne && inGame && !paused && hud->sellBar().shown) hud->sellSelectedBuilding();
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
@@ -183,6 +187,8 @@ void Game::takeTurn() {
         callNewWave();
         // The island's sounds come before a screen change's swoosh, as they happened first.
         sound.hear(world->events, eventsBefore);
+        feedback.age(deltaTime);
+        feedback.notice(world->events, eventsBefore);
         if (hearts <= 0) {
             changeGameState(Score);
         }
@@ -219,7 +225,9 @@ void Game::draw() {
         hud->drawNewGameScreen();
         break;
     case InGame:
+        drawReach();
         drawEntities();
+        drawHealthBars();
         drawProjectiles();
         drawParticles();
         hud->drawGameHud(20);
@@ -260,6 +268,7 @@ void Game::clearParticlesAndProjectiles() {
     projectiles.clear();
     particles.clear();
     turretParticles.clear();
+    feedback.clear();
 }
 
 bool Game::checkIfValidTileSelected() const {

@@ -8,6 +8,7 @@
 #include "audio/SoundBoard.h"
 #include "core/GameState.h"
 #include "core/SystemPlatform.h"
+#include "hud/Feedback.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
@@ -65,6 +66,10 @@ public:
     void drawEntities();
     void drawProjectiles();
     void drawParticles();
+    // The reach of the turret under the pointer or on the build bar's hovered button.
+    void drawReach();
+    // A health bar over every wounded monster.
+    void drawHealthBars();
     void drawDebugInfo();
     // The black, the background and its tint and, in the game, the island's
     // ground: what draw paints before anything else, copied from a cache.
@@ -143,6 +148,8 @@ public:
     DrawScratch drawScratch;
     // The best games, read from scores.cfg when the game starts and written when one ends.
     Records records;
+    // Rewards rising from fallen monsters and the flash of lost hearts.
+    Feedback feedback;
 };
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so on.

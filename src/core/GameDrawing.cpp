@@ -4,6 +4,10 @@
 
 #include "core/DebugOverlay.h"
 #include "core/Game.h"
+#include "hud/BuildOptions.h"
+#include "hud/Hud.h"
+#include "sim/Kinds.h"
+#include "world/Entity.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
 #include "world/World.h"
@@ -48,6 +52,55 @@ DrawList particleDrawList(const Game& game) {
     DrawList list;
     fillParticleDrawList(game.turretParticles, game.particles, game.projection.scale, list);
     return list;
+}
+
+namespace {
+
+ReachView reachOf(sf::Vector2i tile, const TurretKind& kind) {
+    ReachView reach;
+    reach.shown = true;
+    reach.square = turretReachSquare(tile.x, tile.y);
+    reach.colour = sf::Color(kind.colour.r, kind.colour.g, kind.colour.b, reachAlpha);
+    return reach;
+}
+
+}  // namespace
+
+ReachView reachViewOf(const Game& game) {
+    if (game.gameState != InGame || game.paused) return {};
+    if (game.hud->buildBar().shown) {
+        const BuildOption* option = buildOptionAt(game.selectedItem);
+        if (option != nullptr && option->type == turretType)
+            return reachOf(game.selectedTile, turretKind(option->spriteName));
+    }
+    if (game.selectedItem != hudId::none || !game.checkIfValidTileHovered()) return {};
+    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    if (entity == nullptr || entity->type != turretType) return {};
+    return reachOf(game.hoveredTile, turretKind(entity->spriteName));
+}
+
+DrawList reachDrawList(const Game& game) {
+    DrawList list;
+    fillReachDrawList(reachViewOf(game), game.projection, list);
+    return list;
+}
+
+DrawList healthBarDrawList(const Game& game) {
+    DrawList list;
+    fillHealthBarDrawList(*game.world, game.projection, list);
+    return list;
+}
+
+void Game::drawReach() {
+    DrawList& list = drawScratch.list;
+    fillReachDrawList(reachViewOf(*this), projection, list);
+    drawList(list);
+}
+
+void Game::drawHealthBars() {
+    DrawList& list = drawScratch.list;
+    fillHealthBarDrawList(*world, projection, list);
+    drawList(list);
 }
 
 void Game::mouseTohoveredTile() { hoveredTile = projection.toTile(pointerPosition()); }

@@ -2,6 +2,7 @@
 
 #include "render/BackdropCache.h"
 #include "render/DrawList.h"
+#include "render/FieldFeedback.h"
 #include "render/Ground.h"
 
 class Game;
@@ -20,3 +21,10 @@ DrawList mapDrawList(const Game& game);
 DrawList entityDrawList(const Game& game);
 DrawList projectileDrawList(const Game& game);
 DrawList particleDrawList(const Game& game);
+
+// The reach the game shows now: the turret whose build-bar button is under the
+// pointer, on the selected tile, or else the built turret under the pointer.
+// Nothing while paused or off the play field.
+ReachView reachViewOf(const Game& game);
+DrawList reachDrawList(const Game& game);
+DrawList healthBarDrawList(const Game& game);

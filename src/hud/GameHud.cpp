@@ -1,5 +1,6 @@
 #include "hud/GameHud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,14 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
 #include "sim/Kinds.h"
+#include "sim/SaleRefund.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
 
 const std::string hudFont = "pixelmix";
+const std::string rewardFont = "pixelmix_bold";
 
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
@@ -66,6 +69,36 @@ void addHearts(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     for (int i = 0; i < game.hearts; ++i) {
         list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
+    }
+}
+
+// Hearts lost in the last blows blink in the places they stood, left of the rest.
+void addLostHearts(const Game& game, DrawList& list) {
+    if (!game.feedback.lostHeartsShown()) return;
+    const float s = game.projection.scale;
+    const int from = std::max(game.hearts, 0);
+    for (int i = from; i < from + game.feedback.heartsLost; ++i) {
+        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
+    }
+}
+
+// "+5" over each fallen monster's tile, rising 12 texture pixels and fading
+// out, over a dark shadow that keeps it readable on the grass.
+void addFloatingRewards(const Game& game, DrawList& list) {
+    const float s = game.projection.scale;
+    for (const Feedback::Reward& reward : game.feedback.rewards) {
+        const double share = reward.age / Feedback::rewardSeconds;
+        const sf::Vector2f corner = game.projection.tileCorner(reward.tile.x, reward.tile.y);
+        const int x = static_cast<int>(corner.x + 16 * s);
+        const int y = static_cast<int>(corner.y - 14 * s - 12 * s * share);
+        const sf::Uint8 alpha = static_cast<sf::Uint8>(255 * (1 - share));
+        const std::string text = "+" + std::to_string(reward.crystals);
+        // The pixel font is crisp at whole multiples of 8.
+        const int size = static_cast<int>(8 * s);
+        list.text(x + static_cast<int>(s), y + static_cast<int>(s), text, size, sf::Color(26, 22, 38, alpha), true,
+                  rewardFont);
+        list.text(x, y, text, size, sf::Color(crystalColour.r, crystalColour.g, crystalColour.b, alpha), true,
+                  rewardFont);
     }
 }
 
@@ -137,15 +170,35 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
 }
 
+// The sell bar: "Sell" on its one button and the refund in the price strip.
+void addSellBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
+    if (!bar.shown) return;
+    const float s = bar.scale;
+    const Entity* building = game.world->getEntity(game.selectedTile.x, game.selectedTile.y);
+    const int refund = saleRefundOf(building->type, building->spriteName, building->health).value_or(0);
+    list.sprite(bar.corner.x, bar.corner.y, "sell_hud", s, s);
+    if (game.selectedItem == hudId::sellButton) {
+        const sf::Vector2f frame = bar.highlightCorner(1);
+        list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    }
+    const sf::Vector2i label = bar.sellLabelTop();
+    list.text(label.x, label.y, "Sell", static_cast<int>(5 * s), sf::Color::White, true, hudFont);
+    const sf::Vector2i price = bar.priceCorner();
+    list.text(price.x, price.y, std::to_string(refund), static_cast<int>(5 * s), sf::Color::White, false, hudFont);
+}
+
 }  // namespace
 
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
+    addFloatingRewards(game, list);
     addCrystalCounter(game, list);
     addHearts(game, list);
+    addLostHearts(game, list);
     addInformationPanel(game, list);
     addBuildBar(game, hud.buildBar(), list);
+    addSellBar(game, hud.sellBar(), list);
     addSpeedButton(game, list);
     return list;
 }

@@ -3,6 +3,8 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "render/DrawList.h"
+#include "sim/SaleRefund.h"
+#include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
@@ -45,6 +47,20 @@ BuildBarLayout Hud::buildBar() const {
     return buildBarLayout(g.projection, tile, shown);
 }
 
+BuildBarLayout Hud::sellBar() const {
+    const Game& g = *game;
+    const sf::Vector2i tile = g.selectedTile;
+    const Entity* building = g.checkIfValidTileSelected() ? g.world->getEntity(tile.x, tile.y) : nullptr;
+    const bool shown = g.buildMenuOpen && building != nullptr &&
+                       saleRefundOf(building->type, building->spriteName, building->health).has_value();
+    return buildBarLayout(g.projection, tile, shown);
+}
+
+static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
+    hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
+    hud.addHudElement(bar.sellBarArea(), hudId::sellBarBackground);
+}
+
 static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
     for (int slot = 1; slot <= BuildBarLayout::slots; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
@@ -70,6 +86,7 @@ void Hud::updateHudElements(int state) {
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
+            if (const BuildBarLayout bar = sellBar(); bar.shown && !game->paused) addSellBar(*this, bar);
             if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
             break;
         case Score:

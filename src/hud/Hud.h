@@ -34,6 +34,11 @@ public:
     // The build bar of the selected tile: offered only on a free, dry island
     // tile picked with the right button. The pause covers it and its buttons.
     BuildBarLayout buildBar() const;
+    // The sell bar of the selected tile: offered only on the player's own
+    // turret or mine picked with the right button, at the build bar's place.
+    BuildBarLayout sellBar() const;
+    // The sell bar's button: sells the selected building and closes the bar.
+    void sellSelectedBuilding();
 
     void drawMainMenu();
     void drawNewGameScreen();

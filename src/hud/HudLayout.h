@@ -36,6 +36,9 @@ constexpr int saveAndExit = -2;
 constexpr int buildBarBackground = -3;
 // The game-speed button beside the crystal count.
 constexpr int gameSpeed = -4;
+// The sell bar's button and the bar behind it.
+constexpr int sellButton = -5;
+constexpr int sellBarBackground = -6;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -43,6 +46,8 @@ inline const sf::Color menuLabelGrey(169, 169, 169, 255);
 inline const sf::Color menuHighlightGrey(105, 105, 105, 255);
 // The gold of the trophy: the newest record, and a game's place among the records.
 inline const sf::Color recordGold(230, 189, 78, 255);
+// The crystals' colour, as the gem shows it: rewards are written in it.
+inline const sf::Color crystalColour(63, 211, 196, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -129,6 +134,14 @@ struct BuildBarLayout {
     // What a click hits: the square of each button, and the whole bar behind them.
     sf::FloatRect buttonArea(int slot) const;
     sf::FloatRect barArea() const;
+
+    // The sell bar stands where the build bar would, with its first slot only
+    // (the "Sell" button) and the price strip, which shows the refund.
+    sf::FloatRect sellBarArea() const;
+    // The top middle of the button's label.
+    sf::Vector2i sellLabelTop() const {
+        return {static_cast<int>(corner.x + 18 * scale), static_cast<int>(corner.y + 7 * scale)};
+    }
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);

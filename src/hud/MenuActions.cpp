@@ -7,6 +7,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
+#include "sim/Selling.h"
 #include "sim/TurretAura.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -118,10 +119,19 @@ void inGameAction(Game& game, int id) {
         game.cycleSpeed();
     } else if (const BuildOption* option = buildOptionAt(id)) {
         game.sound.play(buy(game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
+    } else if (id == hudId::sellButton) {
+        game.hud->sellSelectedBuilding();
     }
 }
 
 }  // namespace
+
+void Hud::sellSelectedBuilding() {
+    // The bar may have lost its building to the monsters since it opened.
+    if (!sellBar().shown) return;
+    if (sellBuilding(*game, game->selectedTile)) game->sound.play(SoundId::Purchase);
+    closeBuildBar(*game);
+}
 
 void Hud::executeMenuAction() {
     const int id = game->selectedItem;

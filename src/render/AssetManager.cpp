@@ -48,6 +48,9 @@ const SpriteRow spriteTable[] = {
     {"speed_button", false, "2", 20, 0, 20, 11},
     {"speed_button", false, "3", 40, 0, 20, 11},
     {"speed_button_hovered", true, "", 0, 0, 0, 0},
+    {"reach", true, "", 0, 0, 0, 0},
+    {"sell_hud", true, "", 0, 0, 0, 0},
+    {"pixel", true, "", 0, 0, 0, 0},
 };
 
 // An animation the game ships but does not make: one whole picture per frame,

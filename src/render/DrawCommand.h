@@ -16,6 +16,8 @@ struct DrawCommand {
     float scaleX = 1;
     float scaleY = 1;
     bool flip = false;
+    // Multiplies the picture's colours and alpha: white leaves it as drawn.
+    sf::Color tint = sf::Color::White;
     // Texts only.
     int size = 0;
     sf::Color color = sf::Color::White;

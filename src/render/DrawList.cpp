@@ -5,7 +5,8 @@
 #include "render/AssetManager.h"
 #include "render/SpriteBatch.h"
 
-void DrawList::sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) {
+void DrawList::sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip,
+                      sf::Color tint) {
     DrawCommand command;
     command.kind = DrawCommand::Sprite;
     command.name = name;
@@ -14,6 +15,7 @@ void DrawList::sprite(float x, float y, const std::string& name, float scaleX, f
     command.scaleX = scaleX;
     command.scaleY = scaleY;
     command.flip = flip;
+    command.tint = tint;
     commands.push_back(std::move(command));
 }
 
@@ -63,7 +65,7 @@ void DrawList::drawOneByOne(sf::RenderTarget& target, AssetManager& assets) cons
     for (const DrawCommand& command : commands) {
         if (command.kind == DrawCommand::Sprite) {
             target.draw(placedSprite(assets, command.x, command.y, command.name, command.scaleX, command.scaleY,
-                                     command.flip));
+                                     command.flip, command.tint));
         } else {
             target.draw(placedText(assets, command));
         }
@@ -71,8 +73,9 @@ void DrawList::drawOneByOne(sf::RenderTarget& target, AssetManager& assets) cons
 }
 
 sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::string& name, float scaleX, float scaleY,
-                        bool flip) {
+                        bool flip, sf::Color tint) {
     sf::Sprite sprite = assets.getSprite(name);
+    sprite.setColor(tint);
     sprite.setScale(scaleX, scaleY);
     sprite.setPosition(x, y);
     if (flip) {

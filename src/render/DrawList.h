@@ -14,7 +14,8 @@ class AssetManager;
 // Draw commands in the order they are painted: later ones cover earlier ones.
 class DrawList {
 public:
-    void sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false);
+    void sprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false,
+                sf::Color tint = sf::Color::White);
     void text(int x, int y, const std::string& text, int size, sf::Color color, bool centred,
               const std::string& font);
     void append(const DrawList& other);
@@ -29,9 +30,9 @@ public:
 };
 
 // A catalogue picture with its top left corner at (x, y), scaled, and mirrored
-// left to right with flip, exactly as a command paints it on its own.
+// left to right with flip and tinted, exactly as a command paints it on its own.
 sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::string& name, float scaleX, float scaleY,
-                        bool flip);
+                        bool flip, sf::Color tint = sf::Color::White);
 // A line of text at (x, y) in the named font; a centred one has its middle at x.
 sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
                     bool centred, const std::string& font);

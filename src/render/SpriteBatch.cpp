@@ -42,7 +42,8 @@ bool texelBorderOnPixelCentre(float position, float scale, int texels) {
 
 }  // namespace
 
-void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip) {
+void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip,
+                      sf::Color tint) {
     const SpriteAtlas::Region* region = assets.atlas.find(name);
     if (region != nullptr && (texelBorderOnPixelCentre(x, scaleX, region->rect.width) ||
                               texelBorderOnPixelCentre(y, scaleY, region->rect.height)))
@@ -54,6 +55,7 @@ void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, f
         sf::Sprite sprite = assets.getSprite(name);
         const sf::IntRect rect = sprite.getTextureRect();
         if (sprite.getTexture() == nullptr || rect.width == 0 || rect.height == 0) return;
+        sprite.setColor(tint);
         sprite.setScale(scaleX, scaleY);
         sprite.setPosition(x, y);
         if (flip) {
@@ -79,10 +81,10 @@ void SpriteBatch::add(float x, float y, const std::string& name, float scaleX, f
     if (flip) std::swap(u0, u1);
     const float v0 = static_cast<float>(region->rect.top);
     const float v1 = v0 + height;
-    const sf::Vertex topLeft({left, top}, sf::Color::White, {u0, v0});
-    const sf::Vertex bottomLeft({left, bottom}, sf::Color::White, {u0, v1});
-    const sf::Vertex topRight({right, top}, sf::Color::White, {u1, v0});
-    const sf::Vertex bottomRight({right, bottom}, sf::Color::White, {u1, v1});
+    const sf::Vertex topLeft({left, top}, tint, {u0, v0});
+    const sf::Vertex bottomLeft({left, bottom}, tint, {u0, v1});
+    const sf::Vertex topRight({right, top}, tint, {u1, v0});
+    const sf::Vertex bottomRight({right, bottom}, tint, {u1, v1});
     // The two triangles of a sprite's strip, corners in the strip's order.
     vertices.push_back(topLeft);
     vertices.push_back(bottomLeft);
@@ -108,7 +110,7 @@ bool SpriteBatch::overlapsWaiting(const sf::FloatRect& bounds) const {
 }
 
 void SpriteBatch::add(const DrawCommand& command) {
-    add(command.x, command.y, command.name, command.scaleX, command.scaleY, command.flip);
+    add(command.x, command.y, command.name, command.scaleX, command.scaleY, command.flip, command.tint);
 }
 
 void SpriteBatch::flush() {

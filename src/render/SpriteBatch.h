@@ -21,7 +21,9 @@ public:
     SpriteBatch(AssetManager& assets, sf::RenderTarget& target, std::vector<sf::Vertex>& storage);
 
     // The sprite of that name with its top left corner at (x, y), scaled, and mirrored left to right with flip.
-    void add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false);
+    // A tint other than white multiplies the picture's colours and alpha.
+    void add(float x, float y, const std::string& name, float scaleX, float scaleY, bool flip = false,
+             sf::Color tint = sf::Color::White);
     void add(const DrawCommand& command);
     // Draws whatever has been collected.
     void flush();

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "sim/Kinds.h"
+#include "sim/Reach.h"
 #include "sim/Rules.h"
 #include "world/World.h"
 
@@ -33,15 +34,18 @@ void Building::deliverCrystals() {
 }
 
 Entity* Building::chooseTarget() const {
-    // Only the smallest square around the turret that holds any monster counts.
+    // Only the smallest square around the turret that holds any monster counts;
+    // the largest one looked at is the turret's reach.
     std::vector<Entity*> candidates;
-    for (int r = 0; r < turretReach && candidates.empty(); ++r)
-        for (int ty = std::max(y - r - 1, 0); ty <= std::min(y + r + 1, World::lastTile); ++ty)
-            for (int tx = std::max(x - r - 1, 0); tx <= std::min(x + r + 1, World::lastTile); ++tx) {
+    for (int radius = 1; radius <= turretReach && candidates.empty(); ++radius) {
+        const TileSquare square = tilesAround(x, y, radius);
+        for (int ty = square.top; ty <= square.bottom; ++ty)
+            for (int tx = square.left; tx <= square.right; ++tx) {
                 if (tx == x && ty == y) continue;
                 Entity* entity = world->getEntity(tx, ty);
                 if (entity != nullptr && isMonster(entity->type)) candidates.push_back(entity);
             }
+    }
     Entity* chosen = nullptr;
     int best = 10000000;
     for (Entity* candidate : candidates) {

@@ -67,6 +67,13 @@ struct TurretPanel {
     const char* effect;
 };
 
+// A colour as red, green and blue, 0 to 255 each; the drawing code makes it a tint.
+struct KindColour {
+    unsigned char r;
+    unsigned char g;
+    unsigned char b;
+};
+
 struct TurretKind {
     const char* spriteName;  // the building's look, also its build-bar icon
     const char* projectile;  // the sprite of its shots
@@ -76,6 +83,7 @@ struct TurretKind {
     int price;  // crystals
     BuildSlot slot;
     TurretPanel panel;
+    KindColour colour;  // its element's colour, e.g. for the outline of its reach
 };
 
 // Every turret stands the same way on its tile and takes the same blows.
@@ -88,13 +96,13 @@ inline constexpr int turretHealth = 10;
 // every sprite name not listed fires like one.
 inline constexpr TurretKind turretKinds[4] = {
     {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
-     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}},
+     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60}},
     {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
-     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}},
+     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}, {158, 220, 255}},
     {"turret_fire", "projectile_fire", "particles/fire", {2, 1, 0.0}, SoundId::ShotFire, 350, {3, 67, 5},
-     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}},
+     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}, {249, 160, 44}},
     {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
-     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}},
+     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230}},
 };
 inline constexpr std::size_t turretKindCount = sizeof turretKinds / sizeof turretKinds[0];
 

@@ -12,6 +12,7 @@ void Entity::createEntity(int x_, int y_, const std::string& type_, const std::s
     xOffset = xOffset_;
     yOffset = yOffset_;
     health = health_;
+    fullHealth = health_;
     world = world_;
 }
 

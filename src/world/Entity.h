@@ -49,6 +49,8 @@ public:
     int xOffset = 0;
     int yOffset = 0;
     int health = 0;
+    // The health it was created with (a loaded one: the health it was saved with).
+    int fullHealth = 0;
     double timeToNextMove = 0;
     std::string type;
     std::string spriteName;

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 89);
+    EXPECT_EQ(pictures, 92);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

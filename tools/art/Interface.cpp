@@ -137,6 +137,27 @@ Canvas buildBar()
     return c;
 }
 
+// The sell bar: the build bar's frame around its first slot and its price strip only.
+Canvas sellBar()
+{
+    Canvas c(64, 46);
+    panel(c, 0, 0, 64, 46);
+    well(c, 4, 4, slotW, slotH);
+    well(c, 12, 31, 48, 11);
+    c.grid(15, 33, {".32.", "3221", ".21.", "..1."},
+           {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    // Gold coins stacked in the slot, under its label.
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 - 2 * k;
+        c.fillRect(12 + 2 * k, y, 8, 2, pal::gold[2]);
+        c.fillRect(12 + 2 * k, y, 8, 1, pal::gold[3]);
+        c.set(11 + 2 * k, y, pal::gold[0]);
+        c.set(20 + 2 * k, y, pal::gold[0]);
+        c.fillRect(12 + 2 * k, y + 2, 8, 1, pal::gold[0]);
+    }
+    return c;
+}
+
 Canvas selectedSlot()
 {
     Canvas c(slotW, slotH);
@@ -290,6 +311,11 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/build_hud.png", buildBar()});
     art.push_back({"textures/build_hud_selected.png", selectedSlot()});
     art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
+    art.push_back({"textures/sell_hud.png", sellBar()});
+    // One white pixel, stretched and tinted into the monsters' health bars.
+    Canvas white(1, 1);
+    white.set(0, 0, pal::white);
+    art.push_back({"textures/pixel.png", white});
     Canvas veil(1, 1);
     veil.set(0, 0, pal::rgb(0x0e0c1a, 96));
     art.push_back({"textures/overlay.png", veil});

@@ -235,6 +235,21 @@ void selectionFrame(Canvas& c, int ox)
     }
 }
 
+// A turret's reach: every tile it can fire at gets this diamond, drawn white
+// and tinted with the turret's colour by the game, so one picture serves all
+// kinds. A clear rim and a faint floor, so the ground still shows through.
+Canvas reachMarker()
+{
+    Canvas c(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (!iso::inDiamond(x, y))
+                continue;
+            c.set(x, y, withAlpha(pal::white, diamondEdge(x, y) ? 255 : 50));
+        }
+    return c;
+}
+
 // Water --------------------------------------------------------------------
 
 sf::Color waterSurface(int x, int y)
@@ -320,6 +335,7 @@ void drawTerrain(ArtSet& art)
     hoverMarker(tile, 160);
     selectionFrame(tile, 192);
     art.push_back({"textures/tile.png", tile});
+    art.push_back({"textures/reach.png", reachMarker()});
 
     Canvas water(64, 43);
     waterTile(water);
