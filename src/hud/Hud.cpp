@@ -42,7 +42,7 @@ BuildBarLayout Hud::buildBar() const {
     const sf::Vector2i tile = g.selectedTile;
     const bool shown = g.buildMenuOpen && g.checkIfValidTileSelected() &&
                        g.world->map[tile.x][tile.y] != Water && g.world->getEntity(tile.x, tile.y) == nullptr;
-    return buildBarLayout(g.projection, tile, shown);
+    return keptInWindow(buildBarLayout(g.projection, tile, shown), g.windowWidth, g.windowHeight);
 }
 
 static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {

@@ -92,6 +92,9 @@ struct BuildBarLayout {
     static constexpr int slots = 5;
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
+    // The picture's size in texture pixels.
+    static constexpr int pictureWidth = 160;
+    static constexpr int pictureHeight = 46;
 
     bool shown = false;
     sf::Vector2i corner;  // the picture's top left
@@ -113,3 +116,23 @@ struct BuildBarLayout {
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+
+// Moves the bar so that its whole picture lies on a window of this size. On a
+// window large enough for the island at its scale (1920 x 1080 at scale 2) no
+// bar needs it; on a smaller one the bars of the left and right corner tiles
+// would otherwise stick out of the window.
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
+
+// The pixel scales the game is drawn at, largest first. 2 is the scale of a
+// 1920 x 1080 window; the others are for smaller screens.
+constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+
+// Whether the island's ground with its shore, centred on the window at this
+// scale, lies wholly on the window with the HUD's margin of 8 texture pixels
+// on every side. The HUD then fits as well: the crystals and the hearts sit in
+// the top corners, the information panel in the bottom left one, and the
+// build bar is kept inside the window.
+bool islandFits(int windowWidth, int windowHeight, float scale);
+// The largest of the pixel scales at which the island fits the window; the
+// smallest one when none does.
+float fittingScale(int windowWidth, int windowHeight);

@@ -6,6 +6,7 @@
 # KEEP_E2E is set, to look at the screenshots of a failed run).
 # Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
 # virtual display of its own, in $work, with the steps of drive.bash at hand.
+# The display is 1920 x 1080 unless $e2e_screen names another, e.g. 1366x768x24.
 
 e2e_support=$(dirname "${BASH_SOURCE[0]}")
 
@@ -39,6 +40,6 @@ e2e_cleanup() {
 e2e_drive() {
     local seconds=$1
     { echo "e2e_name=$e2e_name"; cat "$e2e_support/drive.bash" -; } >"$work/driver.sh"
-    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 1920x1080x24" bash driver.sh "$binary") ||
+    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 ${e2e_screen:-1920x1080x24}" bash driver.sh "$binary") ||
         fail "the run failed (see above)"
 }
