@@ -41,6 +41,9 @@ public:
     void update(double deltaTime, int gameState, bool paused);
     // M: mutes or unmutes everything and keeps the choice in the settings file.
     void toggleMute();
+    // The options screen: takes the player's volumes and mute at once, music
+    // included, and keeps them in the settings file.
+    void changeSettings(const SoundSettings& wanted);
 
     // The loop the given screen plays.
     static MusicId musicFor(int gameState);

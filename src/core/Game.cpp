@@ -77,8 +77,11 @@ void Game::createWindow() {
     const sf::VideoMode mode(size.x, size.y, 32);
     const sf::ContextSettings context(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
     const sf::Uint32 style = fullscreenMode ? sf::Style::Fullscreen : sf::Style::Close;
+    // The new window opens while the old one still holds the keyboard, so it may take it over.
+    sf::RenderWindow* const remade = new sf::RenderWindow(mode, "Shorewatch", style, context);
+    if (window != nullptr) remade->requestFocus();
     delete window;
-    window = new sf::RenderWindow(mode, "Shorewatch", style, context);
+    window = remade;
     const sf::Vector2i real(static_cast<int>(window->getSize().x), static_cast<int>(window->getSize().y));
     if (!fullscreenMode) {
         // Without a window manager SFML leaves the window off-centre; place it ourselves.
@@ -121,6 +124,7 @@ void Game::applyDisplay(const DisplaySettings& wanted) {
 
 void Game::run() {
     sound.open();
+    displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
         handleEvents();
         update();
@@ -138,6 +142,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (&e != &event) {
         event = e;
     }
+    // O opens the options; while they show, they take the arrows, Enter and Escape.
+    if (hud->takeOptionsKey(e)) return;
     const bool inGame = gameState == InGame;
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
         if (selectedItem != 0) {
@@ -236,6 +242,9 @@ void Game::draw() {
         break;
     case Credits:
         hud->drawCredits();
+        break;
+    case Options:
+        hud->drawOptions();
         break;
     default:
         drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),

@@ -96,6 +96,8 @@ public:
     sf::Event event{};
     // What the player asked of the display, as game.cfg holds it.
     DisplaySettings display;
+    // Where the options screen writes the display settings; empty until run(), so tests write nothing.
+    std::string displaySettingsPath;
     bool fullscreenMode;
     AssetManager assetManager;
     Hud* hud = nullptr;

@@ -56,15 +56,19 @@ void Hud::updateHudElements(int state) {
         case MainMenu:
             for (const MainMenuLine& line : mainMenuLines)
                 addMeasuredLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
+            addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             break;
         case NewGameScreen:
             addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
             break;
         case InGame:
-            if (game->paused) {
+            if (game->paused && options.overGame) {
+                addOptionRows();
+            } else if (game->paused) {
                 addMeasuredLine(*this, "Return to game", returnToGameLine, hudId::returnToGame);
                 addMeasuredLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit);
+                addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
@@ -74,6 +78,9 @@ void Hud::updateHudElements(int state) {
             break;
         case Credits:
             addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
+            break;
+        case Options:
+            addOptionRows();
             break;
         default:
             break;

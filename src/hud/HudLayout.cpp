@@ -12,6 +12,12 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
     return grid;
 }
 
+sf::FloatRect gearArea(int windowWidth, float scale) {
+    const float size = gearTexels * gearEnlargement * scale;
+    const float margin = 8 * scale;
+    return {windowWidth - margin - size, margin, size, size};
+}
+
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
 sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, sf::Vector2i tile) {

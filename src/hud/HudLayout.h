@@ -32,6 +32,10 @@ constexpr int leaveScreen = 1;
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
 constexpr int buildBarBackground = -3;
+// The gear that opens the options: on the main menu, and on the pause screen.
+constexpr int openOptions = 6;
+constexpr int openOptionsFromPause = -4;
+// The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -80,6 +84,27 @@ constexpr int confirmLine = 4;
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
+
+// The gear button in the window's top right corner, 8 texture pixels in from
+// both edges: its 16-pixel picture drawn at one and a half times the scale,
+// and the area a click hits.
+constexpr float gearTexels = 16;
+constexpr float gearEnlargement = 1.5f;
+sf::FloatRect gearArea(int windowWidth, float scale);
+
+// The options screen's rows, top to bottom. A row's element id is its index
+// plus one; it sits on the menu grid's line lineOfOptionRow(row).
+enum OptionRow { ScreenRow, SizeRow, FrameCapRow, PixelScaleRow, EffectsRow, MusicRow, SoundRow, BackRow, optionRows };
+constexpr int lineOfOptionRow(int row) { return row - 3; }
+constexpr int optionRowId(int row) { return row + 1; }
+
+// Where the options screen stands: the row the keyboard is on, and whether it
+// was opened from the pause screen, over the paused battle, rather than
+// reached from the main menu through the black wipe.
+struct OptionsScreen {
+    int focus = ScreenRow;
+    bool overGame = false;
+};
 
 // The corner at which the build bar's picture is drawn for a selected tile:
 // the tile's corner cut to pixels, moved left and cut again, then moved down

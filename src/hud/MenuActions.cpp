@@ -6,6 +6,7 @@
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/OptionsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/TurretAura.h"
 #include "world/TileKind.h"
@@ -81,6 +82,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: game.platform->exitProcess(0); break;
+        case hudId::openOptions: openOptions(game); break;
         default: break;
     }
 }
@@ -102,6 +104,8 @@ void newGameScreenAction(Hud& hud, int id) {
 void inGameAction(Game& game, int id) {
     if (id == hudId::saveAndExit) {
         saveAndExit(game);
+    } else if (id == hudId::openOptionsFromPause) {
+        openOptions(game);
     } else if (id == hudId::returnToGame) {
         game.paused = false;
         game.hud->updateHudElements(InGame);
@@ -114,7 +118,11 @@ void inGameAction(Game& game, int id) {
 
 void Hud::executeMenuAction() {
     const int id = game->selectedItem;
-    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit;
+    if (optionsShown(*game)) {
+        optionsAction(*game, id);
+        return;
+    }
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause;
     if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;

@@ -7,6 +7,7 @@
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/OptionsScreen.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ struct MenuPainter {
         if (hud.game->selectedItem == id) this->line(highlighted(label), line, menuHighlightGrey);
     }
 
+    // The options' gear in the top right corner.
+    void gear() {
+        const Game& game = *hud.game;
+        const sf::FloatRect area = gearArea(game.windowWidth, game.projection.scale);
+        const float enlargement = area.width / gearTexels;
+        list.sprite(area.left, area.top, "gear", enlargement, enlargement);
+    }
+
     // A clickable line: the plain white label, and its highlight over it.
     void clickableLine(const std::string& label, int line, int id) {
         this->line(label, line, sf::Color::White);
@@ -48,6 +57,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.overlay();
     paint.title("SHOREWATCH", hud.grid.titleTop());
     for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    paint.gear();
     return paint.list;
 }
 
@@ -87,10 +97,12 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
+    paint.gear();
     return paint.list;
 }
 
 void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }
 void Hud::drawNewGameScreen() { game->drawList(newGameDrawList(*this)); }
 void Hud::drawCredits() { game->drawList(creditsDrawList(*this)); }
-void Hud::drawPauseOverlay() { game->drawList(pauseDrawList(*this)); }
+void Hud::drawPauseOverlay() { game->drawList(options.overGame ? optionsDrawList(*this) : pauseDrawList(*this)); }
+void Hud::drawOptions() { game->drawList(optionsDrawList(*this)); }

@@ -63,7 +63,7 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"turret_fire", 12, 16, false},   {"turret_magic", 12, 16, false},
         {"turret_poison", 12, 16, false}, {"projectile", 5, 5, true},
         {"projectile_ice", 5, 5, true},   {"projectile_fire", 5, 5, true},
-        {"projectile_magic", 5, 5, true},
+        {"projectile_magic", 5, 5, true}, {"gear", 16, 16, true},
     };
     for (const Size& s : sizes) {
         const sf::Image img = load(texture(s.file));

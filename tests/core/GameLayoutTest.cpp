@@ -124,7 +124,7 @@ TEST(GameLayoutTest, TheHudsRectanglesAtEachSmallerScale) {
         // The pause lines sit one and two lines below the centre.
         game.paused = true;
         game.hud->updateHudElements(InGame);
-        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2}));
+        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -4}));
         EXPECT_FLOAT_EQ(elements[0].rect.top, static_cast<float>(w.lineTop0 + w.linePitch));
         EXPECT_FLOAT_EQ(elements[1].rect.top, static_cast<float>(w.lineTop0 + 2 * w.linePitch));
 

@@ -87,7 +87,9 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(MainMenu);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5}));
+    // The five lines, then the options' gear in the top right corner.
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(hud.hudElements[5].rect, sf::FloatRect(1856, 16, 48, 48));
     const char* labels[] = {"New Game", "Load Game", "How to play", "Credits", "Exit"};
     for (int i = 0; i < 5; ++i)
         expectMenuLine(game, hud.hudElements[i], i + 1, labels[i], 444.0f + 48.0f * i);
@@ -126,15 +128,16 @@ TEST(HudTest, ScoreAndCreditsHaveOneButton) {
     expectMenuLine(game, hud.hudElements[0], 1, "> Back <", 732);
 }
 
-TEST(HudTest, PausedGameHasExactlyTheTwoPauseLines) {
+TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesAndTheGear) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {5, 5});
     ASSERT_EQ(game.hud->hudElements.size(), 6u);
     game.paused = true;
     game.hud->updateHudElements(InGame);
-    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2}));
+    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -4}));
     expectMenuLine(game, game.hud->hudElements[0], -1, "Return to game", 588);
     expectMenuLine(game, game.hud->hudElements[1], -2, "Save & Exit", 636);
+    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1856, 16, 48, 48)) << "the options' gear";
 }
 
 TEST(HudTest, BuildBarSitsBelowTheTileExceptAtTheBottomCorner) {
@@ -206,7 +209,7 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
 TEST(HudTest, UnknownStateEmptiesTheList) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
-    ASSERT_EQ(hud.hudElements.size(), 5u);  // the main menu, laid out at start
+    ASSERT_EQ(hud.hudElements.size(), 6u);  // the main menu and its gear, laid out at start
     hud.updateHudElements(7);
     EXPECT_TRUE(hud.hudElements.empty());
     for (sf::Vector2f p : {sf::Vector2f{960, 444}, sf::Vector2f{960, 540}, sf::Vector2f{0, 0}})

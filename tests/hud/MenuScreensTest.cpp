@@ -68,12 +68,13 @@ protected:
         return found;
     }
 
-    // The first row that holds a bright pixel.
+    // The first row that holds a bright pixel left of the options' gear in the top right corner.
     static int firstBrightRow(const sf::Image& image) {
         const sf::Uint8* pixels = image.getPixelsPtr();
         const unsigned width = image.getSize().x;
+        const unsigned leftOfGear = static_cast<unsigned>(gearArea(static_cast<int>(width), 2.0f).left);
         for (unsigned y = 0; y < image.getSize().y; ++y)
-            for (unsigned x = 0; x < width; ++x)
+            for (unsigned x = 0; x < leftOfGear; ++x)
                 if (pixels[(std::size_t(y) * width + x) * 4] > 200) return static_cast<int>(y);
         return -1;
     }

@@ -69,6 +69,32 @@ Canvas heart()
     return c;
 }
 
+// The options button: a stone cog of eight teeth around a hole, lit from the upper left.
+Canvas gear()
+{
+    Canvas c(16, 16);
+    c.grid(1, 1,
+           {
+               "......33......",
+               "......33......",
+               "..33.3322.22..",
+               "..3333222222..",
+               "...33222222...",
+               "..3322..2222..",
+               "33322....12111",
+               "33222....11111",
+               "..2222..1111..",
+               "...22211111...",
+               "..2222211111..",
+               "..22.2111.11..",
+               "......11......",
+               "......11......",
+           },
+           {{'1', pal::stone[1]}, {'2', pal::stone[2]}, {'3', pal::stone[3]}});
+    c.outline(pal::ink);
+    return c;
+}
+
 // A framed panel: ink border, bevel lit from the top left, gold studs at the corners.
 void panel(Canvas& c, int x, int y, int w, int h)
 {
@@ -192,4 +218,5 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/overlay.png", veil});
     art.push_back({"textures/gem.png", gem()});
     art.push_back({"textures/heart.png", heart()});
+    art.push_back({"textures/gear.png", gear()});
 }
