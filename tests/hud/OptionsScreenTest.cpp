@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -219,4 +220,24 @@ TEST_F(OptionsScreenTest, TheFocusedOrHoveredRowIsHighlighted) {
     ASSERT_GE(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[0].name, "overlay");
     EXPECT_EQ(list.commands[1].name, "OPTIONS");
+}
+
+// Writes the options over a paused battle, for a person to look at:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=OptionsScreenTest.Screenshot
+TEST_F(OptionsScreenTest, Screenshot) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    game.world->createNewWorld(7);
+    enterGame();
+    pressAndRelease(sf::Keyboard::Escape);
+    pressAndRelease(sf::Keyboard::O);
+    focusOn(MusicRow);
+    game.drawBackdrop();
+    game.drawEntities();
+    game.hud->drawGameHud(20);
+    game.hud->drawPauseOverlay();
+    sf::Texture texture;
+    texture.create(1920, 1080);
+    texture.update(*game.window);
+    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
 }
