@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The options screen with the real game: O on the main menu opens it through
-# the wipe; on its size row, Left steps the 1920 x 1080 window down the common
+# the wipe; clicks on its size row step the 1920 x 1080 window round the common
 # sizes to 1280 x 720. Each step makes the window anew at once, without a
-# restart, and rewrites game.cfg. Escape leads back to the main menu, laid out
-# for the new window, whose "Exit" ends the game with status 0.
+# restart, and rewrites game.cfg. "Back" leads to the main menu, laid out for
+# the new window, whose "Exit" ends the game with status 0.
 # Usage: options.sh <shorewatch binary> <repository root>
 # With SHOREWATCH_SCREENSHOTS=<folder> the options screen is kept there as options.png.
 set -euo pipefail
@@ -35,7 +35,6 @@ window_is() {
     [ -n "$found" ] || return 1
     [ "$(xdotool getwindowgeometry "$found" | sed -n 's/ *Geometry: //p')" = "$1" ] || return 1
     window=$found
-    xdotool windowfocus "$window" 2>/dev/null || true
 }
 
 title=800x64+560+380
@@ -52,11 +51,14 @@ wait_until 10 settled || fail "the options screen did not settle"
 has_white_title options 900x80+510+290 || fail "no white OPTIONS title"
 [ -z "$shots" ] || convert options.ppm "$shots/options.png"
 
-# The keyboard is on the first row, "Screen: Window"; the second is the size.
-press Down
-for size in 1680x1050 1600x900 1440x900 1366x768 1280x800 1280x720; do
-    press Left
-    wait_until 10 window_is "$size" || fail "Left did not make a $size window"
+# A click on the size row steps to the next size, round and round: from
+# 1920 x 1080, the largest, to 800 x 600, 1024 x 768 and 1280 x 720. The row is
+# two lines above the window's centre; the window is laid out at scale 2 (lines
+# 48 pixels apart, 32 high) and at 800 x 600 and 1024 x 768 at scale 1 (12 apart, 8 high).
+for step in "960 460 800x600" "400 280 1024x768" "512 364 1280x720"; do
+    read -r x y size <<< "$step"
+    click_at "$x" "$y" 1
+    wait_until 10 window_is "$size" || fail "a click on the size row did not make a $size window"
 done
 kill -0 "$game" 2>/dev/null || fail "the game is no longer running"
 grep -qx 'width=1280' game.cfg || fail "game.cfg does not say width=1280: $(cat game.cfg)"
@@ -66,11 +68,11 @@ grep -qx 'frameLimit=240' game.cfg || fail "game.cfg lacks the frame cap"
 grep -qx 'scale=auto' game.cfg || fail "game.cfg lacks the pixel scale"
 ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
-# Back on the main menu, laid out for 1280 x 720 at scale 1.5: "Exit" is two
-# lines of 27 pixels below the window's centre (640, 360).
-press Escape
+# "Back", four lines of 27 pixels below the window's centre (640, 360) at scale
+# 1.5, leads to the main menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
+click_at 640 $((360 + 4 * 27 + 9)) 1
 small_menu() { park; shot small; has_white_title small 600x30+660+455; }
-wait_until 10 small_menu || fail "Escape did not lead back to the main menu in the small window"
+wait_until 10 small_menu || fail "Back did not lead to the main menu in the small window"
 click_at 640 $((360 + 2 * 27 + 9)) 1
 expect_exit
 echo "options.sh: ok (the window went to 1280x720 and game.cfg followed)"

@@ -159,6 +159,7 @@ TEST_F(OptionsScreenTest, SoundChangesAreTakenAtOnce) {
 
 TEST_F(OptionsScreenTest, AScaleChangeLaysTheGameOutAgainWithoutLosingIt) {
     enterGame();
+    game.world->clearEntities();
     ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
     game.addParticle(Particle(100, 100, "particles/hit", 3, 2));
     game.hearts = 4;
