@@ -33,6 +33,10 @@ shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
 # sea are a darker blue than that.
 island_share() { convert "$1.ppm" -crop "$2" +repage -fx '(g>b)||(r>b)||(b>0.7)' -format '%[fx:mean]' info:; }
 more_than() { awk "BEGIN { exit !($1 > $2) }"; }
+# Whether screenshot $1 is darker than $2 in a region: the pause veils the battle.
+mean() { convert "$1.ppm" -crop "$2" +repage -format '%[fx:mean]' info:; }
+darker() { awk "BEGIN { exit !($(mean "$1" "$3") < $(mean "$2" "$3") - 0.03) }"; }
+sea=100x100+0+660
 # The share of a region's pixels that are a heart's red.
 red_share() { convert "$1.ppm" -crop "$2" +repage -fx 'r>g+0.3' -format '%[fx:mean]' info:; }
 
@@ -60,9 +64,11 @@ centre=$(((left + right) / 2))
 click_at 683 "$(line_y -2)" 1
 wait_until 10 shows_change newgame main "$title" || fail "New Game did not open the new-game screen"
 click_at 683 "$(line_y 4)" 1
-wait_until 10 shows_change field main "$hearts" || fail "OK did not start a game"
+# The game shows once the hearts are red and the black bars have left the screen's corners.
+field_shown() { park; shot field; more_than "$(red_share field "$hearts")" 0.1 && more_than "$(mean field "$sea")" 0.1; }
+wait_until 10 field_shown || fail "OK did not start a game"
 press Escape
-paused_shown() { shows_change paused field 300x200+533+290; }
+paused_shown() { park; shot paused; darker paused field "$sea"; }
 wait_until 5 paused_shown || fail "Escape did not pause the game"
 click_at 683 "$(line_y 2)" 1   # Save & Exit
 back_in_menu() { park; shot menu; unchanged main menu 1366x400+0+200; }
@@ -110,7 +116,8 @@ shot laptop
 convert laptop.ppm laptop.png
 
 press Escape
-wait_until 5 shows_change paused2 bought 300x200+533+290 || fail "Escape did not pause the game"
+paused_again() { park; shot paused2; darker paused2 bought "$sea"; }
+wait_until 5 paused_again || fail "Escape did not pause the game"
 click_at 683 "$(line_y 2)" 1   # Save & Exit
 wait_until 10 back_in_menu || fail "Save & Exit did not lead back to the main menu"
 click_at 683 "$(line_y 2)" 1   # Exit
