@@ -6,8 +6,8 @@
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
-#include "sim/TurretAura.h"
 #include "sim/Rules.h"
+#include "sim/TurretAura.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -27,10 +27,6 @@ void updateAndDropFinished(List& list, double dt) {
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
-
-}  // namespace
-
-namespace {
 
 DisplaySettings displayOf(int width, int height, float scale, bool fullscreen) {
     DisplaySettings display;

@@ -170,8 +170,9 @@ void changeOption(Game& game, int row, int step) {
     game.hud->updateHudElements(game.gameState);
 }
 
-bool Hud::takeOptionsKey(const sf::Event& event) {
-    Game& game = *this->game;
+namespace {
+
+bool takeKey(Game& game, const sf::Event& event) {
     const bool pressed = event.type == sf::Event::KeyPressed;
     if (!pressed && event.type != sf::Event::KeyReleased) return false;
     const sf::Keyboard::Key key = event.key.code;
@@ -200,6 +201,10 @@ bool Hud::takeOptionsKey(const sf::Event& event) {
         default: return false;
     }
 }
+
+}  // namespace
+
+bool Hud::takeOptionsKey(const sf::Event& event) { return takeKey(*game, event); }
 
 void optionsAction(Game& game, int id) {
     const int row = id - 1;
