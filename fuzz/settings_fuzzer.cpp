@@ -1,18 +1,27 @@
 // Any text as game.cfg: the reader must neither crash, overflow nor read out of
-// bounds, the same text always reads the same, and comment lines added at either
-// end change nothing.
+// bounds, the same text always reads the same, comment lines added at either
+// end change nothing, the optional keys read only as values the options offer,
+// and a complete file written back reads as the same settings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/Settings.h"
 
 namespace {
 
+template <typename T, std::size_t n>
+bool offered(const T (&values)[n], T value) {
+    return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
 bool same(const SettingsParse& a, const SettingsParse& b) {
     if (a.complete != b.complete) return false;
     if (!a.complete) return true;
+    if (a.frameLimit != b.frameLimit || a.scale != b.scale) return false;
     for (int i = 0; i < 3; ++i)
         if (a.values[i] != b.values[i]) return false;
     return true;
@@ -28,5 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A comment before the text, and one after it on a line of its own.
     if (!same(parsed, parseSettings("# note\n" + text))) std::abort();
     if (!same(parsed, parseSettings(text + "\n# note\n"))) std::abort();
+    if (!offered(frameLimits, parsed.frameLimit) || !offered(scales, parsed.scale)) std::abort();
+    if (parsed.complete) {
+        const DisplaySettings display = displaySettingsOf(parsed);
+        const SettingsParse again = parseSettings(settingsText(display));
+        if (!again.complete || displaySettingsOf(again) != display) std::abort();
+    }
     return 0;
 }

@@ -4,8 +4,9 @@
 int main() {
     SystemPlatform platform;
     int settings[3];
-    loadSettings(settings, platform);
-    Game* game = new Game(settings[0], settings[1], 2.0f, settings[2] != 0);
+    DisplaySettings display;
+    loadSettings(settings, platform, &display);
+    Game* game = new Game(display);
     game->run();
     delete game;
     return 0;

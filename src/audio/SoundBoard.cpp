@@ -119,3 +119,11 @@ void SoundBoard::toggleMute() {
     }
     sendMusicVolumes();
 }
+
+void SoundBoard::changeSettings(const SoundSettings& wanted) {
+    settings = wanted;
+    if (!settingsPath.empty()) {
+        saveSoundSettings(settingsPath, settings);
+    }
+    sendMusicVolumes();
+}

@@ -49,6 +49,9 @@ public:
     void toggleMute();
     // While the window is not focused, effects and music are lowered.
     void setFocused(bool hasFocus);
+    // The options screen: takes the player's volumes and mute at once, music
+    // included, and keeps them in the settings file.
+    void changeSettings(const SoundSettings& wanted);
 
     // The loop the given screen plays.
     static MusicId musicFor(int gameState);

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/DisplayModes.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 #include "sim/Rules.h"
+#include "sim/TurretAura.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -33,13 +36,25 @@ int buildButtonOfKey(sf::Keyboard::Key key) {
     return 0;
 }
 
+DisplaySettings displayOf(int width, int height, float scale, bool fullscreen) {
+    DisplaySettings display;
+    display.width = width;
+    display.height = height;
+    display.fullscreen = fullscreen;
+    display.scale = scale;
+    return display;
+}
+
 }  // namespace
 
 Game::Game(int width, int height, float scale_, bool fullscreen)
-    : fullscreenMode(fullscreen),
-      projection(IsoProjection::centredIn(width, height, scale_)),
-      windowWidth(width),
-      windowHeight(height) {
+    : Game(displayOf(width, height, scale_, fullscreen)) {}
+
+Game::Game(const DisplaySettings& display_)
+    : display(display_),
+      fullscreenMode(display_.fullscreen),
+      windowWidth(display_.width),
+      windowHeight(display_.height) {
     createWindow();
     world = new World(this);
     world->createNewWorld();
@@ -57,27 +72,64 @@ Game::~Game() {
 }
 
 void Game::createWindow() {
-    const sf::VideoMode mode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32);
+    fullscreenMode = display.fullscreen;
+    const sf::Vector2u requested(static_cast<unsigned>(display.width), static_cast<unsigned>(display.height));
+    // A window larger than the desktop opens as asked: the player chose it.
+    const sf::Vector2u size = fullscreenMode ? fullScreenSize(requested, sf::VideoMode::getFullscreenModes(),
+                                                              sf::VideoMode::getDesktopMode())
+                                             : requested;
+    const sf::VideoMode mode(size.x, size.y, 32);
     const sf::ContextSettings context(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
     const sf::Uint32 style = fullscreenMode ? sf::Style::Fullscreen : sf::Style::Close;
-    window = new sf::RenderWindow(mode, "Shorewatch", style, context);
+    // The new window opens while the old one still holds the keyboard, so it may take it over.
+    sf::RenderWindow* const remade = new sf::RenderWindow(mode, "Shorewatch", style, context);
+    if (window != nullptr) remade->requestFocus();
+    delete window;
+    window = remade;
+    const sf::Vector2i real(static_cast<int>(window->getSize().x), static_cast<int>(window->getSize().y));
     if (!fullscreenMode) {
         // Without a window manager SFML leaves the window off-centre; place it ourselves.
         const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        window->setPosition({(static_cast<int>(desktop.width) - windowWidth) / 2,
-                             (static_cast<int>(desktop.height) - windowHeight) / 2});
+        window->setPosition({(static_cast<int>(desktop.width) - real.x) / 2,
+                             (static_cast<int>(desktop.height) - real.y) / 2});
     }
     window->setMouseCursorVisible(false);
-    window->setFramerateLimit(240);
+    const bool verticalSync = display.frameLimit == verticalSyncFrameLimit;
+    // A new window starts without vertical sync; asking for none would only make SFML complain where it has none.
+    if (verticalSync) window->setVerticalSyncEnabled(true);
+    window->setFramerateLimit(verticalSync ? 0 : static_cast<unsigned>(display.frameLimit));
     sf::Image icon;
     if (icon.loadFromFile("assets/icon.png")) {
         window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     }
+    layOut(real.x, real.y, display.scale == automaticScale ? fittingScale(real.x, real.y) : display.scale);
+}
+
+void Game::layOut(int width, int height, float scale) {
+    windowWidth = width;
+    windowHeight = height;
+    projection = IsoProjection::centredIn(width, height, scale);
+    particles.clear();
+    projectiles.clear();
+    for (turretParticle& aura : turretParticles) {
+        const Entity* turret = world ? world->getEntity(aura.tile.x, aura.tile.y) : nullptr;
+        if (turret != nullptr) aura.particle = turretAura(projection, aura.tile.x, aura.tile.y, turret->getSpriteName());
+    }
+    if (hud != nullptr) {
+        hud->grid = menuGridFor(width, height, projection.tileSize, projection.scale);
+        hud->updateHudElements(gameState);
+    }
+}
+
+void Game::applyDisplay(const DisplaySettings& wanted) {
+    display = wanted;
+    createWindow();
 }
 
 void Game::run() {
     sound.open();
     records.load();
+    displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
         handleEvents();
         update();
@@ -95,6 +147,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (&e != &event) {
         event = e;
     }
+    // O opens the options; while they show, they take the arrows, Enter and Escape.
+    if (hud->takeOptionsKey(e)) return;
     const bool inGame = gameState == InGame;
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
         if (selectedItem != 0) {
@@ -244,6 +298,9 @@ void Game::draw() {
         break;
     case RecordsScreen:
         hud->drawRecords();
+        break;
+    case Options:
+        hud->drawOptions();
         break;
     default:
         drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),

@@ -7,6 +7,7 @@
 
 #include "audio/SoundBoard.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "hud/Feedback.h"
 #include "render/AssetManager.h"
@@ -26,6 +27,8 @@ class World;
 class Game {
 public:
     Game(int width, int height, float scale, bool fullscreenMode);
+    // A game on the display the player asked for: the window, the frame cap and the pixel scale.
+    explicit Game(const DisplaySettings& display);
     virtual ~Game();
 
     // The frame loop; returns once the window has been closed.
@@ -41,7 +44,17 @@ public:
     // One turn of the game clocks and, in an unpaused battle, of the island.
     void takeTurn();
     void draw();
+    // Opens the window the display settings ask for (in full screen a size the
+    // display has, or the desktop's) and lays the game out for its real size.
     void createWindow();
+    // Lays everything out for a window of this size at this pixel scale: the
+    // projection, the HUD's grid and its clickable elements, and the turrets'
+    // auras. Shots and effects in flight are dropped, as their paths were
+    // measured on the old layout.
+    void layOut(int width, int height, float scale);
+    // Makes the window anew for other display settings and lays the game out
+    // again; the game in progress goes on.
+    void applyDisplay(const DisplaySettings& wanted);
 
     // Asks for a screen change; it takes effect at the transition's midpoint.
     void changeGameState(int state);
@@ -97,6 +110,10 @@ public:
 
     sf::Clock clock;
     sf::Event event{};
+    // What the player asked of the display, as game.cfg holds it.
+    DisplaySettings display;
+    // Where the options screen writes the display settings; empty until run(), so tests write nothing.
+    std::string displaySettingsPath;
     bool fullscreenMode;
     AssetManager assetManager;
     Hud* hud = nullptr;

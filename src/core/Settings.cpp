@@ -13,6 +13,7 @@
 
 #include "core/Platform.h"
 #include "core/SystemPlatform.h"
+#include "save/AtomicFile.h"
 
 namespace {
 
@@ -41,6 +42,38 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 // line stops before that.
 std::string valueAfter(const std::string& line, std::size_t headLength) {
     return line.size() > headLength ? line.substr(headLength) : std::string();
+}
+
+// The optional keys' values as game.cfg writes them.
+std::string frameLimitName(int frameLimit) {
+    return frameLimit == verticalSyncFrameLimit ? "vsync" : std::to_string(frameLimit);
+}
+
+std::string scaleName(float scale) {
+    if (scale == automaticScale) return "auto";
+    std::ostringstream text;
+    text << scale;
+    return text.str();
+}
+
+// The offered value whose name the text is (a trailing carriage return allowed); the first one otherwise.
+std::string withoutCarriageReturn(std::string value) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    return value;
+}
+
+int frameLimitNamed(const std::string& text) {
+    const std::string value = withoutCarriageReturn(text);
+    for (const int limit : frameLimits)
+        if (value == frameLimitName(limit)) return limit;
+    return frameLimits[0];
+}
+
+float scaleNamed(const std::string& text) {
+    const std::string value = withoutCarriageReturn(text);
+    for (const float scale : scales)
+        if (value == scaleName(scale)) return scale;
+    return scales[0];
 }
 
 }  // namespace
@@ -79,6 +112,10 @@ SettingsParse parseSettings(const std::string& text) {
             result.values[2] = startsWith(valueAfter(line, 15), "true") ? 1 : 0;
             seen[2] = true;
             ++keyLines;
+        } else if (startsWith(line, "frameLimit=")) {
+            result.frameLimit = frameLimitNamed(valueAfter(line, 11));
+        } else if (startsWith(line, "scale=")) {
+            result.scale = scaleNamed(valueAfter(line, 6));
         }
     }
     result.complete = !broken && keyLines == 3 && seen[0] && seen[1] && seen[2];
@@ -104,9 +141,31 @@ std::string defaultSettingsText() {
            "fullscreenMode=true\n";
 }
 
+DisplaySettings displaySettingsOf(const SettingsParse& parsed) {
+    DisplaySettings display;
+    display.width = parsed.values[0];
+    display.height = parsed.values[1];
+    display.fullscreen = parsed.values[2] != 0;
+    display.frameLimit = parsed.frameLimit;
+    display.scale = parsed.scale;
+    return display;
+}
+
+std::string settingsText(const DisplaySettings& display) {
+    const std::string defaults = defaultSettingsText();
+    const std::string keys = "width=" + std::to_string(display.width) + "\nheight=" + std::to_string(display.height) +
+                             "\nfullscreenMode=" + (display.fullscreen ? "true" : "false") + "\n";
+    return defaults.substr(0, defaults.find("width=")) + keys + "frameLimit=" + frameLimitName(display.frameLimit) +
+           "\nscale=" + scaleName(display.scale) + "\n";
+}
+
+bool saveDisplaySettings(const DisplaySettings& display, const std::string& path) {
+    return writeFileAtomically(path, settingsText(display));
+}
+
 // Only returns when the settings are complete, or when the platform's exit
 // returned, as in tests.
-void loadSettings(int* settings, Platform& platform) {
+void loadSettings(int* settings, Platform& platform, DisplaySettings* display) {
     std::ifstream file(settingsFileName);
     if (!file.is_open()) {
         std::cout << "ERROR: game.cfg doesn't exist. Creating new one..." << std::flush;
@@ -129,6 +188,7 @@ void loadSettings(int* settings, Platform& platform) {
     for (int i = 0; i < 3; ++i) {
         settings[i] = parsed.values[i];
     }
+    if (display != nullptr) *display = displaySettingsOf(parsed);
 }
 
 void createNewSettingsFile(Platform& platform) {

@@ -4,10 +4,24 @@
 
 class Platform;
 
+// The pixel scale "automatic": the largest at which the island fits the window.
+constexpr float automaticScale = 0;
+// The frame cap "the display's refresh": vertical sync instead of a count.
+constexpr int verticalSyncFrameLimit = 0;
+
+// The frame caps and pixel scales game.cfg may name; any other value of those
+// keys is read as the default, the first one.
+constexpr int frameLimits[] = {240, 144, 60, verticalSyncFrameLimit};
+constexpr float scales[] = {automaticScale, 2.0f, 1.5f, 1.0f};
+
 // The display settings read from game.cfg: width, height, full screen (1 or 0).
+// Two optional keys follow them, which versions before the options screen
+// ignore: frameLimit (240, 144, 60 or vsync) and scale (auto, 2, 1.5 or 1).
 struct SettingsParse {
     int values[3] = {0, 0, 0};
     bool complete = false;  // exactly one valid line for each of the three keys
+    int frameLimit = frameLimits[0];
+    float scale = automaticScale;
 };
 
 // No window side is ever larger than this, whatever the graphics driver allows.
@@ -19,6 +33,30 @@ int largestWindowSide();
 // True when the width and the height are both 1 to largestSide: a window of that size can open.
 bool windowSizeFits(int width, int height, int largestSide);
 
+// What the player asked of the display; the window really opened may differ
+// (a full-screen size the display does not have).
+struct DisplaySettings {
+    int width = 1920;
+    int height = 1080;
+    bool fullscreen = true;
+    int frameLimit = frameLimits[0];
+    float scale = automaticScale;
+
+    bool operator==(const DisplaySettings& other) const {
+        return width == other.width && height == other.height && fullscreen == other.fullscreen &&
+               frameLimit == other.frameLimit && scale == other.scale;
+    }
+    bool operator!=(const DisplaySettings& other) const { return !(*this == other); }
+};
+
+// The settings a complete parse stands for.
+DisplaySettings displaySettingsOf(const SettingsParse& parsed);
+// The text of game.cfg holding these settings: the default file's comments and
+// three keys, then the two optional keys.
+std::string settingsText(const DisplaySettings& display);
+// Replaces game.cfg (or the file at path) whole and atomically; false when it could not be written.
+bool saveDisplaySettings(const DisplaySettings& display, const std::string& path = "game.cfg");
+
 // Reads the text of a settings file; never touches the disk.
 SettingsParse parseSettings(const std::string& text);
 // The text of the default game.cfg.
@@ -28,6 +66,7 @@ std::string defaultSettingsText();
 // size that does not fit, see windowSizeFits, is unusable too) it
 // rewrites it through createNewSettingsFile, which ends the process. Only returns
 // when the settings are complete, or when the platform's exit returned, as in tests.
-void loadSettings(int* settings, Platform& platform);
+// With display given, it receives the complete settings, the optional keys too.
+void loadSettings(int* settings, Platform& platform, DisplaySettings* display = nullptr);
 // Writes the default game.cfg, shows the message box and ends the process with status 0.
 void createNewSettingsFile(Platform& platform);

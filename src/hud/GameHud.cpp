@@ -17,6 +17,11 @@ namespace {
 const std::string hudFont = "pixelmix";
 const std::string rewardFont = "pixelmix_bold";
 
+// The pixel font blurs into smudges below 8 pixels: on small screens (pixel
+// scale under 2) the panel's lines and the prices keep at least that size.
+constexpr int smallestLegibleTextSize = 8;
+int legible(float size) { return std::max(static_cast<int>(size), smallestLegibleTextSize); }
+
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
     std::string icon;
@@ -142,7 +147,7 @@ void addInformationPanel(const Game& game, DrawList& list) {
     list.sprite(px + content.iconX * s, py + content.iconY * s, content.icon, iconScale, iconScale);
     for (std::size_t k = 0; k < content.lines.size(); ++k) {
         list.text(static_cast<int>(px + 48 * s), static_cast<int>(py + 9 * s * (k + 0.75f)), content.lines[k],
-                  static_cast<int>(6 * s), sf::Color::White, false, hudFont);
+                  legible(6 * s), sf::Color::White, false, hudFont);
     }
 }
 
@@ -159,8 +164,7 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
         const sf::Color priceColor = game.crystals < option->price ? sf::Color::Red : sf::Color::White;
         const sf::Vector2i price = bar.priceCorner();
-        list.text(price.x, price.y, std::to_string(option->price), static_cast<int>(5 * s), priceColor, false,
-                  hudFont);
+        list.text(price.x, price.y, std::to_string(option->price), legible(5 * s), priceColor, false, hudFont);
     }
     if (game.world->map[tile.x][tile.y] != CrystalDeposit) {
         list.sprite(bx + 124 * s, by + 4 * s, "build_hud_disabled", s, s);

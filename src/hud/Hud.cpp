@@ -44,7 +44,7 @@ BuildBarLayout Hud::buildBar() const {
     const sf::Vector2i tile = g.selectedTile;
     const bool shown = g.buildMenuOpen && g.checkIfValidTileSelected() &&
                        g.world->map[tile.x][tile.y] != Water && g.world->getEntity(tile.x, tile.y) == nullptr;
-    return buildBarLayout(g.projection, tile, shown);
+    return keptInWindow(buildBarLayout(g.projection, tile, shown), g.windowWidth, g.windowHeight);
 }
 
 BuildBarLayout Hud::sellBar() const {
@@ -72,6 +72,7 @@ void Hud::updateHudElements(int state) {
         case MainMenu:
             for (const MainMenuLine& line : mainMenuLines)
                 addMeasuredLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
+            addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
             break;
@@ -80,9 +81,12 @@ void Hud::updateHudElements(int state) {
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
             break;
         case InGame:
-            if (game->paused) {
+            if (game->paused && options.overGame) {
+                addOptionRows();
+            } else if (game->paused) {
                 addMeasuredLine(*this, "Return to game", returnToGameLine, hudId::returnToGame);
                 addMeasuredLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit);
+                addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
@@ -95,6 +99,9 @@ void Hud::updateHudElements(int state) {
         case Credits:
         case RecordsScreen:
             addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
+            break;
+        case Options:
+            addOptionRows();
             break;
         default:
             break;

@@ -47,11 +47,19 @@ public:
     void drawGameHud(int unused);
     void drawScore();
     void drawRecords();
+    // The options screen; over the paused battle drawPauseOverlay draws it instead of the pause lines.
+    void drawOptions();
+    // O on the main menu and the pause screen; arrows, Enter and Escape on the
+    // options. True when the key was the options' (hud/OptionsScreen.cpp).
+    bool takeOptionsKey(const sf::Event& event);
+    // Lays out the options' rows: each row's "> text <" as measured.
+    void addOptionRows();
 
     Game* game;
     std::vector<hudElement> hudElements;
     // Where the menus put their lines, and how large.
     MenuGrid grid;
+    OptionsScreen options;
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;

@@ -1,5 +1,7 @@
 #include "hud/HudLayout.h"
 
+#include <algorithm>
+
 MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float scale) {
     MenuGrid grid;
     grid.windowCentreX = windowWidth / 2;
@@ -9,6 +11,8 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
     grid.lineGap = grid.textSize / 2;
     return grid;
 }
+
+sf::FloatRect gearArea(int windowWidth, float scale) { return cornerButtonArea(windowWidth, scale, optionsButtonSlot); }
 
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
@@ -68,4 +72,39 @@ BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile
     bar.corner = buildBarCornerTruncatedAtEachStep(projection, tile);
     bar.scale = projection.scale;
     return bar;
+}
+
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight) {
+    const int width = static_cast<int>(BuildBarLayout::pictureWidth * bar.scale);
+    const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
+    bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
+    bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));
+    return bar;
+}
+
+namespace {
+
+// A ground tile's picture is 32 by 26 texture pixels: the diamond and the cliff below it.
+constexpr float groundTexelsWide = 32;
+constexpr float groundTexelsHigh = 26;
+// The HUD keeps this many texture pixels from the window's edges.
+constexpr float hudMarginTexels = 8;
+
+}  // namespace
+
+bool islandFits(int windowWidth, int windowHeight, float scale) {
+    const IsoProjection projection = IsoProjection::centredIn(windowWidth, windowHeight, scale);
+    constexpr int last = IsoProjection::islandTiles - 1;
+    const float margin = hudMarginTexels * scale;
+    const float left = projection.tileCorner(0, last).x;
+    const float right = projection.tileCorner(last, 0).x + groundTexelsWide * scale;
+    const float top = projection.tileCorner(0, 0).y;
+    const float bottom = projection.tileCorner(last, last).y + groundTexelsHigh * scale;
+    return left >= margin && top >= margin && right <= windowWidth - margin && bottom <= windowHeight - margin;
+}
+
+float fittingScale(int windowWidth, int windowHeight) {
+    for (const float scale : pixelScales)
+        if (islandFits(windowWidth, windowHeight, scale)) return scale;
+    return pixelScales.back();
 }

@@ -39,6 +39,10 @@ constexpr int gameSpeed = -4;
 // The sell bar's button and the bar behind it.
 constexpr int sellButton = -5;
 constexpr int sellBarBackground = -6;
+// The gear that opens the options: on the main menu, and on the pause screen.
+constexpr int openOptions = 6;
+constexpr int openOptionsFromPause = -7;
+// The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -102,8 +106,29 @@ struct CornerButtons {
     static constexpr int gap = 4;
 };
 sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot);
+// The options' gear sits in the corner's own slot, the trophy to its left.
+constexpr int optionsButtonSlot = 0;
 // The trophy's place: left of the corner's own slot.
 constexpr int recordsButtonSlot = 1;
+
+// The gear button: the corner's own slot, its 16-pixel picture drawn at the
+// game's scale in the middle of it; the whole slot is what a click hits.
+constexpr float gearTexels = 16;
+sf::FloatRect gearArea(int windowWidth, float scale);
+
+// The options screen's rows, top to bottom. A row's element id is its index
+// plus one; it sits on the menu grid's line lineOfOptionRow(row).
+enum OptionRow { ScreenRow, SizeRow, FrameCapRow, PixelScaleRow, EffectsRow, MusicRow, SoundRow, BackRow, optionRows };
+constexpr int lineOfOptionRow(int row) { return row - 3; }
+constexpr int optionRowId(int row) { return row + 1; }
+
+// Where the options screen stands: the row the keyboard is on, and whether it
+// was opened from the pause screen, over the paused battle, rather than
+// reached from the main menu through the black wipe.
+struct OptionsScreen {
+    int focus = ScreenRow;
+    bool overGame = false;
+};
 
 // The corner at which the build bar's picture is drawn for a selected tile:
 // the tile's corner cut to pixels, moved left and cut again, then moved down
@@ -116,6 +141,9 @@ struct BuildBarLayout {
     static constexpr int slots = 5;
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
+    // The picture's size in texture pixels.
+    static constexpr int pictureWidth = 160;
+    static constexpr int pictureHeight = 46;
 
     bool shown = false;
     sf::Vector2i corner;  // the picture's top left
@@ -164,3 +192,23 @@ struct SpeedButtonLayout {
         return {left * scale, top * scale, width * pictureScale * scale, height * pictureScale * scale};
     }
 };
+
+// Moves the bar so that its whole picture lies on a window of this size. On a
+// window large enough for the island at its scale (1920 x 1080 at scale 2) no
+// bar needs it; on a smaller one the bars of the left and right corner tiles
+// would otherwise stick out of the window.
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
+
+// The pixel scales the game is drawn at, largest first. 2 is the scale of a
+// 1920 x 1080 window; the others are for smaller screens.
+constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+
+// Whether the island's ground with its shore, centred on the window at this
+// scale, lies wholly on the window with the HUD's margin of 8 texture pixels
+// on every side. The HUD then fits as well: the crystals and the hearts sit in
+// the top corners, the information panel in the bottom left one, and the
+// build bar is kept inside the window.
+bool islandFits(int windowWidth, int windowHeight, float scale);
+// The largest of the pixel scales at which the island fits the window; the
+// smallest one when none does.
+float fittingScale(int windowWidth, int windowHeight);

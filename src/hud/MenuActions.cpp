@@ -6,6 +6,7 @@
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/OptionsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
@@ -90,6 +91,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.changeGameState(RecordsScreen); break;
+        case hudId::openOptions: openOptions(game); break;
         default: break;
     }
 }
@@ -111,6 +113,8 @@ void newGameScreenAction(Hud& hud, int id) {
 void inGameAction(Game& game, int id) {
     if (id == hudId::saveAndExit) {
         saveAndExit(game);
+    } else if (id == hudId::openOptionsFromPause) {
+        openOptions(game);
     } else if (id == hudId::returnToGame) {
         game.paused = false;
         game.hud->updateHudElements(InGame);
@@ -135,7 +139,11 @@ void Hud::sellSelectedBuilding() {
 
 void Hud::executeMenuAction() {
     const int id = game->selectedItem;
-    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit;
+    if (optionsShown(*game)) {
+        optionsAction(*game, id);
+        return;
+    }
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause;
     if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;

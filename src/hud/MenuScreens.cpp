@@ -7,6 +7,7 @@
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/OptionsScreen.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ struct MenuPainter {
     // "> label <" in grey over a line while the pointer is on the element with this id.
     void highlightIfHovered(const std::string& label, int line, int id) {
         if (hud.game->selectedItem == id) this->line(highlighted(label), line, menuHighlightGrey);
+    }
+
+    // The options' gear in the top right corner.
+    void gear() {
+        const Game& game = *hud.game;
+        const sf::FloatRect area = gearArea(game.windowWidth, game.projection.scale);
+        const float scale = game.projection.scale;
+        const float inset = (area.width - gearTexels * scale) / 2;
+        list.sprite(area.left + inset, area.top + inset, "gear", scale, scale);
     }
 
     // A clickable line: the plain white label, and its highlight over it.
@@ -62,6 +72,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.overlay();
     paint.title("SHOREWATCH", hud.grid.titleTop());
     for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    paint.gear();
     paint.cornerButton("trophy", recordsButtonSlot, hudId::records, "Records");
     return paint.list;
 }
@@ -102,10 +113,12 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
+    paint.gear();
     return paint.list;
 }
 
 void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }
 void Hud::drawNewGameScreen() { game->drawList(newGameDrawList(*this)); }
 void Hud::drawCredits() { game->drawList(creditsDrawList(*this)); }
-void Hud::drawPauseOverlay() { game->drawList(pauseDrawList(*this)); }
+void Hud::drawPauseOverlay() { game->drawList(options.overGame ? optionsDrawList(*this) : pauseDrawList(*this)); }
+void Hud::drawOptions() { game->drawList(optionsDrawList(*this)); }

@@ -27,6 +27,7 @@ const SpriteRow spriteTable[] = {
     {"overlay", true, "", 0, 0, 0, 0},
     {"gem", true, "", 0, 0, 0, 0},
     {"heart", true, "", 0, 0, 0, 0},
+    {"gear", true, "", 0, 0, 0, 0},
     {"main_base", true, "", 0, 0, 0, 0},
     {"mine", true, "", 0, 0, 0, 0},
     {"tree", true, "", 0, 0, 0, 0},

@@ -230,3 +230,87 @@ TEST(SettingsTest, NewFileReplacesAnExistingOne) {
     createNewSettingsFile(platform);
     EXPECT_EQ(readFile("game.cfg"), defaultSettingsText());
 }
+
+TEST(SettingsTest, TheFrameCapAndThePixelScaleAreOptionalKeys) {
+    const std::string keys = "width=1280\nheight=720\nfullscreenMode=false\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int frameLimit;
+        float scale;
+    };
+    const std::vector<Case> cases = {
+        {"a file of today without them", keys, 240, automaticScale},
+        {"the default file", defaultSettingsText(), 240, automaticScale},
+        {"both", keys + "frameLimit=60\nscale=1.5\n", 60, 1.5f},
+        {"before the three keys", "scale=1\nframeLimit=144\n" + keys, 144, 1.0f},
+        {"vertical sync and scale 2", keys + "frameLimit=vsync\nscale=2\n", verticalSyncFrameLimit, 2.0f},
+        {"automatic", keys + "frameLimit=240\nscale=auto\n", 240, automaticScale},
+        {"line ends of Windows", "width=1280\r\nheight=720\r\nfullscreenMode=false\r\nframeLimit=144\r\nscale=1.5\r\n",
+         144, 1.5f},
+        {"values not offered read as the defaults", keys + "frameLimit=30\nscale=3\n", 240, automaticScale},
+        {"nor near misses", keys + "frameLimit=60fps\nscale=1.50\n", 240, automaticScale},
+        {"nor another separator", keys + "frameLimit:60\nscale 1.5\n", 240, automaticScale},
+        {"the last line counts", keys + "scale=1\nscale=2\n", 240, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsParse parsed = parseSettings(c.text);
+        EXPECT_TRUE(parsed.complete);
+        EXPECT_EQ(parsed.frameLimit, c.frameLimit);
+        EXPECT_EQ(parsed.scale, c.scale);
+    }
+    // They never make a file complete on their own, nor count among the three keys.
+    EXPECT_FALSE(parseSettings("frameLimit=60\nscale=1.5\nwidth=800\nheight=600\n").complete);
+}
+
+TEST(SettingsTest, WrittenSettingsReadBackWholeAndStayReadableByOlderVersions) {
+    DisplaySettings windowed;
+    windowed.width = 1280;
+    windowed.height = 720;
+    windowed.fullscreen = false;
+    windowed.frameLimit = 60;
+    windowed.scale = 1.5f;
+    DisplaySettings synced;
+    synced.frameLimit = verticalSyncFrameLimit;
+    synced.scale = 1.0f;
+    for (const DisplaySettings& display : {DisplaySettings{}, windowed, synced}) {
+        const std::string text = settingsText(display);
+        const SettingsParse parsed = parseSettings(text);
+        ASSERT_TRUE(parsed.complete) << text;
+        EXPECT_EQ(displaySettingsOf(parsed), display) << text;
+        // An older reader takes every line that starts with one of its keys: the new keys start with none.
+        int oldKeyLines = 0;
+        for (const std::string& line : linesOf(text))
+            for (const char* key : {"width", "height", "fullscreenMode"})
+                if (line.rfind(key, 0) == 0) ++oldKeyLines;
+        EXPECT_EQ(oldKeyLines, 3) << text;
+        // The default file's comments stay at the top.
+        EXPECT_EQ(text.substr(0, 200), defaultSettingsText().substr(0, 200));
+    }
+    EXPECT_NE(settingsText(windowed).find("\nframeLimit=60\nscale=1.5\n"), std::string::npos);
+    EXPECT_NE(settingsText(synced).find("\nframeLimit=vsync\nscale=1\n"), std::string::npos);
+    EXPECT_NE(settingsText(DisplaySettings{}).find("\nscale=auto\n"), std::string::npos);
+}
+
+TEST(SettingsTest, SavedDisplaySettingsReplaceTheFileWhole) {
+    ScopedWorkingDirectory folder;
+    writeFile("game.cfg", defaultSettingsText());
+    DisplaySettings display;
+    display.width = 1280;
+    display.height = 720;
+    display.fullscreen = false;
+    ASSERT_TRUE(saveDisplaySettings(display));
+    EXPECT_EQ(readFile("game.cfg"), settingsText(display));
+    int settings[3] = {0, 0, 0};
+    RecordingPlatform platform;
+    DisplaySettings loaded;
+    loadSettings(settings, platform, &loaded);
+    EXPECT_EQ(loaded, display);
+    EXPECT_EQ(settings[0], 1280);
+    EXPECT_EQ(settings[2], 0);
+    // No temporary file is left beside it.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.path().filename() != "assets";
+    EXPECT_EQ(files, 1);
+}

@@ -65,3 +65,65 @@ TEST(HudLayoutTest, CornerButtonsLineUpFromTheTopRightCorner) {
     for (const Case& c : cases)
         EXPECT_EQ(cornerButtonArea(c.width, c.scale, c.slot), c.area) << c.width << " slot " << c.slot;
 }
+
+TEST(HudLayoutTest, TheLargestScaleAtWhichTheIslandFitsTheWindow) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {
+        {1920, 1080, 2},    {2560, 1440, 2},   {3840, 2160, 2}, {1600, 900, 2},
+        {1366, 768, 1.5f},  // the most common laptop
+        {1536, 864, 1.5f},  // a 1920 x 1080 laptop at 125 % desktop scaling
+        {1280, 720, 1.5f},  {1920, 800, 1.5f},  // too low for 2, however wide
+        {1024, 768, 1},     {800, 600, 1},
+        {640, 480, 1},  // fits at no scale: the smallest
+    };
+    for (const Case& c : cases) EXPECT_EQ(fittingScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+}
+
+TEST(HudLayoutTest, TheIslandFitsWithTheHudsMarginOnEverySide) {
+    // At 2 the island's ground spans 1536 x 788 pixels, and 16 more each way for
+    // the margins. It is centred as a diamond 768 pixels high whose cliffs hang 20
+    // pixels lower, so a window needs 2 * (384 + 20 + 16) = 840 pixels of height,
+    // or 839 when the centring cuts half a pixel off the top.
+    struct Case {
+        int width, height;
+        bool fits;
+    };
+    const Case cases[] = {{1568, 840, true}, {1567, 1080, false}, {1920, 838, false}, {1920, 839, true}};
+    for (const Case& c : cases) EXPECT_EQ(islandFits(c.width, c.height, 2), c.fits) << c.width << "x" << c.height;
+}
+
+TEST(HudLayoutTest, EveryBuildBarLiesOnTheWindowAndMovesOnlyWhereItWouldStickOut) {
+    struct Case {
+        int width, height;
+        float scale;
+        int moved;  // how many tiles' bars the window moves
+    };
+    for (const Case& c : {Case{1920, 1080, 2, 0}, Case{1366, 768, 1.5f, -1}, Case{1024, 768, 1, 0},
+                          Case{1600, 900, 2, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.scale);
+        const IsoProjection projection = IsoProjection::centredIn(c.width, c.height, c.scale);
+        int moved = 0;
+        for (int x = 0; x < IsoProjection::islandTiles; ++x)
+            for (int y = 0; y < IsoProjection::islandTiles; ++y) {
+                const BuildBarLayout free = buildBarLayout(projection, {x, y}, true);
+                const BuildBarLayout kept = keptInWindow(free, c.width, c.height);
+                if (kept.corner != free.corner) ++moved;
+                EXPECT_GE(kept.corner.x, 0);
+                EXPECT_GE(kept.corner.y, 0);
+                EXPECT_LE(kept.corner.x + BuildBarLayout::pictureWidth * c.scale, c.width);
+                EXPECT_LE(kept.corner.y + BuildBarLayout::pictureHeight * c.scale, c.height);
+            }
+        if (c.moved >= 0) {
+            EXPECT_EQ(moved, c.moved);
+        } else {
+            EXPECT_GT(moved, 0) << "the corner tiles' bars stick out of this window";
+        }
+    }
+    // At 1366 x 768 the left corner tile's bar would start 7 pixels left of the window.
+    const IsoProjection laptop = IsoProjection::centredIn(1366, 768, 1.5f);
+    EXPECT_EQ(buildBarLayout(laptop, {0, 23}, true).corner, sf::Vector2i(-7, 402));
+    EXPECT_EQ(keptInWindow(buildBarLayout(laptop, {0, 23}, true), 1366, 768).corner, sf::Vector2i(0, 402));
+}

@@ -87,7 +87,9 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(MainMenu);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    // The five lines, then the options' gear and the trophy in the top right corner.
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(hud.hudElements[5].rect, sf::FloatRect(1868, 12, 40, 40));
     const char* labels[] = {"New Game", "Load Game", "How to play", "Credits", "Exit"};
     for (int i = 0; i < 5; ++i)
         expectMenuLine(game, hud.hudElements[i], i + 1, labels[i], 444.0f + 48.0f * i);
@@ -99,7 +101,7 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     EXPECT_EQ(hud.checkMouse({exit.left + exit.width, exit.top}), 0);
     EXPECT_EQ(hud.checkMouse({960, 300}), 0);
     // The trophy, after the lines: 40 pixels square, 12 from the top and 60 from the right.
-    EXPECT_EQ(hud.hudElements[5].rect, sf::FloatRect(1820, 12, 40, 40));
+    EXPECT_EQ(hud.hudElements[6].rect, sf::FloatRect(1820, 12, 40, 40));
     EXPECT_EQ(hud.checkMouse({1820, 12}), 7);
     EXPECT_EQ(hud.checkMouse({1859.9f, 51.9f}), 7);
     EXPECT_EQ(hud.checkMouse({1860, 30}), 0);
@@ -132,15 +134,16 @@ TEST(HudTest, ScoreAndCreditsHaveOneButton) {
     expectMenuLine(game, hud.hudElements[0], 1, "> Back <", 732);
 }
 
-TEST(HudTest, PausedGameHasExactlyTheTwoPauseLines) {
+TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesAndTheGear) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {5, 5});
     ASSERT_EQ(game.hud->hudElements.size(), 7u);  // the bar's six and the speed button
     game.paused = true;
     game.hud->updateHudElements(InGame);
-    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2}));
+    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
     expectMenuLine(game, game.hud->hudElements[0], -1, "Return to game", 588);
     expectMenuLine(game, game.hud->hudElements[1], -2, "Save & Exit", 636);
+    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1868, 12, 40, 40)) << "the options' gear";
 }
 
 TEST(HudTest, BuildBarSitsBelowTheTileExceptAtTheBottomCorner) {
@@ -213,7 +216,7 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
 TEST(HudTest, UnknownStateEmptiesTheList) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
-    ASSERT_EQ(hud.hudElements.size(), 6u);  // the main menu, laid out at start
+    ASSERT_EQ(hud.hudElements.size(), 7u);  // the main menu, its gear and trophy, laid out at start
     hud.updateHudElements(7);
     EXPECT_TRUE(hud.hudElements.empty());
     for (sf::Vector2f p : {sf::Vector2f{960, 444}, sf::Vector2f{960, 540}, sf::Vector2f{0, 0}})

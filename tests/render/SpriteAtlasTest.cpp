@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 92);
+    EXPECT_EQ(pictures, 93);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

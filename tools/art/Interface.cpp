@@ -69,6 +69,32 @@ Canvas heart()
     return c;
 }
 
+// The options button: a stone cog of eight teeth around a hole, lit from the upper left.
+Canvas gear()
+{
+    Canvas c(16, 16);
+    c.grid(1, 1,
+           {
+               "......33......",
+               "......33......",
+               "..33.3322.22..",
+               "..3333222222..",
+               "...33222222...",
+               "..3322..2222..",
+               "33322....12111",
+               "33222....11111",
+               "..2222..1111..",
+               "...22211111...",
+               "..2222211111..",
+               "..22.2111.11..",
+               "......11......",
+               "......11......",
+           },
+           {{'1', pal::stone[1]}, {'2', pal::stone[2]}, {'3', pal::stone[3]}});
+    c.outline(pal::ink);
+    return c;
+}
+
 // A framed panel: ink border, bevel lit from the top left, gold studs at the corners.
 void panel(Canvas& c, int x, int y, int w, int h)
 {
@@ -324,4 +350,5 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/trophy.png", trophy()});
     art.push_back({"textures/speed_button.png", speedButtons()});
     art.push_back({"textures/speed_button_hovered.png", speedButtonHovered()});
+    art.push_back({"textures/gear.png", gear()});
 }

@@ -7,7 +7,8 @@
 # script failed (its screenshots and failure.png show why) or KEEP_E2E is set.
 # Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
 # virtual display of its own, in $work, with the window's layout (layout.bash)
-# and the steps of drive.bash at hand.
+# and the steps of drive.bash at hand. The display is the virtual screen unless
+# $e2e_screen_size names another, e.g. 1366x768x24.
 
 e2e_support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_screen="$e2e_support/../../../tools/virtual-screen.bash"
@@ -45,6 +46,7 @@ e2e_drive() {
     local seconds=$1
     { echo "e2e_name=$e2e_name"; cat "$e2e_screen" "$e2e_support/layout.bash" "$e2e_support/drive.bash" -; } \
         >"$work/driver.sh"
-    (cd "$work" && timeout "$seconds" "${xvfb[@]}" bash driver.sh "$binary") ||
+    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 ${e2e_screen_size:-${screen_width}x${screen_height}x${screen_depth}}" \
+        bash driver.sh "$binary") ||
         fail "the run failed (see above)"
 }

@@ -1,0 +1,246 @@
+#include "hud/OptionsScreen.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "core/DisplayModes.h"
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/Settings.h"
+#include "hud/Hud.h"
+#include "hud/HudLayout.h"
+
+namespace {
+
+// The volumes go from 0 to 100 in steps of 10.
+constexpr int volumeStep = 10;
+constexpr int loudest = 100;
+
+// The entry `step` places after (or before) the current one, round and round;
+// from a value not in the list, forward starts at the first entry and back at the last.
+template <typename T>
+T stepped(const std::vector<T>& values, const T& current, int step) {
+    const auto at = std::find(values.begin(), values.end(), current);
+    const int count = static_cast<int>(values.size());
+    if (at == values.end()) return step > 0 ? values.front() : values.back();
+    const int index = static_cast<int>(at - values.begin());
+    return values[static_cast<std::size_t>(((index + step) % count + count) % count)];
+}
+
+int steppedVolume(int volume, int step) {
+    const int steps = loudest / volumeStep + 1;
+    const int index = std::clamp(volume, 0, loudest) / volumeStep;
+    return ((index + step) % steps + steps) % steps * volumeStep;
+}
+
+// The sizes the size row offers: the display's full-screen modes, or the common window sizes that fit the desktop.
+std::vector<sf::Vector2u> offeredSizes(bool fullscreen) {
+    return fullscreen ? fullScreenSizes(sf::VideoMode::getFullscreenModes())
+                      : windowSizes(sf::VideoMode::getDesktopMode());
+}
+
+std::string scaleText(float scale) {
+    std::ostringstream text;
+    text << scale;
+    return text.str();
+}
+
+// The window the game shows, asked for again as such.
+DisplaySettings shownDisplay(const Game& game) {
+    DisplaySettings display = game.display;
+    display.width = game.windowWidth;
+    display.height = game.windowHeight;
+    return display;
+}
+
+void changeDisplay(Game& game, int row, int step) {
+    DisplaySettings wanted = shownDisplay(game);
+    switch (row) {
+        case ScreenRow: {
+            // The size shown stays where the other kind offers it. Full screen
+            // falls back to the desktop's size by itself; a window takes the
+            // largest common size that fits the desktop.
+            wanted.fullscreen = !wanted.fullscreen;
+            const std::vector<sf::Vector2u> sizes = offeredSizes(false);
+            const sf::Vector2u shown(static_cast<unsigned>(wanted.width), static_cast<unsigned>(wanted.height));
+            if (!wanted.fullscreen && !sizes.empty() && std::find(sizes.begin(), sizes.end(), shown) == sizes.end()) {
+                wanted.width = static_cast<int>(sizes.back().x);
+                wanted.height = static_cast<int>(sizes.back().y);
+            }
+            break;
+        }
+        case SizeRow: {
+            const std::vector<sf::Vector2u> sizes = offeredSizes(wanted.fullscreen);
+            if (sizes.empty()) return;
+            const sf::Vector2u next = stepped(
+                sizes, sf::Vector2u(static_cast<unsigned>(wanted.width), static_cast<unsigned>(wanted.height)), step);
+            wanted.width = static_cast<int>(next.x);
+            wanted.height = static_cast<int>(next.y);
+            break;
+        }
+        case FrameCapRow:
+            wanted.frameLimit = stepped(std::vector<int>(std::begin(frameLimits), std::end(frameLimits)),
+                                        wanted.frameLimit, step);
+            break;
+        case PixelScaleRow:
+            wanted.scale = stepped(std::vector<float>(std::begin(scales), std::end(scales)), wanted.scale, step);
+            break;
+        default:
+            return;
+    }
+    game.applyDisplay(wanted);
+    if (!game.displaySettingsPath.empty()) saveDisplaySettings(game.display, game.displaySettingsPath);
+}
+
+void changeSound(Game& game, int row, int step) {
+    SoundSettings wanted = game.sound.settings;
+    if (row == EffectsRow) wanted.effects = steppedVolume(wanted.effects, step);
+    if (row == MusicRow) wanted.music = steppedVolume(wanted.music, step);
+    if (row == SoundRow) wanted.muted = !wanted.muted;
+    game.sound.changeSettings(wanted);
+}
+
+// The row under the pointer; none (-1) when the pointer is on no row.
+int hoveredRow(const Game& game) {
+    const int row = game.selectedItem - 1;
+    return row >= 0 && row < optionRows ? row : -1;
+}
+
+}  // namespace
+
+bool optionsShown(const Game& game) {
+    return game.gameState == Options || (game.gameState == InGame && game.paused && game.hud->options.overGame);
+}
+
+void openOptions(Game& game) {
+    game.hud->options.focus = ScreenRow;
+    if (game.gameState == InGame) {
+        game.hud->options.overGame = true;
+        game.hud->updateHudElements(InGame);
+    } else {
+        game.hud->options.overGame = false;
+        game.changeGameState(Options);
+    }
+}
+
+void leaveOptions(Game& game) {
+    if (game.hud->options.overGame) {
+        game.hud->options.overGame = false;
+        game.hud->updateHudElements(InGame);
+    } else {
+        game.changeGameState(MainMenu);
+    }
+}
+
+std::string optionRowText(const Game& game, int row) {
+    const DisplaySettings& display = game.display;
+    const SoundSettings& sound = game.sound.settings;
+    switch (row) {
+        case ScreenRow: return std::string("Screen: ") + (display.fullscreen ? "Full screen" : "Window");
+        case SizeRow: return "Size: " + std::to_string(game.windowWidth) + " x " + std::to_string(game.windowHeight);
+        case FrameCapRow:
+            return "Frame cap: " + (display.frameLimit == verticalSyncFrameLimit ? std::string("Display's refresh")
+                                                                               : std::to_string(display.frameLimit));
+        case PixelScaleRow:
+            return "Pixel scale: " + (display.scale == automaticScale
+                                          ? "Automatic (" + scaleText(game.projection.scale) + ")"
+                                          : scaleText(display.scale));
+        case EffectsRow: return "Effects volume: " + std::to_string(sound.effects);
+        case MusicRow: return "Music volume: " + std::to_string(sound.music);
+        case SoundRow: return std::string("Sound: ") + (sound.muted ? "Muted" : "On");
+        case BackRow: return "Back";
+        default: return "";
+    }
+}
+
+void changeOption(Game& game, int row, int step) {
+    if (row == BackRow) {
+        leaveOptions(game);
+        return;
+    }
+    if (row >= EffectsRow) {
+        changeSound(game, row, step);
+    } else {
+        changeDisplay(game, row, step);
+    }
+    game.sound.play(SoundId::MenuClick);
+    // The texts changed width: the rows are measured again.
+    game.hud->updateHudElements(game.gameState);
+}
+
+namespace {
+
+bool takeKey(Game& game, const sf::Event& event) {
+    const bool pressed = event.type == sf::Event::KeyPressed;
+    if (!pressed && event.type != sf::Event::KeyReleased) return false;
+    const sf::Keyboard::Key key = event.key.code;
+    if (!optionsShown(game)) {
+        const bool onPauseScreen = game.gameState == InGame && game.paused;
+        if (pressed && key == sf::Keyboard::O && (game.gameState == MainMenu || onPauseScreen)) {
+            game.sound.play(SoundId::MenuClick);
+            openOptions(game);
+            return true;
+        }
+        return false;
+    }
+    // Escape acts on release, as everywhere in the game.
+    if (key == sf::Keyboard::Escape) {
+        if (!pressed) leaveOptions(game);
+        return true;
+    }
+    if (!pressed) return false;
+    int& focus = game.hud->options.focus;
+    switch (key) {
+        case sf::Keyboard::Up: focus = (focus + optionRows - 1) % optionRows; return true;
+        case sf::Keyboard::Down: focus = (focus + 1) % optionRows; return true;
+        case sf::Keyboard::Left: changeOption(game, focus, -1); return true;
+        case sf::Keyboard::Right:
+        case sf::Keyboard::Enter: changeOption(game, focus, +1); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool Hud::takeOptionsKey(const sf::Event& event) { return takeKey(*game, event); }
+
+void optionsAction(Game& game, int id) {
+    const int row = id - 1;
+    if (row < 0 || row >= optionRows) return;
+    game.hud->options.focus = row;
+    if (row == BackRow) game.sound.play(SoundId::MenuClick);
+    changeOption(game, row, +1);
+}
+
+void Hud::addOptionRows() {
+    for (int row = 0; row < optionRows; ++row) {
+        const sf::Text laidOut =
+            placedText(game->assetManager, grid.windowCentreX, grid.lineTop(lineOfOptionRow(row)),
+                       highlighted(optionRowText(*game, row)), grid.textSize, sf::Color::White, true, "pixelmix");
+        addHudElement(laidOut.getGlobalBounds(), optionRowId(row));
+    }
+}
+
+DrawList optionsDrawList(const Hud& hud) {
+    const Game& game = *hud.game;
+    const MenuGrid& grid = hud.grid;
+    DrawList list;
+    const int veils = hud.options.overGame ? 2 : 1;
+    for (int k = 0; k < veils; ++k)
+        list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    // One empty line between the title and the first row.
+    list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(0) - 1) - grid.titleSize / 2, "OPTIONS",
+              grid.titleSize, sf::Color::White, true, "arcade");
+    const int hovered = hoveredRow(game);
+    const int marked = hovered >= 0 ? hovered : hud.options.focus;
+    for (int row = 0; row < optionRows; ++row) {
+        const std::string text = optionRowText(game, row);
+        const int top = grid.lineTop(lineOfOptionRow(row));
+        list.text(grid.windowCentreX, top, text, grid.textSize, sf::Color::White, true, "pixelmix");
+        if (row == marked)
+            list.text(grid.windowCentreX, top, highlighted(text), grid.textSize, menuHighlightGrey, true, "pixelmix");
+    }
+    return list;
+}

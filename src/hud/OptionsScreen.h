@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <string>
+
+#include "render/DrawList.h"
+
+class Game;
+class Hud;
+
+// The options screen: its rows and its state are values in hud/HudLayout.h;
+// Hud::takeOptionsKey and Hud::addOptionRows are defined with these.
+
+// Whether the options take the clicks and the keys: their own screen, or the
+// pause screen turned into them.
+bool optionsShown(const Game& game);
+// The gear or O: from the main menu through the wipe, from the pause screen at once.
+void openOptions(Game& game);
+// Escape or "Back": back to where the options were opened from.
+void leaveOptions(Game& game);
+
+// A row as the screen shows it, e.g. "Frame cap: 144".
+std::string optionRowText(const Game& game, int row);
+// Moves the row's setting one step forward (+1) or back (-1), round and round.
+// A display change applies at once (game.cfg is written), a sound change is
+// heard at once (sound.cfg is written); "Back" leaves.
+void changeOption(Game& game, int row, int step);
+
+// A click on the options' element with this id.
+void optionsAction(Game& game, int id);
+
+// The veil (twice over the battle), "OPTIONS" and the rows, the focused or
+// hovered one with its "> highlight <".
+DrawList optionsDrawList(const Hud& hud);

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The first start on a 1366 x 768 laptop with the default game.cfg (1920 x 1080
+# in full screen, a size that display does not have): the game opens full screen
+# at the desktop's 1366 x 768 and lays itself out for it at pixel scale 1.5. The
+# main menu is centred; a saved island, loaded from the menu, lies wholly on the
+# screen with its shore, the hearts show, and the build bar takes clicks.
+# Usage: laptop.sh <shorewatch binary> <repository root>
+set -euo pipefail
+
+source "$(dirname "$0")/support/setup.bash"
+e2e_setup laptop.sh "$@"
+# The keys of the default game.cfg.
+printf 'width=1920\nheight=1080\nfullscreenMode=true\n' >"$work/game.cfg"
+e2e_screen_size=1366x768x24
+
+e2e_drive 150 <<'DRIVER'
+# Waits up to $1 seconds for the rest of the line to succeed, trying again and again.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        (( SECONDS < end )) || return 1
+        sleep 0.2
+    done
+}
+changed() { [ "$(differing "$1" "$2" "$3")" -gt "${4:-300}" ]; }
+unchanged() { [ "$(differing "$1" "$2" "$3")" -lt "${4:-50}" ]; }
+# Takes screenshot $1 and checks that region $3 differs from screenshot $2.
+shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
+# The share (0..1) of a region's pixels that are the island's: grass, trees and
+# cliffs are greener or redder than blue, ponds a bright blue; the sky and the
+# sea are a darker blue than that.
+island_share() { convert "$1.ppm" -crop "$2" +repage -fx '(g>b)||(r>b)||(b>0.7)' -format '%[fx:mean]' info:; }
+more_than() { awk "BEGIN { exit !($1 > $2) }"; }
+# Whether screenshot $1 is darker than $2 in a region: the pause veils the battle.
+mean() { convert "$1.ppm" -crop "$2" +repage -format '%[fx:mean]' info:; }
+darker() { awk "BEGIN { exit !($(mean "$1" "$3") < $(mean "$2" "$3") - 0.03) }"; }
+sea=100x100+0+660
+# The share of a region's pixels that are a heart's red.
+red_share() { convert "$1.ppm" -crop "$2" +repage -fx 'r>g+0.3' -format '%[fx:mean]' info:; }
+
+# At scale 1.5 the menu's lines are 18 pixels high, 27 apart, centred on
+# (683, 384); "New Game" is the line two above the centre. The island's tile
+# (x, y) has its centre at (683 + 24 (x - y), 96 + 12 (x + y + 1)).
+line_y() { echo $((384 + 27 * $1 + 9)); }
+tile_cx() { echo $((683 + 24 * ($1 - $2))); }
+tile_cy() { echo $((96 + 12 * ($1 + $2 + 1))); }
+title=1366x80+0+290
+hearts=220x40+1146+10
+counter=150x36+40+10
+
+start_game
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = 1366x768 ] || fail "the window is $geometry, not the desktop's 1366x768"
+menu_shown() { park; shot main; has_white_title main "$title"; }
+wait_until 10 menu_shown || fail "no white title on the main menu"
+read -r left right < <(convert main.ppm -crop "$title" +repage -threshold 90% -format '%@' info: |
+    sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$/\2 \1/' | awk '{ print $1, $1 + $2 }')
+centre=$(((left + right) / 2))
+(( centre >= 679 && centre <= 687 )) || fail "the title spans $left..$right: centred on $centre, not 683"
+
+# A new game, saved at once, gives the island to load.
+click_at 683 "$(line_y -2)" 1
+wait_until 10 shows_change newgame main "$title" || fail "New Game did not open the new-game screen"
+click_at 683 "$(line_y 4)" 1
+# The game shows once the hearts are red and the black bars have left the screen's corners.
+field_shown() { park; shot field; more_than "$(red_share field "$hearts")" 0.1 && more_than "$(mean field "$sea")" 0.1; }
+wait_until 10 field_shown || fail "OK did not start a game"
+press Escape
+paused_shown() { park; shot paused; darker paused field "$sea"; }
+wait_until 5 paused_shown || fail "Escape did not pause the game"
+click_at 683 "$(line_y 2)" 1   # Save & Exit
+back_in_menu() { park; shot menu; unchanged main menu 1366x400+0+200; }
+wait_until 10 back_in_menu || fail "Save & Exit did not lead back to the main menu"
+[ -f save.cfg ] || fail "Save & Exit wrote no save.cfg"
+
+click_at 683 "$(line_y -1)" 1   # Load Game
+# The black bars open from the middle: the screen's edges show last.
+left_edge=100x280+0+240
+right_edge=100x280+1266+240
+island_shown() { park; shot loaded; more_than "$(red_share loaded "$hearts")" 0.1 &&
+                 ! more_than "$(island_share loaded "$left_edge")" 0.01; }
+wait_until 10 island_shown || fail "Load Game showed no hearts, or something on the screen's left edge"
+
+# The island's four corner tiles, where the monsters land, and the shore below
+# the bottom one are on the screen; the screen's edges beside the island show the sky.
+for corner in "0 0" "23 0" "0 23" "23 23"; do
+    read -r x y <<< "$corner"
+    region="24x12+$(($(tile_cx "$x" "$y") - 12))+$(($(tile_cy "$x" "$y") - 6))"
+    more_than "$(island_share loaded "$region")" 0.5 || fail "no island on corner tile ($x, $y) at $region"
+done
+more_than "$(island_share loaded 20x10+673+674)" 0.5 || fail "no shore below the island's bottom corner"
+more_than "$(island_share loaded "$right_edge")" 0.01 && fail "something is drawn on the screen's right edge"
+
+# The build bar of a free tile next to the altar takes a click on its ice turret.
+bought=""
+for tile in "12 12" "9 9" "12 9" "9 12"; do
+    read -r tx ty <<< "$tile"
+    cx=$(tile_cx "$tx" "$ty")
+    cy=$(tile_cy "$tx" "$ty")
+    bar_x=$((cx - 24 - 114))
+    bar_y=$((cy - 12 + 30))
+    click_at "$cx" "$cy" 3
+    if wait_until 3 shows_change with_bar loaded "228x60+$((bar_x + 6))+$((bar_y + 6))" 1500; then
+        click_at $((bar_x + 78)) $((bar_y + 24)) 1   # the second button: the ice turret
+        if wait_until 5 shows_change bought with_bar "$counter" 50; then
+            bought="$tx $ty"
+            break
+        fi
+    fi
+done
+[ -n "$bought" ] || fail "no build bar took a click on any tile next to the altar"
+park
+shot laptop
+convert laptop.ppm laptop.png
+
+press Escape
+paused_again() { park; shot paused2; darker paused2 bought "$sea"; }
+wait_until 5 paused_again || fail "Escape did not pause the game"
+click_at 683 "$(line_y 2)" 1   # Save & Exit
+wait_until 10 back_in_menu || fail "Save & Exit did not lead back to the main menu"
+click_at 683 "$(line_y 2)" 1   # Exit
+expect_exit
+echo "laptop.sh: ok (turret bought on ($bought))"
+DRIVER

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The options screen with the real game: O on the main menu opens it through
+# the wipe; clicks on its size row step the 1920 x 1080 window round the common
+# sizes to 1280 x 720. Each step makes the window anew at once, without a
+# restart, and rewrites game.cfg. "Back" leads to the main menu, laid out for
+# the new window, whose "Exit" ends the game with status 0.
+# Usage: options.sh <shorewatch binary> <repository root>
+# With SHOREWATCH_SCREENSHOTS=<folder> the options screen is kept there as options.png.
+set -euo pipefail
+
+source "$(dirname "$0")/support/setup.bash"
+e2e_setup options.sh "$@"
+shots=${SHOREWATCH_SCREENSHOTS:-}
+[ -z "$shots" ] || shots=$(readlink -f "$shots")
+echo "shots=$shots" >"$work/shots.env"
+
+e2e_drive 150 <<'DRIVER'
+source shots.env
+# Waits up to $1 seconds for the rest of the line to succeed, trying again and again.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        (( SECONDS < end )) || return 1
+        sleep 0.2
+    done
+}
+changed() { [ "$(differing "$1" "$2" "$3")" -gt "${4:-300}" ]; }
+shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
+# The game's window, found again after it was made anew; true once it has the size WxH.
+window_is() {
+    local found
+    found=$(xdotool search --onlyvisible --name '^Shorewatch$' 2>/dev/null | tail -n 1) || return 1
+    [ -n "$found" ] || return 1
+    [ "$(xdotool getwindowgeometry "$found" | sed -n 's/ *Geometry: //p')" = "$1" ] || return 1
+    window=$found
+}
+
+title=800x64+560+380
+rows=1000x400+460+390
+
+start_game
+menu_shown() { park; shot main; has_white_title main "$title"; }
+wait_until 10 menu_shown || fail "no white title on the main menu"
+
+press o
+wait_until 10 shows_change options main "$rows" 2000 || fail "O did not open the options"
+settled() { park; shot options; park; shot options_again; [ "$(differing options options_again "$rows")" -lt 50 ]; }
+wait_until 10 settled || fail "the options screen did not settle"
+has_white_title options 900x80+510+290 || fail "no white OPTIONS title"
+[ -z "$shots" ] || convert options.ppm "$shots/options.png"
+
+# A click on the size row steps to the next size, round and round: from
+# 1920 x 1080, the largest, to 800 x 600, 1024 x 768 and 1280 x 720. The row is
+# two lines above the window's centre; the window is laid out at scale 2 (lines
+# 48 pixels apart, 32 high) and at 800 x 600 and 1024 x 768 at scale 1 (12 apart, 8 high).
+for step in "960 460 800x600" "400 280 1024x768" "512 364 1280x720"; do
+    read -r x y size <<< "$step"
+    click_at "$x" "$y" 1
+    wait_until 10 window_is "$size" || fail "a click on the size row did not make a $size window"
+done
+kill -0 "$game" 2>/dev/null || fail "the game is no longer running"
+grep -qx 'width=1280' game.cfg || fail "game.cfg does not say width=1280: $(cat game.cfg)"
+grep -qx 'height=720' game.cfg || fail "game.cfg does not say height=720"
+grep -qx 'fullscreenMode=false' game.cfg || fail "game.cfg no longer asks for a window"
+grep -qx 'frameLimit=240' game.cfg || fail "game.cfg lacks the frame cap"
+grep -qx 'scale=auto' game.cfg || fail "game.cfg lacks the pixel scale"
+ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
+
+# "Back", four lines of 27 pixels below the window's centre (640, 360) at scale
+# 1.5, leads to the main menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
+click_at 640 $((360 + 4 * 27 + 9)) 1
+small_menu() { park; shot small; has_white_title small 600x30+660+455; }
+wait_until 10 small_menu || fail "Back did not lead to the main menu in the small window"
+click_at 640 $((360 + 2 * 27 + 9)) 1
+expect_exit
+echo "options.sh: ok (the window went to 1280x720 and game.cfg followed)"
+DRIVER

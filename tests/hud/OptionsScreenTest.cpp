@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/GameFixture.h"
+#include "core/Settings.h"
+#include "hud/OptionsScreen.h"
+#include "support/FileText.h"
+#include "support/ScopedWorkingDirectory.h"
+#include "world/World.h"
+
+namespace {
+
+class OptionsScreenTest : public GameFixture {
+protected:
+    std::vector<int> ids() const {
+        std::vector<int> result;
+        for (const Hud::hudElement& element : game.hud->hudElements) result.push_back(element.id);
+        return result;
+    }
+
+    void pressAndRelease(sf::Keyboard::Key code) {
+        game.handleEvent(key(sf::Event::KeyPressed, code));
+        game.handleEvent(key(sf::Event::KeyReleased, code));
+    }
+
+    // Runs the wipe to its end, as the frames would.
+    void finishWipe() {
+        for (int i = 0; i < 200 && game.screenTransition != 0; ++i) frame(0.01);
+    }
+
+    void openFromMainMenu() {
+        pressAndRelease(sf::Keyboard::O);
+        finishWipe();
+        ASSERT_EQ(game.gameState, Options);
+    }
+
+    // Presses Down until the keyboard is on the row.
+    void focusOn(int row) {
+        while (game.hud->options.focus != row) pressAndRelease(sf::Keyboard::Down);
+    }
+
+    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+}  // namespace
+
+TEST_F(OptionsScreenTest, OOnTheMainMenuOpensTheOptionsThroughTheWipeAndEscapeLeadsBack) {
+    pressAndRelease(sf::Keyboard::O);
+    EXPECT_NE(game.screenTransition, 0);
+    EXPECT_EQ(game.nextGameState, Options);
+    finishWipe();
+    ASSERT_EQ(game.gameState, Options);
+    ASSERT_EQ(ids(), rowIds);
+    // Each row's "> text <" centred on its line, one line pitch apart, from three lines above the centre.
+    for (int row = 0; row < optionRows; ++row) {
+        const sf::FloatRect area = game.hud->hudElements[static_cast<std::size_t>(row)].rect;
+        EXPECT_FLOAT_EQ(area.top, static_cast<float>(540 + 48 * (row - 3))) << row;
+        EXPECT_NEAR(area.left + area.width / 2, 960.0f, 0.5f) << row;
+    }
+    pressAndRelease(sf::Keyboard::Escape);
+    finishWipe();
+    EXPECT_EQ(game.gameState, MainMenu);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(OptionsScreenTest, TheGearOpensThemAndBackLeaves) {
+    game.selectedItem = hudId::openOptions;
+    game.hud->executeMenuAction();
+    finishWipe();
+    ASSERT_EQ(game.gameState, Options);
+    game.selectedItem = optionRowId(BackRow);
+    game.hud->executeMenuAction();
+    finishWipe();
+    EXPECT_EQ(game.gameState, MainMenu);
+}
+
+TEST_F(OptionsScreenTest, FromThePauseScreenTheyOpenOverThePausedBattle) {
+    enterGame();
+    game.hearts = 2;
+    pressAndRelease(sf::Keyboard::Escape);
+    ASSERT_TRUE(game.paused);
+    ASSERT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+    pressAndRelease(sf::Keyboard::O);
+    EXPECT_EQ(game.screenTransition, 0) << "no wipe over the battle";
+    EXPECT_EQ(game.gameState, InGame);
+    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.hud->options.overGame);
+    EXPECT_EQ(ids(), rowIds);
+    // Escape leads back to the pause screen, a second one to the battle.
+    pressAndRelease(sf::Keyboard::Escape);
+    EXPECT_TRUE(game.paused);
+    EXPECT_FALSE(game.hud->options.overGame);
+    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+    pressAndRelease(sf::Keyboard::Escape);
+    EXPECT_FALSE(game.paused);
+    EXPECT_EQ(game.hearts, 2);
+
+    // The pause screen's gear opens them too; O does nothing in the running battle.
+    pressAndRelease(sf::Keyboard::O);
+    EXPECT_FALSE(game.hud->options.overGame);
+    pressAndRelease(sf::Keyboard::Escape);
+    game.selectedItem = hudId::openOptionsFromPause;
+    game.hud->executeMenuAction();
+    EXPECT_TRUE(game.hud->options.overGame);
+    EXPECT_EQ(ids(), rowIds);
+}
+
+TEST_F(OptionsScreenTest, TheArrowsMoveAndChangeRoundAndRound) {
+    openFromMainMenu();
+    EXPECT_EQ(game.hud->options.focus, ScreenRow);
+    pressAndRelease(sf::Keyboard::Up);
+    EXPECT_EQ(game.hud->options.focus, BackRow);
+    pressAndRelease(sf::Keyboard::Down);
+    pressAndRelease(sf::Keyboard::Down);
+    pressAndRelease(sf::Keyboard::Down);
+    ASSERT_EQ(game.hud->options.focus, FrameCapRow);
+    struct Step {
+        sf::Keyboard::Key key;
+        std::string text;
+        int frameLimit;
+    };
+    for (const Step& step : {Step{sf::Keyboard::Right, "Frame cap: 144", 144}, Step{sf::Keyboard::Enter, "Frame cap: 60", 60},
+                             Step{sf::Keyboard::Right, "Frame cap: Display's refresh", verticalSyncFrameLimit},
+                             Step{sf::Keyboard::Right, "Frame cap: 240", 240},
+                             Step{sf::Keyboard::Left, "Frame cap: Display's refresh", verticalSyncFrameLimit}}) {
+        pressAndRelease(step.key);
+        EXPECT_EQ(optionRowText(game, FrameCapRow), step.text);
+        EXPECT_EQ(game.display.frameLimit, step.frameLimit);
+    }
+    EXPECT_EQ(game.gameState, Options);
+}
+
+TEST_F(OptionsScreenTest, SoundChangesAreTakenAtOnce) {
+    openFromMainMenu();
+    focusOn(EffectsRow);
+    ASSERT_EQ(game.sound.settings.effects, 80);
+    pressAndRelease(sf::Keyboard::Right);
+    pressAndRelease(sf::Keyboard::Right);
+    EXPECT_EQ(game.sound.settings.effects, 100);
+    pressAndRelease(sf::Keyboard::Right);
+    EXPECT_EQ(game.sound.settings.effects, 0) << "past 100 comes 0";
+    pressAndRelease(sf::Keyboard::Left);
+    EXPECT_EQ(optionRowText(game, EffectsRow), "Effects volume: 100");
+    focusOn(MusicRow);
+    pressAndRelease(sf::Keyboard::Left);
+    EXPECT_EQ(game.sound.settings.music, 50);
+    focusOn(SoundRow);
+    pressAndRelease(sf::Keyboard::Enter);
+    EXPECT_TRUE(game.sound.settings.muted);
+    EXPECT_EQ(optionRowText(game, SoundRow), "Sound: Muted");
+    // A click steps forward like Right.
+    game.selectedItem = optionRowId(MusicRow);
+    game.hud->executeMenuAction();
+    EXPECT_EQ(game.sound.settings.music, 60);
+}
+
+TEST_F(OptionsScreenTest, AScaleChangeLaysTheGameOutAgainWithoutLosingIt) {
+    enterGame();
+    game.world->clearEntities();
+    ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
+    game.addParticle(Particle(100, 100, "particles/hit", 3, 2));
+    game.hearts = 4;
+    pressAndRelease(sf::Keyboard::Escape);
+    pressAndRelease(sf::Keyboard::O);
+    focusOn(PixelScaleRow);
+    // The fixture's game asks for 2; automatic comes before it.
+    EXPECT_EQ(optionRowText(game, PixelScaleRow), "Pixel scale: 2");
+    pressAndRelease(sf::Keyboard::Left);
+    EXPECT_EQ(optionRowText(game, PixelScaleRow), "Pixel scale: Automatic (2)");
+    EXPECT_EQ(game.display.scale, automaticScale);
+    pressAndRelease(sf::Keyboard::Right);  // 2
+    pressAndRelease(sf::Keyboard::Right);  // 1.5
+    EXPECT_EQ(optionRowText(game, PixelScaleRow), "Pixel scale: 1.5");
+    EXPECT_EQ(game.projection, IsoProjection::centredIn(1920, 1080, 1.5f));
+    EXPECT_EQ(game.hud->grid.textSize, 18);
+    EXPECT_TRUE(game.particles.empty());
+    EXPECT_NE(game.world->getEntity(6, 7), nullptr);
+    EXPECT_EQ(game.hearts, 4);
+    EXPECT_TRUE(game.paused);
+    EXPECT_EQ(ids(), rowIds) << "still the options, over the battle";
+    EXPECT_FLOAT_EQ(game.hud->hudElements[0].rect.top, static_cast<float>(540 - 3 * 27));
+}
+
+TEST_F(OptionsScreenTest, ASizeChangeMakesTheWindowAnewAndWritesGameCfg) {
+    ScopedWorkingDirectory folder;
+    game.displaySettingsPath = "game.cfg";
+    openFromMainMenu();
+    focusOn(SizeRow);
+    ASSERT_EQ(optionRowText(game, SizeRow), "Size: 1920 x 1080");
+    const sf::RenderWindow* before = game.window;
+    pressAndRelease(sf::Keyboard::Left);  // the next smaller common size
+    EXPECT_EQ(optionRowText(game, SizeRow), "Size: 1680 x 1050");
+    EXPECT_NE(game.window, before);
+    EXPECT_EQ(game.window->getSize(), sf::Vector2u(1680, 1050));
+    EXPECT_EQ(game.windowWidth, 1680);
+    EXPECT_EQ(game.hud->grid.windowCentreX, 840);
+    EXPECT_EQ(game.gameState, Options);
+    const SettingsParse written = parseSettings(readFile("game.cfg"));
+    ASSERT_TRUE(written.complete);
+    EXPECT_EQ(written.values[0], 1680);
+    EXPECT_EQ(written.values[1], 1050);
+    EXPECT_EQ(written.values[2], 0);
+    EXPECT_EQ(written.scale, 2.0f) << "the fixture's scale, kept";
+}
+
+TEST_F(OptionsScreenTest, TheFocusedOrHoveredRowIsHighlighted) {
+    openFromMainMenu();
+    auto highlightedTexts = [&] {
+        std::vector<std::string> texts;
+        for (const DrawCommand& command : optionsDrawList(*game.hud).commands)
+            if (command.kind == DrawCommand::Text && command.color == menuHighlightGrey) texts.push_back(command.name);
+        return texts;
+    };
+    EXPECT_EQ(highlightedTexts(), (std::vector<std::string>{"> Screen: Window <"}));
+    game.selectedItem = optionRowId(BackRow);
+    EXPECT_EQ(highlightedTexts(), (std::vector<std::string>{"> Back <"}));
+    const DrawList list = optionsDrawList(*game.hud);
+    ASSERT_GE(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].name, "overlay");
+    EXPECT_EQ(list.commands[1].name, "OPTIONS");
+}
+
+// Writes the options over a paused battle, for a person to look at:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=OptionsScreenTest.Screenshot
+TEST_F(OptionsScreenTest, Screenshot) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    game.world->createNewWorld(7);
+    enterGame();
+    pressAndRelease(sf::Keyboard::Escape);
+    pressAndRelease(sf::Keyboard::O);
+    focusOn(MusicRow);
+    game.drawBackdrop();
+    game.drawEntities();
+    game.hud->drawGameHud(20);
+    game.hud->drawPauseOverlay();
+    sf::Texture texture;
+    texture.create(1920, 1080);
+    texture.update(*game.window);
+    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
+}
