@@ -22,6 +22,7 @@ std::set<std::string> catalogueNames() {
         "wasp_red",     "wasp_green",   "wasp_blue",       "turret",          "turret_ice",
         "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
         "projectile_fire", "projectile_magic",
+        "element_water", "element_fire", "element_ground", "element_air",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -41,10 +42,10 @@ std::set<std::string> keysOf(const Map& map) {
 
 }  // namespace
 
-TEST(AssetManagerTest, CatalogueHoldsTheEightyThreeNames) {
+TEST(AssetManagerTest, CatalogueHoldsTheEightySevenNames) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 83u);
+    ASSERT_EQ(expected.size(), 87u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -89,7 +90,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 83u);
+    EXPECT_EQ(assets.sprites.size(), 87u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -100,8 +101,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 86u);
-    EXPECT_EQ(assets.textures.size(), 83u);
+    EXPECT_EQ(assets.sprites.size(), 90u);
+    EXPECT_EQ(assets.textures.size(), 87u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 
