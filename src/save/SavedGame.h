@@ -38,6 +38,9 @@ struct SavedEntity {
 //   nothing before or after, within the range of int, and no larger than one
 //   billion either way: the game adds rewards, damage and kill bonuses to these
 //   values, and a number near the end of int's range would overflow in play.
+// - "element:" is followed by the game's element, 0 to 3 (Water, Fire, Ground,
+//   Air). It may be missing: a game saved before elements existed, or without
+//   one, fights without element.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -49,6 +52,7 @@ struct SavedGame {
     int crystals = 0;
     int monstersKilled = 0;
     int difficulty = 0;
+    int element = -1;  // noElement of sim/Elements.h
 
     // Fills this record from the text of a saved game; false when the text is
     // malformed (see above), and then the record must not be used.
