@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -23,7 +24,7 @@ struct PanelContent {
     std::vector<std::string> lines;
 };
 
-bool describe(const Entity& entity, PanelContent& content) {
+bool describe(const Entity& entity, int gameElement, PanelContent& content) {
     const std::string type = entity.getType();
     const std::string health = std::to_string(entity.getHealth());
     if (type == "base") {
@@ -33,8 +34,10 @@ bool describe(const Entity& entity, PanelContent& content) {
     } else if (type == turretType) {
         // An unknown turret sprite shows the basic turret's lines.
         const TurretPanel& panel = turretKind(entity.getSpriteName()).panel;
+        // In a game with an element the turret tells what its element adds.
+        const ElementKind* element = findElementKind(gameElement);
         content = {entity.getSpriteName(), 10, 8, 1.5f,
-                   {panel.name, panel.description, panel.effect,
+                   {panel.name, element != nullptr ? element->panel : panel.description, panel.effect,
                     "HP: " + health + "/" + std::to_string(turretHealth)}};
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
@@ -61,6 +64,16 @@ void addCrystalCounter(const Game& game, DrawList& list) {
               static_cast<int>(16 * s), sf::Color::White, false, hudFont);
 }
 
+// The game's element under the crystal count: its mark and its name.
+void addElement(const Game& game, DrawList& list) {
+    const ElementKind* element = findElementKind(game.world->element);
+    if (element == nullptr) return;
+    const float s = game.projection.scale;
+    list.sprite(10 * s, 32 * s, element->mark, 2 * s, 2 * s);
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), element->name, static_cast<int>(8 * s),
+              sf::Color::White, false, hudFont);
+}
+
 // The first heart is the rightmost; each further one stands 26 texture pixels to its left.
 void addHearts(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
@@ -73,7 +86,7 @@ void addInformationPanel(const Game& game, DrawList& list) {
     if (!game.checkIfValidTileHovered()) return;
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     PanelContent content;
-    if (entity == nullptr || !describe(*entity, content)) return;
+    if (entity == nullptr || !describe(*entity, game.world->element, content)) return;
 
     const float s = game.projection.scale;
     const int px = static_cast<int>(8 * s);
@@ -117,6 +130,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
     addCrystalCounter(game, list);
+    addElement(game, list);
     addHearts(game, list);
     addInformationPanel(game, list);
     addBuildBar(game, hud.buildBar(), list);
