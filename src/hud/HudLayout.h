@@ -80,7 +80,7 @@ constexpr int lineOfMainMenuId(int id) { return id - 3; }
 constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
-constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize * 3 / 8; }
+constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
 // The score screen names the game's element under the statistics.
 constexpr int scoreElementLine = 3;
 

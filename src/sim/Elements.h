@@ -39,12 +39,12 @@ struct ElementKind {
 };
 
 inline constexpr ElementKind elementKinds[4] = {
-    {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 4,
-     1.5, 0, "element_water", "Water: every 4th shot freezes for 1.5 s."},
+    {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 6,
+     1.0, 0, "element_water", "Water: every 6th shot freezes for 1 s."},
     {"Fire", "| When killed, enemies explode. Towers do 1.25x to air enemies. |", ElementEffect::Explode, airElement,
-     0, 0.0, 2, "element_fire", "Fire: kills explode for 2 damage around."},
+     0, 0.0, 1, "element_fire", "Fire: kills explode for 1 damage around."},
     {"Ground", "| Towers can poison monsters and deal 1.25x to water enemies. |", ElementEffect::Poison,
-     waterElement, 4, 3.0, 1, "element_ground", "Ground: every 4th shot poisons 1/s for 3 s."},
+     waterElement, 2, 5.0, 1, "element_ground", "Ground: every 2nd shot poisons 1/s for 5 s."},
     {"Air", "| Towers can push back monsters and do 1.25x to ground enemies. |", ElementEffect::PushBack,
      groundElement, 3, 0.0, 0, "element_air", "Air: every 3rd shot pushes back one tile."},
 };

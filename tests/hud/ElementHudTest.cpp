@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "hud/MenuScreens.h"
 #include "hud/ScoreScreen.h"
 #include "sim/Elements.h"
+#include "sim/Enemy.h"
+#include "sim/Kinds.h"
 #include "support/RecordingPlatform.h"
 #include "world/World.h"
 
@@ -159,4 +163,75 @@ TEST_F(ElementHudTest, TheScoreScreenNamesTheElementOfAGameThatHadOne) {
     EXPECT_EQ(line->y, game.hud->grid.lineTop(scoreElementLine));
     EXPECT_EQ(line->color, menuLabelGrey);
     EXPECT_LT(line->y, game.hud->grid.lineTop(confirmLine));
+}
+
+// Pictures for docs/: the new-game screen with each element, and a battle with
+// each element's effect on the monsters. Written only when SHOREWATCH_SCREENSHOTS names a folder.
+TEST_F(ElementHudTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    auto save = [&](const std::string& file) {
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+    };
+    for (int element = 0; element < elementCount; ++element) {
+        std::string name = elementKinds[element].name;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        game.gameState = NewGameScreen;
+        game.hud->selectedElement = element;
+        game.selectedItem = hudId::element;
+        game.window->clear(sf::Color::Black);
+        game.drawSprite(0, 0, "bg", 3, 3, true, false);
+        game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+        game.hud->drawNewGameScreen();
+        save("new_game_" + name + ".png");
+
+        // A battle on the same island: turrets, and monsters under the effect.
+        game.gameState = InGame;
+        game.selectedItem = hudId::none;
+        game.world->createNewWorld(4242u);
+        game.world->element = element;
+        game.clearParticlesAndProjectiles();
+        game.time = 60;
+        World& world = *game.world;
+        const sf::Vector2i turrets[] = {{8, 13}, {13, 8}, {8, 8}};
+        for (const sf::Vector2i& t : turrets) {
+            world.map[t.x][t.y] = Plain;
+            delete world.entities[t.x][t.y];
+            world.entities[t.x][t.y] = nullptr;
+            world.placeNewBuilding(t.x, t.y, "turret", element % 2 ? "turret_fire" : "turret_ice", 7, 8, 10);
+        }
+        const sf::Vector2i monsters[] = {{9, 15}, {10, 15}, {15, 10}, {15, 11}, {6, 9}, {7, 11}};
+        for (std::size_t i = 0; i < std::size(monsters); ++i) {
+            const sf::Vector2i m = monsters[i];
+            world.map[m.x][m.y] = Plain;
+            delete world.entities[m.x][m.y];
+            Enemy* monster = new Enemy();
+            const bool wasp = i % 2 == 1;
+            monster->createEntity(m.x, m.y, wasp ? "wasp" : "slime",
+                                  std::string(wasp ? "wasp_" : "slime_") + monsterColours[i % 3], wasp ? 5 : 9,
+                                  wasp ? 7 : 3, 10, &world);
+            world.entities[m.x][m.y] = monster;
+            switch (elementKinds[element].effect) {
+                case ElementEffect::Freeze: monster->freeze(1); break;
+                case ElementEffect::Poison: monster->poison(3, 1); break;
+                case ElementEffect::Explode: monster->burntSeconds = briefMarkSeconds; break;
+                case ElementEffect::PushBack: monster->pushedSeconds = briefMarkSeconds; break;
+            }
+        }
+        if (elementKinds[element].effect == ElementEffect::Explode) {
+            const sf::Vector2i at = game.projection.effectPoint(11, 15);
+            game.addParticle(Particle(at.x, at.y, "particles/explosion", 9, 1.5f));
+            game.particles.back().frame = 4;
+        }
+        game.hoveredTile = turrets[0];
+        game.window->clear(sf::Color::Black);
+        game.drawBackdrop();
+        game.drawEntities();
+        game.drawParticles();
+        game.hud->drawGameHud(20);
+        save("battle_" + name + ".png");
+    }
 }

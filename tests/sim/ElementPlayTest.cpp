@@ -126,21 +126,21 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
         game.projectiles.clear();
         world.element = element;
         const int monstersBefore = game.monstersKilled;
+        const int blow = elementKinds[fireElement].damage;
         addTurret(5, 5, "turret_fire");
-        addColoured(7, 5, "slime", "green", 1);                    // the turret's target: dies of one shot
-        Enemy* beside = addColoured(8, 5, "slime", "green", 2);    // dies of the explosion
+        addColoured(7, 5, "slime", "green", 1);                     // the turret's target: dies of one shot
+        Enemy* beside = addColoured(8, 5, "slime", "green", blow);  // dies of the explosion
         Enemy* diagonal = addColoured(8, 6, "slime", "green", 10);
         Enemy* beyond = addColoured(9, 5, "slime", "green", 10);   // next to `beside` only
         Enemy* far = addColoured(9, 7, "slime", "green", 10);      // next to `diagonal` only
         ASSERT_TRUE(playUntil([&] { return game.monstersKilled > monstersBefore; }));
         if (element == noElement) {
             EXPECT_EQ(game.monstersKilled - monstersBefore, 1);
-            EXPECT_EQ(beside->health, 2);
+            EXPECT_EQ(beside->health, blow);
             EXPECT_EQ(diagonal->health, 10);
             EXPECT_EQ(beside->statusMark(), nullptr);
             continue;
         }
-        const int blow = elementKinds[fireElement].damage;
         // The target and, of its blow, `beside`: two kills paid in the same frame.
         EXPECT_EQ(game.monstersKilled - monstersBefore, 2);
         EXPECT_EQ(world.getEntity(8, 5), nullptr);
