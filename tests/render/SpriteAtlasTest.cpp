@@ -28,7 +28,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 83);
+    EXPECT_EQ(pictures, 87);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
