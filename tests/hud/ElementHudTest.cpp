@@ -235,3 +235,21 @@ TEST_F(ElementHudTest, Screenshots) {
         save("battle_" + name + ".png");
     }
 }
+
+// The longest description on the smallest window the game is played in.
+TEST(ElementDescriptionTest, ScreenshotOnAnEightHundredPixelWindow) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    Game game(800, 600, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    game.gameState = NewGameScreen;
+    game.hud->selectedElement = fireElement;
+    game.window->clear(sf::Color::Black);
+    game.drawSprite(0, 0, "bg", 3, 3, true, false);
+    game.drawSprite(0, 0, "overlay", 800, 600, true, false);
+    game.hud->drawNewGameScreen();
+    sf::Texture texture;
+    texture.create(800, 600);
+    texture.update(*game.window);
+    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/new_game_fire_800.png"));
+}
