@@ -36,12 +36,12 @@ struct Snapshot {
     int map[World::size][World::size];
     const Entity* entities[World::size][World::size];
     long double time;
-    int hearts, crystals, monstersKilled, difficulty;
+    int hearts, crystals, monstersKilled, difficulty, element;
     std::size_t auras;
 
     explicit Snapshot(const Game& g)
         : time(g.time), hearts(g.hearts), crystals(g.crystals), monstersKilled(g.monstersKilled),
-          difficulty(g.world->difficulty), auras(g.turretParticles.size()) {
+          difficulty(g.world->difficulty), element(g.world->element), auras(g.turretParticles.size()) {
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y) {
                 map[x][y] = g.world->map[x][y];
@@ -53,7 +53,8 @@ struct Snapshot {
             for (int y = 0; y < World::size; ++y)
                 if (map[x][y] != o.map[x][y] || entities[x][y] != o.entities[x][y]) return false;
         return time == o.time && hearts == o.hearts && crystals == o.crystals &&
-               monstersKilled == o.monstersKilled && difficulty == o.difficulty && auras == o.auras;
+               monstersKilled == o.monstersKilled && difficulty == o.difficulty && element == o.element &&
+               auras == o.auras;
     }
 };
 
@@ -69,7 +70,8 @@ std::string describeWorld(const Game& g) {
         }
     }
     text << ' ' << static_cast<long long>(g.time) << ' ' << g.hearts << ' ' << g.crystals << ' '
-         << g.monstersKilled << ' ' << g.world->difficulty << ' ' << g.turretParticles.size();
+         << g.monstersKilled << ' ' << g.world->difficulty << ' ' << g.world->element << ' '
+         << g.turretParticles.size();
     return text.str();
 }
 
@@ -98,6 +100,7 @@ unsigned shareOf(const uint8_t* data, size_t size) {
 void resetGame() {
     game->world->createNewWorld(1u);
     game->world->difficulty = 0;
+    game->world->element = noElement;
     game->clearParticlesAndProjectiles();
     game->gameState = InGame;
     game->paused = false;
@@ -138,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written back and loaded again, the game is the same.
     const std::string loaded = describeWorld(*game);
     createSaveFile(game->world->map, &game->world->entities[0][0], game->time, game->hearts,
-                   game->crystals, game->monstersKilled, game->world->difficulty);
+                   game->crystals, game->monstersKilled, game->world->difficulty, game->world->element);
     if (!load(readSave()) || describeWorld(*game) != loaded) std::abort();
     std::remove("save.cfg");
     if (share % 32 != 0) return 0;

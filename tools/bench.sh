@@ -2,15 +2,18 @@
 # Builds the benchmarks in Release and runs them all under Xvfb: the route
 # search and the worst battle's frame step (each beside the straightforward
 # way), whole frames of the main menu, an early game and the worst battle in
-# the software renderer, and the memory of a long worst battle.
-# Usage: tools/bench.sh [--build-only]
+# the software renderer, the memory of a long worst battle, and the balance
+# of the elements (whole games by a scripted player; docs/balance.md).
+# Usage: tools/bench.sh [--build-only | --balance]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
+#   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 32)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 frames=${SHOREWATCH_BENCH_FRAMES:-120}
 minutes=${SHOREWATCH_BENCH_MINUTES:-30}
+seeds=${SHOREWATCH_BALANCE_SEEDS:-32}
 source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test
@@ -23,9 +26,15 @@ if [ "${1:-}" = --build-only ]; then exit 0; fi
 
 # The game reads its assets relative to the working directory.
 cd "$root"
+balance() {
+  echo "== Balance: every difficulty with every element and without, $seeds islands each"
+  "${xvfb[@]}" "$build/bench/shorewatch_bench_balance" "$seeds" 2
+}
+if [ "${1:-}" = --balance ]; then balance; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_sim" --benchmark_report_aggregates_only=true
 echo "== Drawing: whole frames in the software renderer"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_frame" "$frames"
 echo "== Memory: $minutes simulated minutes of the worst battle"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_memory" "$minutes"
+balance

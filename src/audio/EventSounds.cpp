@@ -19,6 +19,7 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
         return SoundId::WavesStart;
     case GameEvent::What::ShotLanded:
     case GameEvent::What::WaveSpedUp:
+    case GameEvent::What::ElementTook:
         break;
     }
     return std::nullopt;

@@ -27,7 +27,7 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
     record.score = scoreOf(game);
     record.kills = game.monstersKilled;
     record.crystals = game.crystalsEarned;
-    record.element = noElement;
+    record.element = game.world->element;
     record.seconds = wholeSeconds(game.time);
     record.date = recordDate(now);
     return record;

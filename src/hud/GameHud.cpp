@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
@@ -31,7 +32,7 @@ struct PanelContent {
     std::vector<std::string> lines;
 };
 
-bool describe(const Entity& entity, PanelContent& content) {
+bool describe(const Entity& entity, int gameElement, PanelContent& content) {
     const std::string type = entity.getType();
     const std::string health = std::to_string(entity.getHealth());
     if (type == "base") {
@@ -41,8 +42,10 @@ bool describe(const Entity& entity, PanelContent& content) {
     } else if (type == turretType) {
         // An unknown turret sprite shows the basic turret's lines.
         const TurretPanel& panel = turretKind(entity.getSpriteName()).panel;
+        // In a game with an element the turret tells what its element adds.
+        const ElementKind* element = findElementKind(gameElement);
         content = {entity.getSpriteName(), 10, 8, 1.5f,
-                   {panel.name, panel.description, panel.effect,
+                   {panel.name, element != nullptr ? element->panel : panel.description, panel.effect,
                     "HP: " + health + "/" + std::to_string(turretHealth)}};
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
@@ -67,6 +70,16 @@ void addCrystalCounter(const Game& game, DrawList& list) {
     list.sprite(8 * s, 8 * s, "gem", 2 * s, 2 * s);
     list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(9 * s), std::to_string(game.crystals),
               static_cast<int>(16 * s), sf::Color::White, false, hudFont);
+}
+
+// The game's element under the crystal count: its mark and its name.
+void addElement(const Game& game, DrawList& list) {
+    const ElementKind* element = findElementKind(game.world->element);
+    if (element == nullptr) return;
+    const float s = game.projection.scale;
+    list.sprite(10 * s, 32 * s, element->mark, 2 * s, 2 * s);
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), element->name, static_cast<int>(8 * s),
+              sf::Color::White, false, hudFont);
 }
 
 // The first heart is the rightmost; each further one stands 26 texture pixels to its left.
@@ -132,7 +145,7 @@ bool panelContent(const Game& game, PanelContent& content) {
     }
     if (!game.checkIfValidTileHovered()) return false;
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
-    return entity != nullptr && describe(*entity, content);
+    return entity != nullptr && describe(*entity, game.world->element, content);
 }
 
 void addInformationPanel(const Game& game, DrawList& list) {
@@ -198,6 +211,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     DrawList list;
     addFloatingRewards(game, list);
     addCrystalCounter(game, list);
+    addElement(game, list);
     addHearts(game, list);
     addLostHearts(game, list);
     addInformationPanel(game, list);

@@ -78,6 +78,7 @@ void Hud::updateHudElements(int state) {
             break;
         case NewGameScreen:
             addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
+            addMeasuredLine(*this, highlighted(elementNames[selectedElement]), elementLine, hudId::element);
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
             break;
         case InGame:

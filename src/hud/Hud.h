@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/HudLayout.h"
+#include "sim/Elements.h"
 
 class Game;
 
@@ -63,10 +64,14 @@ public:
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;
-    std::map<int, std::string> elementNames{{0, "Water"}, {1, "Fire"}, {2, "Ground"}, {3, "Air"}};
-    std::map<int, std::string> elementDescriptions{
-        {0, "| Towers can freeze monsters and deal 1.25x to fire enemies. |"},
-        {1, "| When killed, enemies explode. Towers and do 1.25x to air enemies. |"},
-        {2, "| Towers can poison monsters and deal 1.25x to water enemies. |"},
-        {3, "| Towers can push back monsters and do 1.25x to ground enemies. |"}};
+    std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
+    std::map<int, std::string> elementDescriptions = elementTexts(&ElementKind::description);
+
+private:
+    // One text of every element's row, by the element's index.
+    static std::map<int, std::string> elementTexts(const char* const ElementKind::*text) {
+        std::map<int, std::string> texts;
+        for (int element = 0; element < elementCount; ++element) texts[element] = elementKinds[element].*text;
+        return texts;
+    }
 };

@@ -90,6 +90,15 @@ constexpr std::array<MainMenuLine, 5> mainMenuLines{{{hudId::newGame, "New Game"
                                                      {hudId::exitGame, "Exit"}}};
 constexpr int lineOfMainMenuId(int id) { return id - 3; }
 
+// The new-game screen's element: "Element:" on the line above the name, the
+// description on the line below, at descriptionSize (it fits an 800-pixel window).
+constexpr int elementCaptionLine = 0;
+constexpr int elementLine = 1;
+constexpr int elementDescriptionLine = 2;
+constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
+// The score screen names the game's element under the statistics.
+constexpr int scoreElementLine = 3;
+
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;
 // The pause screen's two lines.

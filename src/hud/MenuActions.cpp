@@ -57,7 +57,7 @@ void loadGame(Game& game) {
     game.changeGameState(InGame);
 }
 
-void startNewGame(Game& game, int difficulty) {
+void startNewGame(Game& game, int difficulty, int element) {
     game.changeGameState(InGame);
     game.pathsInitialized = false;
     game.world->createNewWorld();
@@ -66,13 +66,14 @@ void startNewGame(Game& game, int difficulty) {
     game.monstersKilled = 0;
     game.crystalsEarned = 0;
     game.world->difficulty = difficulty;
+    game.world->element = element;
     game.clearParticlesAndProjectiles();
 }
 
 void saveAndExit(Game& game) {
     World& world = *game.world;
     createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                   game.monstersKilled, world.difficulty);
+                   game.monstersKilled, world.difficulty, world.element);
     game.changeGameState(MainMenu);
 }
 
@@ -105,7 +106,7 @@ void newGameScreenAction(Hud& hud, int id) {
         case hudId::element:
             hud.selectedElement = (hud.selectedElement + 1) % static_cast<int>(hud.elementNames.size());
             break;
-        case hudId::startGame: startNewGame(*hud.game, hud.selectedDifficulty); break;
+        case hudId::startGame: startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement); break;
         default: break;
     }
 }

@@ -85,9 +85,18 @@ DrawList newGameDrawList(const Hud& hud) {
     const auto name = hud.difficultyNames.find(hud.selectedDifficulty);
     const std::string difficulty = name != hud.difficultyNames.end() ? name->second : "";
     paint.line(difficulty, -1, sf::Color::White);
+    paint.line("Element:", elementCaptionLine, menuLabelGrey);
+    const auto element = hud.elementNames.find(hud.selectedElement);
+    const std::string elementName = element != hud.elementNames.end() ? element->second : "";
+    paint.line(elementName, elementLine, sf::Color::White);
+    const auto description = hud.elementDescriptions.find(hud.selectedElement);
+    if (description != hud.elementDescriptions.end())
+        paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine), description->second,
+                        descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
     paint.line("OK", confirmLine, sf::Color::White);
     paint.highlightIfHovered("OK", confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
+    paint.highlightIfHovered(elementName, elementLine, hudId::element);
     return paint.list;
 }
 

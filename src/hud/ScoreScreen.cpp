@@ -5,6 +5,7 @@
 #include "hud/HudLayout.h"
 #include "hud/RecordsScreen.h"
 #include "hud/ScoreFormula.h"
+#include "sim/Elements.h"
 #include "world/World.h"
 
 DrawList scoreDrawList(const Hud& hud) {
@@ -28,6 +29,10 @@ DrawList scoreDrawList(const Hud& hud) {
     for (int i = -2; i <= 2; ++i) {
         list.text(cx, grid.lineTop(i), lines[i + 2], grid.textSize, menuLabelGrey, true, "pixelmix");
     }
+    // A game with an element names it under the statistics.
+    if (const ElementKind* element = findElementKind(game.world->element))
+        list.text(cx, grid.lineTop(scoreElementLine), std::string("Element: ") + element->name, grid.textSize,
+                  menuLabelGrey, true, "pixelmix");
     list.text(cx, grid.lineTop(confirmLine), "OK", grid.textSize, sf::Color::White, true, "pixelmix");
     if (game.selectedItem == hudId::leaveScreen) {
         list.text(cx, grid.lineTop(confirmLine), highlighted("OK"), grid.textSize, menuHighlightGrey, true,

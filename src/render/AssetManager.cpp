@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 
 namespace {
@@ -78,6 +79,7 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
         addSprite(kind.spriteName, true, "", 0, 0, 0, 0);
         addSprite(kind.projectile, true, "", 0, 0, 0, 0);
     }
+    for (const ElementKind& kind : elementKinds) addSprite(kind.mark, true, "", 0, 0, 0, 0);
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);
     addAnimation(shine);
     for (const char* name : fontNames) {

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "render/SpriteBatch.h"
+#include "sim/Kinds.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
+
+// The marks of the elements' effects are this many texture pixels square.
+constexpr float statusMarkSize = 7;
 
 // Each of the following hands every picture of its part of the play field, in
 // painting order, to `paint(x, y, name, scaleX, scaleY, flip)`: into a draw
@@ -28,7 +32,14 @@ void paintEntities(const World& world, const IsoProjection& projection, Paint&& 
             const float my = entity->getMoveY() * s;
             // Pictures face right; walking toward -y or +x shows them mirrored.
             const bool mirrored = entity->getDirection() <= 1;
-            paint((screen.x + ox) + mx, (screen.y - oy) + my, entity->spriteName, s, s, mirrored);
+            const float left = (screen.x + ox) + mx;
+            const float top = (screen.y - oy) + my;
+            paint(left, top, entity->spriteName, s, s, mirrored);
+            // An element's effect shows as its small mark over the monster's head.
+            if (const char* mark = entity->statusMark()) {
+                const float centre = left + monsterKind(entity->type).cellWidth * s / 2;
+                paint(centre - statusMarkSize * s / 2, top - (statusMarkSize + 1) * s, mark, s, s, false);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
 #include "sim/Building.h"
+#include "sim/Elements.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
 #include "sim/TurretAura.h"
@@ -84,12 +85,13 @@ void applySavedGame(const SavedGame& saved, World& world, long double* time, int
     *crystals = saved.crystals;
     *monstersKilled = saved.monstersKilled;
     world.difficulty = saved.difficulty;
+    world.element = saved.element;
 }
 
 }  // namespace
 
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
-                    int monstersKilled, int difficulty) {
+                    int monstersKilled, int difficulty, int element) {
     std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
@@ -98,6 +100,8 @@ void createSaveFile(int map[islandSize][islandSize], Entity** entities, long dou
     text += "\ncrystals:" + std::to_string(crystals);
     text += "\nmonsterskilled:" + std::to_string(monstersKilled);
     text += "\ndifficulty:" + std::to_string(difficulty) + "\n";
+    // A game without element writes no line, exactly as before elements existed.
+    if (isElement(element)) text += "element:" + std::to_string(element) + "\n";
     // A failed save leaves the previous one in place; the game goes back to
     // the main menu either way.
     writeFileAtomically(saveFileName, text);

@@ -7,10 +7,11 @@
 class Entity;
 class World;
 
-// Writes save.cfg: the map, every entity and five game variables. The old file
-// is replaced only once the new one is completely on disk.
+// Writes save.cfg: the map, every entity and five game variables, and the
+// game's element when it has one (sim/Elements.h). The old file is replaced
+// only once the new one is completely on disk.
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
-                    int monstersKilled, int difficulty);
+                    int monstersKilled, int difficulty, int element = -1);
 // Restores the world and the four counters from save.cfg; false when there is
 // no usable saved game (save/SavedGame.h says what is usable), and then
 // nothing has changed.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 
 namespace {
@@ -117,6 +118,12 @@ bool SavedGame::parse(std::string_view text) {
             std::optional<SavedEntity> entity = parseEntity(line.substr(2));
             if (!entity) return false;
             entities[entity->x][entity->y] = std::move(entity);
+            continue;
+        }
+        if (startsWith(line, "element:")) {
+            std::optional<int> value = parseSavedNumber(line.substr(8));
+            if (!value || !isElement(*value)) return false;
+            element = *value;
             continue;
         }
         if (startsWith(line, "map:")) {

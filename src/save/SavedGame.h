@@ -42,6 +42,9 @@ struct SavedEntity {
 //   gains one, and the HUD draws one picture per heart, so a larger count is
 //   a damaged or edited file. Zero and below stay allowed (a game saved as its
 //   last heart went ends on the score screen as soon as it is loaded).
+// - "element:" is followed by the game's element, 0 to 3 (Water, Fire, Ground,
+//   Air). It may be missing: a game saved before elements existed, or without
+//   one, fights without element.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -53,6 +56,7 @@ struct SavedGame {
     int crystals = 0;
     int monstersKilled = 0;
     int difficulty = 0;
+    int element = -1;  // noElement of sim/Elements.h
 
     // Fills this record from the text of a saved game; false when the text is
     // malformed (see above), and then the record must not be used.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/Elements.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -10,8 +12,6 @@
 
 constexpr int recordDifficulties = 3;  // Easy, Normal, Hard
 constexpr int recordsPerDifficulty = 10;
-// A game played before elements could be chosen, or without one.
-constexpr int noElement = -1;
 // The elements a record may name: none, or one of the new-game screen's four.
 constexpr int lastElement = 3;
 

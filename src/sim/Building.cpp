@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Reach.h"
 #include "sim/Rules.h"
@@ -63,7 +64,11 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const sf::Vector2i start = game.projection.muzzlePoint(x, y);
     const sf::Vector2i aim = game.projection.shotAimPoint(targetX_, targetY_);
     const TurretKind& kind = turretKind(spriteName);
-    game.addProjectile(Projectile(start.x, start.y, aim.x, aim.y, kind.projectile, target));
+    Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
+    ++shotsFired;
+    const ElementKind* element = findElementKind(world->element);
+    shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;
+    game.addProjectile(shot);
     world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});
     timeToNextMove = 0;
 }

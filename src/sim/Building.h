@@ -12,4 +12,7 @@ public:
     void deliverCrystals();
     // The nearest monster within three tiles of a turret, or null.
     Entity* chooseTarget() const;
+
+    // Shots this turret has fired; its every n-th carries the game's element.
+    int shotsFired = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
 #include "sim/Rules.h"
@@ -25,6 +26,12 @@ const sf::Vector2f stepVelocity[4] = {{16, -8}, {15, 8}, {-16, 8}, {-15, -8}};
 double Enemy::pause() const { return monsterKind(type).pause * actionMultipier; }
 
 void Enemy::performAction(double dt) {
+    if (sufferEffects(dt)) return;  // the poison killed it
+    // A frozen monster's clock stands still, in the middle of a step too.
+    if (frozenSeconds > 0) {
+        frozenSeconds = std::max(0.0, frozenSeconds - dt);
+        return;
+    }
     timeToNextMove += dt;
     if (isMoving) {
         animateStep(dt);
@@ -93,6 +100,7 @@ void Enemy::step() {
     // A taken tile: wait facing it, and try again next turn.
     if (world->getEntity(next.x, next.y) != nullptr) return;
     path.pop_back();
+    cameFrom = {x, y};
     world->entities[next.x][next.y] = this;
     world->entities[x][y] = nullptr;
     x = next.x;
@@ -107,4 +115,81 @@ void Enemy::findPath() {
     targetX = altarLastTile;
     targetY = altarLastTile;
     lastSearchTakings = searchRoute(world->map, {x, y}, {targetX, targetY}, path);
+}
+
+void Enemy::takeShotDamage(int damage, bool favoured) {
+    if (damage <= 0) return;
+    int points = damage;
+    if (favoured) {
+        const int quarters = damageQuarters + damage * favouredQuartersPerPoint;
+        points = quarters / 4;
+        damageQuarters = quarters % 4;
+    }
+    decreaseHealth(points);  // may destroy this monster: nothing follows it
+}
+
+bool Enemy::takeElementEffect(const ElementKind& element) {
+    switch (element.effect) {
+        case ElementEffect::Freeze: freeze(element.seconds); return true;
+        case ElementEffect::Poison: poison(element.seconds, element.damage); return true;
+        case ElementEffect::PushBack: return pushBack();
+        case ElementEffect::Explode: break;  // a death's effect, not a shot's
+    }
+    return false;
+}
+
+void Enemy::freeze(double seconds) { frozenSeconds = std::max(frozenSeconds, seconds); }
+
+void Enemy::poison(double seconds, int damagePerSecond) {
+    // A new poison starts over; poisons do not add up.
+    poisonBlowsLeft = static_cast<int>(seconds);
+    poisonClock = 0;
+    poisonDamage = damagePerSecond;
+}
+
+bool Enemy::pushBack() {
+    const sf::Vector2i back = cameFrom;
+    if (!World::isOnIsland(back.x, back.y) || world->map[back.x][back.y] == Water ||
+        world->getEntity(back.x, back.y) != nullptr)
+        return false;
+    world->entities[back.x][back.y] = this;
+    world->entities[x][y] = nullptr;
+    // The tile it was pushed from is its next step again.
+    path.push_back({x, y});
+    x = back.x;
+    y = back.y;
+    cameFrom = {-1, -1};
+    isMoving = false;
+    moveX = 0;
+    moveY = 0;
+    timeToNextMove = 0;
+    pushedSeconds = briefMarkSeconds;
+    return true;
+}
+
+void Enemy::takeExplosion(int damage) {
+    burntSeconds = briefMarkSeconds;
+    decreaseHealth(damage);  // may destroy this monster
+}
+
+const char* Enemy::statusMark() const {
+    if (frozenSeconds > 0) return elementKinds[waterElement].mark;
+    if (poisonBlowsLeft > 0) return elementKinds[groundElement].mark;
+    if (burntSeconds > 0) return elementKinds[fireElement].mark;
+    if (pushedSeconds > 0) return elementKinds[airElement].mark;
+    return nullptr;
+}
+
+bool Enemy::sufferEffects(double dt) {
+    pushedSeconds = std::max(0.0, pushedSeconds - dt);
+    burntSeconds = std::max(0.0, burntSeconds - dt);
+    if (poisonBlowsLeft <= 0) return false;
+    poisonClock += dt;
+    if (poisonClock < 1.0) return false;
+    poisonClock -= 1.0;
+    --poisonBlowsLeft;
+    const bool dies = health <= poisonDamage;
+    world->events.push_back({GameEvent::What::ElementTook, {x, y}, nullptr, &monsterKind(type), 0, groundElement});
+    decreaseHealth(poisonDamage);  // may destroy this monster
+    return dies;
 }

@@ -33,6 +33,23 @@ public:
     // One tile further along the path, unless the tile is taken.
     void step();
 
+    // The chosen element's part in a monster's life (sim/Elements.h).
+    // A shot's damage; a favoured one deals 1.25x, its quarter points carried
+    // to the next hit. May destroy this monster.
+    void takeShotDamage(int damage, bool favoured) override;
+    bool takeElementEffect(const ElementKind& element) override;
+    // The effect a turret's every n-th shot brings.
+    void freeze(double seconds);
+    void poison(double seconds, int damagePerSecond);
+    // Back onto the tile it came from, when that is on the island, dry and free.
+    bool pushBack();
+    // An explosion's blow from a dying neighbour. May destroy this monster.
+    void takeExplosion(int damage) override;
+    // The picture over the monster while an effect shows, or null.
+    const char* statusMark() const override;
+    // Counts down the effects; true when the poison killed the monster.
+    bool sufferEffects(double dt);
+
     bool isMoving = false;
     int direction = 0;
     float moveX = 0;
@@ -41,4 +58,14 @@ public:
     std::vector<sf::Vector2i> path;
     // Entries the last route search took from its frontier.
     int lastSearchTakings = 0;
+    // The tile the last step came from; (-1, -1) before the first step and after a push.
+    sf::Vector2i cameFrom{-1, -1};
+    // Quarter points of favoured damage not yet taken from health (0 to 3); a saved game drops them.
+    int damageQuarters = 0;
+    double frozenSeconds = 0;
+    int poisonBlowsLeft = 0;   // one each second
+    double poisonClock = 0;    // seconds since the last poison blow
+    int poisonDamage = 0;      // per blow
+    double pushedSeconds = 0;  // how much longer the push's mark shows
+    double burntSeconds = 0;   // how much longer an explosion's mark shows
 };

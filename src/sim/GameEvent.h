@@ -20,6 +20,7 @@ struct GameEvent {
         CrystalsDelivered,    // tile: the mine; crystals: the delivery
         WavesBegan,           // the quiet start is over and the monsters set out
         WaveSpedUp,           // from now on monsters come more often
+        ElementTook,          // tile: the monster; monster: its kind; element: whose effect it suffered
     };
 
     What what;
@@ -27,6 +28,7 @@ struct GameEvent {
     const TurretKind* turret = nullptr;
     const MonsterKind* monster = nullptr;
     int crystals = 0;
+    int element = -1;  // the element of sim/Elements.h, -1 for none
 };
 
 // One step's events; Game clears it when a step begins.

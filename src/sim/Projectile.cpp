@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 
 #include "world/Entity.h"
@@ -62,6 +63,11 @@ void Projectile::hitTargetTile() {
         entity->setTimeToNextMove(-shot.stunSeconds);
         entity->setIsMoving(false);
     }
+    const ElementKind* element = findElementKind(world->element);
+    if (elemental && element != nullptr && entity->takeElementEffect(*element))
+        world->events.push_back({GameEvent::What::ElementTook, {entity->x, entity->y}, nullptr,
+                                 findMonsterKind(entity->type), 0, world->element});
+    const bool favoured = favours(world->element, monsterElement(entity->type, entity->spriteName));
     // The blow comes last: it may destroy the entity.
-    if (shot.damage > 0) entity->decreaseHealth(shot.damage);
+    entity->takeShotDamage(shot.damage, favoured);
 }

@@ -32,4 +32,6 @@ public:
     int targetTileX;
     int targetTileY;
     World* world;
+    // A shot that carries the game's element's effect (a turret's every n-th shot).
+    bool elemental = false;
 };

@@ -25,3 +25,7 @@ void Entity::decreaseHealth(int amount) {
     // destroyEntity deletes this entity: nothing may follow it here.
     if (health <= 0) world->destroyEntity(x, y);
 }
+
+void Entity::takeShotDamage(int damage, bool) {
+    if (damage > 0) decreaseHealth(damage);
+}

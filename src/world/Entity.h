@@ -3,6 +3,7 @@
 #include <string>
 
 class World;
+struct ElementKind;
 
 // Everything that stands on a tile: monsters and buildings. Created with new,
 // set up with createEntity, then owned by the World's grid.
@@ -27,6 +28,8 @@ public:
     virtual bool checkIfPathEmpty() const { return false; }
     virtual void findPath() {}
     virtual void setIsMoving(bool) {}
+    // The picture drawn over the entity while an element's effect shows on it, or null.
+    virtual const char* statusMark() const { return nullptr; }
 
     int getX() const { return x; }
     int getY() const { return y; }
@@ -41,6 +44,15 @@ public:
 
     // May destroy this entity: the caller must not touch it after the call.
     void decreaseHealth(int amount);
+
+    // The chosen element's part (sim/Elements.h): monsters override these,
+    // buildings take plain blows and no effect.
+    // A shot's damage, 1.25x when favoured. May destroy this entity.
+    virtual void takeShotDamage(int damage, bool favoured);
+    // The effect an elemental shot brings; false when it did not take.
+    virtual bool takeElementEffect(const ElementKind&) { return false; }
+    // A dying neighbour's explosion. May destroy this entity.
+    virtual void takeExplosion(int) {}
 
     int x = 0;
     int y = 0;

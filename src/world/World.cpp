@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "sim/Building.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"
 #include "world/Entity.h"
@@ -157,7 +158,22 @@ void World::destroyEntity(int x, int y) {
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
+    const bool monsterDied = isMonster(entity->type);
     delete entity;
+    if (monsterDied && element == fireElement) explodeAround(x, y);
+}
+
+void World::explodeAround(int x, int y) {
+    const int damage = elementKinds[fireElement].damage;
+    // A neighbour that dies of it explodes in turn; the grid is read afresh for each tile.
+    for (int ty = std::max(y - 1, 0); ty <= std::min(y + 1, lastTile); ++ty)
+        for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, lastTile); ++tx) {
+            Entity* neighbour = entities[tx][ty];
+            const MonsterKind* monster = neighbour != nullptr ? findMonsterKind(neighbour->type) : nullptr;
+            if (monster == nullptr) continue;
+            events.push_back({GameEvent::What::ElementTook, {tx, ty}, nullptr, monster, 0, fireElement});
+            neighbour->takeExplosion(damage);
+        }
 }
 
 void World::clearEntities() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sim/Elements.h"
 #include "sim/GameEvent.h"
 #include "world/IsoProjection.h"
 #include "world/TileKind.h"
@@ -32,6 +33,8 @@ public:
                           int xOffset, int yOffset, int health);
     // Removes the entity with its reward, its aura and its explosion, and records it.
     void destroyEntity(int x, int y);
+    // In a game of fire, a dying monster's blow on the monsters around it.
+    void explodeAround(int x, int y);
     // Deletes every entity and empties the grid.
     void clearEntities();
 
@@ -55,6 +58,8 @@ public:
     Entity* entities[size][size] = {};
     int map[size][size] = {};
     int difficulty = 0;
+    // The element chosen for the game (sim/Elements.h); noElement fights by the plain rules.
+    int element = noElement;
     // What happened on the island during the current step, in order.
     GameEvents events;
 };

@@ -108,13 +108,14 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     EXPECT_EQ(hud.checkMouse({1840, 52}), 0);
 }
 
-TEST(HudTest, NewGameScreenHasTheDifficultyAndOk) {
+TEST(HudTest, NewGameScreenHasTheDifficultyTheElementAndOk) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(NewGameScreen);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 3}));
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3}));
     expectMenuLine(game, hud.hudElements[0], 1, "> Easy <", 492);
-    expectMenuLine(game, hud.hudElements[1], 3, "> OK <", 732);
+    expectMenuLine(game, hud.hudElements[1], 2, "> Water <", 588);
+    expectMenuLine(game, hud.hudElements[2], 3, "> OK <", 732);
 
     // The rectangle follows the name only when the list is laid out again.
     hud.selectedDifficulty = 1;

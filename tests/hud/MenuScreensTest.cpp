@@ -124,13 +124,12 @@ TEST_F(MenuScreensTest, HoveredLineGetsItsHighlight) {
 }
 
 TEST_F(MenuScreensTest, NothingIsHighlightedWhenThePointerIsOnNoLine) {
-    // Ids that are not on the screen draw the same picture as no id at all; the
-    // element choice (2 on the new-game screen) is not offered, so it shows nothing either.
+    // Ids that are not on the screen draw the same picture as no id at all.
     struct Case {
         int state;
         int absentId;
     };
-    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 6}, Case{NewGameScreen, 2},
+    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 6}, Case{NewGameScreen, 4},
                           Case{NewGameScreen, -3}, Case{Credits, 3}, Case{InGame, 1}}) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.absentId);
         EXPECT_TRUE(differences(render(c.state, 0), render(c.state, c.absentId)).empty());

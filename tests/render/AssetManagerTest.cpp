@@ -24,6 +24,7 @@ std::set<std::string> catalogueNames() {
         "projectile_fire", "projectile_magic", "trophy",         "trophy_lit",
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
         "reach", "sell_hud", "pixel", "gear",
+        "element_water", "element_fire", "element_ground", "element_air",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -46,7 +47,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 93u);
+    ASSERT_EQ(expected.size(), 97u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -91,7 +92,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 93u);
+    EXPECT_EQ(assets.sprites.size(), 97u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -102,8 +103,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 96u);
-    EXPECT_EQ(assets.textures.size(), 93u);
+    EXPECT_EQ(assets.sprites.size(), 100u);
+    EXPECT_EQ(assets.textures.size(), 97u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

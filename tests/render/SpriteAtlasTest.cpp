@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 93);
+    EXPECT_EQ(pictures, 97);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -328,10 +328,37 @@ Canvas speedButtons()
     return c;
 }
 
+// The marks of the four elements, 7x7: drawn over a monster under an element's
+// effect, and beside the crystal count as the game's element.
+Canvas elementMark(const std::vector<std::string>& rows, const pal::Ramp& ramp)
+{
+    Canvas c(7, 7);
+    c.grid(1, 1, rows, {{'1', ramp[1]}, {'2', ramp[2]}, {'3', ramp[3]}, {'w', pal::white}});
+    c.outline(pal::ink);
+    return c;
+}
+
+void drawElementMarks(ArtSet& art)
+{
+    // Water: a snowflake, for the freeze.
+    art.push_back({"textures/element_water.png",
+                   elementMark({"2.3.2", ".232.", "33w33", ".232.", "2.3.2"}, pal::ice)});
+    // Fire: a flame, for the explosion.
+    art.push_back({"textures/element_fire.png",
+                   elementMark({"..2..", ".23..", ".232.", "23w32", ".121."}, pal::fire)});
+    // Ground: a drop of poison.
+    art.push_back({"textures/element_ground.png",
+                   elementMark({"..2..", ".232.", "2w332", "23321", ".121."}, pal::poison)});
+    // Air: a gust of wind, for the push.
+    art.push_back({"textures/element_air.png",
+                   elementMark({"3333.", "....2", ".332.", "2....", ".2222"}, pal::stone)});
+}
+
 } // namespace
 
 void drawInterface(ArtSet& art)
 {
+    drawElementMarks(art);
     art.push_back({"textures/cursor.png", cursor()});
     art.push_back({"textures/info_hud.png", infoPanel()});
     art.push_back({"textures/build_hud.png", buildBar()});

@@ -1,0 +1,348 @@
+// The balance bench: a scripted, sensible player plays whole games at every
+// difficulty with every element and without element, on the same island seeds,
+// and the bench prints the median and quartiles of the games' length, kills and
+// score. docs/balance.md records the table and the numbers chosen with it.
+//
+//   shorewatch_bench_balance [seeds] [workers]    (defaults 32 and 2)
+//
+// Each worker is a process of its own with its own game (std::rand is one per
+// process); the games are shared out among them and the table printed at the end.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "hud/BuildOptions.h"
+#include "hud/Hud.h"
+#include "hud/ScoreFormula.h"
+#include "sim/Elements.h"
+#include "sim/Kinds.h"
+#include "sim/Rules.h"
+#include "world/Entity.h"
+#include "world/World.h"
+
+namespace {
+
+// The simulated frame: 30 frames per second of game time.
+constexpr double frameSeconds = 1.0 / 30;
+// The player looks at the island twice a second.
+constexpr double decisionSeconds = 0.5;
+// A game still running after this long is stopped and counted as it stands.
+constexpr double longestGameSeconds = 60 * 60;
+
+struct Outcome {
+    int difficulty;
+    int element;  // noElement for a game without
+    unsigned seed;
+    double minutes;
+    int kills;
+    long long score;
+};
+
+// Chebyshev distance from a tile to the altar's 2 x 2 tiles.
+int distanceToAltar(int x, int y) {
+    auto axis = [](int v) { return v < altarFirstTile ? altarFirstTile - v : (v > altarLastTile ? v - altarLastTile : 0); };
+    return std::max(axis(x), axis(y));
+}
+
+// The scripted player: a mine on a deposit for every turret standing, then the dearest turret it can
+// afford on the altar's approaches (two tiles out, where every route ends),
+// spread around it, rebuilding whatever falls; all through the build bar.
+class SensiblePlayer {
+public:
+    explicit SensiblePlayer(Game& game) : game(game) {}
+
+    void decide() {
+        while (buyOne()) {
+        }
+    }
+
+private:
+    bool buyOne() {
+        World& world = *game.world;
+        const BuildOption& mine = *buildOptionAt(mineKind.slot.id);
+        // A mine for every turret standing, on the deposits, before the next turret.
+        if (game.crystals >= mine.price && count(mineKind.type) < count(turretType)) {
+            const sf::Vector2i deposit = nearestFree([&](int x, int y) { return world.map[x][y] == CrystalDeposit; });
+            if (deposit.x >= 0) return buy(deposit, mine.id);
+        }
+        const int option = dearestAffordableTurret();
+        if (option == 0) return false;
+        const sf::Vector2i tile = turretSpot();
+        return tile.x >= 0 && buy(tile, option);
+    }
+
+    // The altar's approaches: the ring two tiles out (then three, four...), and on
+    // it the free dry tile farthest from the turrets already standing, so that the
+    // turrets spread around the altar; ties go to the tile nearest the altar.
+    sf::Vector2i turretSpot() const {
+        const World& world = *game.world;
+        std::vector<sf::Vector2i> turrets;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y)
+                if (const Entity* entity = world.getEntity(x, y); entity != nullptr && entity->type == turretType)
+                    turrets.push_back({x, y});
+        for (int ring = 2; ring < World::size; ++ring) {
+            sf::Vector2i best{-1, -1};
+            int bestSpread = -1;
+            for (int x = 0; x < World::size; ++x)
+                for (int y = 0; y < World::size; ++y) {
+                    if (distanceToAltar(x, y) != ring || world.getEntity(x, y) != nullptr) continue;
+                    if (world.map[x][y] == Water || world.map[x][y] == CrystalDeposit) continue;
+                    int spread = 1 << 20;
+                    for (const sf::Vector2i& t : turrets)
+                        spread = std::min(spread, (t.x - x) * (t.x - x) + (t.y - y) * (t.y - y));
+                    if (spread > bestSpread) {
+                        bestSpread = spread;
+                        best = {x, y};
+                    }
+                }
+            if (best.x >= 0) return best;
+        }
+        return {-1, -1};
+    }
+
+    // Fire turrets when affordable, basic ones otherwise; one ice turret in four slows the rest.
+    int dearestAffordableTurret() {
+        const int fire = 3, basic = 1, ice = 2;
+        if (turretsBought % 4 == 3 && game.crystals >= buildOptionAt(ice)->price) return ice;
+        if (game.crystals >= buildOptionAt(fire)->price) return fire;
+        if (game.crystals >= buildOptionAt(basic)->price) return basic;
+        return 0;
+    }
+
+    int count(const std::string& type) const {
+        int n = 0;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                const Entity* entity = game.world->getEntity(x, y);
+                n += entity != nullptr && entity->type == type;
+            }
+        return n;
+    }
+
+    template <typename Wanted>
+    sf::Vector2i nearestFree(Wanted wanted) const {
+        sf::Vector2i best{-1, -1};
+        int bestDistance = 1 << 30;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                if (game.world->getEntity(x, y) != nullptr || !wanted(x, y)) continue;
+                const int dx = 2 * x - (altarFirstTile + altarLastTile);
+                const int dy = 2 * y - (altarFirstTile + altarLastTile);
+                const int distance = dx * dx + dy * dy;
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = {x, y};
+                }
+            }
+        return best;
+    }
+
+    // A right click on the tile, then a left click on the option, as the player does it.
+    bool buy(sf::Vector2i tile, int option) {
+        const int crystalsBefore = game.crystals;
+        game.selectedTile = tile;
+        game.buildMenuOpen = true;
+        game.hud->updateHudElements(InGame);
+        game.selectedItem = option;
+        game.hud->executeMenuAction();
+        game.selectedItem = 0;
+        const bool bought = game.crystals < crystalsBefore;
+        if (bought && option != mineKind.slot.id) ++turretsBought;
+        return bought;
+    }
+
+    Game& game;
+    int turretsBought = 0;
+};
+
+Outcome playOneGame(Game& game, int difficulty, int element, unsigned seed) {
+    // What "OK" on the new-game screen does, with a chosen island.
+    game.world->createNewWorld(seed);
+    game.world->difficulty = difficulty;
+    game.world->element = element;
+    game.clearParticlesAndProjectiles();
+    game.hearts = 5;
+    game.crystals = 1000;
+    game.monstersKilled = 0;
+    game.crystalsEarned = 0;
+    game.time = 0;
+    game.spawnTimer = 0;
+    game.pathsInitialized = false;
+    game.paused = false;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    game.selectedTile = {-1, -1};
+
+    SensiblePlayer player(game);
+    double nextDecision = 0;
+    while (game.hearts > 0 && game.time < longestGameSeconds) {
+        if (game.time >= nextDecision) {
+            player.decide();
+            nextDecision += decisionSeconds;
+        }
+        game.step(frameSeconds);
+    }
+    const long long score = static_cast<long long>(totalScore(difficulty, game.monstersKilled, game.crystalsEarned));
+    return {difficulty, element, seed, static_cast<double>(game.time) / 60, game.monstersKilled, score};
+}
+
+struct Config {
+    int difficulty;
+    int element;
+    unsigned seed;
+};
+
+std::vector<Config> allGames(int seeds) {
+    std::vector<Config> games;
+    for (int difficulty = 0; difficulty < 3; ++difficulty)
+        for (int element = noElement; element < elementCount; ++element)
+            for (int s = 0; s < seeds; ++s) games.push_back({difficulty, element, 1000u + 7919u * s});
+    return games;
+}
+
+// A worker plays every games[k] with k % workers == index and writes one line per game.
+void work(const std::vector<Config>& games, int index, int workers, int out) {
+    Game game(800, 600, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(0, 0);
+    for (std::size_t k = index; k < games.size(); k += workers) {
+        const Config& c = games[k];
+        const Outcome o = playOneGame(game, c.difficulty, c.element, c.seed);
+        char line[160];
+        const int n = std::snprintf(line, sizeof line, "%d %d %u %.4f %d %lld\n", o.difficulty, o.element, o.seed,
+                                    o.minutes, o.kills, o.score);
+        if (write(out, line, n) != n) std::_Exit(1);
+    }
+}
+
+// The value at fraction q of the sorted values, between neighbours.
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double at = q * (values.size() - 1);
+    const std::size_t low = static_cast<std::size_t>(std::floor(at));
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - low);
+}
+
+std::string elementName(int element) {
+    const ElementKind* kind = findElementKind(element);
+    return kind != nullptr ? kind->name : "none";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 32;
+    const int workers = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Config> games = allGames(seeds);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return 1;
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeEnds[0]);
+            work(games, w, workers, pipeEnds[1]);
+            close(pipeEnds[1]);
+            std::_Exit(0);
+        }
+        children.push_back(pid);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    bool workersFine = true;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        workersFine = workersFine && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    struct Column {
+        std::vector<double> minutes, kills, scores;
+    };
+    std::map<std::pair<int, int>, Column> table;
+    int capped = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        int difficulty, element, kills;
+        unsigned seed;
+        double minutes;
+        long long score;
+        if (std::sscanf(text.c_str() + at, "%d %d %u %lf %d %lld", &difficulty, &element, &seed, &minutes, &kills,
+                        &score) == 6) {
+            Column& column = table[{difficulty, element}];
+            column.minutes.push_back(minutes);
+            column.kills.push_back(kills);
+            column.scores.push_back(static_cast<double>(score));
+            capped += minutes >= longestGameSeconds / 60 - 0.01;
+        }
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+
+    const char* const difficultyNames[3] = {"Easy", "Normal", "Hard"};
+    std::printf("| difficulty | element | games | length, min (q1 / median / q3) | kills (q1 / median / q3) | "
+                "score (q1 / median / q3) |\n|---|---|---|---|---|---|\n");
+    for (const auto& [key, column] : table) {
+        auto three = [](const std::vector<double>& v, const char* format) {
+            char cell[96];
+            std::snprintf(cell, sizeof cell, format, quantile(v, 0.25), quantile(v, 0.5), quantile(v, 0.75));
+            return std::string(cell);
+        };
+        std::printf("| %s | %s | %zu | %s | %s | %s |\n", difficultyNames[key.first], elementName(key.second).c_str(),
+                    column.minutes.size(), three(column.minutes, "%.1f / %.1f / %.1f").c_str(),
+                    three(column.kills, "%.0f / %.0f / %.0f").c_str(), three(column.scores, "%.0f / %.0f / %.0f").c_str());
+    }
+
+    // The targets: per difficulty, the elements' median scores within 15 % of
+    // their mean, each above "none", none more than 30 % longer than "none";
+    // Hard shorter than Normal shorter than Easy for every element.
+    std::printf("\n");
+    bool met = workersFine;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        double mean = 0;
+        for (int element = 0; element < elementCount; ++element)
+            mean += quantile(table[{difficulty, element}].scores, 0.5) / elementCount;
+        const double plainScore = quantile(table[{difficulty, noElement}].scores, 0.5);
+        const double plainLength = quantile(table[{difficulty, noElement}].minutes, 0.5);
+        for (int element = 0; element < elementCount; ++element) {
+            const double score = quantile(table[{difficulty, element}].scores, 0.5);
+            const double length = quantile(table[{difficulty, element}].minutes, 0.5);
+            const double spread = (score - mean) / mean * 100;
+            const double gain = (score - plainScore) / plainScore * 100;
+            const double longer = (length - plainLength) / plainLength * 100;
+            const bool ok = std::fabs(spread) <= 15 && gain > 0 && longer <= 30;
+            met = met && ok;
+            std::printf("%-6s %-6s score %+5.1f %% of the elements' mean, %+5.1f %% over none; length %+5.1f %% over none%s\n",
+                        difficultyNames[difficulty], elementName(element).c_str(), spread, gain, longer,
+                        ok ? "" : "  <- misses");
+        }
+    }
+    for (int element = noElement; element < elementCount; ++element) {
+        const double easy = quantile(table[{0, element}].minutes, 0.5);
+        const double normal = quantile(table[{1, element}].minutes, 0.5);
+        const double hard = quantile(table[{2, element}].minutes, 0.5);
+        const bool ordered = hard < normal && normal < easy;
+        met = met && ordered;
+        if (!ordered) std::printf("%s: Hard %.1f, Normal %.1f, Easy %.1f min  <- not shorter with difficulty\n",
+                                  elementName(element).c_str(), hard, normal, easy);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("\n%zu games (%d stopped at %.0f min) in %.1f s with %d workers; targets %s\n", games.size(), capped,
+                longestGameSeconds / 60, seconds, workers, met ? "met" : "missed");
+    return workersFine ? 0 : 1;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "sim/Kinds.h"
+
+// The element the player chooses for a game, one row each. It changes how every
+// turret of that game fights: each element brings one effect, and its turrets
+// deal 1.25x to the monsters of one other element. A game without element
+// (every saved game written before elements existed) fights without either.
+// The numbers here were chosen with the balance bench (docs/balance.md).
+
+// An element's index: its row below, its line "element:N" in a saved game.
+inline constexpr int noElement = -1;
+inline constexpr int waterElement = 0;
+inline constexpr int fireElement = 1;
+inline constexpr int groundElement = 2;
+inline constexpr int airElement = 3;
+
+// What a chosen element's turrets do besides their own shot.
+enum class ElementEffect {
+    Freeze,    // the monster stands still, even in the middle of a step
+    Explode,   // every monster that dies hurts the monsters around it
+    Poison,    // the monster loses health every second for a while
+    PushBack,  // the monster goes back to the tile it came from, if that is free and dry
+};
+
+struct ElementKind {
+    const char* name;
+    const char* description;  // the new-game screen's line under the name
+    ElementEffect effect;
+    int favouredPrey;   // the monster element its turrets deal 1.25x to
+    int everyNthShot;   // a turret's every n-th shot carries the effect (0: the effect is not a shot's)
+    double seconds;     // how long a freeze or a poison lasts
+    int damage;         // a poison's damage per second, an explosion's damage
+    const char* mark;   // the picture over a monster under the effect, and the HUD's icon
+    const char* panel;  // the turret panel's line in a game of this element
+};
+
+inline constexpr ElementKind elementKinds[4] = {
+    {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 6,
+     1.0, 0, "element_water", "Water: every 6th shot freezes for 1 s."},
+    {"Fire", "| When killed, enemies explode. Towers do 1.25x to air enemies. |", ElementEffect::Explode, airElement,
+     0, 0.0, 1, "element_fire", "Fire: kills explode for 1 damage around."},
+    {"Ground", "| Towers can poison monsters and deal 1.25x to water enemies. |", ElementEffect::Poison,
+     waterElement, 2, 5.0, 1, "element_ground", "Ground: every 2nd shot poisons 1/s for 5 s."},
+    {"Air", "| Towers can push back monsters and do 1.25x to ground enemies. |", ElementEffect::PushBack,
+     groundElement, 3, 0.0, 0, "element_air", "Air: every 3rd shot pushes back one tile."},
+};
+inline constexpr int elementCount = static_cast<int>(sizeof elementKinds / sizeof elementKinds[0]);
+
+inline constexpr bool isElement(int element) { return element >= 0 && element < elementCount; }
+
+// The row of an element, or null for a game without element.
+inline constexpr const ElementKind* findElementKind(int element) {
+    return isElement(element) ? &elementKinds[element] : nullptr;
+}
+
+// A favoured hit deals 5 quarters of a point for every point of damage.
+inline constexpr int favouredQuartersPerPoint = 5;
+// How long the mark of a push or of an explosion's blow stays over the monster.
+inline constexpr double briefMarkSeconds = 0.5;
+
+// A monster's element: a wasp is an air monster whatever its colour; a slime's
+// colour decides (red: fire, green: ground, blue: water). In the order of the
+// colours in sim/Kinds.h.
+inline constexpr int slimeColourElements[3] = {fireElement, groundElement, waterElement};
+
+inline int monsterElement(std::string_view type, std::string_view spriteName) {
+    if (type == "wasp") return airElement;
+    constexpr std::string_view slime = "slime_";
+    if (type != "slime" || spriteName.substr(0, slime.size()) != slime) return noElement;
+    spriteName.remove_prefix(slime.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        if (spriteName == monsterColours[i]) return slimeColourElements[i];
+    return noElement;
+}
+
+// Whether a game of this element deals 1.25x to a monster of that element.
+inline bool favours(int gameElement, int preyElement) {
+    const ElementKind* kind = findElementKind(gameElement);
+    return kind != nullptr && preyElement != noElement && kind->favouredPrey == preyElement;
+}

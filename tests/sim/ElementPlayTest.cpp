@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "OpenIsland.h"
+#include "render/PlayField.h"
+#include "sim/Elements.h"
+
+// The chosen element in whole frames of play: turrets, shots, monsters and the
+// world together, on an open island with exactly the entities a test puts there.
+class ElementPlayTest : public OpenIsland {
+protected:
+    ElementPlayTest() {
+        game.gameState = InGame;
+        // Long before the waves: no monster arrives unless a test puts it there.
+        game.time = -1000;
+    }
+
+    Enemy* addColoured(int x, int y, const std::string& type, const std::string& colour, int health) {
+        Enemy* monster = addMonster(x, y, type, health);
+        monster->spriteName = type + "_" + colour;
+        return monster;
+    }
+
+    // One frame of 1/60 s; counts what happened in it.
+    void frame() {
+        game.step(1.0 / 60);
+        for (const GameEvent& event : world.events) {
+            landed += event.what == GameEvent::What::ShotLanded;
+            effects += event.what == GameEvent::What::ElementTook;
+        }
+    }
+
+    // Frames until the condition holds (at most a minute of play); false if it never did.
+    bool playUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 3600; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+
+    void playSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
+    }
+
+    // The n-th shot of the element lands: the turret's every n-th shot carries the effect.
+    bool landElementalShot() {
+        const int every = elementKinds[world.element].everyNthShot;
+        return playUntil([&] { return landed >= every; });
+    }
+
+    int landed = 0;
+    int effects = 0;
+};
+
+TEST_F(ElementPlayTest, FavouredMonstersTakeOneAndAQuarterTimesTheDamage) {
+    // Four basic shots (1 point each) on a monster that stands still: 4 points,
+    // or 5 when the game's element favours the monster's.
+    struct Target {
+        const char* type;
+        const char* colour;
+        int element;
+    };
+    const Target targets[] = {{"wasp", "blue", airElement},
+                              {"slime", "red", fireElement},
+                              {"slime", "green", groundElement},
+                              {"slime", "blue", waterElement}};
+    const int elements[] = {noElement, waterElement, fireElement, groundElement, airElement};
+    for (int element : elements) {
+        for (const Target& target : targets) {
+            SCOPED_TRACE(std::to_string(element) + " on " + target.type + "_" + target.colour);
+            world.clearEntities();
+            game.projectiles.clear();
+            landed = 0;
+            world.element = element;
+            addTurret(5, 5);
+            Enemy* monster = addColoured(7, 5, target.type, target.colour, 100);
+            ASSERT_TRUE(playUntil([&] { return landed >= 4; }));
+            const bool favoured = element != noElement && elementKinds[element].favouredPrey == target.element;
+            EXPECT_EQ(100 - monster->health, favoured ? 5 : 4);
+            EXPECT_EQ(monster->damageQuarters, 0);
+        }
+    }
+}
+
+TEST_F(ElementPlayTest, AFavouredHitCarriesItsQuarterToTheNextHit) {
+    world.element = fireElement;  // favours air: every wasp
+    addTurret(5, 5);
+    Enemy* wasp = addColoured(7, 5, "wasp", "green", 100);
+    const int expectedLoss[] = {1, 2, 3, 5, 6, 7, 8, 10};
+    for (int hits = 1; hits <= 8; ++hits) {
+        ASSERT_TRUE(playUntil([&] { return landed >= hits; }));
+        EXPECT_EQ(100 - wasp->health, expectedLoss[hits - 1]) << hits << " hits";
+    }
+}
+
+TEST_F(ElementPlayTest, WaterFreezesAMonsterInItsTracks) {
+    world.element = waterElement;
+    addAltar();
+    Building* turret = addTurret(4, 13, "turret_ice");
+    Enemy* slime = addColoured(0, 11, "slime", "green", 100);
+    slime->findPath();
+    ASSERT_TRUE(landElementalShot());
+    EXPECT_EQ(effects, 1);
+    EXPECT_STREQ(slime->statusMark(), "element_water");
+    // The turret goes: nothing refreshes the freeze.
+    world.destroyEntity(turret->x, turret->y);
+    const sf::Vector2i frozenAt{slime->x, slime->y};
+    const float slideX = slime->moveX;
+    playSeconds(elementKinds[waterElement].seconds - 0.1);
+    EXPECT_EQ(sf::Vector2i(slime->x, slime->y), frozenAt);
+    EXPECT_EQ(slime->moveX, slideX);  // even a step in progress stops
+    // Thawed, it walks on, and the mark is gone.
+    playSeconds(3);
+    EXPECT_NE(sf::Vector2i(slime->x, slime->y), frozenAt);
+    EXPECT_EQ(slime->statusMark(), nullptr);
+}
+
+TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpread) {
+    for (int element : {noElement, fireElement}) {
+        SCOPED_TRACE(element);
+        world.clearEntities();
+        game.projectiles.clear();
+        world.element = element;
+        const int monstersBefore = game.monstersKilled;
+        const int blow = elementKinds[fireElement].damage;
+        addTurret(5, 5, "turret_fire");
+        addColoured(7, 5, "slime", "green", 1);                     // the turret's target: dies of one shot
+        Enemy* beside = addColoured(8, 5, "slime", "green", blow);  // dies of the explosion
+        Enemy* diagonal = addColoured(8, 6, "slime", "green", 10);
+        Enemy* beyond = addColoured(9, 5, "slime", "green", 10);   // next to `beside` only
+        Enemy* far = addColoured(9, 7, "slime", "green", 10);      // next to `diagonal` only
+        ASSERT_TRUE(playUntil([&] { return game.monstersKilled > monstersBefore; }));
+        if (element == noElement) {
+            EXPECT_EQ(game.monstersKilled - monstersBefore, 1);
+            EXPECT_EQ(beside->health, blow);
+            EXPECT_EQ(diagonal->health, 10);
+            EXPECT_EQ(beside->statusMark(), nullptr);
+            continue;
+        }
+        // The target and, of its blow, `beside`: two kills paid in the same frame.
+        EXPECT_EQ(game.monstersKilled - monstersBefore, 2);
+        EXPECT_EQ(world.getEntity(8, 5), nullptr);
+        // `diagonal` stands next to both and takes both blows; `beyond` only beside's.
+        EXPECT_EQ(diagonal->health, 10 - 2 * blow);
+        EXPECT_EQ(beyond->health, 10 - blow);
+        EXPECT_EQ(far->health, 10);
+        EXPECT_STREQ(diagonal->statusMark(), "element_fire");
+        EXPECT_EQ(far->statusMark(), nullptr);
+        world.destroyEntity(5, 5);  // the turret goes, so the neighbours live on
+        game.projectiles.clear();
+        playSeconds(1);
+        EXPECT_EQ(diagonal->health, 10 - 2 * blow);
+        EXPECT_EQ(diagonal->statusMark(), nullptr);  // the mark is brief
+    }
+}
+
+TEST_F(ElementPlayTest, GroundPoisonsForAFewSecondsWithAWholePointEachSecond) {
+    world.element = groundElement;
+    Building* turret = addTurret(5, 5, "turret_ice");  // an ice shot does no damage of its own
+    Enemy* slime = addColoured(7, 5, "slime", "red", 20);
+    ASSERT_TRUE(landElementalShot());
+    world.destroyEntity(turret->x, turret->y);
+    EXPECT_STREQ(slime->statusMark(), "element_ground");
+    const ElementKind& ground = elementKinds[groundElement];
+    playSeconds(0.9);
+    EXPECT_EQ(slime->health, 20);
+    playSeconds(ground.seconds);
+    EXPECT_EQ(slime->health, 20 - static_cast<int>(ground.seconds) * ground.damage);
+    EXPECT_EQ(slime->statusMark(), nullptr);
+    playSeconds(3);
+    EXPECT_EQ(slime->health, 20 - static_cast<int>(ground.seconds) * ground.damage);
+}
+
+TEST_F(ElementPlayTest, AirPushesAMonsterBackOntoTheTileItCameFrom) {
+    world.element = airElement;
+    addAltar();
+    addTurret(4, 13, "turret_ice");
+    Enemy* slime = addColoured(0, 11, "slime", "red", 100);
+    slime->findPath();
+    // Watch the monster's position frame by frame until the push.
+    sf::Vector2i before{slime->x, slime->y};
+    sf::Vector2i cameFrom = slime->cameFrom;
+    const int every = elementKinds[airElement].everyNthShot;
+    bool pushed = false;
+    for (int i = 0; i < 3600 && !pushed; ++i) {
+        before = {slime->x, slime->y};
+        cameFrom = slime->cameFrom;
+        frame();
+        pushed = effects > 0;
+    }
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(landed, every);  // the turret's n-th shot, not before
+    ASSERT_TRUE(World::isOnIsland(cameFrom.x, cameFrom.y));
+    EXPECT_EQ(sf::Vector2i(slime->x, slime->y), cameFrom);
+    EXPECT_EQ(world.getEntity(cameFrom.x, cameFrom.y), slime);
+    EXPECT_EQ(world.getEntity(before.x, before.y), nullptr);
+    EXPECT_EQ(slime->path.back(), before);  // and it walks that way again
+    EXPECT_STREQ(slime->statusMark(), "element_air");
+}
+
+TEST_F(ElementPlayTest, APushNeverPutsAMonsterOnWaterTreesBuildingsMonstersOrOffTheIsland) {
+    struct Case {
+        const char* what;
+        sf::Vector2i cameFrom;
+        std::function<void()> prepare;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"free plain ground", {4, 5}, [] {}, true},
+        {"water", {4, 5}, [&] { world.map[4][5] = Water; }, false},
+        {"a tree", {4, 5}, [&] { addBuilding(4, 5, "tree", "tree", 9999); world.map[4][5] = TreeGround; }, false},
+        {"a turret", {4, 5}, [&] { addTurret(4, 5); }, false},
+        {"another monster", {4, 5}, [&] { addMonster(4, 5); }, false},
+        {"off the island", {-1, 5}, [] {}, false},
+        {"no step yet", {-1, -1}, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.clearEntities();
+        world.map[4][5] = Plain;
+        Enemy* monster = addMonster(5, 5);
+        monster->cameFrom = c.cameFrom;
+        c.prepare();
+        EXPECT_EQ(monster->pushBack(), c.moves);
+        EXPECT_EQ(world.getEntity(monster->x, monster->y), monster);
+        EXPECT_EQ(sf::Vector2i(monster->x, monster->y), c.moves ? c.cameFrom : sf::Vector2i(5, 5));
+    }
+}
+
+TEST_F(ElementPlayTest, WithoutElementShotsBringNoEffectAndLeaveNoMark) {
+    world.element = noElement;
+    addTurret(5, 5);
+    Enemy* slime = addColoured(7, 5, "slime", "red", 100);
+    ASSERT_TRUE(playUntil([&] { return landed >= 12; }));
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(slime->health, 88);
+    EXPECT_EQ(slime->statusMark(), nullptr);
+    EXPECT_EQ(slime->frozenSeconds, 0);
+    EXPECT_EQ(slime->poisonBlowsLeft, 0);
+}
+
+TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
+    // The island and the spawns come from std::rand: the elements must leave its sequence alone.
+    for (int element : {noElement, waterElement, fireElement, groundElement, airElement}) {
+        SCOPED_TRACE(element);
+        world.clearEntities();
+        game.projectiles.clear();
+        world.element = element;
+        addAltar();
+        addTurret(4, 13);
+        addTurret(6, 9, "turret_fire");
+        for (int i = 0; i < 4; ++i) addColoured(0, 9 + i, i % 2 ? "wasp" : "slime", "blue", 6)->findPath();
+        std::srand(77);
+        playSeconds(20);
+        const int next = std::rand();
+        std::srand(77);
+        EXPECT_EQ(next, std::rand());
+    }
+}
+
+TEST_F(ElementPlayTest, AnAffectedMonsterIsDrawnWithItsElementsMarkOverItsHead) {
+    Enemy* frozen = addColoured(7, 5, "slime", "red", 10);
+    Enemy* plain = addColoured(9, 5, "wasp", "red", 10);
+    frozen->freeze(1);
+    DrawList list;
+    fillEntityDrawList(world, game.projection, list);
+    ASSERT_EQ(list.commands.size(), 3u);  // two monsters and one mark
+    const DrawCommand& body = list.commands[0];
+    const DrawCommand& mark = list.commands[1];
+    EXPECT_EQ(body.name, "slime_red");
+    EXPECT_EQ(mark.name, "element_water");
+    EXPECT_LT(mark.y, body.y);  // above the head
+    EXPECT_GT(mark.x, body.x);  // within the body's width
+    EXPECT_LT(mark.x, body.x + 16 * game.projection.scale);
+    EXPECT_EQ(list.commands[2].name, plain->spriteName);
+}
