@@ -64,7 +64,7 @@ void Game::createWindow() {
     window->setMouseCursorVisible(false);
     window->setFramerateLimit(240);
     sf::Image icon;
-    if (icon.loadFromFile("assets/icon.png")) {
+    if (icon.loadFromFile(assetPath("assets/icon.png"))) {
         window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     }
 }

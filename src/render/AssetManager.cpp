@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Platform.h"
+
 namespace {
 
 // One sprite of the catalogue: a whole picture, or a rectangle cut from a strip.
@@ -78,7 +80,7 @@ AssetManager::AssetManager() {
         }
     }
     for (const char* name : fontNames) {
-        fonts[name].loadFromFile(std::string("assets/fonts/") + name + ".ttf");
+        fonts[name].loadFromFile(assetPath(std::string("assets/fonts/") + name + ".ttf"));
     }
     atlas.build(textures, sprites);
 }
@@ -91,7 +93,7 @@ void AssetManager::addSprite(const std::string& file, bool wholeFile, const std:
     if (!inserted) {
         return;
     }
-    const std::string path = "assets/textures/" + file + ".png";
+    const std::string path = assetPath("assets/textures/" + file + ".png");
     // A picture that fails to load leaves an empty texture: its sprite draws nothing.
     if (wholeFile) {
         texture->second.loadFromFile(path);
