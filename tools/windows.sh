@@ -30,7 +30,7 @@ fi
 echo "== SFML 2.5.1 for Windows"
 if [ ! -f "$build/sfml/lib/libsfml-audio-s.a" ]; then
   # CMake's OpenAL finder misses the bundled libopenal32.a, so it is named here.
-  cmake -S "$sfml_source" -B "$build/sfml" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
+  cmake -S "$sfml_source" -B "$build/sfml" -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${launcher[@]}" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DSFML_USE_STATIC_STD_LIBS=ON \
         -DSFML_BUILD_NETWORK=OFF -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF \
         -DCMAKE_CXX_FLAGS=-w -DOPENAL_LIBRARY="$bundled/libopenal32.a" >/dev/null  # its warnings are not ours

@@ -52,7 +52,7 @@ if grep 'DLL Name' <<<"$headers" | grep -qiE 'libstdc|libgcc|winpthread|sfml'; t
   fail "Shorewatch.exe needs DLLs that are not shipped: $(grep 'DLL Name' <<<"$headers")"
 fi
 # The resources: the version (texts in UTF-16), the manifest and the icon.
-texts=$(strings -el -n 3 "$exe")
+texts=$(x86_64-w64-mingw32-strings -el -n 3 "$exe")
 grep -qx 'Shorewatch.exe' <<<"$texts" || fail "Shorewatch.exe has no version resource"
 grep -qx '1.0' <<<"$texts" || fail "the version resource lacks the version"
 grep -q 'PerMonitorV2' "$exe" || fail "Shorewatch.exe's manifest does not declare per-monitor DPI awareness"
