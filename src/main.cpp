@@ -2,6 +2,10 @@
 #include "core/Settings.h"
 
 int main() {
+    int status = 0;
+    if (!enterPlayerFolder(status)) {
+        return status;
+    }
     SystemPlatform platform;
     int settings[3];
     DisplaySettings display;

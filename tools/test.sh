@@ -2,7 +2,8 @@
 # Builds Shorewatch and runs every test: the unit and end-to-end tests, then all
 # of them again built with AddressSanitizer and UndefinedBehaviorSanitizer (the
 # short soak of tests/reliability among them), then each fuzz target for a
-# short while (docs/reliability.md), then the Debian package.
+# short while (docs/reliability.md), then the Debian package, then the Windows
+# zip and installer under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -36,3 +37,6 @@ FUZZ_BUILD="$root/build-fuzz" bash "$root/fuzz/run.sh" 30
 
 echo "== Installation: the Debian package, its launcher and desktop files"
 bash "$root/tests/install/package_test.sh"
+
+echo "== Windows: the zip and the installer, tested under Wine"
+bash "$root/tools/windows.sh" --test

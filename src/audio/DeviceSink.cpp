@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/Platform.h"
+
 namespace {
-const std::string soundFolder = "assets/sounds/";
+const std::string soundFolder = assetPath("assets/sounds/");
 }
 
 DeviceSink::DeviceSink() : voiceStates(voiceCount) {

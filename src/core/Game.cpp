@@ -99,7 +99,7 @@ void Game::createWindow() {
     if (verticalSync) window->setVerticalSyncEnabled(true);
     window->setFramerateLimit(verticalSync ? 0 : static_cast<unsigned>(display.frameLimit));
     sf::Image icon;
-    if (icon.loadFromFile("assets/icon.png")) {
+    if (icon.loadFromFile(assetPath("assets/icon.png"))) {
         window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     }
     layOut(real.x, real.y, display.scale == automaticScale ? fittingScale(real.x, real.y) : display.scale);

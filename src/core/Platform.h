@@ -14,3 +14,13 @@ public:
     // Opens the address in the default browser; whatever happens is ignored.
     virtual void openWebPage(const std::string& url) = 0;
 };
+
+// Runs first of all: makes the folder that keeps the player's files (game.cfg,
+// save.cfg, sound.cfg, scores.cfg) the current one. On Linux the launcher has done
+// that already. False when the game must not go on; status is then what the
+// process ends with.
+bool enterPlayerFolder(int& status);
+// The name under which SFML opens a file of the shipped assets, given as
+// "assets/...": as it is where the assets sit in the current folder (Linux),
+// or that file beside the executable (Windows).
+std::string assetPath(const std::string& name);

@@ -6,8 +6,14 @@
 
 #include "core/Platform.h"
 
-// The Linux platform: a modal window of ours (or standard error without a
-// display), std::exit, and xdg-open started without a shell.
+// The program that opens addresses for the platform below; empty leaves the
+// choice to the system (Windows asks its shell).
+std::string defaultOpener();
+
+// The operating system's own platform. Each system has its implementation:
+// src/core/posix (a modal window of ours, or standard error without a display;
+// std::exit; xdg-open started without a shell) and src/core/windows (MessageBoxW,
+// ShellExecuteW). CMake compiles the one of the system it builds for.
 class SystemPlatform : public Platform {
 public:
     void showMessageBox(const std::string& title, const std::string& text) override;
@@ -15,13 +21,13 @@ public:
     void openWebPage(const std::string& url) override;
 
     // The program that opens addresses in the default browser.
-    std::string opener = "xdg-open";
+    std::string opener = defaultOpener();
 };
 
-// True when an X display can be opened; SFML aborts the process when it creates
-// a window, texture or glyph without one, so ask before touching any of them.
+// True when a display can be opened; SFML aborts the process when it creates a
+// window, texture or glyph without one, so ask before touching any of them.
 bool displayAvailable();
-// Only http://, https:// and file:// addresses are ever handed to xdg-open.
+// Only http://, https:// and file:// addresses are ever handed to the opener.
 bool isOpenableAddress(const std::string& url);
 // Starts the program with these arguments, without a shell and without waiting
 // for it to finish; false when it could not be started (for example, not installed).

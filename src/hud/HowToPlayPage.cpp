@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/Platform.h"
+
 #ifndef SHOREWATCH_HOWTO_URL
 #define SHOREWATCH_HOWTO_URL ""
 #endif
@@ -38,7 +40,7 @@ std::string howToPlayAddress() { return howToPlayAddressFor(configuredAddress); 
 std::string howToPlayAddressFor(const std::string& configured) {
     if (!configured.empty()) return configured;
     std::error_code ignored;
-    std::filesystem::path page = std::filesystem::absolute(shippedPage, ignored);
+    std::filesystem::path page = std::filesystem::absolute(assetPath(shippedPage), ignored);
     return fileAddress(page.lexically_normal().generic_string());
 }
 

@@ -6,6 +6,8 @@
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 
+#include "core/Platform.h"
+
 namespace {
 
 // One sprite of the catalogue: a whole picture, or a rectangle cut from a strip.
@@ -83,7 +85,7 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);
     addAnimation(shine);
     for (const char* name : fontNames) {
-        fonts[name].loadFromFile(folder + "/fonts/" + name + ".ttf");
+        fonts[name].loadFromFile(assetPath(folder + "/fonts/" + name + ".ttf"));
     }
     atlas.build(textures, sprites);
 }
@@ -102,7 +104,7 @@ void AssetManager::addSprite(const std::string& file, bool wholeFile, const std:
     if (!inserted) {
         return;
     }
-    const std::string path = folder + "/textures/" + file + ".png";
+    const std::string path = assetPath(folder + "/textures/" + file + ".png");
     // A picture that fails to load leaves an empty texture: its sprite draws nothing.
     if (wholeFile) {
         texture->second.loadFromFile(path);

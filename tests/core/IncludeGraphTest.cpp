@@ -126,11 +126,14 @@ TEST(IncludeGraphTest, OnlyTheHubAndWhatItOwnsIncludeEachOtherInACircle) {
 
 TEST(IncludeGraphTest, DrawingAndPureMathIncludeNoGame) {
     const Graph graph = includeGraph();
-    // Drawing takes its inputs as values; the projection and the HUD's layout are arithmetic.
+    // Drawing takes its inputs as values; the projection and the HUD's layout are
+    // arithmetic. The platform layer's interface knows no game, and the asset
+    // manager asks it where the shipped files are.
     for (const auto& [part, edges] : graph) {
         const bool free = part.rfind("render/", 0) == 0 || part == "world/IsoProjection" || part == "hud/HudLayout";
         if (!free) continue;
         for (const std::string& included : edges) {
+            if (part == "render/AssetManager" && included == "core/Platform") continue;
             EXPECT_NE(included.rfind("core/", 0), 0u) << part << " includes " << included;
             EXPECT_NE(included, "hud/Hud") << part;
         }

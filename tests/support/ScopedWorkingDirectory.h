@@ -1,17 +1,19 @@
 #pragma once
-#include <cstdlib>
 
 #include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 
 // Runs a test in a fresh temporary folder that sees the game's assets, so that
-// game.cfg and save.cfg written by the test never touch the repository.
+// game.cfg and save.cfg written by the test never touch the repository. (On
+// Windows the game finds its assets beside the executable, so the link into the
+// folder may be missing there.)
 class ScopedWorkingDirectory {
 public:
-    ScopedWorkingDirectory() : previous(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shorewatch-test-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        std::filesystem::create_directory_symlink(previous / "assets", path / "assets");
+    ScopedWorkingDirectory() : previous(std::filesystem::current_path()), path(freshFolder()) {
+        std::error_code noLink;
+        std::filesystem::create_directory_symlink(previous / "assets", path / "assets", noLink);
         std::filesystem::current_path(path);
     }
     ~ScopedWorkingDirectory() {
@@ -24,4 +26,15 @@ public:
 
     std::filesystem::path previous;
     std::filesystem::path path;
+
+private:
+    // A folder of its own: creating it fails while the name is taken.
+    static std::filesystem::path freshFolder() {
+        std::random_device random;
+        for (;;) {
+            std::filesystem::path candidate =
+                std::filesystem::temp_directory_path() / ("shorewatch-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) return candidate;
+        }
+    }
 };

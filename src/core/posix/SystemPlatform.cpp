@@ -101,15 +101,11 @@ void runMessageBox(const std::string& title, const std::string& text, const sf::
     }
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 void SystemPlatform::showMessageBox(const std::string& title, const std::string& text) {
     sf::Font font;
-    if (displayAvailable() && font.loadFromFile("assets/fonts/pixelmix.ttf")) {
+    if (displayAvailable() && font.loadFromFile(assetPath("assets/fonts/pixelmix.ttf"))) {
         runMessageBox(title, text, font);
     } else {
         std::cerr << title << ": " << text << std::endl;
@@ -125,6 +121,14 @@ void SystemPlatform::openWebPage(const std::string& url) {
         launchDetached({opener, url});
     }
 }
+
+std::string defaultOpener() { return "xdg-open"; }
+
+// The launcher has already made the player's folder the current one and linked
+// the assets into it.
+bool enterPlayerFolder(int&) { return true; }
+
+std::string assetPath(const std::string& name) { return name; }
 
 bool displayAvailable() {
     const char* display = std::getenv("DISPLAY");
@@ -148,15 +152,6 @@ bool displayAvailable() {
     }
     dlclose(x11);
     return available;
-}
-
-bool isOpenableAddress(const std::string& url) {
-    for (const char* scheme : {"http://", "https://", "file://"}) {
-        if (startsWith(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool launchDetached(const std::vector<std::string>& arguments) {
@@ -212,36 +207,4 @@ bool launchDetached(const std::vector<std::string>& arguments) {
     } while (got < 0 && errno == EINTR);
     close(pipeEnds[0]);
     return got == 0;
-}
-
-std::vector<std::string> wrapText(const std::string& text, const sf::Font& font, unsigned size,
-                                  float maxWidth) {
-    std::vector<std::string> lines;
-    std::string line;
-    auto widthOf = [&](const std::string& candidate) {
-        return sf::Text(sf::String::fromUtf8(candidate.begin(), candidate.end()), font, size)
-            .getLocalBounds()
-            .width;
-    };
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const std::size_t blank = text.find(' ', position);
-        const std::size_t end = blank == std::string::npos ? text.size() : blank;
-        const std::string word = text.substr(position, end - position);
-        position = end + 1;
-        if (word.empty()) {
-            continue;
-        }
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && widthOf(candidate) > maxWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
 }

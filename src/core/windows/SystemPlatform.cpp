@@ -1,0 +1,142 @@
+#include "core/SystemPlatform.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "core/windows/WindowsText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Set for the copy of the game that the first start runs, so that it does not
+// run another copy in turn.
+const wchar_t* const firstStartVariable = L"SHOREWATCH_FIRST_START";
+
+fs::path executablePath() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length < buffer.size()) return fs::path(std::wstring(buffer.data(), length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+fs::path roamingFolder() {
+    PWSTR roaming = nullptr;
+    fs::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming))) {
+        folder = roaming;
+    }
+    CoTaskMemFree(roaming);
+    return folder;
+}
+
+// Runs another copy of this game and waits for it; -1 when it could not start.
+int runCopyAndWait() {
+    const fs::path self = executablePath();
+    std::wstring commandLine = quotedArgument(self.native());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(self.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return -1;
+    }
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
+}  // namespace
+
+std::string defaultOpener() { return std::string(); }
+
+// The player's files live in %APPDATA%\Shorewatch, so that the game also runs from
+// a read-only Program Files. The very first start writes the default game.cfg,
+// says so in a box and ends; as the Linux launcher does, that start is a copy of
+// the game run from here, and the game then goes on into the main menu.
+bool enterPlayerFolder(int& status) {
+    const fs::path roaming = roamingFolder();
+    const fs::path folder = roaming / L"Shorewatch";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (roaming.empty() || !SetCurrentDirectoryW(folder.c_str())) {
+        SystemPlatform().showMessageBox("Error", "Shorewatch cannot use its folder " + narrowUtf8(folder.native()));
+        status = 1;
+        return false;
+    }
+    if (fs::exists(L"game.cfg", error) || GetEnvironmentVariableW(firstStartVariable, nullptr, 0) != 0) {
+        return true;
+    }
+    SetEnvironmentVariableW(firstStartVariable, L"1");
+    const int copyStatus = runCopyAndWait();
+    SetEnvironmentVariableW(firstStartVariable, nullptr);
+    if (copyStatus == -1) return true;  // this start writes game.cfg itself, as without a launcher
+    if (copyStatus != 0 || !fs::exists(L"game.cfg", error)) {
+        status = copyStatus;
+        return false;
+    }
+    return true;
+}
+
+std::string assetPath(const std::string& name) {
+    const bool folder = !name.empty() && name.back() == '/';
+    fs::path path = (executablePath().parent_path() / fs::path(widen(name))).make_preferred();
+    std::string narrow = nameForNarrowOpen(path);
+    if (folder && !narrow.empty() && narrow.back() != '\\') narrow += '\\';
+    return narrow;
+}
+
+void SystemPlatform::showMessageBox(const std::string& title, const std::string& text) {
+    MessageBoxW(nullptr, widen(text).c_str(), widen(title).c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
+void SystemPlatform::exitProcess(int status) {
+    std::fflush(nullptr);
+    ExitProcess(static_cast<UINT>(status));
+}
+
+void SystemPlatform::openWebPage(const std::string& url) {
+    if (!isOpenableAddress(url)) return;
+    if (!opener.empty()) {
+        launchDetached({opener, url});
+        return;
+    }
+    // The shell opens a local page in the default browser given its path.
+    const std::wstring target =
+        url.compare(0, 7, "file://") == 0 ? localPathOfFileAddress(url).native() : widen(url);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// A Windows program always has a desktop to draw on.
+bool displayAvailable() { return true; }
+
+bool launchDetached(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    std::wstring commandLine;
+    for (const std::string& argument : arguments) {
+        if (!commandLine.empty()) commandLine += L' ';
+        commandLine += quotedArgument(widen(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                        &startup, &process)) {
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}

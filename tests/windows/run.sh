@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Tests the Windows game under Wine on virtual displays, in one Wine prefix made
+# for this run: the unit suite built for Windows, the end-to-end scripts for the
+# menus and the saved game against the zipped Shorewatch.exe, the zip's contents,
+# and the installer (silent install, one start of the installed game as a new
+# player, which ends with "Exit" and status 0, then a silent uninstall).
+# Usage: run.sh <build-windows folder> <zip> <installer>   (tools/windows.sh --test calls it)
+set -euo pipefail
+build=$1
+zip=$2
+setup=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-windows-XXXXXX")
+xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+
+# Runs a command on a virtual display of its own and waits until every Wine
+# program it started has ended (an uninstaller, for one, runs on as a copy).
+on_display() { "${xvfb[@]}" bash -c '"$@"; status=$?; wineserver -w; exit $status' _ "$@"; }
+fail() { echo "windows tests: FAIL: $*" >&2; exit 1; }
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  if [ -n "${KEEP_E2E:-}" ]; then echo "windows tests: kept $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
+# No offers to download Mono or Gecko: the game needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's drive C: as seen from Linux.
+drive_c="$WINEPREFIX/drive_c"
+roaming="$drive_c/users/$(id -un)/AppData/Roaming"
+
+echo "== A fresh Wine prefix"
+# Each step has a display of its own, and the Wine server of the step before has
+# ended by then: the server's desktop lives on the display it started on.
+on_display wineboot --init >/dev/null 2>&1
+
+echo "== The zip's contents"
+unzip -q "$zip" -d "$work/zip"
+game_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
+[ -n "$game_folder" ] || fail "the zip holds no folder"
+for file in Shorewatch.exe openal32.dll README.txt licences/Shorewatch.txt licences/SFML.txt \
+            licences/OpenAL-Soft-LGPL-2.txt assets/icon.png assets/fonts/pixelmix.ttf \
+            assets/fonts/pixelmix.OFL.txt assets/howto/index.html assets/textures/bg.png; do
+  [ -s "$game_folder/$file" ] || fail "the zip lacks $file"
+done
+exe="$game_folder/Shorewatch.exe"
+# (Each tool's output is kept first: grep -q would stop reading it early.)
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "Shorewatch.exe opens a console window"
+if grep 'DLL Name' <<<"$headers" | grep -qiE 'libstdc|libgcc|winpthread|sfml'; then
+  fail "Shorewatch.exe needs DLLs that are not shipped: $(grep 'DLL Name' <<<"$headers")"
+fi
+# The resources: the version (texts in UTF-16), the manifest and the icon.
+texts=$(x86_64-w64-mingw32-strings -el -n 3 "$exe")
+grep -qx 'Shorewatch.exe' <<<"$texts" || fail "Shorewatch.exe has no version resource"
+grep -qx '1.0' <<<"$texts" || fail "the version resource lacks the version"
+grep -q 'PerMonitorV2' "$exe" || fail "Shorewatch.exe's manifest does not declare per-monitor DPI awareness"
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null || true)
+grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "Shorewatch.exe has no icon"
+
+echo "== The unit suite under Wine (two halves side by side)"
+tests_folder="$build/game/tests"
+# The game finds its assets and openal32.dll beside the executable.
+ln -sfn "$root/assets" "$tests_folder/assets"
+ln -sf "$root/third_party/sfml-2.5.1/extlibs/bin/x64/openal32.dll" "$tests_folder/openal32.dll"
+# Left out, because on Windows the game reads its assets beside the executable, not
+# from the working folder these tests empty or spoil: BrokenAssetsTest.*,
+# AssetManagerTest.MissingFilesStillEnterEveryName and
+# HowToPlayPageTest.WithoutASettingThePageShippedInAssetsOpens (the Windows side is
+# in WindowsPlatformTest). Also left out: the two SettingsTest cases that compare the
+# new game.cfg byte for byte, since Windows writes it with CR LF line ends (which
+# the reader takes as well).
+filter="-BrokenAssetsTest.*:AssetManagerTest.MissingFilesStillEnterEveryName"
+filter+=":HowToPlayPageTest.WithoutASettingThePageShippedInAssetsOpens"
+filter+=":SettingsTest.MissingOrUnusableFileIsRewrittenThenTheGameEnds:SettingsTest.NewFileReplacesAnExistingOne"
+# One display for both halves: a Wine prefix's programs share one desktop, which
+# lives on the display of the first of them.
+cat >"$work/unit.sh" <<UNIT
+cd "$root"
+for shard in 0 1; do
+  GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=\$shard wine "$tests_folder/shorewatch_tests.exe" \\
+    --gtest_filter="$filter" --gtest_brief=1 >"$work/unit-\$shard.log" 2>&1 &
+done
+wait
+UNIT
+on_display bash "$work/unit.sh"
+unit_failed=no
+for shard in 0 1; do
+  if ! grep -q '^\[  PASSED  \]' "$work/unit-$shard.log" || grep -q '^\[  FAILED  \]' "$work/unit-$shard.log"; then
+    unit_failed=yes
+    grep -v '^ALSA lib' "$work/unit-$shard.log" >&2
+  fi
+done
+[ $unit_failed = no ] || fail "the unit suite failed under Wine"
+grep -h '^\[  PASSED  \]\|^\[==========\]' "$work"/unit-*.log
+
+echo "== End-to-end: the menus and the saved game, with the zipped game"
+for script in menus save; do
+  SHOREWATCH_EXE="$exe" bash "$root/tests/e2e/$script.sh" "$root/tests/windows/wine-game.sh" "$root"
+done
+rm -f "$roaming/Shorewatch"
+wineserver -w
+
+echo "== The installer"
+on_display wine "$setup" /S
+installed="$drive_c/Program Files/Shorewatch"
+for file in Shorewatch.exe openal32.dll README.txt licences/Shorewatch.txt assets/fonts/pixelmix.ttf \
+            Uninstall.exe; do
+  [ -s "$installed/$file" ] || fail "the installer did not install $file"
+done
+[ -n "$(find "$drive_c" -path '*Start Menu/Programs/Shorewatch/Shorewatch.lnk')" ] ||
+  fail "the installer made no Start-menu entry"
+cmp -s "$installed/Shorewatch.exe" "$exe" || fail "the installed Shorewatch.exe differs from the zipped one"
+bash "$root/tests/windows/first-start.sh" "C:\\Program Files\\Shorewatch\\Shorewatch.exe" "$roaming/Shorewatch"
+wineserver -w
+
+on_display wine "$installed/Uninstall.exe" /S
+[ ! -e "$installed/Shorewatch.exe" ] || fail "the uninstaller left Shorewatch.exe behind"
+[ ! -e "$installed/assets" ] || fail "the uninstaller left the assets behind"
+[ -z "$(find "$drive_c" -path '*Start Menu/Programs/Shorewatch*')" ] || fail "the Start-menu entry stayed"
+[ -f "$roaming/Shorewatch/game.cfg" ] || fail "uninstalling removed the player's files"
+echo "windows tests: all passed"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Stands in for the Linux binary in the end-to-end scripts: starts the Windows
+# game ($SHOREWATCH_EXE) under Wine (prefix $WINEPREFIX). The game keeps its
+# files in %APPDATA%\Shorewatch; that folder is made the script's working folder,
+# so the scripts find game.cfg and save.cfg where they put and expect them.
+set -euo pipefail
+: "${WINEPREFIX:?set WINEPREFIX}" "${SHOREWATCH_EXE:?set SHOREWATCH_EXE}"
+roaming="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+mkdir -p "$roaming"
+rm -rf "$roaming/Shorewatch"
+ln -s "$PWD" "$roaming/Shorewatch"
+# The prefix's Wine server must start afresh on this script's display.
+wineserver -w
+exec wine "$SHOREWATCH_EXE"
