@@ -24,8 +24,11 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SAN
       -DSHOREWATCH_BUILD_TOOLS=OFF
 cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch keep_libraries_loaded
 # The end-to-end scripts start the sanitized game, which inherits these settings:
-# a report, a leak at exit included, ends it with a failing status.
+# a report, a leak at exit included, ends it with a failing status. The hundred
+# exits with the music playing ran on the plain game above; the sanitized game
+# starts several times slower, so it makes ten.
 (cd "$root/build-asan" && \
+  EXIT_RUNS=10 \
   LD_PRELOAD="$root/build-asan/keep_libraries_loaded.so" \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
