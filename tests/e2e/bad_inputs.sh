@@ -13,6 +13,26 @@ e2e_setup bad_inputs.sh "$@"
 
 cat "$(dirname "$0")/support/windows.bash" - <<'DRIVER' | e2e_drive 280
 good_cfg=$(cat game.cfg)
+# Starts the game and sets $game and $box, its message box's window. Right after a game has
+# ended, the virtual display now and then refuses the next one's connection
+# ("Failed to open X11 display"); such a start is tried again, twice at most.
+start_for_box() {
+    local attempt found
+    for attempt in 1 2 3; do
+        "$binary" >game.out 2>game.err &
+        game=$!
+        for _ in $(seq 300); do
+            found=$(xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1) || true
+            [ -n "$found" ] && { box=$found; return 0; }
+            kill -0 "$game" 2>/dev/null || break
+            sleep 0.1
+        done
+        wait "$game" 2>/dev/null || true
+        grep -q 'Failed to open X11 display' game.err || return 1
+        echo "$e2e_name: start $attempt found no display, tried again" >&2
+    done
+    return 1
+}
 # --- game.cfg with a size no window can have -------------------------------
 for size in "width=0
 height=1080" "width=-5
@@ -21,9 +41,7 @@ height=70000"; do
     label=$(echo "$size" | tr '\n' ' ')
     printf '%s\nfullscreenMode=false\n' "$size" >game.cfg
     windows_gone '^Error$'
-    "$binary" >game.out 2>game.err &
-    game=$!
-    box=$(find_window '^Error$' 30) || fail "$label: no message box: $(cat game.err)"
+    start_for_box || fail "$label: no message box: $(cat game.err)"
     kill -0 "$game" 2>/dev/null || fail "$label: the game ended before the box was dismissed"
     # Return closes the box; a key that comes before the box is ready is lost, so
     # it is pressed again while the game runs, at most five times.
@@ -58,11 +76,16 @@ save_with_hearts() {
 save_with_hearts 1000000000
 cp save.cfg refused.cfg
 windows_gone '^Error$'
+# A click has been read once click_at returns; the screen it leads to is there
+# once no wipe shows any more.
+settled() { await_screen settled "the screen did not settle" true; }
+# Esc pauses the battle: the pause's title shows.
+paused() { await_screen paused "Esc did not pause the battle" has_white_title paused 800x64+560+476; }
 launch_game
 park
 shot menu
 click_at 960 504 1   # Load Game
-settle
+settled
 park
 shot after_refused
 kill -0 "$game" 2>/dev/null || fail "the game ended on a save with a billion hearts"
@@ -74,15 +97,15 @@ cmp -s save.cfg refused.cfg || fail "the refused save.cfg was changed"
 # The same file with five hearts loads: the island replaces the menu.
 save_with_hearts 5
 click_at 960 504 1   # Load Game
-settle
+settled
 park
 shot loaded
 changed=$(differing menu loaded "1920x560+0+400")
 more_than "$changed" 20000 || fail "the save with five hearts did not load ($changed pixels changed)"
 press Escape
-sleep 0.4
+paused
 click_at 960 648 1   # Save & Exit
-settle
+settled
 exit_by_menu 960 648   # Exit
 grep -qx 'hearts:5' save.cfg || fail "Save & Exit wrote $(grep hearts: save.cfg)"
 echo "bad_inputs.sh: a billion hearts refused, five loaded"
@@ -103,16 +126,16 @@ red=$(convert modded_menu.ppm -crop 100x100+1810+910 -format '%[fx:mean.r-mean.b
 awk "BEGIN { exit !($red > 0.05) }" || fail "the large background is not drawn whole (red minus blue $red)"
 has_white_title modded_menu "1920x200+0+0" || fail "the main menu's title is missing over the large background"
 click_at 960 456 1   # New Game
-settle
+settled
 click_at 960 744 1   # OK
-settle
+settled
 park
 shot modded_game
 kill -0 "$game" 2>/dev/null || fail "the game ended on the island with the large background"
 press Escape
-sleep 0.4
+paused
 click_at 960 648 1   # Save & Exit
-settle
+settled
 exit_by_menu 960 648   # Exit
 cd ..
 echo "bad_inputs.sh: ok"

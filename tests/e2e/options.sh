@@ -36,6 +36,15 @@ window_is() {
     [ "$(xdotool getwindowgeometry "$found" | sed -n 's/ *Geometry: //p')" = "$1" ] || return 1
     window=$found
 }
+# Where the window's top left corner is on the screen: the game centres a
+# window smaller than the screen, and the pointer moves in screen pixels.
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
+    wx=$X
+    wy=$Y
+}
+wx=0
+wy=0
 
 title=800x64+560+380
 rows=1000x400+460+390
@@ -57,8 +66,9 @@ has_white_title options 900x80+510+290 || fail "no white OPTIONS title"
 # 48 pixels apart, 32 high) and at 800 x 600 and 1024 x 768 at scale 1 (12 apart, 8 high).
 for step in "960 460 800x600" "400 280 1024x768" "512 364 1280x720"; do
     read -r x y size <<< "$step"
-    click_at "$x" "$y" 1
+    click_at $((wx + x)) $((wy + y)) 1
     wait_until 10 window_is "$size" || fail "a click on the size row did not make a $size window"
+    window_origin
 done
 kill -0 "$game" 2>/dev/null || fail "the game is no longer running"
 grep -qx 'width=1280' game.cfg || fail "game.cfg does not say width=1280: $(cat game.cfg)"
@@ -70,10 +80,10 @@ ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
 # "Back", four lines of 27 pixels below the window's centre (640, 360) at scale
 # 1.5, leads to the main menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
-click_at 640 $((360 + 4 * 27 + 9)) 1
-small_menu() { park; shot small; has_white_title small 600x30+660+455; }
+click_at $((wx + 640)) $((wy + 360 + 4 * 27 + 9)) 1
+small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
 wait_until 10 small_menu || fail "Back did not lead to the main menu in the small window"
-click_at 640 $((360 + 2 * 27 + 9)) 1
+click_at $((wx + 640)) $((wy + 360 + 2 * 27 + 9)) 1
 expect_exit
 echo "options.sh: ok (the window went to 1280x720 and game.cfg followed)"
 DRIVER

@@ -12,7 +12,8 @@ e2e_setup pace.sh "$@"
 command -v xmessage >/dev/null || fail "xmessage is not installed"
 
 # The saved game: an island of plain ground with a crystal deposit at (8, 10),
-# the altar, 20 hearts (their row stays clear of the speed button) and 2000 crystals.
+# the altar, five hearts and 2000 crystals, 120 s before the quiet start ends,
+# so that no monster comes while the keys are tried.
 {
     printf '#Map\nmap:'
     for ((x = 0; x < 24; ++x)); do
@@ -22,7 +23,7 @@ command -v xmessage >/dev/null || fail "xmessage is not installed"
     done
     printf '\n\n#Entities\n'
     printf 'e:10 10 base main_base 9999 -11 25\ne:10 11 base  9999 0 0\ne:11 10 base  9999 0 0\ne:11 11 base  9999 0 0\n'
-    printf '\n#Game Variables\ntime:0\nhearts:20\ncrystals:2000\nmonsterskilled:0\ndifficulty:0\n'
+    printf '\n#Game Variables\ntime:-120\nhearts:5\ncrystals:2000\nmonsterskilled:0\ndifficulty:0\n'
 } >"$work/loaded.cfg"
 
 e2e_drive 280 <<'DRIVER'
@@ -126,8 +127,10 @@ await 30 "P did not pause again" shows_pause
 save_and_exit
 cp save.cfg fast.cfg
 real=$((SECONDS - started))
-game_time=$(sed -n 's/^time:\([0-9]*\)$/\1/p' fast.cfg)
-[ -n "$game_time" ] || fail "no time in the saved game"
+saved_time=$(sed -n 's/^time:\(-\{0,1\}[0-9]*\)$/\1/p' fast.cfg)
+[ -n "$saved_time" ] || fail "no time in the saved game"
+# The game was loaded at -120 s.
+game_time=$((saved_time + 120))
 # At x1 the game time would be at most the real time since the load; 6 s at x3 add 12 s to it.
 [ "$game_time" -ge 15 ] || fail "6 s at x3 saved a game time of only $game_time s"
 [ "$game_time" -ge $((real + 10)) ] || fail "game time $game_time s is not 6 s at x3 ahead of the real $real s"

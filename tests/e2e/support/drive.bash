@@ -54,8 +54,9 @@ shot() { import -window root "$1.ppm" || fail "could not take screenshot $1"; }
 differing() {
     local count
     count=$(compare -metric AE -extract "$3" "$1.ppm" "$2.ppm" null: 2>&1) || true
-    [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare $1 and $2 in $3: $count"
-    echo "$count"
+    # ImageMagick writes a million and more as 1.0752e+06.
+    [[ "$count" =~ ^[0-9]+(\.[0-9]+)?(e\+[0-9]+)?$ ]] || fail "could not compare $1 and $2 in $3: $count"
+    awk "BEGIN { printf \"%d\n\", $count }"
 }
 # The brightest value (0..1) of a screenshot inside a region.
 brightest() { convert -extract "$2" "$1.ppm" -format '%[fx:maxima]' info:; }

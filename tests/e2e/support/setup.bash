@@ -44,8 +44,16 @@ e2e_cleanup() {
 
 e2e_drive() {
     local seconds=$1
-    { echo "e2e_name=$e2e_name"; cat "$e2e_screen" "$e2e_support/layout.bash" "$e2e_support/drive.bash" -; } \
-        >"$work/driver.sh"
+    {
+        echo "e2e_name=$e2e_name"
+        cat "$e2e_screen"
+        # A script that asks for another screen size drives a screen of that size.
+        if [ -n "${e2e_screen_size:-}" ]; then
+            IFS=x read -r w h _ <<<"$e2e_screen_size"
+            echo "screen_width=$w screen_height=$h"
+        fi
+        cat "$e2e_support/layout.bash" "$e2e_support/drive.bash" -
+    } >"$work/driver.sh"
     (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 ${e2e_screen_size:-${screen_width}x${screen_height}x${screen_depth}}" \
         bash driver.sh "$binary") ||
         fail "the run failed (see above)"

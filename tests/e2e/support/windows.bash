@@ -20,6 +20,18 @@ find_window() {
     return 1
 }
 
+# As find_window, but gives up as soon as the game has ended.
+find_window_while_running() {
+    local found
+    for _ in $(seq $(($2 * 10))); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits until no window is named $1 (a search that ends in an X error does not count).
 windows_gone() {
     local found
@@ -41,11 +53,21 @@ menu_shown() {
 }
 
 # start_game, polling for the window and then for the main menu: sets $game and $window.
+# Right after a game has ended, the virtual display now and then refuses the
+# next one's connection ("Failed to open X11 display"): such a start is tried
+# again, twice at most.
 launch_game() {
     windows_gone '^Shorewatch$'
-    "$binary" >game.out 2>game.err &
-    game=$!
-    window=$(find_window '^Shorewatch$' 30) || fail "the game window did not appear: $(cat game.err)"
+    local attempt
+    for attempt in 1 2 3; do
+        "$binary" >game.out 2>game.err &
+        game=$!
+        window=$(find_window_while_running '^Shorewatch$' 30) && break
+        wait "$game" 2>/dev/null || true
+        grep -q 'Failed to open X11 display' game.err || fail "the game window did not appear: $(cat game.err)"
+        echo "$e2e_name: start $attempt found no display, tried again" >&2
+    done
+    [ -n "$window" ] || fail "the game window did not appear: $(cat game.err)"
     xdotool windowfocus "$window" 2>/dev/null || true
     menu_shown 30
 }
