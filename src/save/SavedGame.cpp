@@ -19,19 +19,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Two spaces in a row make an empty field.
-std::vector<std::string_view> splitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ') {
-            fields.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
-}
-
 std::optional<int> parseCoordinate(std::string_view text) {
     std::optional<int> value = parseSavedNumber(text);
     if (!value || *value < 0 || *value >= gridSize) return std::nullopt;
@@ -65,6 +52,18 @@ std::optional<SavedEntity> parseEntity(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> splitFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ') {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
 
 std::optional<int> parseSavedNumber(std::string_view text) {
     std::optional<int> value = parseWholeNumber(text);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/TileKind.h"
 
@@ -69,6 +70,8 @@ constexpr int mostHearts = 5;
 constexpr int savedNumberLimit = 1000000000;
 // A number of a saved game: a whole number within +-savedNumberLimit.
 std::optional<int> parseSavedNumber(std::string_view text);
+// The fields of a line, split at every single space: two spaces in a row make an empty field.
+std::vector<std::string_view> splitFields(std::string_view text);
 // A whole number as the saved game writes it: optional sign, digits, nothing else.
 std::optional<int> parseWholeNumber(std::string_view text);
 

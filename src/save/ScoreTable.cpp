@@ -60,18 +60,6 @@ bool isRecordDate(std::string_view text) {
            fixedDigits(text, 11, 2, 0, 23) && fixedDigits(text, 14, 2, 0, 59) && fixedDigits(text, 17, 2, 0, 59);
 }
 
-std::vector<std::string_view> splitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ') {
-            fields.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
-}
-
 struct RecordLine {
     int difficulty;
     GameRecord record;
