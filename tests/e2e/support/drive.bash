@@ -42,7 +42,11 @@ await() {
         "$@" || status=$?
         [ "$status" -ne 0 ] || return 0
         [ "$status" -ne 127 ] || fail "no check named $1"
-        game_running || fail "the game ended while waiting: $complaint"
+        # A check that allows for the game's end may have run just before it ended.
+        if ! game_running; then
+            "$@" && return 0
+            fail "the game ended while waiting: $complaint"
+        fi
         [ "$(milliseconds)" -lt "$deadline" ] || fail "$complaint (waited $seconds s)"
         [ "$poll_pause" = 0 ] || sleep "$poll_pause"
     done
