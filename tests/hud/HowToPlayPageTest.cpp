@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/Platform.h"
 #include "hud/HowToPlayPage.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -52,7 +53,8 @@ TEST(HowToPlayPageTest, CreditsNameTheShippedPageByItsPlaceInTheGamesFolder) {
 // Every key the game answers to is taught on the page, in the table of controls.
 TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ScopedWorkingDirectory directory;
-    std::ifstream file(std::filesystem::current_path() / "assets" / "howto" / "index.html");
+    // The shipped page: in the working folder here, beside the executable on Windows.
+    std::ifstream file(assetPath("assets/howto/index.html"));
     std::stringstream text;
     text << file.rdbuf();
     const std::string page = text.str();
