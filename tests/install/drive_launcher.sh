@@ -16,12 +16,17 @@ wait_for_window() {  # name, seconds
   return 1
 }
 
+# Waits up to 30 s for the menu to be drawn: the screen is no longer blank.
 check_main_menu() {  # screenshot name
-  sleep 2
-  import -window root "$work/$1.png"
   local spread
-  spread=$(convert "$work/$1.png" -colorspace Gray -format "%[fx:standard_deviation]" info:)
-  awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || { echo "the screen is blank ($1)"; return 1; }
+  for _ in $(seq 1 150); do
+    import -window root "$work/$1.png"
+    spread=$(convert "$work/$1.png" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' && return 0
+    sleep 0.2
+  done
+  echo "the screen is blank ($1)"
+  return 1
 }
 
 exit_from_main_menu() {
