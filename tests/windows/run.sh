@@ -95,13 +95,6 @@ done
 [ $unit_failed = no ] || fail "the unit suite failed under Wine"
 grep -h '^\[  PASSED  \]\|^\[==========\]' "$work"/unit-*.log
 
-# The end-to-end scripts now wait until the game's window covers the screen at
-# (0, 0); the window Wine makes does not yet pass that check, so the scripts and
-# the installer's run are held back until it does. WINDOWS_E2E=1 runs them.
-if [ "${WINDOWS_E2E:-0}" != 1 ]; then
-  echo "windows tests: the unit suite passed; the end-to-end scripts and the installer run only with WINDOWS_E2E=1"
-  exit 0
-fi
 echo "== End-to-end: the menus and the saved game, with the zipped game"
 for script in menus save; do
   SHOREWATCH_EXE="$exe" bash "$root/tests/e2e/$script.sh" "$root/tests/windows/wine-game.sh" "$root"

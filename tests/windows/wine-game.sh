@@ -9,6 +9,11 @@ roaming="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 mkdir -p "$roaming"
 rm -rf "$roaming/Shorewatch"
 ln -s "$PWD" "$roaming/Shorewatch"
+# The scripts ask for a window as large as the screen. Without a window manager
+# Wine keeps room for such a window's title bar at the screen's top but draws
+# none, so the picture sits a caption's height lower than the scripts expect.
+# Full screen, the Windows game's own default, covers the screen exactly.
+if [ -f game.cfg ]; then sed -i 's/^fullscreenMode=false$/fullscreenMode=true/' game.cfg; fi
 # The prefix's Wine server must start afresh on this script's display.
 wineserver -w
 exec wine "$SHOREWATCH_EXE"
