@@ -23,12 +23,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The player's name is not plain ASCII: Wine names the prefix's user folder, and
+# so %APPDATA%, after $USER, and the game must find and write its files there.
+export LC_ALL=C.UTF-8 USER="Zoë" LOGNAME="Zoë"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
 # No offers to download Mono or Gecko: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's drive C: as seen from Linux.
 drive_c="$WINEPREFIX/drive_c"
-roaming="$drive_c/users/$(id -un)/AppData/Roaming"
+roaming="$drive_c/users/$USER/AppData/Roaming"
 
 echo "== A fresh Wine prefix"
 # Each step has a display of its own, and the Wine server of the step before has

@@ -5,7 +5,7 @@
 # so the scripts find game.cfg and save.cfg where they put and expect them.
 set -euo pipefail
 : "${WINEPREFIX:?set WINEPREFIX}" "${SHOREWATCH_EXE:?set SHOREWATCH_EXE}"
-roaming="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+roaming="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming"
 mkdir -p "$roaming"
 rm -rf "$roaming/Shorewatch"
 ln -s "$PWD" "$roaming/Shorewatch"
