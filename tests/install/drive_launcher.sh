@@ -29,9 +29,18 @@ check_main_menu() {  # screenshot name
   return 1
 }
 
+# Clicks "Exit" (the fifth menu line, at y 652 on 1920 x 1080) until the launcher
+# has ended with the game: a click counts only once a frame has seen the pointer
+# on the line.
 exit_from_main_menu() {
-  xdotool mousemove 960 650; sleep 0.5
-  xdotool click 1
+  xdotool mousemove 960 652
+  for _ in $(seq 1 60); do
+    kill -0 "$launcher" 2>/dev/null || return 0
+    xdotool click 1
+    timeout 0.5 tail --pid="$launcher" -f /dev/null || true
+  done
+  echo "Exit did not end the game"
+  return 1
 }
 
 # The first start of all: the message box, then the launcher's second run.
@@ -43,7 +52,7 @@ start_as_new_player() {
   xdotool key Return
   wait_for_window '^Shorewatch$' 30 || { echo "the game did not start again after the message box"; exit 1; }
   check_main_menu first
-  exit_from_main_menu
+  exit_from_main_menu || exit 1
   wait "$launcher" || { echo "the launcher ended with a failure"; exit 1; }
 }
 
@@ -54,6 +63,6 @@ shorewatch & launcher=$!
 wait_for_window '^Shorewatch$' 30 || { echo "the game did not start the second time"; exit 1; }
 if xdotool search --name '^Error$' >/dev/null 2>&1; then echo "the second start rewrote game.cfg"; exit 1; fi
 check_main_menu second
-exit_from_main_menu
+exit_from_main_menu || exit 1
 wait "$launcher" || { echo "the launcher ended with a failure the second time"; exit 1; }
 [ "$(md5sum "$folder/game.cfg")" = "$before" ] || { echo "game.cfg changed on the second start"; exit 1; }
