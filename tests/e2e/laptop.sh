@@ -14,20 +14,7 @@ printf 'width=1920\nheight=1080\nfullscreenMode=true\n' >"$work/game.cfg"
 e2e_screen_size=1366x768x24
 
 e2e_drive 150 <<'DRIVER'
-# Waits up to $1 seconds for the rest of the line to succeed, trying again and again.
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        (( SECONDS < end )) || return 1
-        sleep 0.2
-    done
-}
-changed() { [ "$(differing "$1" "$2" "$3")" -gt "${4:-300}" ]; }
 unchanged() { [ "$(differing "$1" "$2" "$3")" -lt "${4:-50}" ]; }
-# Takes screenshot $1 and checks that region $3 differs from screenshot $2.
-shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
 # The share (0..1) of a region's pixels that are the island's: grass, trees and
 # cliffs are greener or redder than blue, ponds a bright blue; the sky and the
 # sea are a darker blue than that.
@@ -54,7 +41,7 @@ start_game
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = 1366x768 ] || fail "the window is $geometry, not the desktop's 1366x768"
 menu_shown() { park; shot main; has_white_title main "$title"; }
-wait_until 10 menu_shown || fail "no white title on the main menu"
+await 10 "no white title on the main menu" menu_shown
 read -r left right < <(convert main.ppm -crop "$title" +repage -threshold 90% -format '%@' info: |
     sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$/\2 \1/' | awk '{ print $1, $1 + $2 }')
 centre=$(((left + right) / 2))
@@ -62,17 +49,17 @@ centre=$(((left + right) / 2))
 
 # A new game, saved at once, gives the island to load.
 click_at 683 "$(line_y -2)" 1
-wait_until 10 shows_change newgame main "$title" || fail "New Game did not open the new-game screen"
+await 10 "New Game did not open the new-game screen" shows_change newgame main "$title"
 click_at 683 "$(line_y 4)" 1
 # The game shows once the hearts are red and the black bars have left the screen's corners.
 field_shown() { park; shot field; more_than "$(red_share field "$hearts")" 0.1 && more_than "$(mean field "$sea")" 0.1; }
-wait_until 10 field_shown || fail "OK did not start a game"
+await 10 "OK did not start a game" field_shown
 press Escape
 paused_shown() { park; shot paused; darker paused field "$sea"; }
-wait_until 5 paused_shown || fail "Escape did not pause the game"
+await 5 "Escape did not pause the game" paused_shown
 click_at 683 "$(line_y 2)" 1   # Save & Exit
 back_in_menu() { park; shot menu; unchanged main menu 1366x400+0+200; }
-wait_until 10 back_in_menu || fail "Save & Exit did not lead back to the main menu"
+await 10 "Save & Exit did not lead back to the main menu" back_in_menu
 [ -f save.cfg ] || fail "Save & Exit wrote no save.cfg"
 
 click_at 683 "$(line_y -1)" 1   # Load Game
@@ -81,7 +68,7 @@ left_edge=100x280+0+240
 right_edge=100x280+1266+240
 island_shown() { park; shot loaded; more_than "$(red_share loaded "$hearts")" 0.1 &&
                  ! more_than "$(island_share loaded "$left_edge")" 0.01; }
-wait_until 10 island_shown || fail "Load Game showed no hearts, or something on the screen's left edge"
+await 10 "Load Game showed no hearts, or something on the screen's left edge" island_shown
 
 # The island's four corner tiles, where the monsters land, and the shore below
 # the bottom one are on the screen; the screen's edges beside the island show the sky.
@@ -102,9 +89,9 @@ for tile in "12 12" "9 9" "12 9" "9 12"; do
     bar_x=$((cx - 24 - 114))
     bar_y=$((cy - 12 + 30))
     click_at "$cx" "$cy" 3
-    if wait_until 3 shows_change with_bar loaded "228x60+$((bar_x + 6))+$((bar_y + 6))" 1500; then
+    if holds_within 3 shows_change with_bar loaded "228x60+$((bar_x + 6))+$((bar_y + 6))" 1500; then
         click_at $((bar_x + 78)) $((bar_y + 24)) 1   # the second button: the ice turret
-        if wait_until 5 shows_change bought with_bar "$counter" 50; then
+        if holds_within 5 shows_change bought with_bar "$counter" 50; then
             bought="$tx $ty"
             break
         fi
@@ -117,9 +104,9 @@ convert laptop.ppm laptop.png
 
 press Escape
 paused_again() { park; shot paused2; darker paused2 bought "$sea"; }
-wait_until 5 paused_again || fail "Escape did not pause the game"
+await 5 "Escape did not pause the game" paused_again
 click_at 683 "$(line_y 2)" 1   # Save & Exit
-wait_until 10 back_in_menu || fail "Save & Exit did not lead back to the main menu"
+await 10 "Save & Exit did not lead back to the main menu" back_in_menu
 click_at 683 "$(line_y 2)" 1   # Exit
 expect_exit
 echo "laptop.sh: ok (turret bought on ($bought))"

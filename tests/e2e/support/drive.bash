@@ -52,6 +52,18 @@ await() {
     done
 }
 
+# As await, but for a caller with another way to go on: returns 1 when <check...>
+# never held within <seconds>.
+holds_within() {
+    local seconds=$1
+    shift
+    local deadline=$(($(milliseconds) + seconds * 1000))
+    until "$@"; do
+        [ "$(milliseconds)" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
 # Uncompressed screenshots: PNG compression would take most of the run's time.
 shot() { import -window root "$1.ppm" || fail "could not take screenshot $1"; }
 # Pixels that differ between two screenshots inside a region WxH+X+Y.
@@ -62,6 +74,12 @@ differing() {
     [[ "$count" =~ ^[0-9]+(\.[0-9]+)?(e\+[0-9]+)?$ ]] || fail "could not compare $1 and $2 in $3: $count"
     awk "BEGIN { printf \"%d\n\", $count }"
 }
+# Whether region <region> differs between screenshots <a> and <b> by more than
+# <pixels> (300 unless given).
+changed() { [ "$(differing "$1" "$2" "$3")" -gt "${4:-300}" ]; }
+# Parks the pointer, takes screenshot <name> and checks that <region> differs
+# from screenshot <before> by more than <pixels>.
+shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
 # The brightest value (0..1) of a screenshot inside a region.
 brightest() { convert -extract "$2" "$1.ppm" -format '%[fx:maxima]' info:; }
 has_white_title() { awk "BEGIN { exit !($(brightest "$1" "$2") > 0.9) }"; }
