@@ -9,40 +9,9 @@ source "$(dirname "$0")/support/setup.bash"
 e2e_setup save.sh "$@"
 
 e2e_drive 540 <<'DRIVER'
-# The main menu's title against the island's ground in a game.
-title=$(title_region)
-same_title() { [ "$(differing "$1" "$2" "$title")" -lt 50 ]; }
-different_title() { [ "$(differing "$1" "$2" "$title")" -gt 300 ]; }
-
 start_game
-snap main
-click_line "$new_game_line"
-click_line "$confirm_line"  # OK: a fresh island on Easy
-await_screen field "OK did not start a game" different_title main field
-
-# Monsters come 5 seconds after the start, and a screenshot takes a second or
-# more here, so the game is only photographed where it matters.
-# The centre block next to the altar is never water; try its corners until one is free of trees.
-bought=""
-for tile in "12 12" "9 9" "12 9" "9 12"; do
-    read -r tx ty <<< "$tile"
-    # shellcheck disable=SC2046  # "x y"
-    click_at $(tile_middle "$tx" "$ty") 3
-    snap with_bar
-    changed=$(differing field with_bar "$(build_bar_region "$tx" "$ty")")
-    if (( changed > 2000 )); then
-        turret_crop=$(tile_column_region "$tx" "$ty")
-        # shellcheck disable=SC2046  # "x y"
-        click_at $(build_button 2 "$tx" "$ty") 1  # the ice turret's button
-        snap with_turret
-        bought="$tx $ty"
-        break
-    fi
-done
-[[ -n "$bought" ]] || fail "no build bar opened on any tile next to the altar"
-read -r tx ty <<< "$bought"
-added=$(differing field with_turret "$turret_crop")
-(( added > 200 )) || fail "no turret appeared on tile ($tx, $ty) (only $added pixels changed)"
+start_fresh_game
+buy_ice_turret_next_to_altar
 
 # Pause and "Save & Exit".
 press Escape

@@ -220,3 +220,45 @@ expect_exit() {
     game=
     [ "$status" -eq 0 ] || fail "the game ended with status $status after Exit: $(cat game.err)"
 }
+
+# Whether the main menu's title region of screenshots <a> and <b> is the same, or
+# differs as it does between the menu and another screen.
+same_title() { [ "$(differing "$1" "$2" "$(title_region)")" -lt 50 ]; }
+different_title() { [ "$(differing "$1" "$2" "$(title_region)")" -gt 300 ]; }
+
+# From the main menu: "New Game", then "OK" for a fresh island on Easy. Leaves
+# the screenshots "main" (the menu) and "field" (the new game).
+start_fresh_game() {
+    snap main
+    click_line "$new_game_line"
+    click_line "$confirm_line"
+    await_screen field "OK did not start a game" different_title main field
+}
+
+# Buys an ice turret (100 crystals) on a corner of the centre block next to the
+# altar: the block is never water, but a tree may stand on a corner, so the
+# corners are tried until one opens a build bar. Monsters come 5 seconds after
+# the start and a screenshot takes a second or more here, so the game is only
+# photographed where it matters. Sets tx, ty, turret_crop (the tile's column)
+# and leaves the screenshot "with_turret".
+buy_ice_turret_next_to_altar() {
+    local tile bought=""
+    for tile in "12 12" "9 9" "12 9" "9 12"; do
+        read -r tx ty <<<"$tile"
+        # shellcheck disable=SC2046  # "x y"
+        click_at $(tile_middle "$tx" "$ty") 3
+        snap with_bar
+        if (( $(differing field with_bar "$(build_bar_region "$tx" "$ty")") > 2000 )); then
+            turret_crop=$(tile_column_region "$tx" "$ty")
+            # shellcheck disable=SC2046  # "x y"
+            click_at $(build_button 2 "$tx" "$ty") 1  # the ice turret's button
+            snap with_turret
+            bought=yes
+            break
+        fi
+    done
+    [ -n "$bought" ] || fail "no build bar opened on any tile next to the altar"
+    local added
+    added=$(differing field with_turret "$turret_crop")
+    (( added > 200 )) || fail "no turret appeared on tile ($tx, $ty) (only $added pixels changed)"
+}
