@@ -6,7 +6,7 @@
 #
 # With --test it also tests them under Wine on a virtual display, in a Wine
 # prefix of its own: the unit suite built for Windows, the end-to-end scripts
-# for the menus and the saved game against the zipped Shorewatch.exe, the zip's
+# for the menus, the saved game, selling, a whole battle and the records against the zipped Shorewatch.exe, the zip's
 # contents, and the installer (run silently, the installed game started once as a
 # new player, then uninstalled).
 # Usage: tools/windows.sh [--test]   (as root, for the install step)

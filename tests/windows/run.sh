@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tests the Windows game under Wine on virtual displays, in one Wine prefix made
 # for this run: the unit suite built for Windows, the end-to-end scripts for the
-# menus and the saved game against the zipped Shorewatch.exe, the zip's contents,
+# menus, the saved game, selling, a whole battle and the records against the zipped Shorewatch.exe, the zip's contents,
 # and the installer (silent install, one start of the installed game as a new
 # player, which ends with "Exit" and status 0, then a silent uninstall).
 # Usage: run.sh <build-windows folder> <zip> <installer>   (tools/windows.sh --test calls it)
@@ -98,8 +98,8 @@ done
 [ $unit_failed = no ] || fail "the unit suite failed under Wine"
 grep -h '^\[  PASSED  \]\|^\[==========\]' "$work"/unit-*.log
 
-echo "== End-to-end: the menus and the saved game, with the zipped game"
-for script in menus save; do
+echo "== End-to-end: menus, saved game, selling, a whole battle and the records, with the zipped game"
+for script in menus save sell battle records; do
   SHOREWATCH_EXE="$exe" bash "$root/tests/e2e/$script.sh" "$root/tests/windows/wine-game.sh" "$root"
 done
 rm -f "$roaming/Shorewatch"
