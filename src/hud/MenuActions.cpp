@@ -7,6 +7,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
+#include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
@@ -91,7 +92,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
-        case hudId::records: game.changeGameState(RecordsScreen); break;
+        case hudId::records: openRecords(game); break;
         case hudId::openOptions: openOptions(game); break;
         default: break;
     }
