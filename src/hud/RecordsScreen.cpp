@@ -160,7 +160,7 @@ std::string placeText(const RecordPlace& place, const std::string& difficultyNam
 
 std::string recordElementText(int element) {
     const ElementKind* kind = findElementKind(element);
-    return kind != nullptr ? kind->name : "-";
+    return kind != nullptr ? kind->name : "None";
 }
 
 std::string gameLengthText(int seconds) {

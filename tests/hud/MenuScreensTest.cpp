@@ -221,7 +221,8 @@ TEST_F(MenuScreensTest, Screenshots) {
         const char* file;
     };
     for (const Shot& shot : {Shot{MainMenu, 5, "main_menu.png"}, Shot{NewGameScreen, 1, "new_game.png"},
-                             Shot{Credits, 1, "credits.png"}, Shot{InGame, -1, "pause.png"}}) {
+                             Shot{Credits, 1, "credits.png"}, Shot{InGame, -1, "pause.png"},
+                             Shot{MainMenu, 6, "main_menu_gear.png"}, Shot{InGame, -7, "pause_gear.png"}}) {
         game.selectedItem = shot.selectedItem;
         game.window->clear(sf::Color::Black);
         game.drawSprite(0, 0, "bg", 3, 3, true, false);

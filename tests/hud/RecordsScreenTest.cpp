@@ -117,9 +117,9 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
     expectText(list.commands[at++], {"No games yet", 320, 420, 16, labelGrey});
     at = checkHeadings(list, at, 960, "Normal");
     const std::vector<std::vector<std::string>> normal = {
-        {"1.", "9000", "12", "340", "-", "4:05", "2026-11-01"},
-        {"2.", "396", "12", "340", "-", "4:05", "2026-12-16"},
-        {"3.", "52", "12", "340", "-", "4:05", "2026-12-16"},
+        {"1.", "9000", "12", "340", "None", "4:05", "2026-11-01"},
+        {"2.", "396", "12", "340", "None", "4:05", "2026-12-16"},
+        {"3.", "52", "12", "340", "None", "4:05", "2026-12-16"},
     };
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < fieldCount; ++k)
@@ -127,7 +127,7 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
                                              row == 2 ? gold : sf::Color::White});
     at = checkHeadings(list, at, 1600, "Hard");
     // Each game with its element: none, then Water, Fire, Ground and Air, round and round.
-    const char* const elements[] = {"-", "Water", "Fire", "Ground", "Air"};
+    const char* const elements[] = {"None", "Water", "Fire", "Ground", "Air"};
     for (int row = 0; row < 10; ++row) {
         const std::vector<std::string> texts = {std::to_string(row + 1) + ".", std::to_string(1000 - row),
                                                 std::to_string(row),           std::to_string(2 * row),
@@ -234,7 +234,7 @@ TEST_F(RecordsScreenTest, ElementsReadByName) {
         int element;
         const char* text;
     };
-    for (const Case& c : {Case{noElement, "-"}, Case{waterElement, "Water"}, Case{fireElement, "Fire"},
+    for (const Case& c : {Case{noElement, "None"}, Case{waterElement, "Water"}, Case{fireElement, "Fire"},
                           Case{groundElement, "Ground"}, Case{airElement, "Air"}})
         EXPECT_EQ(recordElementText(c.element), c.text) << c.element;
 }
@@ -270,18 +270,18 @@ TEST_F(RecordsScreenTest, Screenshots) {
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
     ScoreTable& table = game.records.table;
     const struct {
-        int difficulty, kills, crystals, seconds;
+        int difficulty, kills, crystals, element, seconds;
         const char* date;
     } games[] = {
-        {0, 31, 240, 412, "2026-12-01T18:03:11Z"},  {0, 12, 95, 201, "2026-12-02T09:15:40Z"},
-        {1, 64, 810, 1335, "2026-12-10T20:41:02Z"}, {1, 40, 355, 760, "2026-12-12T21:07:55Z"},
-        {1, 22, 130, 388, "2026-12-14T19:30:12Z"},  {1, 9, 20, 142, "2026-12-15T22:12:09Z"},
-        {2, 88, 1260, 2974, "2026-12-13T17:55:30Z"}, {2, 51, 600, 1502, "2026-12-16T05:56:23Z"},
-        {2, 47, 410, 1120, "2026-12-11T16:20:44Z"},
+        {0, 31, 240, waterElement, 412, "2026-12-01T18:03:11Z"}, {0, 12, 95, noElement, 201, "2026-12-02T09:15:40Z"},
+        {1, 64, 810, fireElement, 1335, "2026-12-10T20:41:02Z"}, {1, 40, 355, airElement, 760, "2026-12-12T21:07:55Z"},
+        {1, 22, 130, groundElement, 388, "2026-12-14T19:30:12Z"}, {1, 9, 20, noElement, 142, "2026-12-15T22:12:09Z"},
+        {2, 88, 1260, groundElement, 2974, "2026-12-13T17:55:30Z"}, {2, 51, 600, waterElement, 1502, "2026-12-16T05:56:23Z"},
+        {2, 47, 410, fireElement, 1120, "2026-12-11T16:20:44Z"},
     };
     for (const auto& g : games)
         table.add(g.difficulty, GameRecord{static_cast<long long>(totalScore(g.difficulty, g.kills, g.crystals)),
-                                           g.kills, g.crystals, noElement, g.seconds, g.date});
+                                           g.kills, g.crystals, g.element, g.seconds, g.date});
     game.monstersKilled = 51;
     game.crystalsEarned = 600;
     game.world->difficulty = 2;
@@ -303,6 +303,21 @@ TEST_F(RecordsScreenTest, Screenshots) {
         texture.create(1920, 1080);
         texture.update(*game.window);
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
+    }
+    // The same table on small windows, each at the pixel scale it fits.
+    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
+        Game small(size.x, size.y, automaticScale, false);
+        small.pointerOverride = sf::Vector2i(5, 5);
+        small.records.table = table;
+        small.gameState = RecordsScreen;
+        small.hud->updateHudElements(RecordsScreen);
+        small.drawBackdrop();
+        small.hud->drawRecords();
+        sf::Texture texture;
+        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+        texture.update(*small.window);
+        const std::string name = "/records_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
     }
 }
 
