@@ -6,7 +6,6 @@
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
-#include "hud/RecordsScreen.h"
 #include "sim/Rules.h"
 #include "sim/TurretAura.h"
 #include "world/Entity.h"
@@ -171,7 +170,7 @@ void Game::handleEvent(const sf::Event& e) {
         showDebugInfo = true;
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) openRecords(*this);
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) hud->openRecords();
     // The sell bar's one button answers to the key 1 as to a click.
     const bool keyOne = e.type == sf::Event::KeyPressed &&
                         (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);

@@ -55,8 +55,11 @@ public:
     bool takeOptionsKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    // R or the trophy on the main menu: the records through the wipe, the
+    // keyboard on their first line (hud/RecordsScreen.cpp, as the next one).
+    void openRecords();
     // Up, Down and Enter on the records screen; true when the key was the
-    // records' (hud/RecordsScreen.cpp). Escape leaves on its release, as on the other screens.
+    // records'. Escape leaves on its release, as on the other screens.
     bool takeRecordsKey(const sf::Event& event);
 
     Game* game;

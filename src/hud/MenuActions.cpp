@@ -7,7 +7,6 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
-#include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
@@ -92,7 +91,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
-        case hudId::records: openRecords(game); break;
+        case hudId::records: game.hud->openRecords(); break;
         case hudId::openOptions: openOptions(game); break;
         default: break;
     }

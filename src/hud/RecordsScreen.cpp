@@ -115,9 +115,9 @@ void carryOut(Game& game, int line) {
 
 }  // namespace
 
-void openRecords(Game& game) {
-    game.hud->recordsFocus = RecordsBackLine;
-    game.changeGameState(RecordsScreen);
+void Hud::openRecords() {
+    recordsFocus = RecordsBackLine;
+    game->changeGameState(RecordsScreen);
 }
 
 bool Hud::takeRecordsKey(const sf::Event& event) {

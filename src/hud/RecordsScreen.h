@@ -5,11 +5,7 @@
 #include "render/DrawList.h"
 #include "save/ScoreTable.h"
 
-class Game;
 class Hud;
-
-// R or the trophy on the main menu: the records through the wipe, the keyboard on their first line.
-void openRecords(Game& game);
 
 // What the records screen paints: the tint, a darker band behind the table,
 // "RECORDS", the three difficulties side by side with their ten best games
