@@ -22,5 +22,6 @@ int markedLine(int hovered, int focus) { return hovered >= 0 ? hovered : focus; 
 
 void addActionableLine(DrawList& list, const MenuGrid& grid, int top, const std::string& text, bool marked) {
     list.text(grid.windowCentreX, top, text, grid.textSize, sf::Color::White, true, "pixelmix");
-    if (marked) list.text(grid.windowCentreX, top, highlighted(text), grid.textSize, menuHighlightGrey, true, "pixelmix");
+    if (marked)
+        list.text(grid.windowCentreX, top, highlighted(text), grid.textSize, menuHighlightGrey, true, "pixelmix");
 }

@@ -81,7 +81,8 @@ ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 # The Play rows, four and five lines of 27 pixels below the window's centre
 # (640, 360) at scale 1.5: a click turns the health bars off, another sets games to start at x2.
 click_at $((wx + 640)) $((wy + 360 + 4 * 27 + 9)) 1
-wait_until 10 grep -qx 'healthBars=0' game.cfg || fail "a click on the health bars row did not write healthBars=0: $(cat game.cfg)"
+wait_until 10 grep -qx 'healthBars=0' game.cfg ||
+    fail "a click on the health bars row did not write healthBars=0: $(cat game.cfg)"
 click_at $((wx + 640)) $((wy + 360 + 5 * 27 + 9)) 1
 wait_until 10 grep -qx 'startSpeed=2' game.cfg || fail "a click on the start speed row did not write startSpeed=2"
 grep -qx 'width=1280' game.cfg || fail "the play rows lost the window's size"

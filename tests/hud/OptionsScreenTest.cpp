@@ -324,9 +324,9 @@ TEST(OptionsScreenFitTest, TheRowsAndTheTitleFitSmallWindows) {
         }
         const DrawList list = optionsDrawList(*game.hud);
         ASSERT_EQ(list.commands[1].name, "OPTIONS");
-        const sf::FloatRect title = game.drawText(static_cast<int>(list.commands[1].x), static_cast<int>(list.commands[1].y),
-                                                  "OPTIONS", list.commands[1].size, sf::Color::White, true, "arcade",
-                                                  false)
+        const DrawCommand& heading = list.commands[1];
+        const sf::FloatRect title = game.drawText(static_cast<int>(heading.x), static_cast<int>(heading.y), "OPTIONS",
+                                                  heading.size, sf::Color::White, true, "arcade", false)
                                         .getGlobalBounds();
         EXPECT_GE(title.top, 0);
         EXPECT_LT(title.top + title.height, game.hud->hudElements[0].rect.top) << "above the first row";

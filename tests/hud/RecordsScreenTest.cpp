@@ -276,7 +276,8 @@ TEST_F(RecordsScreenTest, Screenshots) {
         {0, 31, 240, waterElement, 412, "2026-12-01T18:03:11Z"}, {0, 12, 95, noElement, 201, "2026-12-02T09:15:40Z"},
         {1, 64, 810, fireElement, 1335, "2026-12-10T20:41:02Z"}, {1, 40, 355, airElement, 760, "2026-12-12T21:07:55Z"},
         {1, 22, 130, groundElement, 388, "2026-12-14T19:30:12Z"}, {1, 9, 20, noElement, 142, "2026-12-15T22:12:09Z"},
-        {2, 88, 1260, groundElement, 2974, "2026-12-13T17:55:30Z"}, {2, 51, 600, waterElement, 1502, "2026-12-16T05:56:23Z"},
+        {2, 88, 1260, groundElement, 2974, "2026-12-13T17:55:30Z"},
+        {2, 51, 600, waterElement, 1502, "2026-12-16T05:56:23Z"},
         {2, 47, 410, fireElement, 1120, "2026-12-11T16:20:44Z"},
     };
     for (const auto& g : games)
