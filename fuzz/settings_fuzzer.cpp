@@ -21,7 +21,7 @@ bool offered(const T (&values)[n], T value) {
 bool same(const SettingsParse& a, const SettingsParse& b) {
     if (a.complete != b.complete) return false;
     if (!a.complete) return true;
-    if (a.frameLimit != b.frameLimit || a.scale != b.scale) return false;
+    if (a.frameLimit != b.frameLimit || a.scale != b.scale || a.play != b.play) return false;
     for (int i = 0; i < 3; ++i)
         if (a.values[i] != b.values[i]) return false;
     return true;
@@ -38,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!same(parsed, parseSettings("# note\n" + text))) std::abort();
     if (!same(parsed, parseSettings(text + "\n# note\n"))) std::abort();
     if (!offered(frameLimits, parsed.frameLimit) || !offered(scales, parsed.scale)) std::abort();
+    if (!offered(startSpeeds, parsed.play.startSpeed)) std::abort();
     if (parsed.complete) {
         const DisplaySettings display = displaySettingsOf(parsed);
-        const SettingsParse again = parseSettings(settingsText(display));
-        if (!again.complete || displaySettingsOf(again) != display) std::abort();
+        const SettingsParse again = parseSettings(settingsText(display, parsed.play));
+        if (!again.complete || displaySettingsOf(again) != display || again.play != parsed.play) std::abort();
     }
     return 0;
 }

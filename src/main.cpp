@@ -9,8 +9,10 @@ int main() {
     SystemPlatform platform;
     int settings[3];
     DisplaySettings display;
-    loadSettings(settings, platform, &display);
+    PlaySettings play;
+    loadSettings(settings, platform, &display, &play);
     Game* game = new Game(display);
+    game->play = play;
     game->run();
     delete game;
     return 0;

@@ -149,6 +149,7 @@ void Game::handleEvent(const sf::Event& e) {
     }
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
+    if (hud->takeRecordsKey(e)) return;
     const bool inGame = gameState == InGame;
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
         if (selectedItem != 0) {
@@ -169,8 +170,7 @@ void Game::handleEvent(const sf::Event& e) {
         showDebugInfo = true;
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu)
-        changeGameState(RecordsScreen);
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) hud->openRecords();
     // The sell bar's one button answers to the key 1 as to a click.
     const bool keyOne = e.type == sf::Event::KeyPressed &&
                         (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);

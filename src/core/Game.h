@@ -81,7 +81,7 @@ public:
     void drawParticles();
     // The reach of the turret under the pointer or on the build bar's hovered button.
     void drawReach();
-    // A health bar over every wounded monster.
+    // A health bar over every wounded monster, unless the player turned them off.
     void drawHealthBars();
     void drawDebugInfo();
     // The black, the background and its tint and, in the game, the island's
@@ -112,7 +112,9 @@ public:
     sf::Event event{};
     // What the player asked of the display, as game.cfg holds it.
     DisplaySettings display;
-    // Where the options screen writes the display settings; empty until run(), so tests write nothing.
+    // How the battle is played: health bars, the speed a game starts at; game.cfg holds it too.
+    PlaySettings play;
+    // Where the options screen writes game.cfg; empty until run(), so tests write nothing.
     std::string displaySettingsPath;
     bool fullscreenMode;
     AssetManager assetManager;
@@ -136,7 +138,7 @@ public:
     int gameState = MainMenu;
     int selectedItem = 0;
     bool paused = false;
-    // Turns of the island per frame in a battle: 1, 2 or 3. Every battle starts at 1.
+    // Turns of the island per frame in a battle: 1, 2 or 3. Every battle starts at play.startSpeed.
     int speed = 1;
     static constexpr int fastestSpeed = 3;
     // Whether the window has the keyboard focus.

@@ -85,9 +85,22 @@ DrawList reachDrawList(const Game& game) {
     return list;
 }
 
+namespace {
+
+// The bars over the wounded monsters; none at all when the player turned them off.
+void fillHealthBars(const Game& game, DrawList& list) {
+    if (game.play.healthBars) {
+        fillHealthBarDrawList(*game.world, game.projection, list);
+    } else {
+        list.commands.clear();
+    }
+}
+
+}  // namespace
+
 DrawList healthBarDrawList(const Game& game) {
     DrawList list;
-    fillHealthBarDrawList(*game.world, game.projection, list);
+    fillHealthBars(game, list);
     return list;
 }
 
@@ -99,7 +112,7 @@ void Game::drawReach() {
 
 void Game::drawHealthBars() {
     DrawList& list = drawScratch.list;
-    fillHealthBarDrawList(*world, projection, list);
+    fillHealthBars(*this, list);
     drawList(list);
 }
 

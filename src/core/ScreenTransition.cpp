@@ -24,7 +24,7 @@ void drawBlack(sf::RenderWindow& window, double left, double width, double heigh
 void Game::changeGameState(int state) {
     if (state == InGame) {
         time = 0;
-        speed = 1;
+        speed = play.startSpeed;
     }
     if (screenTransition != 0 && screenTransitionPhase != closing && screenTransitionPhase != covered) {
         // The new screen is already showing through the opening bars: run this

@@ -76,6 +76,16 @@ float scaleNamed(const std::string& text) {
     return scales[0];
 }
 
+// healthBars=1 or 0; anything else keeps the bars, as a file without the key does.
+bool healthBarsNamed(const std::string& text) { return withoutCarriageReturn(text) != "0"; }
+
+int startSpeedNamed(const std::string& text) {
+    const std::string value = withoutCarriageReturn(text);
+    for (const int speed : startSpeeds)
+        if (value == std::to_string(speed)) return speed;
+    return startSpeeds[0];
+}
+
 }  // namespace
 
 int largestWindowSide() {
@@ -116,6 +126,10 @@ SettingsParse parseSettings(const std::string& text) {
             result.frameLimit = frameLimitNamed(valueAfter(line, 11));
         } else if (startsWith(line, "scale=")) {
             result.scale = scaleNamed(valueAfter(line, 6));
+        } else if (startsWith(line, "healthBars=")) {
+            result.play.healthBars = healthBarsNamed(valueAfter(line, 11));
+        } else if (startsWith(line, "startSpeed=")) {
+            result.play.startSpeed = startSpeedNamed(valueAfter(line, 11));
         }
     }
     result.complete = !broken && keyLines == 3 && seen[0] && seen[1] && seen[2];
@@ -151,21 +165,22 @@ DisplaySettings displaySettingsOf(const SettingsParse& parsed) {
     return display;
 }
 
-std::string settingsText(const DisplaySettings& display) {
+std::string settingsText(const DisplaySettings& display, const PlaySettings& play) {
     const std::string defaults = defaultSettingsText();
     const std::string keys = "width=" + std::to_string(display.width) + "\nheight=" + std::to_string(display.height) +
                              "\nfullscreenMode=" + (display.fullscreen ? "true" : "false") + "\n";
     return defaults.substr(0, defaults.find("width=")) + keys + "frameLimit=" + frameLimitName(display.frameLimit) +
-           "\nscale=" + scaleName(display.scale) + "\n";
+           "\nscale=" + scaleName(display.scale) + "\nhealthBars=" + (play.healthBars ? "1" : "0") +
+           "\nstartSpeed=" + std::to_string(play.startSpeed) + "\n";
 }
 
-bool saveDisplaySettings(const DisplaySettings& display, const std::string& path) {
-    return writeFileAtomically(path, settingsText(display));
+bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path) {
+    return writeFileAtomically(path, settingsText(display, play));
 }
 
 // Only returns when the settings are complete, or when the platform's exit
 // returned, as in tests.
-void loadSettings(int* settings, Platform& platform, DisplaySettings* display) {
+void loadSettings(int* settings, Platform& platform, DisplaySettings* display, PlaySettings* play) {
     std::ifstream file(settingsFileName);
     if (!file.is_open()) {
         std::cout << "ERROR: game.cfg doesn't exist. Creating new one..." << std::flush;
@@ -189,6 +204,7 @@ void loadSettings(int* settings, Platform& platform, DisplaySettings* display) {
         settings[i] = parsed.values[i];
     }
     if (display != nullptr) *display = displaySettingsOf(parsed);
+    if (play != nullptr) *play = parsed.play;
 }
 
 void createNewSettingsFile(Platform& platform) {

@@ -14,14 +14,32 @@ constexpr int verticalSyncFrameLimit = 0;
 constexpr int frameLimits[] = {240, 144, 60, verticalSyncFrameLimit};
 constexpr float scales[] = {automaticScale, 2.0f, 1.5f, 1.0f};
 
+// The speeds a game may start at; any other value of startSpeed is read as the
+// default, the first one.
+constexpr int startSpeeds[] = {1, 2, 3};
+
+// How the battle is played, as the options' Play rows set it: whether wounded
+// monsters carry health bars, and the speed every new or loaded game starts at.
+struct PlaySettings {
+    bool healthBars = true;
+    int startSpeed = startSpeeds[0];
+
+    bool operator==(const PlaySettings& other) const {
+        return healthBars == other.healthBars && startSpeed == other.startSpeed;
+    }
+    bool operator!=(const PlaySettings& other) const { return !(*this == other); }
+};
+
 // The display settings read from game.cfg: width, height, full screen (1 or 0).
-// Two optional keys follow them, which versions before the options screen
-// ignore: frameLimit (240, 144, 60 or vsync) and scale (auto, 2, 1.5 or 1).
+// Optional keys follow them, which versions before the options screen ignore:
+// frameLimit (240, 144, 60 or vsync), scale (auto, 2, 1.5 or 1), healthBars
+// (1 or 0) and startSpeed (1, 2 or 3).
 struct SettingsParse {
     int values[3] = {0, 0, 0};
     bool complete = false;  // exactly one valid line for each of the three keys
     int frameLimit = frameLimits[0];
     float scale = automaticScale;
+    PlaySettings play;
 };
 
 // No window side is ever larger than this, whatever the graphics driver allows.
@@ -52,10 +70,10 @@ struct DisplaySettings {
 // The settings a complete parse stands for.
 DisplaySettings displaySettingsOf(const SettingsParse& parsed);
 // The text of game.cfg holding these settings: the default file's comments and
-// three keys, then the two optional keys.
-std::string settingsText(const DisplaySettings& display);
+// three keys, then the optional keys, every one of them.
+std::string settingsText(const DisplaySettings& display, const PlaySettings& play);
 // Replaces game.cfg (or the file at path) whole and atomically; false when it could not be written.
-bool saveDisplaySettings(const DisplaySettings& display, const std::string& path = "game.cfg");
+bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path = "game.cfg");
 
 // Reads the text of a settings file; never touches the disk.
 SettingsParse parseSettings(const std::string& text);
@@ -66,7 +84,7 @@ std::string defaultSettingsText();
 // size that does not fit, see windowSizeFits, is unusable too) it
 // rewrites it through createNewSettingsFile, which ends the process. Only returns
 // when the settings are complete, or when the platform's exit returned, as in tests.
-// With display given, it receives the complete settings, the optional keys too.
-void loadSettings(int* settings, Platform& platform, DisplaySettings* display = nullptr);
+// With display and play given, they receive the complete settings, the optional keys too.
+void loadSettings(int* settings, Platform& platform, DisplaySettings* display = nullptr, PlaySettings* play = nullptr);
 // Writes the default game.cfg, shows the message box and ends the process with status 0.
 void createNewSettingsFile(Platform& platform);

@@ -55,12 +55,20 @@ public:
     bool takeOptionsKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    // R or the trophy on the main menu: the records through the wipe, the
+    // keyboard on their first line (hud/RecordsScreen.cpp, as the next one).
+    void openRecords();
+    // Up, Down and Enter on the records screen; true when the key was the
+    // records'. Escape leaves on its release, as on the other screens.
+    bool takeRecordsKey(const sf::Event& event);
 
     Game* game;
     std::vector<hudElement> hudElements;
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;
+    // The records screen's line the keyboard is on (RecordsLine).
+    int recordsFocus = RecordsBackLine;
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;

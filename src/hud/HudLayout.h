@@ -127,9 +127,26 @@ sf::FloatRect gearArea(int windowWidth, float scale);
 
 // The options screen's rows, top to bottom. A row's element id is its index
 // plus one; it sits on the menu grid's line lineOfOptionRow(row).
-enum OptionRow { ScreenRow, SizeRow, FrameCapRow, PixelScaleRow, EffectsRow, MusicRow, SoundRow, BackRow, optionRows };
+// Display first, then Sound, then Play.
+enum OptionRow {
+    ScreenRow,
+    SizeRow,
+    FrameCapRow,
+    PixelScaleRow,
+    EffectsRow,
+    MusicRow,
+    SoundRow,
+    HealthBarsRow,
+    StartSpeedRow,
+    BackRow,
+    optionRows
+};
 constexpr int lineOfOptionRow(int row) { return row - 3; }
 constexpr int optionRowId(int row) { return row + 1; }
+
+// The records screen's actionable lines, top to bottom: "Back" is the one. A
+// line's element id is its index plus one (Back's is hudId::leaveScreen).
+enum RecordsLine { RecordsBackLine, recordsLines };
 
 // Where the options screen stands: the row the keyboard is on, and whether it
 // was opened from the pause screen, over the paused battle, rather than

@@ -91,7 +91,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
-        case hudId::records: game.changeGameState(RecordsScreen); break;
+        case hudId::records: game.hud->openRecords(); break;
         case hudId::openOptions: openOptions(game); break;
         default: break;
     }

@@ -35,13 +35,13 @@ struct MenuPainter {
         if (hud.game->selectedItem == id) this->line(highlighted(label), line, menuHighlightGrey);
     }
 
-    // The options' gear in the top right corner.
-    void gear() {
+    // The options' gear in the top right corner, lit while the pointer is on it (the element `id`).
+    void gear(int id) {
         const Game& game = *hud.game;
         const sf::FloatRect area = gearArea(game.windowWidth, game.projection.scale);
         const float scale = game.projection.scale;
         const float inset = (area.width - gearTexels * scale) / 2;
-        list.sprite(area.left + inset, area.top + inset, "gear", scale, scale);
+        list.sprite(area.left + inset, area.top + inset, game.selectedItem == id ? "gear_lit" : "gear", scale, scale);
     }
 
     // A clickable line: the plain white label, and its highlight over it.
@@ -72,7 +72,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.overlay();
     paint.title("SHOREWATCH", hud.grid.titleTop());
     for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
-    paint.gear();
+    paint.gear(hudId::openOptions);
     paint.cornerButton("trophy", recordsButtonSlot, hudId::records, "Records");
     return paint.list;
 }
@@ -122,7 +122,7 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
-    paint.gear();
+    paint.gear(hudId::openOptionsFromPause);
     return paint.list;
 }
 

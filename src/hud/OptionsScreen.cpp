@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/MenuFocus.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ DisplaySettings shownDisplay(const Game& game) {
     return display;
 }
 
+// game.cfg holds the display and the play settings: both are written, whichever changed.
+void saveGameSettings(const Game& game) {
+    if (!game.displaySettingsPath.empty()) saveSettings(game.display, game.play, game.displaySettingsPath);
+}
+
 void changeDisplay(Game& game, int row, int step) {
     DisplaySettings wanted = shownDisplay(game);
     switch (row) {
@@ -91,7 +97,7 @@ void changeDisplay(Game& game, int row, int step) {
             return;
     }
     game.applyDisplay(wanted);
-    if (!game.displaySettingsPath.empty()) saveDisplaySettings(game.display, game.displaySettingsPath);
+    saveGameSettings(game);
 }
 
 void changeSound(Game& game, int row, int step) {
@@ -100,6 +106,15 @@ void changeSound(Game& game, int row, int step) {
     if (row == MusicRow) wanted.music = steppedVolume(wanted.music, step);
     if (row == SoundRow) wanted.muted = !wanted.muted;
     game.sound.changeSettings(wanted);
+}
+
+// The health bars show or hide from the next frame; the start speed is the next game's.
+void changePlay(Game& game, int row, int step) {
+    if (row == HealthBarsRow) game.play.healthBars = !game.play.healthBars;
+    if (row == StartSpeedRow)
+        game.play.startSpeed =
+            stepped(std::vector<int>(std::begin(startSpeeds), std::end(startSpeeds)), game.play.startSpeed, step);
+    saveGameSettings(game);
 }
 
 // The row under the pointer; none (-1) when the pointer is on no row.
@@ -150,6 +165,8 @@ std::string optionRowText(const Game& game, int row) {
         case EffectsRow: return "Effects volume: " + std::to_string(sound.effects);
         case MusicRow: return "Music volume: " + std::to_string(sound.music);
         case SoundRow: return std::string("Sound: ") + (sound.muted ? "Muted" : "On");
+        case HealthBarsRow: return std::string("Health bars: ") + (game.play.healthBars ? "On" : "Off");
+        case StartSpeedRow: return "Games start at: x" + std::to_string(game.play.startSpeed);
         case BackRow: return "Back";
         default: return "";
     }
@@ -160,7 +177,9 @@ void changeOption(Game& game, int row, int step) {
         leaveOptions(game);
         return;
     }
-    if (row >= EffectsRow) {
+    if (row >= HealthBarsRow) {
+        changePlay(game, row, step);
+    } else if (row >= EffectsRow) {
         changeSound(game, row, step);
     } else {
         changeDisplay(game, row, step);
@@ -192,12 +211,13 @@ bool takeKey(Game& game, const sf::Event& event) {
     }
     if (!pressed) return false;
     int& focus = game.hud->options.focus;
-    switch (key) {
-        case sf::Keyboard::Up: focus = (focus + optionRows - 1) % optionRows; return true;
-        case sf::Keyboard::Down: focus = (focus + 1) % optionRows; return true;
-        case sf::Keyboard::Left: changeOption(game, focus, -1); return true;
-        case sf::Keyboard::Right:
-        case sf::Keyboard::Enter: changeOption(game, focus, +1); return true;
+    const MenuKey menuKey = menuKeyOf(key);
+    switch (menuKey) {
+        case MenuKey::Up:
+        case MenuKey::Down: focus = movedFocus(focus, optionRows, menuKey); return true;
+        case MenuKey::Left: changeOption(game, focus, -1); return true;
+        case MenuKey::Right:
+        case MenuKey::Enter: changeOption(game, focus, +1); return true;
         default: return false;
     }
 }
@@ -233,14 +253,8 @@ DrawList optionsDrawList(const Hud& hud) {
     // One empty line between the title and the first row.
     list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(0) - 1) - grid.titleSize / 2, "OPTIONS",
               grid.titleSize, sf::Color::White, true, "arcade");
-    const int hovered = hoveredRow(game);
-    const int marked = hovered >= 0 ? hovered : hud.options.focus;
-    for (int row = 0; row < optionRows; ++row) {
-        const std::string text = optionRowText(game, row);
-        const int top = grid.lineTop(lineOfOptionRow(row));
-        list.text(grid.windowCentreX, top, text, grid.textSize, sf::Color::White, true, "pixelmix");
-        if (row == marked)
-            list.text(grid.windowCentreX, top, highlighted(text), grid.textSize, menuHighlightGrey, true, "pixelmix");
-    }
+    const int marked = markedLine(hoveredRow(game), hud.options.focus);
+    for (int row = 0; row < optionRows; ++row)
+        addActionableLine(list, grid, grid.lineTop(lineOfOptionRow(row)), optionRowText(game, row), row == marked);
     return list;
 }

@@ -23,7 +23,8 @@ void leaveOptions(Game& game);
 std::string optionRowText(const Game& game, int row);
 // Moves the row's setting one step forward (+1) or back (-1), round and round.
 // A display change applies at once (game.cfg is written), a sound change is
-// heard at once (sound.cfg is written); "Back" leaves.
+// heard at once (sound.cfg is written), a play change holds from the next frame
+// (health bars) or the next game (its start speed; game.cfg is written); "Back" leaves.
 void changeOption(Game& game, int row, int step);
 
 // A click on the options' element with this id.

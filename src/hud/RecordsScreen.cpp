@@ -4,8 +4,11 @@
 #include <array>
 
 #include "core/Game.h"
+#include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/MenuFocus.h"
+#include "sim/Elements.h"
 
 namespace {
 
@@ -15,12 +18,13 @@ struct Field {
     const char* heading;
     float offset;
 };
-constexpr std::array<Field, 6> fields{{{"#", -13.5f},
-                                       {"Score", -8.5f},
-                                       {"Kills", -3.5f},
-                                       {"Crystals", 1.5f},
-                                       {"Time", 6.5f},
-                                       {"Date", 12.5f}}};
+constexpr std::array<Field, 7> fields{{{"#", -17.5f},
+                                       {"Score", -12.5f},
+                                       {"Kills", -7.5f},
+                                       {"Crystals", -2.5f},
+                                       {"Element", 3.5f},
+                                       {"Time", 9.0f},
+                                       {"Date", 15.0f}}};
 
 // The table is centred on the window's middle: ten rows of the small text,
 // the field headings above them, the difficulty's name above those, and the
@@ -48,8 +52,9 @@ struct RecordsLayout {
 };
 
 std::array<std::string, fields.size()> fieldTexts(int place, const GameRecord& record) {
-    return {std::to_string(place) + ".",         std::to_string(record.score),  std::to_string(record.kills),
-            std::to_string(record.crystals),     gameLengthText(record.seconds), record.date.substr(0, 10)};
+    return {std::to_string(place) + ".",        std::to_string(record.score),    std::to_string(record.kills),
+            std::to_string(record.crystals),    recordElementText(record.element), gameLengthText(record.seconds),
+            record.date.substr(0, 10)};
 }
 
 void addDifficulty(DrawList& list, const Hud& hud, const RecordsLayout& layout, int difficulty) {
@@ -95,7 +100,36 @@ std::string ordinal(int number) {
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
+// The line under the pointer; none (-1) when the pointer is on no line.
+int hoveredLine(const Game& game) {
+    const int line = game.selectedItem - 1;
+    return line >= 0 && line < recordsLines ? line : -1;
+}
+
+// Enter on a line: "Back" leads to the main menu, with the click a click on it makes.
+void carryOut(Game& game, int line) {
+    if (line != RecordsBackLine) return;
+    game.sound.play(SoundId::MenuClick);
+    game.changeGameState(MainMenu);
+}
+
 }  // namespace
+
+void Hud::openRecords() {
+    recordsFocus = RecordsBackLine;
+    game->changeGameState(RecordsScreen);
+}
+
+bool Hud::takeRecordsKey(const sf::Event& event) {
+    if (game->gameState != RecordsScreen || event.type != sf::Event::KeyPressed) return false;
+    const MenuKey key = menuKeyOf(event.key.code);
+    switch (key) {
+        case MenuKey::Up:
+        case MenuKey::Down: recordsFocus = movedFocus(recordsFocus, recordsLines, key); return true;
+        case MenuKey::Enter: carryOut(*game, recordsFocus); return true;
+        default: return false;
+    }
+}
 
 DrawList recordsDrawList(const Hud& hud) {
     const Game& game = *hud.game;
@@ -114,17 +148,19 @@ DrawList recordsDrawList(const Hud& hud) {
                   "scores.cfg could not be read: it was kept as " + *game.records.keptAsideAs +
                       " and a new table begins.",
                   layout.textSize(), recordGold, true, "pixelmix");
-    list.text(grid.windowCentreX, grid.lineTop(confirmLine), "Back", grid.textSize, sf::Color::White, true,
-              "pixelmix");
-    if (game.selectedItem == hudId::leaveScreen)
-        list.text(grid.windowCentreX, grid.lineTop(confirmLine), highlighted("Back"), grid.textSize, menuHighlightGrey,
-                  true, "pixelmix");
+    const int marked = markedLine(hoveredLine(game), hud.recordsFocus);
+    addActionableLine(list, grid, grid.lineTop(confirmLine), "Back", marked == RecordsBackLine);
     return list;
 }
 
 std::string placeText(const RecordPlace& place, const std::string& difficultyName) {
     if (place.place == 1) return "New best on " + difficultyName + "!";
     return ordinal(place.place) + " on " + difficultyName;
+}
+
+std::string recordElementText(int element) {
+    const ElementKind* kind = findElementKind(element);
+    return kind != nullptr ? kind->name : "None";
 }
 
 std::string gameLengthText(int seconds) {

@@ -8,13 +8,17 @@
 class Hud;
 
 // What the records screen paints: the tint, a darker band behind the table,
-// "RECORDS", the three difficulties side by side with their ten best games (the newest record in gold), a note
-// when an unreadable scores.cfg was put aside, and "Back". Hud::drawRecords
+// "RECORDS", the three difficulties side by side with their ten best games
+// (each with its element, "None" for a game without; the newest record in gold),
+// a note when an unreadable scores.cfg was put aside, and "Back", marked
+// "> Back <" while the pointer or the keyboard is on it. Hud::drawRecords
 // draws exactly this list.
 DrawList recordsDrawList(const Hud& hud);
 
 // Where a game landed, as the score screen says it: "New best on Normal!",
 // "2nd on Easy", "3rd on Hard", "10th on Normal".
 std::string placeText(const RecordPlace& place, const std::string& difficultyName);
+// A record's element as its column shows it: the element's name, "None" for a game without.
+std::string recordElementText(int element);
 // A game's length as minutes and seconds, with hours when it has them: "4:05", "1:02:03".
 std::string gameLengthText(int seconds);

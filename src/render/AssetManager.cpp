@@ -30,7 +30,9 @@ const SpriteRow spriteTable[] = {
     {"overlay", true, "", 0, 0, 0, 0},
     {"gem", true, "", 0, 0, 0, 0},
     {"heart", true, "", 0, 0, 0, 0},
-    {"gear", true, "", 0, 0, 0, 0},
+    // The options' gear, and the same gear lit for when the pointer is on it.
+    {"gear", false, "", 0, 0, 16, 16},
+    {"gear", false, "lit", 16, 0, 16, 16},
     {"main_base", true, "", 0, 0, 0, 0},
     {"mine", true, "", 0, 0, 0, 0},
     {"tree", true, "", 0, 0, 0, 0},

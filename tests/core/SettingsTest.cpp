@@ -275,7 +275,7 @@ TEST(SettingsTest, WrittenSettingsReadBackWholeAndStayReadableByOlderVersions) {
     synced.frameLimit = verticalSyncFrameLimit;
     synced.scale = 1.0f;
     for (const DisplaySettings& display : {DisplaySettings{}, windowed, synced}) {
-        const std::string text = settingsText(display);
+        const std::string text = settingsText(display, PlaySettings{});
         const SettingsParse parsed = parseSettings(text);
         ASSERT_TRUE(parsed.complete) << text;
         EXPECT_EQ(displaySettingsOf(parsed), display) << text;
@@ -288,9 +288,9 @@ TEST(SettingsTest, WrittenSettingsReadBackWholeAndStayReadableByOlderVersions) {
         // The default file's comments stay at the top.
         EXPECT_EQ(text.substr(0, 200), defaultSettingsText().substr(0, 200));
     }
-    EXPECT_NE(settingsText(windowed).find("\nframeLimit=60\nscale=1.5\n"), std::string::npos);
-    EXPECT_NE(settingsText(synced).find("\nframeLimit=vsync\nscale=1\n"), std::string::npos);
-    EXPECT_NE(settingsText(DisplaySettings{}).find("\nscale=auto\n"), std::string::npos);
+    EXPECT_NE(settingsText(windowed, PlaySettings{}).find("\nframeLimit=60\nscale=1.5\n"), std::string::npos);
+    EXPECT_NE(settingsText(synced, PlaySettings{}).find("\nframeLimit=vsync\nscale=1\n"), std::string::npos);
+    EXPECT_NE(settingsText(DisplaySettings{}, PlaySettings{}).find("\nscale=auto\n"), std::string::npos);
 }
 
 TEST(SettingsTest, SavedDisplaySettingsReplaceTheFileWhole) {
@@ -300,8 +300,8 @@ TEST(SettingsTest, SavedDisplaySettingsReplaceTheFileWhole) {
     display.width = 1280;
     display.height = 720;
     display.fullscreen = false;
-    ASSERT_TRUE(saveDisplaySettings(display));
-    EXPECT_EQ(readFile("game.cfg"), settingsText(display));
+    ASSERT_TRUE(saveSettings(display, PlaySettings{}));
+    EXPECT_EQ(readFile("game.cfg"), settingsText(display, PlaySettings{}));
     int settings[3] = {0, 0, 0};
     RecordingPlatform platform;
     DisplaySettings loaded;
@@ -313,4 +313,79 @@ TEST(SettingsTest, SavedDisplaySettingsReplaceTheFileWhole) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.path().filename() != "assets";
     EXPECT_EQ(files, 1);
+}
+
+TEST(SettingsTest, ThePlayKeysAreOptionalAndReadOnlyAsOffered) {
+    const std::string keys = "width=1280\nheight=720\nfullscreenMode=false\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool healthBars;
+        int startSpeed;
+    };
+    const std::vector<Case> cases = {
+        {"a file of today without them: bars on, x1", keys, true, 1},
+        {"the default file", defaultSettingsText(), true, 1},
+        {"bars off, x3", keys + "healthBars=0\nstartSpeed=3\n", false, 3},
+        {"bars on, x2, before the three keys", "startSpeed=2\nhealthBars=1\n" + keys, true, 2},
+        {"line ends of Windows", "width=800\r\nheight=600\r\nfullscreenMode=true\r\nhealthBars=0\r\nstartSpeed=2\r\n",
+         false, 2},
+        {"values not offered read as the defaults", keys + "healthBars=no\nstartSpeed=4\n", true, 1},
+        {"nor near misses", keys + "healthBars=00\nstartSpeed=02\n", true, 1},
+        {"nor empty values", keys + "healthBars=\nstartSpeed=\n", true, 1},
+        {"nor another separator", keys + "healthBars:0\nstartSpeed 3\n", true, 1},
+        {"nor speeds out of range", keys + "startSpeed=0\nstartSpeed=-1\n", true, 1},
+        {"the last line counts", keys + "healthBars=0\nhealthBars=1\nstartSpeed=3\nstartSpeed=2\n", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsParse parsed = parseSettings(c.text);
+        EXPECT_TRUE(parsed.complete);
+        EXPECT_EQ(parsed.play.healthBars, c.healthBars);
+        EXPECT_EQ(parsed.play.startSpeed, c.startSpeed);
+    }
+    // They never make a file complete on their own, nor count among the three keys.
+    EXPECT_FALSE(parseSettings("healthBars=0\nstartSpeed=2\nwidth=800\nheight=600\n").complete);
+}
+
+TEST(SettingsTest, ThePlayKeysAreWrittenWithTheDisplayAndReadBack) {
+    DisplaySettings windowed;
+    windowed.width = 1280;
+    windowed.height = 720;
+    windowed.fullscreen = false;
+    windowed.frameLimit = 144;
+    for (const PlaySettings& play : {PlaySettings{}, PlaySettings{false, 3}, PlaySettings{true, 2}}) {
+        SCOPED_TRACE(testing::Message() << play.healthBars << " " << play.startSpeed);
+        const std::string text = settingsText(windowed, play);
+        const SettingsParse parsed = parseSettings(text);
+        ASSERT_TRUE(parsed.complete) << text;
+        EXPECT_EQ(parsed.play, play) << text;
+        EXPECT_EQ(displaySettingsOf(parsed), windowed) << text;
+        // Older readers see their three keys once, as before.
+        int oldKeyLines = 0;
+        for (const std::string& line : linesOf(text))
+            for (const char* key : {"width", "height", "fullscreenMode"})
+                if (line.rfind(key, 0) == 0) ++oldKeyLines;
+        EXPECT_EQ(oldKeyLines, 3) << text;
+    }
+    EXPECT_NE(settingsText(windowed, PlaySettings{false, 3}).find("\nhealthBars=0\nstartSpeed=3\n"), std::string::npos);
+    EXPECT_NE(settingsText(windowed, PlaySettings{}).find("\nhealthBars=1\nstartSpeed=1\n"), std::string::npos);
+
+    // Through the file: saved whole, and loaded into both.
+    ScopedWorkingDirectory folder;
+    ASSERT_TRUE(saveSettings(windowed, PlaySettings{false, 2}));
+    int settings[3] = {0, 0, 0};
+    RecordingPlatform platform;
+    DisplaySettings display;
+    PlaySettings play;
+    loadSettings(settings, platform, &display, &play);
+    EXPECT_TRUE(platform.exitStatuses.empty());
+    EXPECT_EQ(display, windowed);
+    EXPECT_EQ(play, (PlaySettings{false, 2}));
+
+    // A file of today, without them, loads as the game always played.
+    writeFile("game.cfg", defaultSettingsText());
+    play = PlaySettings{false, 3};
+    loadSettings(settings, platform, &display, &play);
+    EXPECT_EQ(play, PlaySettings{});
 }

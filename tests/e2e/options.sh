@@ -2,8 +2,8 @@
 # The options screen with the real game: O on the main menu opens it through
 # the wipe; clicks on its size row step the 1920 x 1080 window round the common
 # sizes to 1280 x 720. Each step makes the window anew at once, without a
-# restart, and rewrites game.cfg. "Back" leads to the main menu, laid out for
-# the new window, whose "Exit" ends the game with status 0.
+# restart, and rewrites game.cfg; so do clicks on the Play rows. "Back" leads to
+# the main menu, laid out for the new window, whose "Exit" ends the game with status 0.
 # Usage: options.sh <shorewatch binary> <repository root>
 # With SHOREWATCH_SCREENSHOTS=<folder> the options screen is kept there as options.png.
 set -euo pipefail
@@ -78,12 +78,21 @@ grep -qx 'frameLimit=240' game.cfg || fail "game.cfg lacks the frame cap"
 grep -qx 'scale=auto' game.cfg || fail "game.cfg lacks the pixel scale"
 ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
-# "Back", four lines of 27 pixels below the window's centre (640, 360) at scale
-# 1.5, leads to the main menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
+# The Play rows, four and five lines of 27 pixels below the window's centre
+# (640, 360) at scale 1.5: a click turns the health bars off, another sets games to start at x2.
 click_at $((wx + 640)) $((wy + 360 + 4 * 27 + 9)) 1
+wait_until 10 grep -qx 'healthBars=0' game.cfg ||
+    fail "a click on the health bars row did not write healthBars=0: $(cat game.cfg)"
+click_at $((wx + 640)) $((wy + 360 + 5 * 27 + 9)) 1
+wait_until 10 grep -qx 'startSpeed=2' game.cfg || fail "a click on the start speed row did not write startSpeed=2"
+grep -qx 'width=1280' game.cfg || fail "the play rows lost the window's size"
+
+# "Back", six lines below the centre, leads to the main menu, laid out for
+# 1280 x 720: "Exit" is two lines below the centre.
+click_at $((wx + 640)) $((wy + 360 + 6 * 27 + 9)) 1
 small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
 wait_until 10 small_menu || fail "Back did not lead to the main menu in the small window"
 click_at $((wx + 640)) $((wy + 360 + 2 * 27 + 9)) 1
 expect_exit
-echo "options.sh: ok (the window went to 1280x720 and game.cfg followed)"
+echo "options.sh: ok (the window went to 1280x720, the play rows changed, and game.cfg followed)"
 DRIVER

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameDrawing.h"
 #include "core/GameState.h"
 #include "hud/Feedback.h"
 #include "hud/GameHud.h"
@@ -128,4 +129,15 @@ TEST_F(FeedbackOnScreenTest, HealthBarsOnlyOverWoundedMonsters) {
     const sf::Vector2i corner = game.projection.tileCornerPixels(7, 3);
     EXPECT_FLOAT_EQ(list.commands[0].x, corner.x + 9 * s);
     EXPECT_FLOAT_EQ(list.commands[0].y, corner.y - (7 + 6) * s);
+}
+
+// The options' Play row turns the bars off: then the game draws none, however wounded the monsters.
+TEST_F(FeedbackOnScreenTest, NoHealthBarsWhileThePlayerHasThemOff) {
+    Enemy* slime = addMonster(5, 5, "slime", 8);
+    slime->health = 1;
+    ASSERT_EQ(healthBarDrawList(game).commands.size(), 2u) << "on, as a game.cfg without the key has them";
+    game.play.healthBars = false;
+    EXPECT_TRUE(healthBarDrawList(game).commands.empty());
+    game.play.healthBars = true;
+    EXPECT_EQ(healthBarDrawList(game).commands.size(), 2u);
 }

@@ -59,7 +59,7 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     text << file.rdbuf();
     const std::string page = text.str();
     ASSERT_FALSE(page.empty());
-    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift"}) {
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
     }
 }

@@ -129,7 +129,7 @@ TEST_F(MenuScreensTest, NothingIsHighlightedWhenThePointerIsOnNoLine) {
         int state;
         int absentId;
     };
-    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 6}, Case{NewGameScreen, 4},
+    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 8}, Case{NewGameScreen, 4},
                           Case{NewGameScreen, -3}, Case{Credits, 3}, Case{InGame, 1}}) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.absentId);
         EXPECT_TRUE(differences(render(c.state, 0), render(c.state, c.absentId)).empty());
@@ -149,7 +149,6 @@ TEST_F(MenuScreensTest, HoveredTrophyIsLitAndNamed) {
     EXPECT_FLOAT_EQ(trophy.scaleY, 2);
 
     const sf::Image plain = render(MainMenu, 0);
-    EXPECT_TRUE(differences(plain, render(MainMenu, 6)).empty());
     const Box changed = differences(plain, render(MainMenu, 7));
     ASSERT_FALSE(changed.empty());
     const sf::FloatRect name =
@@ -158,6 +157,28 @@ TEST_F(MenuScreensTest, HoveredTrophyIsLitAndNamed) {
     EXPECT_NEAR(changed.right + 1, std::max(1860.0f, name.left + name.width), 1);
     EXPECT_EQ(changed.top, 12);
     EXPECT_NEAR(changed.bottom + 1, name.top + name.height, 2);
+}
+
+// The gear lights up under the pointer, on the main menu and on the pause
+// screen, and nothing changes outside its own slot (1868, 12, 40 x 40).
+TEST_F(MenuScreensTest, HoveredGearIsLit) {
+    struct Case {
+        int state;
+        int gearId;
+    };
+    for (const Case& c : {Case{MainMenu, 6}, Case{InGame, -7}}) {
+        SCOPED_TRACE(c.state);
+        const sf::Image plain = render(c.state, 0);
+        const sf::Image hovered = render(c.state, c.gearId);
+        const Box changed = differences(plain, hovered);
+        ASSERT_FALSE(changed.empty());
+        EXPECT_GE(changed.left, 1868);
+        EXPECT_LT(changed.right, 1868 + 40);
+        EXPECT_GE(changed.top, 12);
+        EXPECT_LT(changed.bottom, 12 + 40);
+        // The lit gear has a gold rim.
+        EXPECT_GT(countColour(hovered, sf::Color(230, 189, 78)), countColour(plain, sf::Color(230, 189, 78)));
+    }
 }
 
 TEST_F(MenuScreensTest, TitlesSitTwoLinesAboveTheMenu) {
@@ -200,7 +221,8 @@ TEST_F(MenuScreensTest, Screenshots) {
         const char* file;
     };
     for (const Shot& shot : {Shot{MainMenu, 5, "main_menu.png"}, Shot{NewGameScreen, 1, "new_game.png"},
-                             Shot{Credits, 1, "credits.png"}, Shot{InGame, -1, "pause.png"}}) {
+                             Shot{Credits, 1, "credits.png"}, Shot{InGame, -1, "pause.png"},
+                             Shot{MainMenu, 6, "main_menu_gear.png"}, Shot{InGame, -7, "pause_gear.png"}}) {
         game.selectedItem = shot.selectedItem;
         game.window->clear(sf::Color::Black);
         game.drawSprite(0, 0, "bg", 3, 3, true, false);

@@ -7,6 +7,7 @@
 #include "core/GameFixture.h"
 #include "core/Settings.h"
 #include "hud/OptionsScreen.h"
+#include "save/SaveFile.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/World.h"
@@ -42,7 +43,7 @@ protected:
         while (game.hud->options.focus != row) pressAndRelease(sf::Keyboard::Down);
     }
 
-    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };
 
 }  // namespace
@@ -206,6 +207,86 @@ TEST_F(OptionsScreenTest, ASizeChangeMakesTheWindowAnewAndWritesGameCfg) {
     EXPECT_EQ(written.scale, 2.0f) << "the fixture's scale, kept";
 }
 
+TEST_F(OptionsScreenTest, ThePlayRowsSwitchHealthBarsAndTheStartSpeedAndWriteGameCfg) {
+    game.displaySettingsPath = "game.cfg";
+    openFromMainMenu();
+    const DisplaySettings display = game.display;
+    auto written = [] {
+        const SettingsParse parsed = parseSettings(readFile("game.cfg"));
+        EXPECT_TRUE(parsed.complete);
+        return parsed;
+    };
+    focusOn(HealthBarsRow);
+    EXPECT_EQ(optionRowText(game, HealthBarsRow), "Health bars: On");
+    pressAndRelease(sf::Keyboard::Enter);
+    EXPECT_FALSE(game.play.healthBars);
+    EXPECT_EQ(optionRowText(game, HealthBarsRow), "Health bars: Off");
+    EXPECT_FALSE(written().play.healthBars);
+    EXPECT_EQ(displaySettingsOf(written()), display) << "the display's keys are written too";
+
+    focusOn(StartSpeedRow);
+    EXPECT_EQ(optionRowText(game, StartSpeedRow), "Games start at: x1");
+    struct Step {
+        sf::Keyboard::Key key;
+        int speed;
+    };
+    for (const Step& step : {Step{sf::Keyboard::Right, 2}, Step{sf::Keyboard::Enter, 3}, Step{sf::Keyboard::Right, 1},
+                             Step{sf::Keyboard::Left, 3}}) {
+        pressAndRelease(step.key);
+        EXPECT_EQ(game.play.startSpeed, step.speed);
+        EXPECT_EQ(optionRowText(game, StartSpeedRow), "Games start at: x" + std::to_string(step.speed));
+        EXPECT_EQ(written().play.startSpeed, step.speed);
+        EXPECT_FALSE(written().play.healthBars) << "the other play key is kept";
+    }
+    EXPECT_EQ(game.speed, 1) << "the start speed is the next game's";
+
+    // A click on a row steps it forward, as on the other rows.
+    game.selectedItem = optionRowId(HealthBarsRow);
+    game.hud->executeMenuAction();
+    EXPECT_TRUE(game.play.healthBars);
+    EXPECT_EQ(game.hud->options.focus, HealthBarsRow);
+    game.selectedItem = optionRowId(StartSpeedRow);
+    game.hud->executeMenuAction();
+    EXPECT_EQ(game.play.startSpeed, 1);
+    EXPECT_TRUE(written().play.healthBars);
+    EXPECT_EQ(written().play.startSpeed, 1);
+    EXPECT_EQ(game.gameState, Options);
+
+    // A display change keeps the play keys in the file.
+    game.play.startSpeed = 2;
+    focusOn(FrameCapRow);
+    pressAndRelease(sf::Keyboard::Right);
+    EXPECT_EQ(written().play.startSpeed, 2);
+    EXPECT_EQ(written().frameLimit, game.display.frameLimit);
+}
+
+TEST_F(OptionsScreenTest, NewAndLoadedGamesStartAtTheChosenSpeed) {
+    createSaveFile(game.world->map, &game.world->entities[0][0], 30, 4, 600, 7, 1, noElement);
+    for (const int speed : {2, 3, 1}) {
+        SCOPED_TRACE(speed);
+        game.play.startSpeed = speed;
+
+        game.screenTransition = 0;
+        game.gameState = NewGameScreen;
+        game.hud->updateHudElements(NewGameScreen);
+        game.speed = speed % 3 + 1;
+        game.selectedItem = hudId::startGame;
+        game.hud->executeMenuAction();
+        ASSERT_EQ(game.nextGameState, InGame);
+        EXPECT_EQ(game.speed, speed) << "a new game";
+
+        game.screenTransition = 0;
+        game.gameState = MainMenu;
+        game.hud->updateHudElements(MainMenu);
+        game.speed = speed % 3 + 1;
+        game.selectedItem = hudId::loadGame;
+        game.hud->executeMenuAction();
+        ASSERT_EQ(game.nextGameState, InGame);
+        EXPECT_EQ(game.crystals, 600) << "the saved game was loaded";
+        EXPECT_EQ(game.speed, speed) << "a loaded game";
+    }
+}
+
 TEST_F(OptionsScreenTest, TheFocusedOrHoveredRowIsHighlighted) {
     openFromMainMenu();
     auto highlightedTexts = [&] {
@@ -221,6 +302,35 @@ TEST_F(OptionsScreenTest, TheFocusedOrHoveredRowIsHighlighted) {
     ASSERT_GE(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[0].name, "overlay");
     EXPECT_EQ(list.commands[1].name, "OPTIONS");
+}
+
+// Every row, and the title above them, lies on the small windows the game
+// offers, each at the pixel scale it fits.
+TEST(OptionsScreenFitTest, TheRowsAndTheTitleFitSmallWindows) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1366, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        Game game(size.width, size.height, automaticScale, false);
+        game.gameState = Options;
+        game.hud->updateHudElements(Options);
+        ASSERT_EQ(game.hud->hudElements.size(), static_cast<std::size_t>(optionRows));
+        for (const Hud::hudElement& row : game.hud->hudElements) {
+            EXPECT_GE(row.rect.left, 0) << row.id;
+            EXPECT_GE(row.rect.top, 0) << row.id;
+            EXPECT_LE(row.rect.left + row.rect.width, static_cast<float>(size.width)) << row.id;
+            EXPECT_LE(row.rect.top + row.rect.height, static_cast<float>(size.height)) << row.id;
+        }
+        const DrawList list = optionsDrawList(*game.hud);
+        ASSERT_EQ(list.commands[1].name, "OPTIONS");
+        const DrawCommand& heading = list.commands[1];
+        const sf::FloatRect title = game.drawText(static_cast<int>(heading.x), static_cast<int>(heading.y), "OPTIONS",
+                                                  heading.size, sf::Color::White, true, "arcade", false)
+                                        .getGlobalBounds();
+        EXPECT_GE(title.top, 0);
+        EXPECT_LT(title.top + title.height, game.hud->hudElements[0].rect.top) << "above the first row";
+    }
 }
 
 // Writes the options over a paused battle, for a person to look at:
@@ -241,4 +351,25 @@ TEST_F(OptionsScreenTest, Screenshot) {
     texture.create(1920, 1080);
     texture.update(*game.window);
     ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
+}
+
+// Writes the options on the small windows, each at the pixel scale it fits, for a person to look at:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=OptionsScreenFitTest.Screenshots
+TEST(OptionsScreenFitTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
+        Game game(size.x, size.y, automaticScale, false);
+        game.pointerOverride = sf::Vector2i(5, 5);
+        game.gameState = Options;
+        game.hud->updateHudElements(Options);
+        game.hud->options.focus = StartSpeedRow;
+        game.drawBackdrop();
+        game.hud->drawOptions();
+        sf::Texture texture;
+        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+        texture.update(*game.window);
+        const std::string name = "/options_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+    }
 }

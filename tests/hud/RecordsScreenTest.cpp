@@ -38,16 +38,24 @@ void expectText(const DrawCommand& command, const Expected& e) {
 }
 
 // At 1920 x 1080 the columns are centred at 320, 960 and 1600; the fields sit
-// at -13.5, -8.5, -3.5, 1.5, 6.5 and 12.5 times 16 pixels from the centre.
-const float fieldOffsets[] = {-216, -136, -56, 24, 104, 200};
-const char* const headings[] = {"#", "Score", "Kills", "Crystals", "Time", "Date"};
+// at -17.5, -12.5, -7.5, -2.5, 3.5, 9 and 15 times 16 pixels from the centre.
+const float fieldOffsets[] = {-280, -200, -120, -40, 56, 144, 240};
+const char* const headings[] = {"#", "Score", "Kills", "Crystals", "Element", "Time", "Date"};
+constexpr int fieldCount = 7;
 
-// Commands of one difficulty: its name, the six headings, then its rows.
+// Commands of one difficulty: its name, the seven headings, then its rows.
 std::size_t checkHeadings(const DrawList& list, std::size_t at, float centre, const std::string& name) {
     expectText(list.commands[at], {name, centre, 348, 32, sf::Color::White});
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < fieldCount; ++k)
         expectText(list.commands[at + 1 + k], {headings[k], centre + fieldOffsets[k], 396, 16, labelGrey});
-    return at + 7;
+    return at + 1 + fieldCount;
+}
+
+// "Back", and over it "> Back <" in grey: the keyboard is on it unless the pointer is elsewhere.
+void expectMarkedBack(const DrawList& list, std::size_t at) {
+    ASSERT_EQ(list.commands.size(), at + 2);
+    expectText(list.commands[at], {"Back", 960, 732, 32, sf::Color::White});
+    expectText(list.commands[at + 1], {"> Back <", 960, 732, 32, sf::Color(105, 105, 105)});
 }
 
 class RecordsScreenTest : public GameFixture {
@@ -68,7 +76,7 @@ protected:
 
 TEST_F(RecordsScreenTest, AnEmptyTableShowsTheThreeDifficultiesWithoutGames) {
     const DrawList list = recordsDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 4u + 3u * 8u + 1u);
+    ASSERT_EQ(list.commands.size(), 4u + 3u * 9u + 2u);
     EXPECT_EQ(list.commands[0].name, "overlay");
     EXPECT_FLOAT_EQ(list.commands[0].scaleX, 1920);
     EXPECT_FLOAT_EQ(list.commands[0].scaleY, 1080);
@@ -92,7 +100,7 @@ TEST_F(RecordsScreenTest, AnEmptyTableShowsTheThreeDifficultiesWithoutGames) {
         at = checkHeadings(list, at, centre, names[d]);
         expectText(list.commands[at++], {"No games yet", centre, 420, 16, labelGrey});
     }
-    expectText(list.commands[at], {"Back", 960, 732, 32, sf::Color::White});
+    expectMarkedBack(list, at);
 }
 
 TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
@@ -100,44 +108,47 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
     table.add(1, played(396, "2026-12-16T05:56:23Z"));
     table.add(1, played(52, "2026-12-16T06:10:00Z"));
     table.add(1, played(9000, "2026-11-01T12:00:00Z"));
-    for (int k = 0; k < 10; ++k) table.add(2, GameRecord{1000 - k, k, 2 * k, noElement, 3600 + k, "2025-01-01T00:00:00Z"});
+    for (int k = 0; k < 10; ++k)
+        table.add(2, GameRecord{1000 - k, k, 2 * k, k % 5 - 1, 3600 + k, "2025-01-01T00:00:00Z"});
     const DrawList list = recordsDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 4u + (7u + 1u) + (7u + 3u * 6u) + (7u + 10u * 6u) + 1u);
+    ASSERT_EQ(list.commands.size(), 4u + (8u + 1u) + (8u + 3u * 7u) + (8u + 10u * 7u) + 2u);
 
     std::size_t at = checkHeadings(list, 4, 320, "Easy");
     expectText(list.commands[at++], {"No games yet", 320, 420, 16, labelGrey});
     at = checkHeadings(list, at, 960, "Normal");
     const std::vector<std::vector<std::string>> normal = {
-        {"1.", "9000", "12", "340", "4:05", "2026-11-01"},
-        {"2.", "396", "12", "340", "4:05", "2026-12-16"},
-        {"3.", "52", "12", "340", "4:05", "2026-12-16"},
+        {"1.", "9000", "12", "340", "None", "4:05", "2026-11-01"},
+        {"2.", "396", "12", "340", "None", "4:05", "2026-12-16"},
+        {"3.", "52", "12", "340", "None", "4:05", "2026-12-16"},
     };
     for (int row = 0; row < 3; ++row)
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < fieldCount; ++k)
             expectText(list.commands[at++], {normal[row][k], 960 + fieldOffsets[k], 420.0f + 24 * row, 16,
                                              row == 2 ? gold : sf::Color::White});
     at = checkHeadings(list, at, 1600, "Hard");
+    // Each game with its element: none, then Water, Fire, Ground and Air, round and round.
+    const char* const elements[] = {"None", "Water", "Fire", "Ground", "Air"};
     for (int row = 0; row < 10; ++row) {
         const std::vector<std::string> texts = {std::to_string(row + 1) + ".", std::to_string(1000 - row),
-                                                std::to_string(row), std::to_string(2 * row),
-                                                "1:00:0" + std::to_string(row), "2025-01-01"};
-        for (int k = 0; k < 6; ++k)
+                                                std::to_string(row),           std::to_string(2 * row),
+                                                elements[row % 5],             "1:00:0" + std::to_string(row),
+                                                "2025-01-01"};
+        for (int k = 0; k < fieldCount; ++k)
             expectText(list.commands[at++],
                        {texts[k], 1600 + fieldOffsets[k], 420.0f + 24 * row, 16, sf::Color::White});
     }
-    expectText(list.commands[at], {"Back", 960, 732, 32, sf::Color::White});
+    expectMarkedBack(list, at);
 }
 
 TEST_F(RecordsScreenTest, AKeptAsideFileIsToldAboveBackAndBackHighlights) {
     game.records.keptAsideAs = "scores.cfg.unreadable.2";
     game.selectedItem = hudId::leaveScreen;
     const DrawList list = recordsDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 4u + 3u * 8u + 3u);
-    expectText(list.commands[28],
+    ASSERT_EQ(list.commands.size(), 4u + 3u * 9u + 3u);
+    expectText(list.commands[31],
                {"scores.cfg could not be read: it was kept as scores.cfg.unreadable.2 and a new table begins.", 960,
                 684, 16, gold});
-    expectText(list.commands[29], {"Back", 960, 732, 32, sf::Color::White});
-    expectText(list.commands[30], {"> Back <", 960, 732, 32, sf::Color(105, 105, 105)});
+    expectMarkedBack(list, 32);
 }
 
 TEST_F(RecordsScreenTest, PlacesAndLengthsInWords) {
@@ -190,6 +201,44 @@ TEST_F(RecordsScreenTest, EscapeAndBackLeadToTheMainMenu) {
     EXPECT_TRUE(transitionTo(MainMenu));
 }
 
+TEST_F(RecordsScreenTest, TheArrowsStayOnBackAndEnterLeadsToTheMainMenu) {
+    show(MainMenu);
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::R));
+    finishTransition();
+    ASSERT_EQ(game.gameState, RecordsScreen);
+    EXPECT_EQ(game.hud->recordsFocus, RecordsBackLine);
+    // Back is the screen's one line: Up and Down go round to it again.
+    for (sf::Keyboard::Key arrow : {sf::Keyboard::Up, sf::Keyboard::Down, sf::Keyboard::Down}) {
+        game.handleEvent(key(sf::Event::KeyPressed, arrow));
+        EXPECT_EQ(game.hud->recordsFocus, RecordsBackLine);
+        EXPECT_EQ(game.screenTransition, 0);
+    }
+    // Left and Right carry nothing out.
+    for (sf::Keyboard::Key arrow : {sf::Keyboard::Left, sf::Keyboard::Right}) {
+        game.handleEvent(key(sf::Event::KeyPressed, arrow));
+        EXPECT_EQ(game.screenTransition, 0);
+    }
+    game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter));
+    EXPECT_TRUE(transitionTo(MainMenu));
+    finishTransition();
+    EXPECT_EQ(game.gameState, MainMenu);
+
+    // Enter means nothing to the records on other screens: the main menu stays.
+    game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter));
+    EXPECT_EQ(game.screenTransition, 0);
+    EXPECT_FALSE(game.hud->takeRecordsKey(key(sf::Event::KeyPressed, sf::Keyboard::Down)));
+}
+
+TEST_F(RecordsScreenTest, ElementsReadByName) {
+    struct Case {
+        int element;
+        const char* text;
+    };
+    for (const Case& c : {Case{noElement, "None"}, Case{waterElement, "Water"}, Case{fireElement, "Fire"},
+                          Case{groundElement, "Ground"}, Case{airElement, "Air"}})
+        EXPECT_EQ(recordElementText(c.element), c.text) << c.element;
+}
+
 TEST_F(RecordsScreenTest, TheKeptAsideNoteIsToldOnce) {
     game.records.keptAsideAs = "scores.cfg.unreadable";
     // Other screens leave it waiting for the records screen.
@@ -221,18 +270,19 @@ TEST_F(RecordsScreenTest, Screenshots) {
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
     ScoreTable& table = game.records.table;
     const struct {
-        int difficulty, kills, crystals, seconds;
+        int difficulty, kills, crystals, element, seconds;
         const char* date;
     } games[] = {
-        {0, 31, 240, 412, "2026-12-01T18:03:11Z"},  {0, 12, 95, 201, "2026-12-02T09:15:40Z"},
-        {1, 64, 810, 1335, "2026-12-10T20:41:02Z"}, {1, 40, 355, 760, "2026-12-12T21:07:55Z"},
-        {1, 22, 130, 388, "2026-12-14T19:30:12Z"},  {1, 9, 20, 142, "2026-12-15T22:12:09Z"},
-        {2, 88, 1260, 2974, "2026-12-13T17:55:30Z"}, {2, 51, 600, 1502, "2026-12-16T05:56:23Z"},
-        {2, 47, 410, 1120, "2026-12-11T16:20:44Z"},
+        {0, 31, 240, waterElement, 412, "2026-12-01T18:03:11Z"}, {0, 12, 95, noElement, 201, "2026-12-02T09:15:40Z"},
+        {1, 64, 810, fireElement, 1335, "2026-12-10T20:41:02Z"}, {1, 40, 355, airElement, 760, "2026-12-12T21:07:55Z"},
+        {1, 22, 130, groundElement, 388, "2026-12-14T19:30:12Z"}, {1, 9, 20, noElement, 142, "2026-12-15T22:12:09Z"},
+        {2, 88, 1260, groundElement, 2974, "2026-12-13T17:55:30Z"},
+        {2, 51, 600, waterElement, 1502, "2026-12-16T05:56:23Z"},
+        {2, 47, 410, fireElement, 1120, "2026-12-11T16:20:44Z"},
     };
     for (const auto& g : games)
         table.add(g.difficulty, GameRecord{static_cast<long long>(totalScore(g.difficulty, g.kills, g.crystals)),
-                                           g.kills, g.crystals, noElement, g.seconds, g.date});
+                                           g.kills, g.crystals, g.element, g.seconds, g.date});
     game.monstersKilled = 51;
     game.crystalsEarned = 600;
     game.world->difficulty = 2;
@@ -255,6 +305,21 @@ TEST_F(RecordsScreenTest, Screenshots) {
         texture.update(*game.window);
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
     }
+    // The same table on small windows, each at the pixel scale it fits.
+    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
+        Game small(size.x, size.y, automaticScale, false);
+        small.pointerOverride = sf::Vector2i(5, 5);
+        small.records.table = table;
+        small.gameState = RecordsScreen;
+        small.hud->updateHudElements(RecordsScreen);
+        small.drawBackdrop();
+        small.hud->drawRecords();
+        sf::Texture texture;
+        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+        texture.update(*small.window);
+        const std::string name = "/records_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+    }
 }
 
 // In a 1280-pixel window the fields draw closer together (10 pixels a unit),
@@ -265,7 +330,7 @@ TEST(RecordsScreenLayoutTest, NarrowWindowsKeepTheColumnsApart) {
     std::vector<float> headingX;
     for (const DrawCommand& command : list.commands)
         if (command.kind == DrawCommand::Text && command.size == 16 && command.y == 216) headingX.push_back(command.x);
-    const std::vector<float> expected = {78,  128, 178, 228, 278,  338,  505,  555,  605,
-                                         655, 705, 765, 931, 981, 1031, 1081, 1131, 1191};
+    const std::vector<float> expected = {38,  88,  138, 188, 248,  303,  363,  465,  515,  565, 615,
+                                         675, 730, 790, 891, 941, 991, 1041, 1101, 1156, 1216};
     EXPECT_EQ(headingX, expected);
 }

@@ -23,7 +23,7 @@ std::set<std::string> catalogueNames() {
         "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
         "projectile_fire", "projectile_magic", "trophy",         "trophy_lit",
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
-        "reach", "sell_hud", "pixel", "gear",
+        "reach", "sell_hud", "pixel", "gear", "gear_lit",
         "element_water", "element_fire", "element_ground", "element_air",
     };
     const std::pair<const char*, int> animations[] = {
@@ -47,7 +47,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 97u);
+    ASSERT_EQ(expected.size(), 98u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -77,6 +77,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
         {"tile", 32, 26},       {"tile_mine", 32, 26},   {"tile_hovered", 32, 16}, {"tile_selected", 34, 18},
         {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
         {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20},
+        {"gear", 16, 16},       {"gear_lit", 16, 16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;
@@ -92,7 +93,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 97u);
+    EXPECT_EQ(assets.sprites.size(), 98u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -103,8 +104,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 100u);
-    EXPECT_EQ(assets.textures.size(), 97u);
+    EXPECT_EQ(assets.sprites.size(), 101u);
+    EXPECT_EQ(assets.textures.size(), 98u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

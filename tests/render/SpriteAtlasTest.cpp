@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 97);
+    EXPECT_EQ(pictures, 98);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

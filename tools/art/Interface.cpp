@@ -69,8 +69,9 @@ Canvas heart()
     return c;
 }
 
-// The options button: a stone cog of eight teeth around a hole, lit from the upper left.
-Canvas gear()
+// The options button: a stone cog of eight teeth around a hole, lit from the
+// upper left; lit, for when the pointer is on it, one tone paler with a gold rim.
+Canvas gearCell(bool lit)
 {
     Canvas c(16, 16);
     c.grid(1, 1,
@@ -90,8 +91,18 @@ Canvas gear()
                "......11......",
                "......11......",
            },
-           {{'1', pal::stone[1]}, {'2', pal::stone[2]}, {'3', pal::stone[3]}});
-    c.outline(pal::ink);
+           lit ? std::map<char, sf::Color>{{'1', pal::stone[2]}, {'2', pal::stone[3]}, {'3', pal::white}}
+               : std::map<char, sf::Color>{{'1', pal::stone[1]}, {'2', pal::stone[2]}, {'3', pal::stone[3]}});
+    c.outline(lit ? pal::gold[2] : pal::ink);
+    return c;
+}
+
+// The gear and the lit gear side by side, 16x16 each.
+Canvas gear()
+{
+    Canvas c(32, 16);
+    c.paste(gearCell(false), 0, 0);
+    c.paste(gearCell(true), 16, 0);
     return c;
 }
 
