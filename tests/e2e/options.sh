@@ -16,18 +16,6 @@ echo "shots=$shots" >"$work/shots.env"
 
 e2e_drive 150 <<'DRIVER'
 source shots.env
-# Waits up to $1 seconds for the rest of the line to succeed, trying again and again.
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        (( SECONDS < end )) || return 1
-        sleep 0.2
-    done
-}
-changed() { [ "$(differing "$1" "$2" "$3")" -gt "${4:-300}" ]; }
-shows_change() { park; shot "$1"; changed "$2" "$1" "$3" "${4:-300}"; }
 # The game's window, found again after it was made anew; true once it has the size WxH.
 window_is() {
     local found
@@ -51,12 +39,12 @@ rows=1000x400+460+390
 
 start_game
 menu_shown() { park; shot main; has_white_title main "$title"; }
-wait_until 10 menu_shown || fail "no white title on the main menu"
+await 10 "no white title on the main menu" menu_shown
 
 press o
-wait_until 10 shows_change options main "$rows" 2000 || fail "O did not open the options"
+await 10 "O did not open the options" shows_change options main "$rows" 2000
 settled() { park; shot options; park; shot options_again; [ "$(differing options options_again "$rows")" -lt 50 ]; }
-wait_until 10 settled || fail "the options screen did not settle"
+await 10 "the options screen did not settle" settled
 has_white_title options 900x80+510+290 || fail "no white OPTIONS title"
 [ -z "$shots" ] || convert options.ppm "$shots/options.png"
 
@@ -67,7 +55,7 @@ has_white_title options 900x80+510+290 || fail "no white OPTIONS title"
 for step in "960 460 800x600" "400 280 1024x768" "512 364 1280x720"; do
     read -r x y size <<< "$step"
     click_at $((wx + x)) $((wy + y)) 1
-    wait_until 10 window_is "$size" || fail "a click on the size row did not make a $size window"
+    await 10 "a click on the size row did not make a $size window" window_is "$size"
     window_origin
 done
 kill -0 "$game" 2>/dev/null || fail "the game is no longer running"
@@ -81,17 +69,16 @@ ls game.cfg.tmp-* >/dev/null 2>&1 && fail "a temporary file was left behind"
 # The Play rows, four and five lines of 27 pixels below the window's centre
 # (640, 360) at scale 1.5: a click turns the health bars off, another sets games to start at x2.
 click_at $((wx + 640)) $((wy + 360 + 4 * 27 + 9)) 1
-wait_until 10 grep -qx 'healthBars=0' game.cfg ||
-    fail "a click on the health bars row did not write healthBars=0: $(cat game.cfg)"
+await 10 "a click on the health bars row did not write healthBars=0" grep -qx 'healthBars=0' game.cfg
 click_at $((wx + 640)) $((wy + 360 + 5 * 27 + 9)) 1
-wait_until 10 grep -qx 'startSpeed=2' game.cfg || fail "a click on the start speed row did not write startSpeed=2"
+await 10 "a click on the start speed row did not write startSpeed=2" grep -qx 'startSpeed=2' game.cfg
 grep -qx 'width=1280' game.cfg || fail "the play rows lost the window's size"
 
 # "Back", six lines below the centre, leads to the main menu, laid out for
 # 1280 x 720: "Exit" is two lines below the centre.
 click_at $((wx + 640)) $((wy + 360 + 6 * 27 + 9)) 1
 small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
-wait_until 10 small_menu || fail "Back did not lead to the main menu in the small window"
+await 10 "Back did not lead to the main menu in the small window" small_menu
 click_at $((wx + 640)) $((wy + 360 + 2 * 27 + 9)) 1
 expect_exit
 echo "options.sh: ok (the window went to 1280x720, the play rows changed, and game.cfg followed)"
