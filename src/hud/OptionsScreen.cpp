@@ -247,9 +247,15 @@ DrawList optionsDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     const MenuGrid& grid = hud.grid;
     DrawList list;
-    const int veils = hud.options.overGame ? 2 : 1;
-    for (int k = 0; k < veils; ++k)
-        list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    if (hud.options.overGame) {
+        // Over the bright island the rows stay legible on a band veiled three times more.
+        const int top = grid.lineTop(lineOfOptionRow(0) - 2);
+        const int bottom = grid.lineTop(lineOfOptionRow(optionRows - 1) + 1);
+        for (int layer = 0; layer < 3; ++layer)
+            list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(game.windowWidth),
+                        static_cast<float>(bottom - top));
+    }
     // One empty line between the title and the first row.
     list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(0) - 1) - grid.titleSize / 2, "OPTIONS",
               grid.titleSize, sf::Color::White, true, "arcade");
