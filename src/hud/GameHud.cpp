@@ -86,7 +86,7 @@ void addElement(const Game& game, DrawList& list) {
 void addHearts(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     for (int i = 0; i < game.hearts; ++i) {
-        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
+        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, heartsTop * s, "heart", 2 * s, 2 * s);
     }
 }
 
@@ -96,7 +96,7 @@ void addLostHearts(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     const int from = std::max(game.hearts, 0);
     for (int i = from; i < from + game.feedback.heartsLost; ++i) {
-        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, 8 * s, "heart", 2 * s, 2 * s);
+        list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, heartsTop * s, "heart", 2 * s, 2 * s);
     }
 }
 

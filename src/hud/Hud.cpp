@@ -87,7 +87,7 @@ void Hud::updateHudElements(int state) {
             } else if (game->paused) {
                 addMeasuredLine(*this, "Return to game", returnToGameLine, hudId::returnToGame);
                 addMeasuredLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit);
-                addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
+                addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }

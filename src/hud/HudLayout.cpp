@@ -14,6 +14,12 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
 
 sf::FloatRect gearArea(int windowWidth, float scale) { return cornerButtonArea(windowWidth, scale, optionsButtonSlot); }
 
+sf::FloatRect pauseGearArea(int windowWidth, float scale) {
+    sf::FloatRect area = gearArea(windowWidth, scale);
+    area.top = static_cast<float>(static_cast<int>((heartsTop + heartsHeight + CornerButtons::gap) * scale));
+    return area;
+}
+
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
 sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot) {

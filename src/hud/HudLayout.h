@@ -124,6 +124,13 @@ constexpr int recordsButtonSlot = 1;
 // game's scale in the middle of it; the whole slot is what a click hits.
 constexpr float gearTexels = 16;
 sf::FloatRect gearArea(int windowWidth, float scale);
+// The hearts' row in the battle's top right corner: 8 texture pixels below the
+// window's top, each heart drawn at twice the game's scale (20 texture pixels tall).
+constexpr int heartsTop = 8;
+constexpr int heartsHeight = 20;
+// On the pause screen the hearts fill the corner, so its gear stands in the
+// corner's slot moved down under them.
+sf::FloatRect pauseGearArea(int windowWidth, float scale);
 
 // The options screen's rows, top to bottom. A row's element id is its index
 // plus one; it sits on the menu grid's line lineOfOptionRow(row).

@@ -38,7 +38,9 @@ struct MenuPainter {
     // The options' gear in the top right corner, lit while the pointer is on it (the element `id`).
     void gear(int id) {
         const Game& game = *hud.game;
-        const sf::FloatRect area = gearArea(game.windowWidth, game.projection.scale);
+        const sf::FloatRect area = id == hudId::openOptionsFromPause
+                                       ? pauseGearArea(game.windowWidth, game.projection.scale)
+                                       : gearArea(game.windowWidth, game.projection.scale);
         const float scale = game.projection.scale;
         const float inset = (area.width - gearTexels * scale) / 2;
         list.sprite(area.left + inset, area.top + inset, game.selectedItem == id ? "gear_lit" : "gear", scale, scale);

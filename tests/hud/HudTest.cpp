@@ -5,7 +5,9 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "render/DrawListChecks.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
@@ -144,7 +146,35 @@ TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesAndTheGear) {
     ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
     expectMenuLine(game, game.hud->hudElements[0], -1, "Return to game", 588);
     expectMenuLine(game, game.hud->hudElements[1], -2, "Save & Exit", 636);
-    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1868, 12, 40, 40)) << "the options' gear";
+    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1868, 64, 40, 40)) << "the options' gear, under the hearts";
+}
+
+// The hearts fill the battle's top right corner, where the main menu has its
+// gear: the pause screen's gear stands under them, inside the window, at every scale.
+TEST(HudTest, ThePauseScreensGearStandsClearOfTheHearts) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case c : {Case{1920, 1080, 2.0f}, Case{1366, 768, 1.5f}, Case{800, 600, 1.0f}}) {
+        Game game(c.width, c.height, c.scale, false);
+        game.changeGameState(InGame);
+        game.paused = true;
+        game.hud->updateHudElements(InGame);
+        ASSERT_EQ(game.hud->hudElements.back().id, hudId::openOptionsFromPause);
+        const sf::FloatRect gear = game.hud->hudElements.back().rect;
+        EXPECT_TRUE(sf::FloatRect(0, 0, static_cast<float>(c.width), static_cast<float>(c.height)).contains(
+            gear.left + gear.width - 1, gear.top + gear.height - 1))
+            << c.width;
+        const sf::IntRect heartTexels = game.assetManager.getSprite("heart").getTextureRect();
+        const auto hearts = named(gameHudDrawList(*game.hud), "heart");
+        ASSERT_EQ(hearts.size(), 5u);
+        for (const DrawCommand& heart : hearts) {
+            const sf::FloatRect drawn(heart.x, heart.y, heartTexels.width * heart.scaleX,
+                                      heartTexels.height * heart.scaleY);
+            EXPECT_FALSE(drawn.intersects(gear)) << c.width << ": the heart at " << heart.x;
+        }
+    }
 }
 
 TEST(HudTest, BuildBarSitsBelowTheTileExceptAtTheBottomCorner) {

@@ -160,13 +160,15 @@ TEST_F(MenuScreensTest, HoveredTrophyIsLitAndNamed) {
 }
 
 // The gear lights up under the pointer, on the main menu and on the pause
-// screen, and nothing changes outside its own slot (1868, 12, 40 x 40).
+// screen, and nothing changes outside its own slot: (1868, 12, 40 x 40) in the
+// corner, and on the pause screen under the hearts, at (1868, 64).
 TEST_F(MenuScreensTest, HoveredGearIsLit) {
     struct Case {
         int state;
         int gearId;
+        int slotTop;
     };
-    for (const Case& c : {Case{MainMenu, 6}, Case{InGame, -7}}) {
+    for (const Case& c : {Case{MainMenu, 6, 12}, Case{InGame, -7, 64}}) {
         SCOPED_TRACE(c.state);
         const sf::Image plain = render(c.state, 0);
         const sf::Image hovered = render(c.state, c.gearId);
@@ -174,8 +176,8 @@ TEST_F(MenuScreensTest, HoveredGearIsLit) {
         ASSERT_FALSE(changed.empty());
         EXPECT_GE(changed.left, 1868);
         EXPECT_LT(changed.right, 1868 + 40);
-        EXPECT_GE(changed.top, 12);
-        EXPECT_LT(changed.bottom, 12 + 40);
+        EXPECT_GE(changed.top, c.slotTop);
+        EXPECT_LT(changed.bottom, c.slotTop + 40);
         // The lit gear has a gold rim.
         EXPECT_GT(countColour(hovered, sf::Color(230, 189, 78)), countColour(plain, sf::Color(230, 189, 78)));
     }
