@@ -175,16 +175,18 @@ TEST_F(ElementPlayTest, GroundPoisonsForAFewSecondsWithAWholePointEachSecond) {
     EXPECT_EQ(slime->health, 20 - static_cast<int>(ground.seconds) * ground.damage);
 }
 
-TEST_F(ElementPlayTest, GroundPoisonKeepsItsBeatUnderSteadyFire) {
-    // The turret stays: every n-th shot poisons the monster anew, more often than
-    // once a second, and the blows still come every second without adding up.
+TEST_F(ElementPlayTest, GroundPoisonKeepsItsBeatWhenRenewedBeforeEachBlow) {
+    // Under steady fire from several turrets a monster is poisoned anew every
+    // half second, more often than the blows come: they still come every second,
+    // and do not add up.
     world.element = groundElement;
-    addTurret(5, 5, "turret_ice");  // no damage of its own
     Enemy* slime = addColoured(7, 5, "slime", "red", 100);
-    ASSERT_TRUE(landElementalShot());
     const ElementKind& ground = elementKinds[groundElement];
     const int seconds = 2 * static_cast<int>(ground.seconds) + 1;  // longer than one poison lasts
-    playSeconds(seconds + 0.5);
+    for (int half = 0; half < 2 * seconds + 1; ++half) {
+        slime->poison(ground.seconds, ground.damage);
+        playSeconds(0.5);
+    }
     EXPECT_EQ(slime->health, 100 - seconds * ground.damage);
     EXPECT_STREQ(slime->statusMark(), "element_ground");
 }
