@@ -3,7 +3,7 @@
 // and the bench prints the median and quartiles of the games' length, kills and
 // score. docs/balance.md records the table and the numbers chosen with it.
 //
-//   shorewatch_bench_balance [seeds] [workers] [first]    (defaults 32, 2 and 0)
+//   shorewatch_bench_balance [seeds] [workers] [first]    (defaults 512, 2 and 0)
 //
 // The islands are seeds 1000 + 7919 k for k = first .. first + seeds - 1: another
 // first plays other islands, to see whether the medians hold.
@@ -245,7 +245,7 @@ std::string elementName(int element) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 32;
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 512;
     const int workers = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
     const int first = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
     const auto start = std::chrono::steady_clock::now();
