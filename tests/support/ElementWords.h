@@ -3,10 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "sim/Elements.h"
-
-// How the words shown to the player write an element row's numbers, for tests
-// that check the panel line and the how-to page against the row.
+// How the words shown to the player write an element row's numbers (sim/Elements.h),
+// for tests that check the turret panel's line and the how-to page against the row.
 
 // 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd.
 inline std::string ordinal(int n) {
