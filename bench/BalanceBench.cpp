@@ -3,7 +3,10 @@
 // and the bench prints the median and quartiles of the games' length, kills and
 // score. docs/balance.md records the table and the numbers chosen with it.
 //
-//   shorewatch_bench_balance [seeds] [workers]    (defaults 32 and 2)
+//   shorewatch_bench_balance [seeds] [workers] [first]    (defaults 512, 2 and 0)
+//
+// The islands are seeds 1000 + 7919 k for k = first .. first + seeds - 1: another
+// first plays other islands, to see whether the medians hold.
 //
 // Each worker is a process of its own with its own game (std::rand is one per
 // process); the games are shared out among them and the table printed at the end.
@@ -203,11 +206,11 @@ struct Config {
     unsigned seed;
 };
 
-std::vector<Config> allGames(int seeds) {
+std::vector<Config> allGames(int seeds, int first) {
     std::vector<Config> games;
     for (int difficulty = 0; difficulty < 3; ++difficulty)
         for (int element = noElement; element < elementCount; ++element)
-            for (int s = 0; s < seeds; ++s) games.push_back({difficulty, element, 1000u + 7919u * s});
+            for (int s = first; s < first + seeds; ++s) games.push_back({difficulty, element, 1000u + 7919u * s});
     return games;
 }
 
@@ -242,10 +245,11 @@ std::string elementName(int element) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 32;
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 512;
     const int workers = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const int first = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Config> games = allGames(seeds);
+    const std::vector<Config> games = allGames(seeds, first);
 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return 1;

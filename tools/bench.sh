@@ -7,13 +7,13 @@
 # Usage: tools/bench.sh [--build-only | --balance]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
-#   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 32)
+#   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 frames=${SHOREWATCH_BENCH_FRAMES:-120}
 minutes=${SHOREWATCH_BENCH_MINUTES:-30}
-seeds=${SHOREWATCH_BALANCE_SEEDS:-32}
+seeds=${SHOREWATCH_BALANCE_SEEDS:-512}
 source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test

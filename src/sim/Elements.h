@@ -39,14 +39,14 @@ struct ElementKind {
 };
 
 inline constexpr ElementKind elementKinds[4] = {
-    {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 6,
-     1.0, 0, "element_water", "Water: every 6th shot freezes for 1 s."},
+    {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 10,
+     1.0, 0, "element_water", "Water: every 10th shot freezes for 1 s."},
     {"Fire", "| When killed, enemies explode. Towers do 1.25x to air enemies. |", ElementEffect::Explode, airElement,
      0, 0.0, 1, "element_fire", "Fire: kills explode for 1 damage around."},
     {"Ground", "| Towers can poison monsters and deal 1.25x to water enemies. |", ElementEffect::Poison,
-     waterElement, 2, 5.0, 1, "element_ground", "Ground: every 2nd shot poisons 1/s for 5 s."},
+     waterElement, 16, 3.0, 2, "element_ground", "Ground: every 16th shot poisons 2/s for 3 s."},
     {"Air", "| Towers can push back monsters and do 1.25x to ground enemies. |", ElementEffect::PushBack,
-     groundElement, 3, 0.0, 0, "element_air", "Air: every 3rd shot pushes back one tile."},
+     groundElement, 5, 0.0, 0, "element_air", "Air: every 5th shot pushes back one tile."},
 };
 inline constexpr int elementCount = static_cast<int>(sizeof elementKinds / sizeof elementKinds[0]);
 

@@ -141,9 +141,11 @@ bool Enemy::takeElementEffect(const ElementKind& element) {
 void Enemy::freeze(double seconds) { frozenSeconds = std::max(frozenSeconds, seconds); }
 
 void Enemy::poison(double seconds, int damagePerSecond) {
-    // A new poison starts over; poisons do not add up.
+    // A new poison lasts its full time again; poisons do not add up. One that
+    // renews a running poison keeps its beat: a monster under steady fire is
+    // poisoned again before every second is out and must still take its blows.
+    if (poisonBlowsLeft <= 0) poisonClock = 0;
     poisonBlowsLeft = static_cast<int>(seconds);
-    poisonClock = 0;
     poisonDamage = damagePerSecond;
 }
 

@@ -214,9 +214,10 @@ TEST_F(ElementHudTest, Screenshots) {
                                   std::string(wasp ? "wasp_" : "slime_") + monsterColours[i % 3], wasp ? 5 : 9,
                                   wasp ? 7 : 3, 10, &world);
             world.entities[m.x][m.y] = monster;
-            switch (elementKinds[element].effect) {
-                case ElementEffect::Freeze: monster->freeze(1); break;
-                case ElementEffect::Poison: monster->poison(3, 1); break;
+            const ElementKind& kind = elementKinds[element];
+            switch (kind.effect) {
+                case ElementEffect::Freeze: monster->freeze(kind.seconds); break;
+                case ElementEffect::Poison: monster->poison(kind.seconds, kind.damage); break;
                 case ElementEffect::Explode: monster->burntSeconds = briefMarkSeconds; break;
                 case ElementEffect::PushBack: monster->pushedSeconds = briefMarkSeconds; break;
             }

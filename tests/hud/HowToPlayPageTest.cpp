@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Platform.h"
 #include "hud/HowToPlayPage.h"
+#include "sim/Elements.h"
+#include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
 
 TEST(HowToPlayPageTest, WithoutASettingThePageShippedInAssetsOpens) {
@@ -61,5 +65,29 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ASSERT_FALSE(page.empty());
     for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
+    }
+}
+
+// The elements' table on the page states the numbers the game plays by.
+TEST(HowToPlayPageTest, TheElementsTableStatesEachRowsNumbers) {
+    ScopedWorkingDirectory directory;
+    std::ifstream file(assetPath("assets/howto/index.html"));
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string page = text.str();
+    ASSERT_FALSE(page.empty());
+    for (const ElementKind& kind : elementKinds) {
+        SCOPED_TRACE(kind.name);
+        const std::size_t nameCell = page.find(std::string(">") + kind.name + "</td><td>");
+        ASSERT_NE(nameCell, std::string::npos);
+        const std::string row = page.substr(nameCell, page.find("</tr>", nameCell) - nameCell);
+        std::string prey = elementKinds[kind.favouredPrey].name;
+        for (char& c : prey) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::vector<std::string> said{"<td>" + prey + " monsters"};
+        if (kind.everyNthShot > 0) said.push_back("Every " + ordinal(kind.everyNthShot) + " shot");
+        if (kind.seconds > 0) said.push_back("for " + secondsInWords(kind.seconds) + " second");
+        if (kind.effect == ElementEffect::Poison) said.push_back(std::to_string(kind.damage) + " health each second");
+        if (kind.effect == ElementEffect::Explode) said.push_back("taking " + std::to_string(kind.damage) + " health");
+        for (const std::string& words : said) EXPECT_NE(row.find(words), std::string::npos) << words;
     }
 }

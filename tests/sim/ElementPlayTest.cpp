@@ -175,6 +175,22 @@ TEST_F(ElementPlayTest, GroundPoisonsForAFewSecondsWithAWholePointEachSecond) {
     EXPECT_EQ(slime->health, 20 - static_cast<int>(ground.seconds) * ground.damage);
 }
 
+TEST_F(ElementPlayTest, GroundPoisonKeepsItsBeatWhenRenewedBeforeEachBlow) {
+    // Under steady fire from several turrets a monster is poisoned anew every
+    // half second, more often than the blows come: they still come every second,
+    // and do not add up.
+    world.element = groundElement;
+    Enemy* slime = addColoured(7, 5, "slime", "red", 100);
+    const ElementKind& ground = elementKinds[groundElement];
+    const int seconds = 2 * static_cast<int>(ground.seconds) + 1;  // longer than one poison lasts
+    for (int half = 0; half < 2 * seconds + 1; ++half) {
+        slime->poison(ground.seconds, ground.damage);
+        playSeconds(0.5);
+    }
+    EXPECT_EQ(slime->health, 100 - seconds * ground.damage);
+    EXPECT_STREQ(slime->statusMark(), "element_ground");
+}
+
 TEST_F(ElementPlayTest, AirPushesAMonsterBackOntoTheTileItCameFrom) {
     world.element = airElement;
     addAltar();

@@ -19,7 +19,7 @@ line_pitch=$((text_size + text_size / 2))
 
 # The menus' lines, counted from the one at half the window height.
 new_game_line=-2 load_game_line=-1 credits_line=1 exit_line=2  # the main menu
-difficulty_line=-1                                              # the new-game screen
+difficulty_line=-1 element_line=1                               # the new-game screen
 confirm_line=4    # "OK" of the new-game and score screens, the credits' button
 save_exit_line=2  # the pause menu
 
