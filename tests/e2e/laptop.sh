@@ -40,8 +40,9 @@ counter=150x36+40+10
 start_game
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = 1366x768 ] || fail "the window is $geometry, not the desktop's 1366x768"
-menu_shown() { park; shot main; has_white_title main "$title"; }
-await 10 "no white title on the main menu" menu_shown
+# Each screen is photographed once its black bars have opened (await_screen):
+# a click during the wipe would be lost.
+await_screen main "no white title on the main menu" has_white_title main "$title"
 read -r left right < <(convert main.ppm -crop "$title" +repage -threshold 90% -format '%@' info: |
     sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$/\2 \1/' | awk '{ print $1, $1 + $2 }')
 centre=$(((left + right) / 2))
@@ -49,11 +50,11 @@ centre=$(((left + right) / 2))
 
 # A new game, saved at once, gives the island to load.
 click_at 683 "$(line_y -2)" 1
-await 10 "New Game did not open the new-game screen" shows_change newgame main "$title"
+await_screen newgame "New Game did not open the new-game screen" changed main newgame "$title"
 click_at 683 "$(line_y 4)" 1
 # The game shows once the hearts are red and the black bars have left the screen's corners.
-field_shown() { park; shot field; more_than "$(red_share field "$hearts")" 0.1 && more_than "$(mean field "$sea")" 0.1; }
-await 10 "OK did not start a game" field_shown
+field_shown() { more_than "$(red_share field "$hearts")" 0.1 && more_than "$(mean field "$sea")" 0.1; }
+await_screen field "OK did not start a game" field_shown
 press Escape
 paused_shown() { park; shot paused; darker paused field "$sea"; }
 await 5 "Escape did not pause the game" paused_shown
