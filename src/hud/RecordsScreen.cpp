@@ -86,18 +86,6 @@ void addDifficulty(DrawList& list, const Hud& hud, const RecordsLayout& layout, 
     }
 }
 
-std::string ordinal(int number) {
-    const int lastTwo = number % 100;
-    const int last = number % 10;
-    const char* suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        if (last == 1) suffix = "st";
-        if (last == 2) suffix = "nd";
-        if (last == 3) suffix = "rd";
-    }
-    return std::to_string(number) + suffix;
-}
-
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // The line under the pointer; none (-1) when the pointer is on no line.
@@ -114,6 +102,18 @@ void carryOut(Game& game, int line) {
 }
 
 }  // namespace
+
+std::string ordinal(int number) {
+    const int lastTwo = number % 100;
+    const int last = number % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        if (last == 1) suffix = "st";
+        if (last == 2) suffix = "nd";
+        if (last == 3) suffix = "rd";
+    }
+    return std::to_string(number) + suffix;
+}
 
 void Hud::openRecords() {
     recordsFocus = RecordsBackLine;

@@ -18,6 +18,8 @@ DrawList recordsDrawList(const Hud& hud);
 // Where a game landed, as the score screen says it: "New best on Normal!",
 // "2nd on Easy", "3rd on Hard", "10th on Normal".
 std::string placeText(const RecordPlace& place, const std::string& difficultyName);
+// A place or a count as the player reads it: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
+std::string ordinal(int number);
 // A record's element as its column shows it: the element's name, "None" for a game without.
 std::string recordElementText(int element);
 // A game's length as minutes and seconds, with hours when it has them: "4:05", "1:02:03".

@@ -54,14 +54,22 @@ TEST(HowToPlayPageTest, CreditsNameTheShippedPageByItsPlaceInTheGamesFolder) {
               "example.org/shorewatch/howto");
 }
 
-// Every key the game answers to is taught on the page, in the table of controls.
-TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
-    ScopedWorkingDirectory directory;
-    // The shipped page: in the working folder here, beside the executable on Windows.
+namespace {
+
+// The shipped page: in the working folder here, beside the executable on Windows.
+std::string shippedPage() {
     std::ifstream file(assetPath("assets/howto/index.html"));
     std::stringstream text;
     text << file.rdbuf();
-    const std::string page = text.str();
+    return text.str();
+}
+
+}  // namespace
+
+// Every key the game answers to is taught on the page, in the table of controls.
+TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
     for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
@@ -71,10 +79,7 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
 // The elements' table on the page states the numbers the game plays by.
 TEST(HowToPlayPageTest, TheElementsTableStatesEachRowsNumbers) {
     ScopedWorkingDirectory directory;
-    std::ifstream file(assetPath("assets/howto/index.html"));
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string page = text.str();
+    const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
     for (const ElementKind& kind : elementKinds) {
         SCOPED_TRACE(kind.name);
