@@ -6,4 +6,8 @@
 screen_width=1920
 screen_height=1080
 screen_depth=24
-xvfb=(xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x${screen_depth}")
+# -noreset: by default the X server starts over when its last client leaves, and
+# refuses connections meanwhile, so a game started right after another one ended
+# now and then found no display.
+screen_options="-noreset -screen 0"
+xvfb=(xvfb-run -a -s "$screen_options ${screen_width}x${screen_height}x${screen_depth}")

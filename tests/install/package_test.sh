@@ -68,7 +68,7 @@ record:1 396 10 100 -1 245 2026-12-16T05:56:23Z
 SCORES
 cp "$folder/scores.cfg" "$work/scores.before"
 DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y "$deb" >/dev/null
-xvfb-run -a -s "-screen 0 1920x1080x24" bash "$root/tests/install/drive_launcher.sh" "$work" again \
+xvfb-run -a -s "-noreset -screen 0 1920x1080x24" bash "$root/tests/install/drive_launcher.sh" "$work" again \
   || fail "the reinstalled launcher did not run as expected"
 cmp -s "$work/scores.before" "$folder/scores.cfg" || fail "scores.cfg changed over a reinstall"
 [ ! -e "$folder/scores.cfg.unreadable" ] || fail "the reinstalled game could not read scores.cfg"

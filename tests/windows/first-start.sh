@@ -6,7 +6,7 @@
 # Usage: first-start.sh <Windows path of Shorewatch.exe> <Linux path of %APPDATA%\Shorewatch>
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != --on-display ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --on-display "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" bash "$0" --on-display "$@"
 fi
 shift
 exe=$1

@@ -11,7 +11,7 @@ zip=$2
 setup=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-windows-XXXXXX")
-xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+xvfb=(xvfb-run -a -s "-noreset -screen 0 1920x1080x24")
 
 # Runs a command on a virtual display of its own and waits until every Wine
 # program it started has ended (an uninstaller, for one, runs on as a copy).

@@ -54,7 +54,7 @@ e2e_drive() {
         fi
         cat "$e2e_support/layout.bash" "$e2e_support/drive.bash" -
     } >"$work/driver.sh"
-    (cd "$work" && timeout "$seconds" xvfb-run -a -s "-screen 0 ${e2e_screen_size:-${screen_width}x${screen_height}x${screen_depth}}" \
+    (cd "$work" && timeout "$seconds" xvfb-run -a -s "$screen_options ${e2e_screen_size:-${screen_width}x${screen_height}x${screen_depth}}" \
         bash driver.sh "$binary") ||
         fail "the run failed (see above)"
 }
