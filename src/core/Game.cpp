@@ -62,6 +62,18 @@ Game::Game(const DisplaySettings& display_)
     hud->updateHudElements(MainMenu);
 }
 
+Game::Game(WithoutWindow)
+    : fullscreenMode(false),
+      assetManager(AssetManager::NoFiles{}),
+      windowWidth(IsoProjection::battleWindowWidth),
+      windowHeight(IsoProjection::battleWindowHeight) {
+    const IsoProjection field = IsoProjection::battle();
+    layOut(windowWidth, windowHeight, field.scale);
+    world = new World(this);
+    world->createNewWorld();
+    hud = new Hud(this);
+}
+
 Game::~Game() {
     delete window;
     window = nullptr;
@@ -108,13 +120,8 @@ void Game::createWindow() {
 void Game::layOut(int width, int height, float scale) {
     windowWidth = width;
     windowHeight = height;
+    // Shots, effects and auras keep the battle's own pixels: they fly on as before.
     projection = IsoProjection::centredIn(width, height, scale);
-    particles.clear();
-    projectiles.clear();
-    for (turretParticle& aura : turretParticles) {
-        const Entity* turret = world ? world->getEntity(aura.tile.x, aura.tile.y) : nullptr;
-        if (turret != nullptr) aura.particle = turretAura(projection, aura.tile.x, aura.tile.y, turret->getSpriteName());
-    }
     if (hud != nullptr) {
         hud->grid = menuGridFor(width, height, projection.tileSize, projection.scale);
         hud->updateHudElements(gameState);
@@ -128,6 +135,7 @@ void Game::applyDisplay(const DisplaySettings& wanted) {
 
 void Game::run() {
     sound.open();
+    records.replaysFolder = replaysFolder = "replays";
     records.load();
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -147,24 +155,22 @@ void Game::handleEvent(const sf::Event& e) {
     if (&e != &event) {
         event = e;
     }
+    if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
     const bool inGame = gameState == InGame;
+    // Clicks on the island act on the tile under the pointer as the last update found it.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
         if (selectedItem != 0) {
             hud->executeMenuAction();
         } else if (inGame) {
-            selectedTile = hoveredTile;
-            buildMenuOpen = false;
-            hud->updateHudElements(InGame);
+            apply({Command::Kind::SelectTile, hoveredTile});
         }
     }
     // A right click on the play field opens the build menu even over a HUD element.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
-        selectedTile = hoveredTile;
-        buildMenuOpen = true;
-        hud->updateHudElements(InGame);
+        apply({Command::Kind::OpenBar, hoveredTile});
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::LShift) {
         showDebugInfo = true;
@@ -174,7 +180,7 @@ void Game::handleEvent(const sf::Event& e) {
     // The sell bar's one button answers to the key 1 as to a click.
     const bool keyOne = e.type == sf::Event::KeyPressed &&
                         (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);
-    if (keyOne && inGame && !paused && hud->sellBar().shown) hud->sellSelectedBuilding();
+    if (keyOne && inGame && !paused && hud->sellBar().shown) apply({Command::Kind::Sell});
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
@@ -182,16 +188,17 @@ void Game::handleEvent(const sf::Event& e) {
             if (gameState == NewGameScreen || gameState == Credits || gameState == RecordsScreen) {
                 changeGameState(MainMenu);
             } else if (gameState == InGame) {
-                togglePause();
+                apply({Command::Kind::TogglePause});
             }
         }
     }
     // The pause and speed keys act on release, as Escape does, so that a held
     // key does not repeat; a build key acts on press, as a click does.
-    if (e.type == sf::Event::KeyReleased && (e.key.code == sf::Keyboard::P || e.key.code == sf::Keyboard::Space)) {
-        togglePause();
-    }
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F) cycleSpeed();
+    const bool pauseKey = e.type == sf::Event::KeyReleased &&
+                          (e.key.code == sf::Keyboard::P || e.key.code == sf::Keyboard::Space);
+    if (pauseKey && inGame) apply({Command::Kind::TogglePause});
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F && inGame && !paused)
+        apply({Command::Kind::CycleSpeed});
     if (e.type == sf::Event::KeyPressed) {
         if (const int button = buildButtonOfKey(e.key.code)) hud->pressBuildButton(button);
     }
@@ -202,12 +209,49 @@ void Game::handleEvent(const sf::Event& e) {
     }
 }
 
+void Game::apply(const Command& command) {
+    if (gameState != InGame) return;
+    if (recording()) recordingFrame.commands.push_back(command);
+    switch (command.kind) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+            selectedTile = command.tile;
+            buildMenuOpen = command.kind == Command::Kind::OpenBar;
+            layOutHud();
+            break;
+        case Command::Kind::Buy: hud->buyOption(command.option); break;
+        case Command::Kind::Sell: hud->sellSelectedBuilding(); break;
+        case Command::Kind::TogglePause: togglePause(); break;
+        case Command::Kind::Pause:
+            if (!paused) togglePause();
+            break;
+        case Command::Kind::Resume:
+            paused = false;
+            layOutHud();
+            break;
+        case Command::Kind::CycleSpeed: cycleSpeed(); break;
+    }
+}
+
+void Game::layOutHud() { hud->updateHudElements(gameState); }
+
 void Game::update() {
-    step(clock.restart().asSeconds());
+    const double frameTime = clock.restart().asSeconds();
+    if (watching && watching->begun && gameState == InGame) {
+        watchFrame(frameTime);
+    } else {
+        step(frameTime);
+    }
 }
 
 void Game::step(double frameTime) {
     deltaTime = frameTime;
+    // The commands of this frame came before its time: together they are one recorded frame.
+    if (recording()) {
+        recordingFrame.frameTime = frameTime;
+        if (journal.isOpen()) journal.addFrame(recordingFrame);
+        recordingFrame.commands.clear();
+    }
     // The frame's events, of every turn, stay readable until the next frame.
     world->events.clear();
     // Sound lives on the player's clock, whatever the game's speed.
@@ -243,7 +287,8 @@ void Game::takeTurn() {
         sound.hear(world->events, eventsBefore);
         feedback.age(deltaTime);
         feedback.notice(world->events, eventsBefore);
-        if (hearts <= 0) {
+        // A watched battle ends with its recording, not on the score screen.
+        if (hearts <= 0 && !watching) {
             changeGameState(Score);
         }
     }
@@ -252,7 +297,7 @@ void Game::takeTurn() {
 void Game::togglePause() {
     if (gameState != InGame) return;
     paused = !paused;
-    hud->updateHudElements(InGame);
+    layOutHud();
 }
 
 void Game::cycleSpeed() {
@@ -263,8 +308,13 @@ void Game::cycleSpeed() {
 void Game::focusChanged(bool hasFocus) {
     focused = hasFocus;
     sound.setFocused(hasFocus);
+    // A watched battle stops while the player looks elsewhere; the recorded one is not touched.
+    if (watching) {
+        if (!hasFocus) watching->paused = true;
+        return;
+    }
     // Monsters must not walk on while the player looks elsewhere; coming back does not resume.
-    if (!hasFocus && gameState == InGame && !paused) togglePause();
+    if (!hasFocus && gameState == InGame && !paused) apply({Command::Kind::Pause});
 }
 
 void Game::draw() {
@@ -285,6 +335,7 @@ void Game::draw() {
         drawProjectiles();
         drawParticles();
         hud->drawGameHud(20);
+        if (watching && watching->begun) drawWatchingLabel();
         if (time < quietStartSeconds) {
             drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time), static_cast<int>(projection.scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
@@ -344,5 +395,7 @@ sf::Vector2i Game::pointerPosition() const {
     if (pointerOverride) {
         return *pointerOverride;
     }
+    // A game without a window has no pointer: it is off the island and off every button.
+    if (window == nullptr) return {-1, -1};
     return sf::Mouse::getPosition(*window);
 }

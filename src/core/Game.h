@@ -7,13 +7,16 @@
 
 #include "audio/SoundBoard.h"
 #include "core/GameState.h"
+#include "core/Replay.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "hud/Feedback.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
+#include "save/Recording.h"
 #include "save/Records.h"
+#include "sim/Command.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "world/IsoProjection.h"
@@ -29,6 +32,11 @@ public:
     Game(int width, int height, float scale, bool fullscreenMode);
     // A game on the display the player asked for: the window, the frame cap and the pixel scale.
     explicit Game(const DisplaySettings& display);
+    // A game without a window, pictures or sound: the battle alone, laid out as
+    // the battle measures it. It needs no display; replays are checked, the
+    // benchmarks play and the simulation's tests run on it.
+    struct WithoutWindow {};
+    explicit Game(WithoutWindow);
     virtual ~Game();
 
     // The frame loop; returns once the window has been closed.
@@ -48,9 +56,9 @@ public:
     // display has, or the desktop's) and lays the game out for its real size.
     void createWindow();
     // Lays everything out for a window of this size at this pixel scale: the
-    // projection, the HUD's grid and its clickable elements, and the turrets'
-    // auras. Shots and effects in flight are dropped, as their paths were
-    // measured on the old layout.
+    // projection and the HUD's grid and its clickable elements. The battle
+    // keeps its own pixels (IsoProjection::battle), so shots, effects and auras
+    // go on as they were.
     void layOut(int width, int height, float scale);
     // Makes the window anew for other display settings and lays the game out
     // again; the game in progress goes on.
@@ -101,12 +109,36 @@ public:
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
 
-    // The battle's keys and the speed button. Each acts only in a battle; all
-    // but the pause keys only while it is not paused.
+    // Carries out one of the player's commands on the battle and records it.
+    // Clicks and keys only make commands; this is the one way they change a battle.
+    void apply(const Command& command);
+    // The battle's pause and speed. Each acts only in a battle; the speed only
+    // while it is not paused.
     void togglePause();
     void cycleSpeed();
     // The window lost or regained the keyboard focus.
     void focusChanged(bool hasFocus);
+    // Lays out the clickable elements of the screen shown (none without a window).
+    void layOutHud();
+
+    // The recording of the battle under way: it starts at the battle's first
+    // frame and ends when the battle's screen gives way to another.
+    void startRecording();
+    void stopRecording();
+    bool recording() const { return recordingStart.has_value(); }
+
+    // Watching a recorded battle: the wipe opens on its first frame, then it
+    // plays as it was played, drawn as in play. F changes the speed (x1, x2,
+    // x4, x8), P or Space pause, Escape goes back to the screen it came from.
+    void watch(Recording recording, int returnTo);
+    // One frame of watching: as many recorded frames as the speed asks.
+    void watchFrame(double frameTime);
+    // The keys while watching; true when the event was the watching's.
+    bool takeWatchingKey(const sf::Event& event);
+    // At the wipe's midpoint: the watched battle begins, or ends and the game's own comes back.
+    void switchWatching(int leaving);
+    // "REPLAY" and the watching's speed in the bottom left corner, and its keys.
+    void drawWatchingLabel();
 
     sf::Clock clock;
     sf::Event event{};
@@ -169,7 +201,35 @@ public:
     Records records;
     // Rewards rising from fallen monsters and the flash of lost hearts.
     Feedback feedback;
+
+    // Where battles are recorded (replays/ in the player's folder once run()
+    // starts); empty records nothing to disk, as in tests that do not ask.
+    std::string replaysFolder;
+    // The battle under way: its first frame, the frame being gathered (its
+    // commands so far), and the journal on disk.
+    std::optional<BattleStart> recordingStart;
+    RecordedFrame recordingFrame;
+    RecordingJournal journal;
+    // Where the last recorded battle's file went, when it went anywhere.
+    std::string lastRecordingPath;
+
+    struct Watching {
+        Replay replay;
+        int speed = 1;  // recorded frames per frame: 1, 2, 4 or 8
+        bool paused = false;
+        int returnTo = MainMenu;
+        bool begun = false;
+        // The game's own battle state, put back when the watching ends: a replay
+        // runs on its own generator and counters, never the game's.
+        BattleStart own;
+        int ownGameState = MainMenu;
+    };
+    std::optional<Watching> watching;
+    static constexpr int fastestWatchingSpeed = 8;
 };
+
+// What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end".
+std::string watchingLabel(const Game::Watching& watched);
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so on.
 std::string countdownText(long double time);

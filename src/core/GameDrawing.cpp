@@ -44,13 +44,13 @@ DrawList entityDrawList(const Game& game) {
 
 DrawList projectileDrawList(const Game& game) {
     DrawList list;
-    fillProjectileDrawList(game.projectiles, game.projection.scale, list);
+    fillProjectileDrawList(game.projectiles, game.projection, list);
     return list;
 }
 
 DrawList particleDrawList(const Game& game) {
     DrawList list;
-    fillParticleDrawList(game.turretParticles, game.particles, game.projection.scale, list);
+    fillParticleDrawList(game.turretParticles, game.particles, game.projection, list);
     return list;
 }
 
@@ -151,13 +151,13 @@ void Game::drawEntities() {
 
 void Game::drawProjectiles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchProjectiles(projectiles, projection.scale, batch);
+    batchProjectiles(projectiles, projection, batch);
     batch.flush();
 }
 
 void Game::drawParticles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchParticles(turretParticles, particles, projection.scale, batch);
+    batchParticles(turretParticles, particles, projection, batch);
     batch.flush();
 }
 

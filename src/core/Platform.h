@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the game asks of the operating system beyond SFML: a message box, ending
 // the process and opening a web page. Tests put a recording platform in its place.
@@ -24,3 +25,13 @@ bool enterPlayerFolder(int& status);
 // "assets/...": as it is where the assets sit in the current folder (Linux),
 // or that file beside the executable (Windows).
 std::string assetPath(const std::string& name);
+
+// The program's arguments after its name, in UTF-8 (Windows reads them from its
+// wide command line, where the narrow one would lose letters of other alphabets).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+// Writes standard output and error to the console the game was started from.
+// A terminal on Linux already is; a windowed program on Windows has to attach to it.
+void attachToParentConsole();
+// The UTF-8 path made absolute from the current folder, as a name the C
+// library's fopen can open; empty when it cannot be made so.
+std::string openablePath(const std::string& path);

@@ -54,7 +54,14 @@ void Game::drawScreenTransition() {
             }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
+            // The battle's recording ends with its screen, under the record's name if it made one.
+            if (leaving == InGame) stopRecording();
             paused = false;
+            if (watching) {
+                switchWatching(leaving);
+            } else if (gameState == InGame) {
+                startRecording();
+            }
             hud->updateHudElements(gameState);
             screenTransitionPhase = opening;
             screenTransitionValue = halfWidth;

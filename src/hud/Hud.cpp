@@ -68,6 +68,8 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
 
 void Hud::updateHudElements(int state) {
     hudElements.clear();
+    // A game without a window has nothing to click, and no fonts to measure lines with.
+    if (game->window == nullptr) return;
     switch (state) {
         case MainMenu:
             for (const MainMenuLine& line : mainMenuLines)

@@ -31,6 +31,8 @@ public:
     void executeMenuAction();
     // Keys 1 to 5: the build bar's button `id`, as a click on it, while the bar is open.
     void pressBuildButton(int id);
+    // The build bar's button `id` bought on the selected tile, as the Buy command does it.
+    void buyOption(int id);
 
     // The build bar of the selected tile: offered only on a free, dry island
     // tile picked with the right button. The pause covers it and its buttons.

@@ -17,7 +17,7 @@ namespace {
 
 void closeBuildBar(Game& game) {
     game.selectedTile = {-1, -1};
-    game.hud->updateHudElements(InGame);
+    game.layOutHud();
 }
 
 bool place(World& world, const BuildOption& option, sf::Vector2i tile) {
@@ -43,7 +43,7 @@ bool buy(Game& game, const BuildOption& option) {
     }
     if (!place(world, option, tile)) return false;
     game.crystals -= option.price;
-    game.addTurretParticle(turretAura(game.projection, tile.x, tile.y, std::string(option.spriteName)), tile.x,
+    game.addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, std::string(option.spriteName)), tile.x,
                            tile.y);
     closeBuildBar(game);
     return true;
@@ -117,19 +117,23 @@ void inGameAction(Game& game, int id) {
     } else if (id == hudId::openOptionsFromPause) {
         openOptions(game);
     } else if (id == hudId::returnToGame) {
-        game.paused = false;
-        game.hud->updateHudElements(InGame);
+        game.apply({Command::Kind::Resume});
     } else if (id == hudId::gameSpeed) {
         game.sound.play(SoundId::MenuClick);
-        game.cycleSpeed();
-    } else if (const BuildOption* option = buildOptionAt(id)) {
-        game.sound.play(buy(game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
+        game.apply({Command::Kind::CycleSpeed});
+    } else if (buildOptionAt(id) != nullptr) {
+        game.apply({Command::Kind::Buy, {-1, -1}, id});
     } else if (id == hudId::sellButton) {
-        game.hud->sellSelectedBuilding();
+        game.apply({Command::Kind::Sell});
     }
 }
 
 }  // namespace
+
+void Hud::buyOption(int id) {
+    if (const BuildOption* option = buildOptionAt(id))
+        game->sound.play(buy(*game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
+}
 
 void Hud::sellSelectedBuilding() {
     // The bar may have lost its building to the monsters since it opened.
@@ -161,5 +165,5 @@ void Hud::executeMenuAction() {
 
 void Hud::pressBuildButton(int id) {
     if (game->gameState != InGame || game->paused || !buildBar().shown) return;
-    if (buildOptionAt(id) != nullptr) inGameAction(*game, id);
+    if (buildOptionAt(id) != nullptr) game->apply({Command::Kind::Buy, {-1, -1}, id});
 }

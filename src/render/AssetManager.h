@@ -14,6 +14,10 @@ class AssetManager {
 public:
     // Loads from the folder of that name: the game reads assets/ in its working directory.
     explicit AssetManager(std::string folder = "assets");
+    // A catalogue with nothing in it, for a game without a window: loading a
+    // picture needs a display. Every name then draws nothing.
+    struct NoFiles {};
+    explicit AssetManager(NoFiles) {}
     virtual ~AssetManager() = default;
 
     void addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,

@@ -45,20 +45,23 @@ void paintEntities(const World& world, const IsoProjection& projection, Paint&& 
 }
 
 template <typename Paint>
-void paintProjectiles(const std::vector<Projectile>& projectiles, float s, Paint&& paint) {
+void paintProjectiles(const std::vector<Projectile>& projectiles, const IsoProjection& projection, Paint&& paint) {
+    const float s = projection.scale;
     // Shot pictures are 5 by 5 texture pixels; draw them centred on the shot.
     for (const Projectile& projectile : projectiles) {
-        const sf::Vector2f position = projectile.getPosition();
+        const sf::Vector2f position = projection.fromBattle(projectile.getPosition());
         paint(position.x - 2.5f * s, position.y - 2.5f * s, projectile.spriteName, s, s, false);
     }
 }
 
 template <typename Paint>
-void paintParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles, float s,
-                    Paint&& paint) {
+void paintParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
+                    const IsoProjection& projection, Paint&& paint) {
+    const float s = projection.scale;
     std::string name;  // the base name and frame number, built in one buffer
     auto one = [&](const Particle& particle) {
-        const sf::Vector2i position = particle.getPosition();
+        const sf::Vector2i at = particle.getPosition();
+        const sf::Vector2f position = projection.fromBattle({static_cast<float>(at.x), static_cast<float>(at.y)});
         const float k = particle.getScale() * s;
         name = particle.spriteName;
         name += std::to_string(particle.frame);
@@ -95,22 +98,24 @@ void batchEntities(const World& world, const IsoProjection& projection, SpriteBa
     paintEntities(world, projection, IntoBatch{batch});
 }
 
-void fillProjectileDrawList(const std::vector<Projectile>& projectiles, float scale, DrawList& list) {
+void fillProjectileDrawList(const std::vector<Projectile>& projectiles, const IsoProjection& projection,
+                            DrawList& list) {
     list.commands.clear();
-    paintProjectiles(projectiles, scale, IntoList{list});
+    paintProjectiles(projectiles, projection, IntoList{list});
 }
 
-void batchProjectiles(const std::vector<Projectile>& projectiles, float scale, SpriteBatch& batch) {
-    paintProjectiles(projectiles, scale, IntoBatch{batch});
+void batchProjectiles(const std::vector<Projectile>& projectiles, const IsoProjection& projection,
+                      SpriteBatch& batch) {
+    paintProjectiles(projectiles, projection, IntoBatch{batch});
 }
 
 void fillParticleDrawList(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
-                          float scale, DrawList& list) {
+                          const IsoProjection& projection, DrawList& list) {
     list.commands.clear();
-    paintParticles(auras, particles, scale, IntoList{list});
+    paintParticles(auras, particles, projection, IntoList{list});
 }
 
-void batchParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles, float scale,
-                    SpriteBatch& batch) {
-    paintParticles(auras, particles, scale, IntoBatch{batch});
+void batchParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
+                    const IsoProjection& projection, SpriteBatch& batch) {
+    paintParticles(auras, particles, projection, IntoBatch{batch});
 }

@@ -19,12 +19,15 @@ struct turretParticle;
 void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list);
 void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch);
 
-// Shots in flight, centred on their positions.
-void fillProjectileDrawList(const std::vector<Projectile>& projectiles, float scale, DrawList& list);
-void batchProjectiles(const std::vector<Projectile>& projectiles, float scale, SpriteBatch& batch);
+// Shots in flight, centred on their positions. Shots and effects keep the
+// battle's pixels (IsoProjection::battle); the projection puts them on the window.
+void fillProjectileDrawList(const std::vector<Projectile>& projectiles, const IsoProjection& projection,
+                            DrawList& list);
+void batchProjectiles(const std::vector<Projectile>& projectiles, const IsoProjection& projection,
+                      SpriteBatch& batch);
 
 // Turret auras first, then the other effects.
 void fillParticleDrawList(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
-                          float scale, DrawList& list);
-void batchParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles, float scale,
-                    SpriteBatch& batch);
+                          const IsoProjection& projection, DrawList& list);
+void batchParticles(const std::vector<turretParticle>& auras, const std::vector<Particle>& particles,
+                    const IsoProjection& projection, SpriteBatch& batch);

@@ -60,11 +60,25 @@ bool Records::load() {
     return true;
 }
 
+std::string recordingFileName(int difficulty, const GameRecord& record) {
+    std::string date = record.date;
+    for (char& c : date)
+        if (c == ':') c = '-';
+    return std::to_string(difficulty) + "-" + date + "-" + std::to_string(record.score) + ".rec";
+}
+
 void Records::enter(int difficulty, const GameRecord& record) {
     const bool writable = load();
+    // A full list loses its last game to any game that enters it.
+    std::optional<GameRecord> droppedOff;
+    if (difficulty >= 0 && difficulty < recordDifficulties && table.games[difficulty].size() == recordsPerDifficulty)
+        droppedOff = table.games[difficulty].back();
     const std::optional<int> place = table.add(difficulty, record);
     lastPlace.reset();
     if (place) lastPlace = RecordPlace{difficulty, *place};
     // A failed write leaves the file as it was, like a failed save.
-    if (writable && place) writeFileAtomically(path, table.text());
+    if (!writable || !place || !writeFileAtomically(path, table.text())) return;
+    // The game that dropped off the ten takes its recording along.
+    if (replaysFolder.empty() || !droppedOff) return;
+    std::remove((replaysFolder + "/" + recordingFileName(difficulty, *droppedOff)).c_str());
 }

@@ -5,6 +5,11 @@
 
 #include "save/ScoreTable.h"
 
+// The file name of a record's recording in the replays folder, made of its
+// difficulty, date and score: "1-2026-12-16T05-56-23Z-1234.rec" (no ':', which
+// some systems refuse in a name). scores.cfg needs no new field for it.
+std::string recordingFileName(int difficulty, const GameRecord& record);
+
 // The table of best games and its file, scores.cfg, kept in the game's folder
 // beside save.cfg.
 struct Records {
@@ -20,6 +25,9 @@ struct Records {
     void enter(int difficulty, const GameRecord& record);
 
     std::string path = "scores.cfg";
+    // Where the records' recordings are kept; a record that drops off the table
+    // takes its recording with it. Empty: no recordings.
+    std::string replaysFolder;
     ScoreTable table;
     // Where the last unreadable file went; the records screen tells the player once.
     std::optional<std::string> keptAsideAs;

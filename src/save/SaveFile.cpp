@@ -37,7 +37,7 @@ std::string entityLine(const Entity& entity) {
 }
 
 void addTurretAura(Game& game, const SavedEntity& turret) {
-    game.addTurretParticle(turretAura(game.projection, turret.x, turret.y, turret.spriteName), turret.x, turret.y);
+    game.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, turret.spriteName), turret.x, turret.y);
 }
 
 Entity* createSavedEntity(World& world, const SavedEntity& saved) {

@@ -25,7 +25,7 @@ void Building::performAction(double dt) {
 
 void Building::deliverCrystals() {
     Game& game = *world->game;
-    const sf::Vector2i at = game.projection.mineGemPoint(x, y);
+    const sf::Vector2i at = IsoProjection::battle().mineGemPoint(x, y);
     const ParticleKind& gem = *particleKind("particles/gem");
     game.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
     game.crystals += mineKind.delivery;
@@ -61,8 +61,8 @@ Entity* Building::chooseTarget() const {
 
 void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     Game& game = *world->game;
-    const sf::Vector2i start = game.projection.muzzlePoint(x, y);
-    const sf::Vector2i aim = game.projection.shotAimPoint(targetX_, targetY_);
+    const sf::Vector2i start = IsoProjection::battle().muzzlePoint(x, y);
+    const sf::Vector2i aim = IsoProjection::battle().shotAimPoint(targetX_, targetY_);
     const TurretKind& kind = turretKind(spriteName);
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     ++shotsFired;

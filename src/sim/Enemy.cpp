@@ -77,7 +77,7 @@ void Enemy::strike() {
     const int ty = target->y;
     target->decreaseHealth(1);  // the building may be gone after this
     Game& game = *world->game;
-    const sf::Vector2i at = game.projection.effectPoint(tx, ty);
+    const sf::Vector2i at = IsoProjection::battle().effectPoint(tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
     game.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},

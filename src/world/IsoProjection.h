@@ -32,6 +32,25 @@ struct IsoProjection {
                 static_cast<int>((windowHeight - tileSize * islandTiles) / 2)};
     }
 
+    // The island as the battle measures it, whatever the window: a 1920 x 1080
+    // window at pixel scale 2, tile (0, 0)'s top corner at (960, 156). Every
+    // position the simulation keeps (a muzzle, a shot's flight and aim, where an
+    // effect starts) is in these pixels, so that a battle on a laptop is the
+    // same battle as on a large screen; drawing maps them with fromBattle.
+    static IsoProjection battle() { return centredIn(battleWindowWidth, battleWindowHeight, battleScale); }
+    static constexpr int battleWindowWidth = 1920;
+    static constexpr int battleWindowHeight = 1080;
+    static constexpr float battleScale = 2;
+
+    // Where a point of the battle's pixels stands on this window: the same
+    // place on the island, scaled by this projection's pixel scale. At scale 2
+    // it is a whole-pixel shift, so nothing moves by a fraction there.
+    sf::Vector2f fromBattle(sf::Vector2f point) const {
+        const IsoProjection field = battle();
+        const float k = scale / field.scale;
+        return {originX + (point.x - field.originX) * k, originY + (point.y - field.originY) * k};
+    }
+
     // The top left corner of a tile-sized picture on tile (x, y), not yet cut to pixels.
     sf::Vector2f tileCorner(int x, int y) const {
         const float t = tileSize;

@@ -154,7 +154,7 @@ void World::destroyEntity(int x, int y) {
         if (turret != nullptr) game->destroyTurretParticle(x, y);
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
-    const sf::Vector2i at = game->projection.effectPoint(x, y);
+    const sf::Vector2i at = IsoProjection::battle().effectPoint(x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;

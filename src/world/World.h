@@ -4,6 +4,7 @@
 
 #include "sim/Elements.h"
 #include "sim/GameEvent.h"
+#include "sim/Random.h"
 #include "world/IsoProjection.h"
 #include "world/TileKind.h"
 
@@ -62,4 +63,6 @@ public:
     int element = noElement;
     // What happened on the island during the current step, in order.
     GameEvents events;
+    // The island's generator: every draw of the game comes from it.
+    Random random;
 };

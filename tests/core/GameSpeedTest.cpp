@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameFixture.h"
+#include "support/BattleText.h"
 #include "hud/BuildOptions.h"
 #include "render/BattleScenes.h"
 #include "world/Entity.h"
@@ -13,39 +14,6 @@
 #include "world/World.h"
 
 namespace {
-
-// Everything a turn can change, written out so that two games can be compared
-// whole and a difference reads as text.
-std::string snapshot(const Game& game) {
-    std::ostringstream out;
-    out.precision(17);
-    out << "time " << static_cast<double>(game.time) << " spawn " << game.spawnTimer << " crystals " << game.crystals
-        << " earned " << game.crystalsEarned << " hearts " << game.hearts << " kills " << game.monstersKilled
-        << " waves " << game.pathsInitialized << " next " << game.nextGameState << '\n';
-    for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y)
-            if (const Entity* e = game.world->getEntity(x, y))
-                out << x << ',' << y << ' ' << e->getType() << ' ' << e->getSpriteName() << " hp " << e->getHealth()
-                    << " wait " << e->getTimeToNextMove() << " move " << e->getMoveX() << ',' << e->getMoveY()
-                    << ' ' << e->getIsMoving() << " dir " << e->getDirection() << '\n';
-    for (const Particle& p : game.particles)
-        out << "effect " << p.spriteName << ' ' << p.x << ',' << p.y << " frame " << p.frame << ' ' << p.frameTimer << '\n';
-    for (const turretParticle& aura : game.turretParticles)
-        out << "aura " << aura.tile.x << ',' << aura.tile.y << " frame " << aura.particle.frame << ' '
-            << aura.particle.frameTimer << '\n';
-    for (const Projectile& shot : game.projectiles)
-        out << "shot " << shot.spriteName << ' ' << shot.x << ',' << shot.y << " age " << shot.age << " at "
-            << shot.targetTileX << ',' << shot.targetTileY << '\n';
-    return out.str();
-}
-
-std::string eventsText(const GameEvents& events) {
-    std::ostringstream out;
-    for (const GameEvent& event : events)
-        out << static_cast<int>(event.what) << ' ' << event.tile.x << ',' << event.tile.y << ' ' << event.crystals
-            << '\n';
-    return out.str();
-}
 
 // A battle ten seconds in with two turrets, from the same random draws every time.
 void battle(Game& game) {
@@ -83,9 +51,9 @@ TEST(GameSpeedTest, AFrameAtSpeedKIsKTurnsOfTheFrameTime) {
         Game stepped(1920, 1080, 2.0f, false);
         Game fast(1920, 1080, 2.0f, false);
         battle(stepped);
-        const std::string start = snapshot(stepped);
+        const std::string start = battleText(stepped);
         battle(fast);
-        ASSERT_EQ(snapshot(fast), start);
+        ASSERT_EQ(battleText(fast), start);
         fast.speed = k;
 
         const double dt = 1.0 / 60;
@@ -101,7 +69,8 @@ TEST(GameSpeedTest, AFrameAtSpeedKIsKTurnsOfTheFrameTime) {
             std::srand(static_cast<unsigned>(frame));
             fast.step(dt);
             ASSERT_EQ(eventsText(fast.world->events), steppedEvents) << "frame " << frame;
-            ASSERT_EQ(snapshot(fast), snapshot(stepped)) << "frame " << frame;
+            ASSERT_EQ(battleText(fast), battleText(stepped)) << "frame " << frame;
+            ASSERT_EQ(fast.nextGameState, stepped.nextGameState) << "frame " << frame;
         }
         // The comparison covered a battle: time ran, monsters came and fell.
         EXPECT_NEAR(static_cast<double>(fast.time), timeBefore + 20, 0.1);

@@ -1,5 +1,8 @@
 #include "core/SystemPlatform.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <SFML/Graphics.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -129,6 +132,18 @@ std::string defaultOpener() { return "xdg-open"; }
 bool enterPlayerFolder(int&) { return true; }
 
 std::string assetPath(const std::string& name) { return name; }
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void attachToParentConsole() {}
+
+std::string openablePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? std::string() : absolute.string();
+}
 
 bool displayAvailable() {
     const char* display = std::getenv("DISPLAY");

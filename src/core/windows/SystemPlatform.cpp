@@ -97,6 +97,31 @@ std::string assetPath(const std::string& name) {
     return narrow;
 }
 
+std::vector<std::string> commandLineArguments(int, char**) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(narrowUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+void attachToParentConsole() {
+    // Output sent to a file or a pipe already has its way out.
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) return;
+    // A windowed program starts without a console; the one it was started from shows its lines.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+std::string openablePath(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fs::path(widen(path)), error);
+    return error ? std::string() : nameForNarrowOpen(absolute);
+}
+
 void SystemPlatform::showMessageBox(const std::string& title, const std::string& text) {
     MessageBoxW(nullptr, widen(text).c_str(), widen(title).c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }

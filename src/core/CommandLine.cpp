@@ -1,0 +1,80 @@
+#include "core/CommandLine.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/Game.h"
+#include "core/Replay.h"
+#include "core/Settings.h"
+
+namespace {
+
+const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE]\n";
+
+CommandLine refused(std::string problem) {
+    CommandLine line;
+    line.action = CommandLine::Action::Refuse;
+    line.problem = std::move(problem);
+    return line;
+}
+
+int play(const CommandLine& line) {
+    // The recording is found from where the command was started, before the game enters the player's folder.
+    const std::string recordingPath = line.action == CommandLine::Action::Replay ? openablePath(line.file) : "";
+    int status = 0;
+    if (!enterPlayerFolder(status)) return status;
+    SystemPlatform platform;
+    std::optional<Recording> recording;
+    if (line.action == CommandLine::Action::Replay) {
+        RecordingRead read = loadRecording(recordingPath);
+        if (!read.recording) {
+            const std::string text = "Shorewatch cannot play the recording " + line.file + ": " + read.error;
+            std::fprintf(stderr, "%s\n", text.c_str());
+            platform.showMessageBox("Shorewatch", text);
+            return 1;
+        }
+        recording = std::move(read.recording);
+    }
+    int settings[3];
+    DisplaySettings display;
+    PlaySettings playSettings;
+    loadSettings(settings, platform, &display, &playSettings);
+    Game* game = new Game(display);
+    game->play = playSettings;
+    if (recording) game->watch(std::move(*recording), MainMenu);
+    game->run();
+    delete game;
+    return 0;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return {};
+    const std::string& option = arguments[0];
+    if (option != "--replay" && option != "--verify") return refused("Unknown argument: " + option);
+    if (arguments.size() != 2 || arguments[1].empty()) return refused(option + " takes one recording");
+    CommandLine line;
+    line.action = option == "--replay" ? CommandLine::Action::Replay : CommandLine::Action::Verify;
+    line.file = arguments[1];
+    return line;
+}
+
+int shorewatchMain(const std::vector<std::string>& arguments) {
+    const CommandLine line = readCommandLine(arguments);
+    if (line.action != CommandLine::Action::Play) attachToParentConsole();
+    switch (line.action) {
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "%s\n%s", line.problem.c_str(), usage);
+            return 2;
+        case CommandLine::Action::Verify: {
+            // No window, no pictures, no sound and no settings: only the recording and the rules.
+            std::string output;
+            const int status = verifyCommand(openablePath(line.file), output);
+            std::fputs(output.c_str(), stdout);
+            std::fflush(stdout);
+            return status;
+        }
+        default: return play(line);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "save/Recording.h"
+
+class Game;
+
+// A battle's state at its first frame, as a recording keeps it.
+BattleStart battleStartOf(const Game& game);
+// Puts a game's battle on its first frame: the island, the counters, the
+// selection and the generator as the recording has them, the effects and shots
+// gone, the turrets' auras as a loaded game has them. The screen stays as it is.
+void enterBattleStart(Game& game, const BattleStart& start);
+// What a game's battle has come to so far: its score, kills, clock and hearts.
+BattleEnd battleEndOf(const Game& game);
+
+// Plays a recording again on a game: the start, then frame by frame the
+// commands and the frame's time, exactly as they came.
+class Replay {
+public:
+    explicit Replay(Recording recording) : recording(std::move(recording)) {}
+
+    // Puts the game on the recording's first frame, on the battle's screen.
+    void begin(Game& game);
+    // The next frame's commands, then its time; false when the frames are all played.
+    bool playFrame(Game& game);
+    bool finished() const { return next >= recording.frames.size(); }
+
+    Recording recording;
+    std::size_t next = 0;
+};
+
+// What a recording gives when simulated again, and whether it matches what the file claims.
+struct Verdict {
+    BattleEnd result;
+    // The recording claims an end (it was not cut short) and the replay reaches it.
+    bool matches = false;
+    std::size_t frames = 0;
+};
+// Simulates the recording on a game without a window.
+Verdict verifyRecording(const Recording& recording);
+
+// What `shorewatch --verify FILE` prints, and its status: 0 when the recording
+// gives the score it claims, 1 otherwise (or when it cannot be read).
+int verifyCommand(const std::string& path, std::string& output);

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <SFML/System/Time.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameFixture.h"
+#include "core/Replay.h"
+#include "support/BattleText.h"
+#include "world/Entity.h"
+#include "world/TileKind.h"
+#include "world/World.h"
+
+namespace {
+
+// Frame times as the game measures them: whole microseconds, jittering around 60 frames a second.
+double frameTimeOf(int frame) { return sf::microseconds(16600 + (frame * 37) % 150).asSeconds(); }
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
+    sf::Event event{};
+    event.type = type;
+    event.key.code = code;
+    return event;
+}
+
+// A free, dry tile of plain ground next to the altar, where a turret may stand.
+sf::Vector2i freeTileNearAltar(const Game& game, sf::Vector2i after = {-1, -1}) {
+    for (int x = 8; x <= 13; ++x)
+        for (int y = 8; y <= 13; ++y) {
+            const int kind = game.world->map[x][y];
+            if (sf::Vector2i(x, y) == after || game.world->getEntity(x, y) != nullptr) continue;
+            if (kind != Water && kind != CrystalDeposit && kind != TreeGround) return {x, y};
+        }
+    return {-1, -1};
+}
+
+// A whole battle as it was played: the state and the events after every
+// recorded frame, from the state at its first frame.
+struct PlayedBattle {
+    std::string first;
+    std::vector<std::string> states;
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+class ReplayTest : public GameFixture {
+protected:
+    ReplayTest() { game.replaysFolder = game.records.replaysFolder = "replays"; }
+
+    void key(sf::Keyboard::Key code) {
+        game.handleEvent(keyEvent(sf::Event::KeyPressed, code));
+        game.handleEvent(keyEvent(sf::Event::KeyReleased, code));
+    }
+
+    // From the new-game screen's OK to the score screen: two turrets bought by
+    // the bar, the speed raised by key, a pause by key, both turrets sold, and
+    // the altar left to the monsters until the last heart is gone.
+    PlayedBattle playWholeBattle() {
+        game.gameState = NewGameScreen;
+        game.hud->updateHudElements(NewGameScreen);
+        game.selectedItem = hudId::startGame;
+        game.hud->executeMenuAction();
+        int frameNumber = 0;
+        while (!game.recording() && frameNumber < 1000) frame(frameTimeOf(frameNumber++));
+        PlayedBattle played;
+        played.first = battleText(game);
+        sf::Vector2i first{-1, -1};
+        sf::Vector2i second{-1, -1};
+        for (int i = 0; game.recording() && i < 200000; ++i) {
+            if (i == 10) {
+                first = freeTileNearAltar(game);
+                game.apply({Command::Kind::OpenBar, first});
+                game.apply({Command::Kind::Buy, {-1, -1}, 1});
+            }
+            if (i == 12) {
+                second = freeTileNearAltar(game, first);
+                game.apply({Command::Kind::OpenBar, second});
+                game.apply({Command::Kind::Buy, {-1, -1}, 2});
+                game.apply({Command::Kind::SelectTile, {3, 4}});
+            }
+            if (i == 20 || i == 700) key(sf::Keyboard::F);
+            if (i == 400 || i == 460) key(sf::Keyboard::P);
+            if (i == 600 || i == 650) {
+                game.apply({Command::Kind::OpenBar, i == 600 ? first : second});
+                game.apply({Command::Kind::Sell});
+            }
+            frame(frameTimeOf(frameNumber++));
+            played.states.push_back(battleText(game));
+            played.events.push_back(eventsText(game.world->events));
+        }
+        return played;
+    }
+};
+
+// The same recording played again on a window of another size and pixel scale,
+// and on no window at all, goes through the same states, events and score at
+// every frame as the battle that was played.
+TEST_F(ReplayTest, AWholeBattleReplaysFrameByFrameAtEveryScaleAndWithoutAWindow) {
+    const PlayedBattle played = playWholeBattle();
+    ASSERT_FALSE(game.recording());
+    ASSERT_EQ(game.gameState, Score);
+    ASSERT_LE(game.hearts, 0);
+    ASSERT_FALSE(game.lastRecordingPath.empty());
+    const RecordingRead read = loadRecording(game.lastRecordingPath);
+    ASSERT_TRUE(read.recording) << read.error;
+    const Recording& recording = *read.recording;
+    ASSERT_EQ(recording.frames.size(), played.states.size());
+    ASSERT_TRUE(recording.end);
+    EXPECT_EQ(*recording.end, battleEndOf(game));
+    // The battle was played through every kind of command it asks for.
+    std::vector<bool> kinds(Command::lastKind + 1, false);
+    for (const RecordedFrame& recorded : recording.frames)
+        for (const Command& command : recorded.commands) kinds[static_cast<int>(command.kind)] = true;
+    for (const Command::Kind kind : {Command::Kind::OpenBar, Command::Kind::Buy, Command::Kind::SelectTile,
+                                     Command::Kind::Sell, Command::Kind::TogglePause, Command::Kind::CycleSpeed})
+        EXPECT_TRUE(kinds[static_cast<int>(kind)]) << static_cast<int>(kind);
+
+    struct Screen {
+        int width, height;
+        float scale;
+    };
+    const std::vector<Screen> screens = {{1920, 1080, 2.0f}, {1366, 768, 1.5f}, {1024, 768, 1.0f}, {0, 0, 0}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.width << "x" << screen.height << " at " << screen.scale);
+        auto replayed = screen.width == 0 ? std::make_unique<Game>(Game::WithoutWindow{})
+                                          : std::make_unique<Game>(screen.width, screen.height, screen.scale, false);
+        replayed->pointerOverride = sf::Vector2i(5, 5);
+        Replay replay(recording);
+        replay.begin(*replayed);
+        ASSERT_EQ(battleText(*replayed), played.first);
+        for (std::size_t i = 0; i < played.states.size(); ++i) {
+            ASSERT_TRUE(replay.playFrame(*replayed));
+            ASSERT_EQ(eventsText(replayed->world->events), played.events[i]) << "frame " << i;
+            ASSERT_EQ(battleText(*replayed), played.states[i]) << "frame " << i;
+        }
+        EXPECT_FALSE(replay.playFrame(*replayed));
+        EXPECT_EQ(battleEndOf(*replayed), *recording.end);
+    }
+    EXPECT_TRUE(verifyRecording(recording).matches);
+}
+
+TEST_F(ReplayTest, AGameThatEntersTheRecordsKeepsItsRecordingUnderTheRecordsName) {
+    playWholeBattle();
+    ASSERT_TRUE(game.records.lastPlace);
+    const RecordPlace place = *game.records.lastPlace;
+    const GameRecord& record = game.records.table.games[place.difficulty][place.place - 1];
+    EXPECT_EQ(game.lastRecordingPath, "replays/" + recordingFileName(place.difficulty, record));
+    EXPECT_TRUE(std::filesystem::exists(game.lastRecordingPath));
+    EXPECT_FALSE(std::filesystem::exists("replays/battle.journal"));
+}
+
+// A recording cut short (the game was killed) plays up to where it stopped,
+// and claims nothing, so it does not verify; one whose end was altered does not either.
+TEST_F(ReplayTest, ARecordingCutShortOrAlteredDoesNotVerify) {
+    playWholeBattle();
+    RecordingRead read = loadRecording(game.lastRecordingPath);
+    ASSERT_TRUE(read.recording);
+    Recording cut = *read.recording;
+    cut.frames.resize(cut.frames.size() / 2);
+    cut.end.reset();
+    const Verdict cutVerdict = verifyRecording(cut);
+    EXPECT_FALSE(cutVerdict.matches);
+    EXPECT_EQ(cutVerdict.frames, cut.frames.size());
+
+    Recording altered = *read.recording;
+    altered.end->score += 1;
+    EXPECT_FALSE(verifyRecording(altered).matches);
+    EXPECT_TRUE(verifyRecording(*read.recording).matches);
+
+    std::string output;
+    EXPECT_EQ(verifyCommand(game.lastRecordingPath, output), 0);
+    EXPECT_NE(output.find("Match"), std::string::npos) << output;
+    EXPECT_NE(output.find("score " + std::to_string(read.recording->end->score)), std::string::npos) << output;
+    EXPECT_EQ(verifyCommand("replays/no-such-recording.rec", output), 1);
+}
+
+// Watching a recording plays it on the game's own screen and puts the game's
+// own island and generator back afterwards; it enters nothing into the records.
+TEST_F(ReplayTest, WatchingPlaysTheRecordingAndGivesTheGameBackUntouched) {
+    playWholeBattle();
+    const RecordingRead read = loadRecording(game.lastRecordingPath);
+    ASSERT_TRUE(read.recording);
+    const std::string recordsBefore = game.records.table.text();
+    game.gameState = RecordsScreen;
+    game.hud->updateHudElements(RecordsScreen);
+    const std::string ownBefore = battleText(game);
+
+    game.watch(*read.recording, RecordsScreen);
+    for (int i = 0; i < 200 && !(game.watching && game.watching->begun); ++i) frame(1.0 / 60);
+    ASSERT_TRUE(game.watching && game.watching->begun);
+    EXPECT_EQ(game.gameState, InGame);
+    // F doubles the watching's speed; the keys do not reach the recorded battle.
+    game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F));
+    EXPECT_EQ(game.watching->speed, 2);
+    for (int i = 0; i < 200000 && !game.watching->replay.finished(); ++i) game.watchFrame(1.0 / 60);
+    EXPECT_EQ(battleEndOf(game), *read.recording->end);
+    EXPECT_EQ(game.gameState, InGame);
+    EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  end");
+
+    game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    for (int i = 0; i < 200 && game.watching; ++i) {
+        game.watchFrame(1.0 / 60);
+        if (game.screenTransition != 0) game.drawScreenTransition();
+    }
+    EXPECT_FALSE(game.watching);
+    EXPECT_EQ(game.gameState, RecordsScreen);
+    EXPECT_EQ(battleText(game), ownBefore);
+    EXPECT_EQ(game.records.table.text(), recordsBefore);
+}
