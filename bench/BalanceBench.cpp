@@ -151,15 +151,11 @@ private:
         return best;
     }
 
-    // A right click on the tile, then a left click on the option, as the player does it.
+    // A right click on the tile, then the option's button, as the player's commands.
     bool buy(sf::Vector2i tile, int option) {
         const int crystalsBefore = game.crystals;
-        game.selectedTile = tile;
-        game.buildMenuOpen = true;
-        game.hud->updateHudElements(InGame);
-        game.selectedItem = option;
-        game.hud->executeMenuAction();
-        game.selectedItem = 0;
+        game.apply({Command::Kind::OpenBar, tile});
+        game.apply({Command::Kind::Buy, {-1, -1}, option});
         const bool bought = game.crystals < crystalsBefore;
         if (bought && option != mineKind.slot.id) ++turretsBought;
         return bought;
@@ -216,8 +212,8 @@ std::vector<Config> allGames(int seeds, int first) {
 
 // A worker plays every games[k] with k % workers == index and writes one line per game.
 void work(const std::vector<Config>& games, int index, int workers, int out) {
-    Game game(800, 600, 2.0f, false);
-    game.pointerOverride = sf::Vector2i(0, 0);
+    // The battle alone: no window, no pictures, no sound.
+    Game game(Game::WithoutWindow{});
     for (std::size_t k = index; k < games.size(); k += workers) {
         const Config& c = games[k];
         const Outcome o = playOneGame(game, c.difficulty, c.element, c.seed);

@@ -28,7 +28,8 @@ if [ "${1:-}" = --build-only ]; then exit 0; fi
 cd "$root"
 balance() {
   echo "== Balance: every difficulty with every element and without, $seeds islands each"
-  "${xvfb[@]}" "$build/bench/shorewatch_bench_balance" "$seeds" 2
+  # The battles need no display: they run on games without a window.
+  env -u DISPLAY "$build/bench/shorewatch_bench_balance" "$seeds" 2
 }
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"

@@ -8,7 +8,7 @@ constexpr double eighth = 0.125;
 
 }  // namespace
 
-class BuildingTest : public OpenIsland {
+class BuildingTest : public ScreenFreeIsland {
 protected:
     // The tile the turret's only shot was aimed at, or (-1, -1) when it did not fire.
     sf::Vector2i shotTile() const {

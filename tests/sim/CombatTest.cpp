@@ -5,7 +5,7 @@
 #include "OpenIsland.h"
 
 // Whole frames of play: every entity's turn, the effects, the shots and the waves together.
-class CombatTest : public OpenIsland {
+class CombatTest : public ScreenFreeIsland {
 protected:
     CombatTest() {
         game.gameState = InGame;

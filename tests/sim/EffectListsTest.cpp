@@ -3,7 +3,7 @@
 #include "OpenIsland.h"
 
 // The game's lists of effects, auras and shots.
-class EffectListsTest : public OpenIsland {};
+class EffectListsTest : public ScreenFreeIsland {};
 
 TEST_F(EffectListsTest, AddingCopiesTheRecordIn) {
     Particle hit(1, 2, "particles/hit", 6, 1.5f);

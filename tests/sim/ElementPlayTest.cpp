@@ -10,7 +10,7 @@
 
 // The chosen element in whole frames of play: turrets, shots, monsters and the
 // world together, on an open island with exactly the entities a test puts there.
-class ElementPlayTest : public OpenIsland {
+class ElementPlayTest : public ScreenFreeIsland {
 protected:
     ElementPlayTest() {
         game.gameState = InGame;

@@ -11,7 +11,7 @@ constexpr double eighth = 0.125;
 
 }  // namespace
 
-class EnemyTest : public OpenIsland {};
+class EnemyTest : public ScreenFreeIsland {};
 
 TEST_F(EnemyTest, WaspStrikesADiagonalTurretEveryPauseAndTheTenthBlowDestroysIt) {
     Enemy* wasp = addMonster(5, 5);

@@ -20,7 +20,7 @@ std::vector<What> whatHappened(const GameEvents& events) {
 }  // namespace
 
 // What the simulation records of each happening: what, where, which kind and how many crystals.
-class GameEventsTest : public OpenIsland {
+class GameEventsTest : public ScreenFreeIsland {
 protected:
     const GameEvents& events = world.events;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Game.h"
 #include "sim/Building.h"
@@ -13,7 +15,8 @@
 // on which a test puts exactly the monsters and buildings it needs.
 class OpenIsland : public ::testing::Test {
 protected:
-    OpenIsland() {
+    explicit OpenIsland(std::unique_ptr<Game> made = std::make_unique<Game>(1920, 1080, 2.0f, false))
+        : owned(std::move(made)), game(*owned), world(*game.world) {
         world.clearEntities();
         for (auto& column : world.map)
             for (int& cell : column) cell = Plain;
@@ -56,6 +59,14 @@ protected:
         return count;
     }
 
-    Game game{1920, 1080, 2.0f, false};
-    World& world = *game.world;
+    std::unique_ptr<Game> owned;
+    Game& game;
+    World& world;
+};
+
+// The same island in a game without a window: the battle alone, as the
+// simulation's tests need it. No display is opened.
+class ScreenFreeIsland : public OpenIsland {
+protected:
+    ScreenFreeIsland() : OpenIsland(std::make_unique<Game>(Game::WithoutWindow{})) {}
 };

@@ -45,7 +45,7 @@ void scatter(Map& map, std::mt19937& random, int wetPercent, int treePercent) {
 }  // namespace
 
 TEST(PathFindingDifferentialTest, GeneratedIslandsFromTheirEdgesAndInland) {
-    Game game(640, 480, 2.0f, false);
+    Game game(Game::WithoutWindow{});
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> along(0, 23);
     for (unsigned seed = 1; seed <= 300; ++seed) {

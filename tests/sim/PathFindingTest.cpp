@@ -44,7 +44,7 @@ void expectWalkable(const World& world, sf::Vector2i start, const Route& path) {
 
 }  // namespace
 
-class PathFindingTest : public OpenIsland {};
+class PathFindingTest : public ScreenFreeIsland {};
 
 TEST_F(PathFindingTest, TakingsFromTheStartingTilesOfAnOpenIsland) {
     struct Case {

@@ -2,7 +2,7 @@
 
 #include "OpenIsland.h"
 
-class ProjectileTest : public OpenIsland {
+class ProjectileTest : public ScreenFreeIsland {
 protected:
     // Updates in frames of dt until the shot is done; returns the number of updates, at most 1000.
     static int flyUntilDone(Projectile& shot, double dt) {

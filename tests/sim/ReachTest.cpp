@@ -11,7 +11,7 @@ namespace {
 
 using Tiles = std::set<std::pair<int, int>>;
 
-class ReachTest : public OpenIsland {
+class ReachTest : public ScreenFreeIsland {
 protected:
     // The tiles on which a lone monster draws the fire of a turret on `at`.
     Tiles tilesTheTargetSearchFinds(sf::Vector2i at) {

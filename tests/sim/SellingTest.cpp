@@ -52,7 +52,7 @@ TEST(SaleRefundTest, AltarPartsTreesAndMonstersAreNotForSale) {
     EXPECT_FALSE(saleRefundOf("slime", "slime_blue", 7));
 }
 
-class SellingTest : public OpenIsland {
+class SellingTest : public ScreenFreeIsland {
 protected:
     Building* buyTurret(int x, int y, const std::string& spriteName) {
         Building* turret = addTurret(x, y, spriteName);

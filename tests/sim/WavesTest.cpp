@@ -5,7 +5,7 @@
 #include "OpenIsland.h"
 
 // The wave logic of the game: when monsters arrive, where, and how strong.
-class WavesTest : public OpenIsland {
+class WavesTest : public ScreenFreeIsland {
 protected:
     WavesTest() {
         game.time = 6;
