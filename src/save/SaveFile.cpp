@@ -1,7 +1,6 @@
 #include "save/SaveFile.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +45,7 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
     entity->createEntity(saved.x, saved.y, saved.type, saved.spriteName, saved.xOffset, saved.yOffset,
                          saved.health, &world);
     // A loaded monster waits 0.00 to 0.49 s, like a freshly spawned one.
-    if (monster) entity->setTimeToNextMove((std::rand() % 50) / 100.0);
+    if (monster) entity->setTimeToNextMove((world.random.draw() % 50) / 100.0);
     return entity;
 }
 

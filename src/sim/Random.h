@@ -26,7 +26,8 @@ public:
     // The next draw, 0 to largest.
     int draw();
 
-    // The state as one line of text: the 31 table words and the two indices, in decimal.
+    // The state as one line of text: the 31 table words, then front and rear, in
+    // decimal with single spaces between them and no line break.
     std::string text() const;
     // The generator whose state a line of text() gives; nothing for any other text.
     static std::optional<Random> fromText(std::string_view text);

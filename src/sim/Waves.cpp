@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "core/Game.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
@@ -32,15 +30,15 @@ void Game::callNewWave() {
     // running, so it arrives in the first frame a tile frees up. No draw is made.
     if (!world->hasSpawnTile()) return;
     spawnTimer = 0;
-    const MonsterKind& kind = monsterKinds[std::rand() % 2];
+    const MonsterKind& kind = monsterKinds[world->random.draw() % 2];
     const sf::Vector2i tile = randomizeSpawnTile();
     Enemy* monster = new Enemy();
-    const std::string colour = monsterColours[std::rand() % 3];
+    const std::string colour = monsterColours[world->random.draw() % 3];
     const int health = world->difficulty + kind.baseHealth + monstersKilled / 10;
     monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + colour, kind.xOffset,
                           kind.yOffset, health, world);
     world->entities[tile.x][tile.y] = monster;
-    monster->timeToNextMove = (std::rand() % 50) / 100.0;
+    monster->timeToNextMove = (world->random.draw() % 50) / 100.0;
     monster->findPath();
 }
 
@@ -48,9 +46,10 @@ sf::Vector2i Game::randomizeSpawnTile() {
     // Drawing on when no edge tile can take a monster would never end.
     if (!world->hasSpawnTile()) return {-1, -1};
     while (true) {
-        const int edge = (std::rand() % 2) * World::lastTile;
-        const int along = std::rand() % World::size;
-        const sf::Vector2i tile = std::rand() % 2 == 1 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
+        const int edge = (world->random.draw() % 2) * World::lastTile;
+        const int along = world->random.draw() % World::size;
+        const bool alongY = world->random.draw() % 2 == 1;
+        const sf::Vector2i tile = alongY ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
         if (world->isSpawnTile(tile.x, tile.y)) return tile;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
 #include <ctime>
 
 #include "core/Game.h"
@@ -47,7 +46,7 @@ World::~World() { clearEntities(); }
 void World::createNewWorld() { createNewWorld(static_cast<unsigned>(std::time(nullptr))); }
 
 void World::createNewWorld(unsigned seed) {
-    std::srand(seed);
+    random.seed(seed);
     clearEntities();
     for (auto& column : map)
         for (int& cell : column) cell = Plain;
@@ -60,29 +59,29 @@ void World::createNewWorld(unsigned seed) {
 }
 
 void World::scatterGround() {
-    const int n = std::rand() % 80 + 40;
+    const int n = random.draw() % 80 + 40;
     for (int i = 0; i < n; ++i) {
-        const int kind = std::rand() % 3 + 1;
-        const int x = std::rand() % size;
-        const int y = std::rand() % size;
+        const int kind = random.draw() % 3 + 1;
+        const int x = random.draw() % size;
+        const int y = random.draw() % size;
         map[x][y] = kind;
     }
 }
 
 void World::scatterDeposits() {
     for (int i = 0; i < 8; ++i) {
-        const int x = std::rand() % size;
-        const int y = std::rand() % size;
+        const int x = random.draw() % size;
+        const int y = random.draw() % size;
         map[x][y] = CrystalDeposit;
     }
 }
 
 void World::digPonds() {
-    const int ponds = std::rand() % 5 + 4;
+    const int ponds = random.draw() % 5 + 4;
     for (int i = 0; i < ponds; ++i) {
-        const int ax = std::rand() % size;
-        const int ay = std::rand() % size;
-        stampPond(ax, ay, std::rand() % 8);
+        const int ax = random.draw() % size;
+        const int ay = random.draw() % size;
+        stampPond(ax, ay, random.draw() % 8);
     }
 }
 
@@ -97,7 +96,7 @@ void World::stampPond(int ax, int ay, int pattern) {
 void World::layCentre() {
     // The altar's tiles and a ring of one tile around them.
     for (int x = altarFirstTile - 1; x <= altarLastTile + 1; ++x)
-        for (int y = altarFirstTile - 1; y <= altarLastTile + 1; ++y) map[x][y] = std::rand() % 3 + 1;
+        for (int y = altarFirstTile - 1; y <= altarLastTile + 1; ++y) map[x][y] = random.draw() % 3 + 1;
 }
 
 void World::raiseAltar() {
@@ -109,13 +108,13 @@ void World::raiseAltar() {
 }
 
 void World::plantTrees() {
-    const int trees = std::rand() % 5 + 7;
+    const int trees = random.draw() % 5 + 7;
     for (int i = 0; i < trees; ++i) {
-        int x = std::rand() % size;
-        int y = std::rand() % size;
+        int x = random.draw() % size;
+        int y = random.draw() % size;
         while (entities[x][y] != nullptr || map[x][y] == Water || map[x][y] == CrystalDeposit) {
-            x = std::rand() % size;
-            y = std::rand() % size;
+            x = random.draw() % size;
+            y = random.draw() % size;
         }
         Building* tree = new Building();
         tree->createEntity(x, y, "tree", "tree", 8, 15, 9999, this);

@@ -26,7 +26,8 @@ public:
 
     // A fresh island, seeded with the calendar time in whole seconds.
     void createNewWorld();
-    // The same island for the same seed.
+    // The same island for the same seed. It seeds the island's generator, which
+    // then goes on to draw the monsters.
     void createNewWorld(unsigned seed);
     Entity* getEntity(int x, int y) const;
     // A new building on a free tile; false when the tile is taken.
@@ -63,6 +64,6 @@ public:
     int element = noElement;
     // What happened on the island during the current step, in order.
     GameEvents events;
-    // The island's generator: every draw of the game comes from it.
+    // The island's generator: every random draw of the game comes from it, in order.
     Random random;
 };

@@ -17,10 +17,10 @@ namespace {
 
 // A battle ten seconds in with two turrets, from the same random draws every time.
 void battle(Game& game) {
-    std::srand(16);
+    game.world->random.seed(16);
     battleScenes::earlyGame(game);
     game.monstersKilled = 300;  // a monster every second
-    std::srand(1616);
+    game.world->random.seed(1616);
 }
 
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
@@ -60,13 +60,13 @@ TEST(GameSpeedTest, AFrameAtSpeedKIsKTurnsOfTheFrameTime) {
         const int killsBefore = stepped.monstersKilled;
         const double timeBefore = static_cast<double>(stepped.time);
         for (int frame = 0; frame < static_cast<int>(20 / (k * dt)); ++frame) {
-            std::srand(static_cast<unsigned>(frame));
+            stepped.world->random.seed(static_cast<unsigned>(frame));
             std::string steppedEvents;
             for (int turn = 0; turn < k; ++turn) {
                 stepped.step(dt);
                 steppedEvents += eventsText(stepped.world->events);
             }
-            std::srand(static_cast<unsigned>(frame));
+            fast.world->random.seed(static_cast<unsigned>(frame));
             fast.step(dt);
             ASSERT_EQ(eventsText(fast.world->events), steppedEvents) << "frame " << frame;
             ASSERT_EQ(battleText(fast), battleText(stepped)) << "frame " << frame;

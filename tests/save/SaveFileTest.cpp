@@ -15,6 +15,7 @@
 #include "save/SaveFile.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "sim/Random.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/Entity.h"
@@ -321,11 +322,13 @@ TEST_F(SaveFileTest, LoadedMonstersStandStillAndWaitALittle) {
     save();
 
     // Two draws of the generator, in the order of the grid.
-    std::srand(2024);
-    const int first = std::rand() % 50;
-    const int second = std::rand() % 50;
-    std::srand(2024);
+    Random random;
+    random.seed(2024);
+    const int first = random.draw() % 50;
+    const int second = random.draw() % 50;
+    world.random.seed(2024);
     ASSERT_TRUE(load());
+    EXPECT_EQ(world.random, random);
 
     auto* wasp = dynamic_cast<Enemy*>(world.entities[3][0]);
     auto* slime = dynamic_cast<Enemy*>(world.entities[3][9]);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "OpenIsland.h"
 
 // Whole frames of play: every entity's turn, the effects, the shots and the waves together.
@@ -76,7 +74,7 @@ TEST_F(CombatTest, ALongSiegeKeepsTheGridSound) {
         if (world.placeNewBuilding(x, y, "turret", kinds[i % 4], 7, 8, 10))
             game.addTurretParticle(Particle(0, 0, "particles/poison", 5, 1.0f), x, y);
     }
-    std::srand(4);
+    world.random.seed(4);
     game.time = 5.5;
     for (int frame = 0; frame < 1500; ++frame) {
         game.step(frame % 50 == 0 ? 0.25 : 1.0 / 60);

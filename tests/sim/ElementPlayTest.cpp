@@ -7,6 +7,7 @@
 #include "OpenIsland.h"
 #include "render/PlayField.h"
 #include "sim/Elements.h"
+#include "sim/Random.h"
 
 // The chosen element in whole frames of play: turrets, shots, monsters and the
 // world together, on an open island with exactly the entities a test puts there.
@@ -260,7 +261,8 @@ TEST_F(ElementPlayTest, WithoutElementShotsBringNoEffectAndLeaveNoMark) {
 }
 
 TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
-    // The island and the spawns come from std::rand: the elements must leave its sequence alone.
+    // The island and the spawns come from the island's generator: the elements must
+    // leave its sequence alone, and must not draw from the C library's either.
     for (int element : {noElement, waterElement, fireElement, groundElement, airElement}) {
         SCOPED_TRACE(element);
         world.clearEntities();
@@ -270,11 +272,14 @@ TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
         addTurret(4, 13);
         addTurret(6, 9, "turret_fire");
         for (int i = 0; i < 4; ++i) addColoured(0, 9 + i, i % 2 ? "wasp" : "slime", "blue", 6)->findPath();
+        world.random.seed(77);
+        const Random before = world.random;
+        std::srand(77);
+        const int libraryNext = std::rand();
         std::srand(77);
         playSeconds(20);
-        const int next = std::rand();
-        std::srand(77);
-        EXPECT_EQ(next, std::rand());
+        EXPECT_EQ(world.random, before);
+        EXPECT_EQ(std::rand(), libraryNext);
     }
 }
 

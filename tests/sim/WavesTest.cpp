@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "OpenIsland.h"
+#include "sim/Random.h"
 
 // The wave logic of the game: when monsters arrive, where, and how strong.
 class WavesTest : public ScreenFreeIsland {
@@ -89,16 +88,17 @@ TEST_F(WavesTest, TheDrawsDecideKindTileColourAndFirstDelayInThisOrder) {
     for (unsigned seed : {1u, 2u, 3u, 7u, 42u, 1234u}) {
         world.clearEntities();
         // On an open island the first tile drawn is free, so the tile takes three draws.
-        std::srand(seed);
-        const bool wasp = std::rand() % 2 == 1;
-        const int edge = (std::rand() % 2) * 23;
-        const int along = std::rand() % 24;
-        const sf::Vector2i tile = std::rand() % 2 == 1 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
+        Random random;
+        random.seed(seed);
+        const bool wasp = random.draw() % 2 == 1;
+        const int edge = (random.draw() % 2) * 23;
+        const int along = random.draw() % 24;
+        const sf::Vector2i tile = random.draw() % 2 == 1 ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
         const char* const colours[] = {"red", "green", "blue"};
-        const char* colour = colours[std::rand() % 3];
-        const double delay = (std::rand() % 50) / 100.0;
+        const char* colour = colours[random.draw() % 3];
+        const double delay = (random.draw() % 50) / 100.0;
 
-        std::srand(seed);
+        world.random.seed(seed);
         game.spawnTimer = 3;
         game.callNewWave();
         Enemy* monster = dynamic_cast<Enemy*>(world.getEntity(tile.x, tile.y));
@@ -116,6 +116,8 @@ TEST_F(WavesTest, TheDrawsDecideKindTileColourAndFirstDelayInThisOrder) {
         EXPECT_EQ(monster->targetX, 11);
         ASSERT_FALSE(monster->path.empty());
         EXPECT_EQ(monster->path.front(), sf::Vector2i(11, 11));
+        // Those six draws and no more.
+        EXPECT_EQ(world.random, random);
     }
 }
 
@@ -134,7 +136,7 @@ TEST_F(WavesTest, HealthGrowsWithDifficultyAndKills) {
         bool seenSlime = false;
         for (unsigned seed = 1; seed < 20 && !(seenWasp && seenSlime); ++seed) {
             world.clearEntities();
-            std::srand(seed);
+            world.random.seed(seed);
             game.spawnTimer = 3;
             game.callNewWave();
             Enemy* monster = onlyMonster();
@@ -158,7 +160,7 @@ TEST_F(WavesTest, MonstersArriveOnlyOnFreeDryEdgeTiles) {
         world.map[23][i] = TreeGround;
         addTurret(i, 0);
     }
-    std::srand(99);
+    world.random.seed(99);
     for (int i = 0; i < 400; ++i) {
         Entity* before[24][24];
         std::copy(&world.entities[0][0], &world.entities[0][0] + 24 * 24, &before[0][0]);
@@ -184,14 +186,13 @@ TEST_F(WavesTest, WithTheEdgeFullNoMonsterComesAndNoDrawIsMade) {
     world.map[0][0] = Water;
     world.destroyEntity(0, 0);
     ASSERT_EQ(countMonsters(), 91);
-    std::srand(5);
-    const int expectedNextDraw = std::rand();
-    std::srand(5);
+    world.random.seed(5);
+    const Random before = world.random;
     EXPECT_EQ(game.randomizeSpawnTile(), sf::Vector2i(-1, -1));
     game.spawnTimer = 3;
     game.callNewWave();
     EXPECT_EQ(countMonsters(), 91);
-    EXPECT_EQ(std::rand(), expectedNextDraw);
+    EXPECT_EQ(world.random, before);
     // The spawn is deferred, not lost: it comes as soon as an edge tile is free.
     EXPECT_EQ(game.spawnTimer, 3);
     world.destroyEntity(23, 7);
@@ -204,7 +205,7 @@ TEST_F(WavesTest, WithTheEdgeFullNoMonsterComesAndNoDrawIsMade) {
 TEST_F(WavesTest, SpawnTileIsAlwaysFreeAndDry) {
     for (int x = 0; x < 24; ++x) world.map[x][0] = Water;
     addMonster(23, 5);
-    std::srand(11);
+    world.random.seed(11);
     for (int i = 0; i < 300; ++i) {
         const sf::Vector2i tile = game.randomizeSpawnTile();
         EXPECT_TRUE(tile.x == 0 || tile.x == 23 || tile.y == 0 || tile.y == 23);

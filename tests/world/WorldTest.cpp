@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "../sim/OpenIsland.h"
+#include "LiteralIsland.h"
+#include "sim/Random.h"
 
 namespace {
 
@@ -21,44 +23,45 @@ ExpectedIsland expectedIsland(unsigned seed) {
         "1100111011110011", "0000110001110010", "0000011000100000", "0110101101100010",
     };
     ExpectedIsland island;
-    std::srand(seed);
-    const int variants = std::rand() % 80 + 40;
+    Random random;
+    random.seed(seed);
+    const int variants = random.draw() % 80 + 40;
     for (int i = 0; i < variants; ++i) {
-        const int kind = std::rand() % 3 + 1;
-        const int x = std::rand() % 24;
-        const int y = std::rand() % 24;
+        const int kind = random.draw() % 3 + 1;
+        const int x = random.draw() % 24;
+        const int y = random.draw() % 24;
         island.map[x][y] = kind;
     }
     for (int i = 0; i < 8; ++i) {
-        const int x = std::rand() % 24;
-        const int y = std::rand() % 24;
+        const int x = random.draw() % 24;
+        const int y = random.draw() % 24;
         island.map[x][y] = CrystalDeposit;
     }
-    const int pondCount = std::rand() % 5 + 4;
+    const int pondCount = random.draw() % 5 + 4;
     for (int i = 0; i < pondCount; ++i) {
-        const int ax = std::rand() % 24;
-        const int ay = std::rand() % 24;
-        const int k = std::rand() % 8;
+        const int ax = random.draw() % 24;
+        const int ay = random.draw() % 24;
+        const int k = random.draw() % 8;
         for (int m = 0; m < 4; ++m)
             for (int n = 0; n < 4; ++n)
                 if (ponds[k][4 * m + n] == '1')
                     island.map[std::min(std::max(ax - 1 + m, 0), 23)][std::min(std::max(ay - 1 + n, 0), 23)] = Water;
     }
     for (int x = 9; x <= 12; ++x)
-        for (int y = 9; y <= 12; ++y) island.map[x][y] = std::rand() % 3 + 1;
+        for (int y = 9; y <= 12; ++y) island.map[x][y] = random.draw() % 3 + 1;
     auto taken = [&](int x, int y) {
         if (x >= 10 && x <= 11 && y >= 10 && y <= 11) return true;
         for (sf::Vector2i tree : island.trees)
             if (tree == sf::Vector2i(x, y)) return true;
         return island.map[x][y] == Water || island.map[x][y] == CrystalDeposit;
     };
-    const int treeCount = std::rand() % 5 + 7;
+    const int treeCount = random.draw() % 5 + 7;
     for (int i = 0; i < treeCount; ++i) {
-        int x = std::rand() % 24;
-        int y = std::rand() % 24;
+        int x = random.draw() % 24;
+        int y = random.draw() % 24;
         while (taken(x, y)) {
-            x = std::rand() % 24;
-            y = std::rand() % 24;
+            x = random.draw() % 24;
+            y = random.draw() % 24;
         }
         island.trees.push_back({x, y});
         island.map[x][y] = TreeGround;
@@ -82,6 +85,37 @@ TEST_F(WorldTest, AnIslandFollowsItsSeedDrawByDraw) {
             EXPECT_EQ(entity->type, "tree");
         }
     }
+}
+
+// The islands are those the game made while it drew from the C library, and the
+// generator is left where the C library's would be, for the monsters to come.
+TEST_F(WorldTest, AnIslandIsTheOneTheCLibrarysDrawsMade) {
+#ifdef __GLIBC__
+    for (unsigned seed : {0u, 1u, 5u, 31337u, 2147483648u, 4294967295u, 1765900000u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        world.createNewWorld(seed);
+        const literalIsland::Island expected = literalIsland::generate(seed);
+        for (int x = 0; x < 24; ++x)
+            for (int y = 0; y < 24; ++y) {
+                EXPECT_EQ(world.map[x][y], expected.map[x][y]) << x << "," << y;
+                const Entity* entity = world.getEntity(x, y);
+                const literalIsland::Piece* piece = expected.at(x, y);
+                ASSERT_EQ(entity != nullptr, piece != nullptr) << x << "," << y;
+                if (entity == nullptr) continue;
+                EXPECT_EQ(entity->x, x);
+                EXPECT_EQ(entity->y, y);
+                EXPECT_EQ(entity->type, piece->type) << x << "," << y;
+                EXPECT_EQ(entity->spriteName, piece->spriteName) << x << "," << y;
+                EXPECT_EQ(entity->xOffset, piece->xOffset) << x << "," << y;
+                EXPECT_EQ(entity->yOffset, piece->yOffset) << x << "," << y;
+                EXPECT_EQ(entity->health, piece->health) << x << "," << y;
+            }
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(world.random.draw(), std::rand()) << "draw " << i << " after the island";
+    }
+#else
+    GTEST_SKIP() << "the C library here is not glibc";
+#endif
 }
 
 TEST_F(WorldTest, TheSameSeedMakesTheSameIsland) {
