@@ -67,6 +67,11 @@ std::string recordingFileName(int difficulty, const GameRecord& record) {
     return std::to_string(difficulty) + "-" + date + "-" + std::to_string(record.score) + ".rec";
 }
 
+std::string Records::recordingPath(int difficulty, const GameRecord& record) const {
+    if (replaysFolder.empty()) return "";
+    return replaysFolder + "/" + recordingFileName(difficulty, record);
+}
+
 void Records::enter(int difficulty, const GameRecord& record) {
     const bool writable = load();
     // A full list loses its last game to any game that enters it.
@@ -80,5 +85,5 @@ void Records::enter(int difficulty, const GameRecord& record) {
     if (!writable || !place || !writeFileAtomically(path, table.text())) return;
     // The game that dropped off the ten takes its recording along.
     if (replaysFolder.empty() || !droppedOff) return;
-    std::remove((replaysFolder + "/" + recordingFileName(difficulty, *droppedOff)).c_str());
+    std::remove(recordingPath(difficulty, *droppedOff).c_str());
 }

@@ -23,6 +23,9 @@ struct Records {
     // the game that wrote it meanwhile loses nothing, adds the game and writes
     // the table atomically. lastPlace says where the game landed, if anywhere.
     void enter(int difficulty, const GameRecord& record);
+    // Where a record's recording is kept: in replaysFolder, under recordingFileName.
+    // Empty when no recordings are kept.
+    std::string recordingPath(int difficulty, const GameRecord& record) const;
 
     std::string path = "scores.cfg";
     // Where the records' recordings are kept; a record that drops off the table
