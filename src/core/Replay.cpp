@@ -110,17 +110,32 @@ bool Replay::playFrame(Game& game) {
     return true;
 }
 
-Verdict verifyRecording(const Recording& recording) {
-    auto game = std::make_unique<Game>(Game::WithoutWindow{});
-    Replay replay(recording);
+Verification::Verification(Recording recording)
+    : game(std::make_unique<Game>(Game::WithoutWindow{})), replay(std::move(recording)) {
     replay.begin(*game);
-    while (replay.playFrame(*game)) {
+}
+
+Verification::~Verification() = default;
+
+bool Verification::playFrames(std::size_t frames) {
+    for (std::size_t played = 0; played < frames && replay.playFrame(*game); ++played) {
     }
+    return finished();
+}
+
+Verdict Verification::verdict() const {
     Verdict verdict;
     verdict.result = battleEndOf(*game);
     verdict.frames = replay.next;
-    verdict.matches = recording.end.has_value() && *recording.end == verdict.result;
+    const std::optional<BattleEnd>& claimed = replay.recording.end;
+    verdict.matches = finished() && claimed.has_value() && *claimed == verdict.result;
     return verdict;
+}
+
+Verdict verifyRecording(const Recording& recording) {
+    Verification verification(recording);
+    verification.playFrames(recording.frames.size());
+    return verification.verdict();
 }
 
 namespace {

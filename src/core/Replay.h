@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,7 +42,28 @@ struct Verdict {
     bool matches = false;
     std::size_t frames = 0;
 };
-// Simulates the recording on a game without a window.
+// Simulates a recording on a game without a window of its own, as many frames
+// at a time as asked: a long recording can be checked a little each frame
+// while the game on screen goes on.
+class Verification {
+public:
+    explicit Verification(Recording recording);
+    ~Verification();
+    Verification(const Verification&) = delete;
+    Verification& operator=(const Verification&) = delete;
+
+    // Plays at most `frames` more recorded frames; true once they are all played.
+    bool playFrames(std::size_t frames);
+    bool finished() const { return replay.finished(); }
+    // What the frames played so far came to; it matches only once all are played.
+    Verdict verdict() const;
+
+private:
+    std::unique_ptr<Game> game;
+    Replay replay;
+};
+
+// Simulates the whole recording on a game without a window.
 Verdict verifyRecording(const Recording& recording);
 
 // What `shorewatch --verify FILE` prints, and its status: 0 when the recording
