@@ -8,31 +8,18 @@
 #include "core/GameFixture.h"
 #include "core/Replay.h"
 #include "support/BattleText.h"
+#include "support/RecordedBattle.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
 namespace {
 
-// Frame times as the game measures them: whole microseconds, jittering around 60 frames a second.
-double frameTimeOf(int frame) { return sf::microseconds(16600 + (frame * 37) % 150).asSeconds(); }
-
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
     sf::Event event{};
     event.type = type;
     event.key.code = code;
     return event;
-}
-
-// A free, dry tile of plain ground next to the altar, where a turret may stand.
-sf::Vector2i freeTileNearAltar(const Game& game, sf::Vector2i after = {-1, -1}) {
-    for (int x = 8; x <= 13; ++x)
-        for (int y = 8; y <= 13; ++y) {
-            const int kind = game.world->map[x][y];
-            if (sf::Vector2i(x, y) == after || game.world->getEntity(x, y) != nullptr) continue;
-            if (kind != Water && kind != CrystalDeposit && kind != TreeGround) return {x, y};
-        }
-    return {-1, -1};
 }
 
 // A whole battle as it was played: the state and the events after every
