@@ -879,15 +879,7 @@ bool RecordingJournal::finish(const std::optional<BattleEnd>& end, const std::st
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
     if (failed || !closed) return false;
-    if (std::rename(journalPath.c_str(), finalPath.c_str()) == 0) return true;
-#ifdef _WIN32
-    // Windows' rename refuses to replace a file. The journal is complete by
-    // now, so the old recording may go first.
-    std::remove(finalPath.c_str());
-    return std::rename(journalPath.c_str(), finalPath.c_str()) == 0;
-#else
-    return false;
-#endif
+    return replaceFile(journalPath, finalPath);
 }
 
 void RecordingJournal::abandon() {
