@@ -96,11 +96,14 @@ constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
 constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
-// The score screen names the game's element under the statistics.
-constexpr int scoreElementLine = 3;
 
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;
+// The score screen names the game's element under the statistics, on the line
+// above "OK". Where the game landed among the records takes that free line too,
+// or the line below "OK" when the element's name stands on it.
+constexpr int scoreElementLine = confirmLine - 1;
+constexpr int scorePlaceLine(bool elementShown) { return elementShown ? confirmLine + 1 : confirmLine - 1; }
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
