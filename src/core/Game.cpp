@@ -188,7 +188,7 @@ void Game::handleEvent(const sf::Event& e) {
     }
     // The pause and speed keys act on release, as Escape does, so that a held
     // key does not repeat; a build key acts on press, as a click does.
-    if (e.type == sf::Event::KeyReleased && (e.key.code == sf::Keyboard::P || e.key.code == sf::Keyboard::Space)) {
+    if (e.type == sf::Event::KeyReleased && isPauseKey(e.key.code)) {
         togglePause();
     }
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F) cycleSpeed();

@@ -83,3 +83,6 @@ private:
         return texts;
     }
 };
+
+// P and Space pause and resume the battle on their release, as Escape does.
+inline bool isPauseKey(sf::Keyboard::Key key) { return key == sf::Keyboard::P || key == sf::Keyboard::Space; }
