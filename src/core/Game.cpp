@@ -213,8 +213,9 @@ void Game::step(double frameTime) {
     // Sound lives on the player's clock, whatever the game's speed.
     sound.update(deltaTime, gameState, paused);
     // At speed k the game takes k turns of the frame's time, never one turn of
-    // k times it: a longer turn would change what a shot hits.
-    const int turns = gameState == InGame ? speed : 1;
+    // k times it: a longer turn would change what a shot hits. Paused, a frame
+    // is one turn of the clocks, whatever the speed.
+    const int turns = gameState == InGame && !paused ? speed : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
