@@ -32,18 +32,18 @@ TEST(ScoreFormulaTest, TotalsOfFinishedGames) {
     }
 }
 
-TEST(ScoreFormulaTest, EditedSavesRoundDownAndNeverOverflow) {
+TEST(ScoreFormulaTest, EditedSavesCutTowardZeroAndNeverOverflow) {
     struct Case {
         int difficulty, kills, earned;
         const char* total;
     };
     const Case cases[] = {
-        {1, -1, 0, "-7"},     // -6.6 rounds down
+        {1, -1, 0, "-6"},     // -6.6 is cut to -6
         {-3, 10, 100, "0"},   // m = 0
-        {-4, 1, 0, "-2"},     // m = -0.25: -1.65 rounds down
+        {-4, 1, 0, "-1"},     // m = -0.25: -1.65 is cut to -1
         {1, 0, -40, "-132"},  // exact
         {INT_MAX, INT_MAX, INT_MAX, "11413922900922807086"},
-        {INT_MIN, INT_MAX, INT_MAX, "-11413922874347696955"},
+        {INT_MIN, INT_MAX, INT_MAX, "-11413922874347696954"},  // -...954.625 is cut to -...954
     };
     for (const Case& c : cases) {
         EXPECT_EQ(scoreToString(totalScore(c.difficulty, c.kills, c.earned)), c.total)
