@@ -28,14 +28,6 @@ void updateAndDropFinished(List& list, double dt) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
-// The build bar's button a key stands for: 1 to 5 on the main keys or the
-// number pad; 0 for any other key.
-int buildButtonOfKey(sf::Keyboard::Key key) {
-    if (key >= sf::Keyboard::Num1 && key <= sf::Keyboard::Num5) return key - sf::Keyboard::Num1 + 1;
-    if (key >= sf::Keyboard::Numpad1 && key <= sf::Keyboard::Numpad5) return key - sf::Keyboard::Numpad1 + 1;
-    return 0;
-}
-
 DisplaySettings displayOf(int width, int height, float scale, bool fullscreen) {
     DisplaySettings display;
     display.width = width;
