@@ -28,14 +28,6 @@ void updateAndDropFinished(List& list, double dt) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
-// The build bar's button a key stands for: 1 to 5 on the main keys or the
-// number pad; 0 for any other key.
-int buildButtonOfKey(sf::Keyboard::Key key) {
-    if (key >= sf::Keyboard::Num1 && key <= sf::Keyboard::Num5) return key - sf::Keyboard::Num1 + 1;
-    if (key >= sf::Keyboard::Numpad1 && key <= sf::Keyboard::Numpad5) return key - sf::Keyboard::Numpad1 + 1;
-    return 0;
-}
-
 DisplaySettings displayOf(int width, int height, float scale, bool fullscreen) {
     DisplaySettings display;
     display.width = width;
@@ -194,8 +186,7 @@ void Game::handleEvent(const sf::Event& e) {
     }
     // The pause and speed keys act on release, as Escape does, so that a held
     // key does not repeat; a build key acts on press, as a click does.
-    const bool pauseKey = e.type == sf::Event::KeyReleased &&
-                          (e.key.code == sf::Keyboard::P || e.key.code == sf::Keyboard::Space);
+    const bool pauseKey = e.type == sf::Event::KeyReleased && isPauseKey(e.key.code);
     if (pauseKey && inGame) apply({Command::Kind::TogglePause});
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F && inGame && !paused)
         apply({Command::Kind::CycleSpeed});
@@ -257,8 +248,9 @@ void Game::step(double frameTime) {
     // Sound lives on the player's clock, whatever the game's speed.
     sound.update(deltaTime, gameState, paused);
     // At speed k the game takes k turns of the frame's time, never one turn of
-    // k times it: a longer turn would change what a shot hits.
-    const int turns = gameState == InGame ? speed : 1;
+    // k times it: a longer turn would change what a shot hits. Paused, a frame
+    // is one turn of the clocks, whatever the speed.
+    const int turns = gameState == InGame && !paused ? speed : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});

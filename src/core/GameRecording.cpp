@@ -1,9 +1,9 @@
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Game.h"
 #include "core/Replay.h"
+#include "save/AtomicFile.h"
 
 namespace {
 
@@ -13,12 +13,6 @@ const char* const journalName = "battle.journal";
 const char* const interruptedName = "interrupted-battle.rec";
 // The last battle that ended without entering the records.
 const char* const lastBattleName = "last-battle.rec";
-
-// Moves a file over another, replacing it (std::rename does not replace on every system).
-void moveOver(const std::string& from, const std::string& to) {
-    std::remove(to.c_str());
-    std::rename(from.c_str(), to.c_str());
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ void Game::startRecording() {
     std::error_code ignored;
     std::filesystem::create_directories(replaysFolder, ignored);
     const std::string journalPath = replaysFolder + "/" + journalName;
-    if (std::filesystem::exists(journalPath, ignored)) moveOver(journalPath, replaysFolder + "/" + interruptedName);
+    if (std::filesystem::exists(journalPath, ignored)) replaceFile(journalPath, replaysFolder + "/" + interruptedName);
     // A battle that cannot be written is still played; it only leaves no recording.
     journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart);
 }

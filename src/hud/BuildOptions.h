@@ -11,7 +11,7 @@
 // buttons are made from the turret and mine rows of sim/Kinds.h; a turret's
 // aura follows its sprite there, a mine has none.
 struct BuildOption {
-    int id;                       // the button's element id, 1 to 5
+    int id;                       // the button's element id, 1 to buildOptionCount
     std::string_view type;        // the building's kind
     std::string_view spriteName;  // its look, also the button's icon
     int price;                    // crystals
@@ -41,7 +41,7 @@ constexpr std::array<BuildOption, buildOptionCount> makeBuildOptions() {
 // The build options in the order of the bar's buttons.
 inline constexpr std::array<BuildOption, buildOptionCount> buildOptions = makeBuildOptions();
 
-// The option behind a build-bar element id; nullptr for any id but 1 to 5.
+// The option behind a build-bar element id; nullptr for any id but 1 to buildOptionCount.
 inline const BuildOption* buildOptionAt(int id) {
     for (const BuildOption& option : buildOptions) {
         if (option.id == id) return &option;

@@ -133,8 +133,8 @@ void addSpeedButton(const Game& game, DrawList& list) {
 
 PanelContent controlsPanel(const Game& game) {
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
-            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.",
-             "1-5: the build bar's buttons.   1: sell on the sell bar.", "M: mute.   Left Shift (hold): debug."}};
+            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.", buildKeysLine(BuildBarLayout::slots),
+             "M: mute.   Left Shift (hold): debug."}};
 }
 
 // The panel of the building under the pointer, or of the keys while the pointer is on the speed button.
@@ -179,8 +179,10 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
         const sf::Vector2i price = bar.priceCorner();
         list.text(price.x, price.y, std::to_string(option->price), legible(5 * s), priceColor, false, hudFont);
     }
+    // Off a crystal deposit the mine's button is greyed out.
     if (game.world->map[tile.x][tile.y] != CrystalDeposit) {
-        list.sprite(bx + 124 * s, by + 4 * s, "build_hud_disabled", s, s);
+        const sf::Vector2f mineButton = bar.highlightCorner(mineKind.slot.id);
+        list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
     for (const BuildOption& option : buildOptions) {
         list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
@@ -219,6 +221,10 @@ DrawList gameHudDrawList(const Hud& hud) {
     addSellBar(game, hud.sellBar(), list);
     addSpeedButton(game, list);
     return list;
+}
+
+std::string buildKeysLine(int buttons) {
+    return "1-" + std::to_string(keyedBuildButtons(buttons)) + ": the build bar's buttons.   1: sell on the sell bar.";
 }
 
 // The argument has no effect on the HUD.

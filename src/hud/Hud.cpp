@@ -110,3 +110,10 @@ void Hud::updateHudElements(int state) {
             break;
     }
 }
+
+int buildButtonOfKey(sf::Keyboard::Key key, int buttons) {
+    const int keyed = keyedBuildButtons(buttons);
+    if (key >= sf::Keyboard::Num1 && key < sf::Keyboard::Num1 + keyed) return key - sf::Keyboard::Num1 + 1;
+    if (key >= sf::Keyboard::Numpad1 && key < sf::Keyboard::Numpad1 + keyed) return key - sf::Keyboard::Numpad1 + 1;
+    return 0;
+}

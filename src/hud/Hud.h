@@ -29,7 +29,7 @@ public:
     void updateHudElements(int state);
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
-    // Keys 1 to 5: the build bar's button `id`, as a click on it, while the bar is open.
+    // A number key: the build bar's button `id`, as a click on it, while the bar is open.
     void pressBuildButton(int id);
     // The build bar's button `id` bought on the selected tile, as the Buy command does it.
     void buyOption(int id);
@@ -85,3 +85,10 @@ private:
         return texts;
     }
 };
+
+// P and Space pause and resume the battle on their release, as Escape does.
+inline bool isPauseKey(sf::Keyboard::Key key) { return key == sf::Keyboard::P || key == sf::Keyboard::Space; }
+
+// The button of a build bar of `buttons` buttons that a key stands for: 1 to
+// keyedBuildButtons(buttons) on the main keys or the number pad; 0 for any other key.
+int buildButtonOfKey(sf::Keyboard::Key key, int buttons = BuildBarLayout::slots);

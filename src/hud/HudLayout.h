@@ -3,9 +3,11 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "hud/BuildOptions.h"
 #include "world/IsoProjection.h"
 
 // Where the HUD puts things, computed from values only, and the ids of the
@@ -30,7 +32,7 @@ constexpr int element = 2;
 constexpr int startGame = 3;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
-// In the game: the build bar's buttons are their build options' ids (1 to 5).
+// In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
 constexpr int buildBarBackground = -3;
@@ -96,11 +98,14 @@ constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
 constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
-// The score screen names the game's element under the statistics.
-constexpr int scoreElementLine = 3;
 
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;
+// The score screen names the game's element under the statistics, on the line
+// above "OK". Where the game landed among the records takes that free line too,
+// or the line below "OK" when the element's name stands on it.
+constexpr int scoreElementLine = confirmLine - 1;
+constexpr int scorePlaceLine(bool elementShown) { return elementShown ? confirmLine + 1 : confirmLine - 1; }
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
@@ -169,9 +174,10 @@ struct OptionsScreen {
 sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, sf::Vector2i tile);
 
 // The build bar of a selected tile: whether it shows, where its picture is
-// and where its buttons are. A button's slot is its build option's id, 1 to 5.
+// and where its buttons are. A button's slot is its build option's id, 1 to slots.
 struct BuildBarLayout {
-    static constexpr int slots = 5;
+    // A button for each turret row, then the mine's.
+    static constexpr int slots = static_cast<int>(buildOptionCount);
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
     // The picture's size in texture pixels.
@@ -206,6 +212,11 @@ struct BuildBarLayout {
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+
+// The keys 1 to 9, on the main keys and on the number pad, press the first of a
+// bar's buttons: all of them while it has no more than nine.
+constexpr int numberKeys = 9;
+constexpr int keyedBuildButtons(int buttons) { return std::min(buttons, numberKeys); }
 
 // The game-speed button: right of the crystal count, with room between them for
 // a count of six digits. Its picture is 20 by 11 texture pixels, drawn at twice

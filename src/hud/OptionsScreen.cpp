@@ -209,6 +209,8 @@ bool takeKey(Game& game, const sf::Event& event) {
         if (!pressed) leaveOptions(game);
         return true;
     }
+    // Over the paused battle only Escape leads back to it: the pause keys stop here.
+    if (isPauseKey(key)) return true;
     if (!pressed) return false;
     int& focus = game.hud->options.focus;
     const MenuKey menuKey = menuKeyOf(key);

@@ -4,20 +4,19 @@
 
 // The final score: ten times the difficulty multiplier (0.75, 1 or 1.25) times
 // 0.66 per kill plus 0.33 per crystal earned, cut to a whole number. Computed
-// in integers as floor(33 * (difficulty + 3) * (2 * kills + earned) / 40), which
-// is exact where a floating-point product would lose a point on whole results.
+// in integers as 33 * (difficulty + 3) * (2 * kills + earned) / 40, which is
+// exact where a floating-point product would lose a point on whole results.
 //
 // A saved game edited by hand may hold any difficulty and negative counts; the
-// same integer formula applies to them, rounding down (toward minus infinity),
-// and the 128-bit arithmetic cannot overflow for any int inputs.
+// same integer formula applies to them, cut toward zero as a positive total is
+// (-6.6 is -6, not -7), and the 128-bit arithmetic cannot overflow for any int inputs.
 __extension__ typedef __int128 ScoreValue;
 
 inline ScoreValue totalScore(int difficulty, int kills, int earned) {
     const ScoreValue numerator =
         ScoreValue{33} * (ScoreValue{difficulty} + 3) * (ScoreValue{2} * kills + earned);
-    ScoreValue quotient = numerator / 40;
-    if (numerator % 40 != 0 && numerator < 0) --quotient;
-    return quotient;
+    // Integer division cuts toward zero.
+    return numerator / 40;
 }
 
 // The number in decimal, with a minus sign when negative.

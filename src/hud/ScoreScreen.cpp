@@ -30,7 +30,8 @@ DrawList scoreDrawList(const Hud& hud) {
         list.text(cx, grid.lineTop(i), lines[i + 2], grid.textSize, menuLabelGrey, true, "pixelmix");
     }
     // A game with an element names it under the statistics.
-    if (const ElementKind* element = findElementKind(game.world->element))
+    const ElementKind* element = findElementKind(game.world->element);
+    if (element != nullptr)
         list.text(cx, grid.lineTop(scoreElementLine), std::string("Element: ") + element->name, grid.textSize,
                   menuLabelGrey, true, "pixelmix");
     list.text(cx, grid.lineTop(confirmLine), "OK", grid.textSize, sf::Color::White, true, "pixelmix");
@@ -38,12 +39,12 @@ DrawList scoreDrawList(const Hud& hud) {
         list.text(cx, grid.lineTop(confirmLine), highlighted("OK"), grid.textSize, menuHighlightGrey, true,
                   "pixelmix");
     }
-    // Where the game landed among the records, on the free line above "OK".
+    // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
         if (name != hud.difficultyNames.end())
-            list.text(cx, grid.lineTop(confirmLine - 1), placeText(*place, name->second), grid.textSize,
-                      recordGold, true, "pixelmix");
+            list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)), placeText(*place, name->second),
+                      grid.textSize, recordGold, true, "pixelmix");
     }
     return list;
 }

@@ -9,3 +9,8 @@
 // removed and any earlier file at path is left as it was. Each system has its
 // own way of flushing and renaming: src/core/posix and src/core/windows.
 bool writeFileAtomically(const std::string& path, const std::string& text);
+
+// Renames the file at from to the name to, replacing any file there, in one
+// step where the system allows it. False when it failed; both files are then as
+// they were.
+bool replaceFile(const std::string& from, const std::string& to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,90 @@
 
 // The newest format this game writes; every older one keeps being read.
 constexpr int recordingFormat = 1;
+
+// The file of a recording: a text part that holds the start, then the frames
+// packed as bytes, then the end.
+//
+//   shorewatch-recording 1
+//   version 1.0
+//   map 0000001122...          576 digits 0 to 6: map[x][y], x, then y
+//   entity 3 4 turret turret_ice 7 8 10 10 0000000000000000
+//   time c000000000000000p-63
+//   spawntimer 3ff8000000000000
+//   speed 1
+//   hearts 5
+//   crystals 1000
+//   crystalsearned 0
+//   monsterskilled 0
+//   difficulty 0
+//   element -1
+//   paused 0
+//   pathsinitialized 0
+//   selectedtile -1 -1
+//   buildmenuopen 0
+//   generator w0 w1 ... w30 front rear
+//   frames
+//   <frame stream>
+//
+// The text part, line by line, each ending with "\n" and in this order:
+// - The format number: plain digits. A number above recordingFormat is a file
+//   of a newer game (RecordingRead::newer); 0 was never written.
+// - The game's version: 1 to 64 characters from '!' to '~'.
+// - The map: 576 digits, as in save.cfg's "map:" line.
+// - One line per entity, in grid order (x, then y), one per tile: x and y (0
+//   to 23), type (wasp, slime, turret, mine, base or tree), sprite name (any
+//   bytes but a space and a newline, may be empty; a turret's is one of the
+//   four turret kinds), xOffset, yOffset, health and fullHealth (each within
+//   +-savedNumberLimit) and timeToNextMove.
+// - The counters as save.cfg bounds them: within +-savedNumberLimit, hearts
+//   at most mostHearts; element -1 to 3, speed 1 to 3, the switches 0 or 1,
+//   the selected tile within +-recordedTileLimit.
+// - The generator: its 31 table words (as int32) and its front and rear
+//   indices, 0 to 30, the front separation (3) places ahead of the rear.
+// Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
+// A double is the 16 lowercase hex digits of its IEEE-754 bits. A long double
+// is exact as [-]<16 hex digits>p<exponent>: mantissa times two to the
+// exponent, the mantissa's top bit set (or all zero, with exponent 0, for a
+// zero). Both must be finite: the game never measures an endless time, and a
+// NaN would not even equal itself when read back. A value that is not finite
+// is still written (as its bits, or as 0000000000000000p1), and refused.
+//
+// The frame stream, bytes. A varint is LEB128 (7 bits a byte, low bits first,
+// at its shortest); a signed one is zig-zagged first (0, -1, 1, -2 ...).
+// Every frame starts with a varint tag:
+//   bit 0      the frame has commands
+//   bit 1      the frame time is raw: 8 bytes of its IEEE-754 bits follow,
+//              little-endian, and the tag's upper bits are 0
+//   bits 2...  otherwise the frame time as whole microseconds: the signed
+//              difference from the last frame time given in microseconds (0
+//              before the first). The time is the game's own measure,
+//              static_cast<double>(sf::microseconds(us).asSeconds()), and
+//              |us| <= 2^40; where several counts give the time, the
+//              nearest to it. Only a time that is no such value is raw.
+// With commands there follow: their count (1 or more), then each command's kind
+// byte (1 to Command::lastKind) and, for SelectTile and OpenBar, the tile's x
+// and y as signed varints (within +-recordedTileLimit), for Buy the option as
+// a signed varint (1 to 9). The fields a kind does not use are not kept and
+// read as Command's defaults. A tile further out than recordedTileLimit, off
+// the island either way, is written as the tile at that limit.
+//
+// The tag 6 (raw with upper bits 1) is the end instead of a frame: the score (a
+// signed varint of 64 bits), kills (signed varint, an int), the time (a varint
+// of its exponent zig-zagged, shifted left once, with the sign in bit 0, then
+// its 8 mantissa bytes little-endian) and hearts (signed varint, an int, at
+// most mostHearts). Nothing follows the end.
+//
+// A file is at most recordingByteLimit bytes with at most recordingFrameLimit
+// frames; the writer stops taking frames before either (a file then ends
+// without an end, as if cut short) and leaves room for the end. A file cut
+// short inside the frame stream or the end reads as the frames it holds in
+// whole, with no end; one cut inside its text part is refused.
+//
+// Beyond that, the writer writes the values it is given; the reader takes them
+// back within the bounds above, which hold for every value the game has.
+constexpr int recordedTileLimit = 1000;
+constexpr std::size_t recordingByteLimit = 64u << 20;
+constexpr std::size_t recordingFrameLimit = 10000000;
 
 // An entity on the island at the first frame. Its other fields (route, effects,
 // slow) are those of a fresh one: a battle starts from a new or a loaded game.
@@ -110,6 +195,15 @@ RecordingRead readRecording(std::string_view bytes);
 // The file at path, read whole; an unreadable file is only reported, never touched.
 RecordingRead loadRecording(const std::string& path);
 
+// How far the frame stream has come: recordingBytes and the journal pack
+// frames with it, so that both write the same bytes.
+struct FramePacking {
+    long long previousMicroseconds = 0;  // the last frame time given in microseconds
+    std::size_t frames = 0;
+    std::size_t bytes = 0;  // of the whole file so far
+    bool full = false;      // a limit was reached: no more frames, and no end
+};
+
 // Writes a recording while the battle goes: the start at once, the frames as
 // they come (to the disk at least once a second of frames), and the end. The
 // journal at `journalPath` is a readable recording at every moment; finish
@@ -134,9 +228,13 @@ public:
     const std::string& path() const { return journalPath; }
 
 private:
+    // Writes the packed frames to the file and flushes it; once a write failed, nothing more is written.
+    void writePending();
+
     std::FILE* file = nullptr;
     std::string journalPath;
     std::string pending;  // bytes not yet written
     int framesPending = 0;
-    double previousFrameTime = 0;  // the packing's state, as the writer and reader share it
+    FramePacking packing;
+    bool failed = false;  // a write failed: the file holds a cut-short recording
 };

@@ -164,7 +164,9 @@ bool Enemy::pushBack() {
     isMoving = false;
     moveX = 0;
     moveY = 0;
-    timeToNextMove = 0;
+    // It waits a whole pause again, but a stun's longer wait holds (a freeze
+    // stops its clock apart): a push never shortens either.
+    timeToNextMove = std::min(timeToNextMove, 0.0);
     pushedSeconds = briefMarkSeconds;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "audio/SoundKinds.h"
@@ -94,7 +95,7 @@ inline constexpr int turretHealth = 10;
 
 // In the order of the build bar's buttons. The first row is the basic turret:
 // every sprite name not listed fires like one.
-inline constexpr TurretKind turretKinds[4] = {
+inline constexpr TurretKind turretKinds[] = {
     {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
      {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60}},
     {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
@@ -104,7 +105,7 @@ inline constexpr TurretKind turretKinds[4] = {
     {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
      {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230}},
 };
-inline constexpr std::size_t turretKindCount = sizeof turretKinds / sizeof turretKinds[0];
+inline constexpr std::size_t turretKindCount = std::size(turretKinds);
 
 // The row of a turret's sprite name, or null for any other.
 inline const TurretKind* findTurretKind(std::string_view spriteName) {
@@ -147,7 +148,7 @@ struct ParticleKind {
     bool loops;  // a turret aura runs 1..lastFrame for ever
 };
 
-inline constexpr ParticleKind particleKinds[7] = {
+inline constexpr ParticleKind particleKinds[] = {
     {"particles/explosion", 9, 1.5f, false},
     {"particles/hit", 6, 1.5f, false},
     {"particles/gem", 7, 1.0f, false},

@@ -78,6 +78,29 @@ TEST(GameSpeedTest, AFrameAtSpeedKIsKTurnsOfTheFrameTime) {
     }
 }
 
+// Paused, the speed does not hurry the clocks: a frame at any speed is the one
+// turn a frame at speed 1 takes, for the game clock and the spawn timer alike.
+TEST(GameSpeedTest, PausedAFrameIsOneTurnOfTheClocksAtEverySpeed) {
+    for (const int k : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "speed " << k);
+        Game fast(1920, 1080, 2.0f, false);
+        battle(fast);
+        fast.paused = true;
+        fast.speed = k;
+        Game reference(1920, 1080, 2.0f, false);
+        battle(reference);
+        reference.paused = true;
+        const double timeBefore = static_cast<double>(reference.time);
+        for (int frame = 0; frame < 60; ++frame) {
+            reference.step(1.0 / 60);
+            fast.step(1.0 / 60);
+            ASSERT_EQ(snapshot(fast), snapshot(reference)) << "frame " << frame;
+        }
+        // The clocks did run, one turn a frame.
+        EXPECT_NEAR(static_cast<double>(fast.time), timeBefore + 1, 1e-9);
+    }
+}
+
 class GameKeysTest : public GameFixture {
 protected:
     // A battle with the bar open on a free plain tile.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "render/DrawListChecks.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
+#include "sim/Kinds.h"
 #include "sim/OpenIsland.h"
 #include "world/World.h"
 
@@ -176,6 +179,39 @@ TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
     expectSprite(list.commands[11], "turret_fire", 1070, 446, 2);
     expectSprite(list.commands[12], "turret_magic", 1130, 446, 2);
     expectSprite(list.commands[13], "mine", 1184, 450, 2);
+}
+
+// The bar has a button for each turret row and a last one for the mine; the
+// keys 1 to 9 press as many of them as there are keys, and the keys panel
+// names the keys that do. So for today's rows, and for bars of other sizes.
+TEST_F(GameHudTest, TheBarsButtonsTheirKeysAndTheKeysPanelFollowTheRows) {
+    const int buttons = static_cast<int>(std::size(turretKinds)) + 1;
+    EXPECT_EQ(BuildBarLayout::slots, buttons);
+    game.selectedTile = {10, 5};
+    game.buildMenuOpen = true;
+    const sf::Vector2f mineButton = game.hud->buildBar().highlightCorner(buttons);
+    expectSprite(named(hudList(), "build_hud_disabled").at(0), "build_hud_disabled", mineButton.x, mineButton.y, 2);
+
+    auto numberKey = [](sf::Keyboard::Key one, int n) { return static_cast<sf::Keyboard::Key>(one + n - 1); };
+    for (const int barButtons : {buttons, 3, 9, 12}) {
+        SCOPED_TRACE(testing::Message() << barButtons << " buttons");
+        const int keyed = std::min(barButtons, 9);
+        for (int n = 1; n <= 9; ++n) {
+            const int pressed = n <= keyed ? n : 0;
+            EXPECT_EQ(buildButtonOfKey(numberKey(sf::Keyboard::Num1, n), barButtons), pressed) << n;
+            EXPECT_EQ(buildButtonOfKey(numberKey(sf::Keyboard::Numpad1, n), barButtons), pressed) << n;
+        }
+        EXPECT_EQ(buildButtonOfKey(sf::Keyboard::Num0, barButtons), 0);
+        EXPECT_EQ(buildButtonOfKey(sf::Keyboard::Numpad0, barButtons), 0);
+        EXPECT_EQ(buildKeysLine(barButtons).rfind("1-" + std::to_string(keyed) + ": the build bar's buttons.", 0), 0u);
+    }
+    // Today's bar is the one the keys and the panel go by.
+    for (int n = 1; n <= 9; ++n) {
+        const sf::Keyboard::Key key = numberKey(sf::Keyboard::Num1, n);
+        EXPECT_EQ(buildButtonOfKey(key), buildButtonOfKey(key, buttons)) << n;
+    }
+    game.selectedItem = hudId::gameSpeed;
+    EXPECT_FALSE(named(hudList(), buildKeysLine(buttons)).empty());
 }
 
 TEST_F(GameHudTest, BuildBarGoesAboveTheTileOnlyAtTheBottomCorner) {

@@ -109,6 +109,28 @@ TEST_F(OptionsScreenTest, FromThePauseScreenTheyOpenOverThePausedBattle) {
     EXPECT_EQ(ids(), rowIds);
 }
 
+// Over the paused battle the options keep the pause keys: neither their press
+// nor their release resumes the battle under them, and Escape still leads back.
+TEST_F(OptionsScreenTest, PAndSpaceDoNotReachTheBattleUnderThem) {
+    enterGame();
+    pressAndRelease(sf::Keyboard::Escape);
+    pressAndRelease(sf::Keyboard::O);
+    ASSERT_TRUE(game.hud->options.overGame);
+    for (const sf::Keyboard::Key code : {sf::Keyboard::P, sf::Keyboard::Space}) {
+        for (const sf::Event::EventType type : {sf::Event::KeyPressed, sf::Event::KeyReleased}) {
+            SCOPED_TRACE(testing::Message() << "key " << code << " event " << type);
+            game.handleEvent(key(type, code));
+            EXPECT_TRUE(game.paused);
+            EXPECT_TRUE(game.hud->options.overGame);
+            EXPECT_EQ(ids(), rowIds);
+        }
+    }
+    pressAndRelease(sf::Keyboard::Escape);
+    EXPECT_TRUE(game.paused);
+    EXPECT_FALSE(game.hud->options.overGame);
+    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+}
+
 TEST_F(OptionsScreenTest, TheArrowsMoveAndChangeRoundAndRound) {
     openFromMainMenu();
     EXPECT_EQ(game.hud->options.focus, ScreenRow);

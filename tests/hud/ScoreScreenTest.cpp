@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
+#include "core/Settings.h"
 #include "hud/Hud.h"
 #include "hud/ScoreFormula.h"
 #include "hud/ScoreScreen.h"
+#include "render/DrawListChecks.h"
+#include "sim/Elements.h"
 #include "world/World.h"
 
 TEST(ScoreFormulaTest, TotalsOfFinishedGames) {
@@ -27,18 +32,18 @@ TEST(ScoreFormulaTest, TotalsOfFinishedGames) {
     }
 }
 
-TEST(ScoreFormulaTest, EditedSavesRoundDownAndNeverOverflow) {
+TEST(ScoreFormulaTest, EditedSavesCutTowardZeroAndNeverOverflow) {
     struct Case {
         int difficulty, kills, earned;
         const char* total;
     };
     const Case cases[] = {
-        {1, -1, 0, "-7"},     // -6.6 rounds down
+        {1, -1, 0, "-6"},     // -6.6 is cut to -6
         {-3, 10, 100, "0"},   // m = 0
-        {-4, 1, 0, "-2"},     // m = -0.25: -1.65 rounds down
+        {-4, 1, 0, "-1"},     // m = -0.25: -1.65 is cut to -1
         {1, 0, -40, "-132"},  // exact
         {INT_MAX, INT_MAX, INT_MAX, "11413922900922807086"},
-        {INT_MIN, INT_MAX, INT_MAX, "-11413922874347696955"},
+        {INT_MIN, INT_MAX, INT_MAX, "-11413922874347696954"},  // -...954.625 is cut to -...954
     };
     for (const Case& c : cases) {
         EXPECT_EQ(scoreToString(totalScore(c.difficulty, c.kills, c.earned)), c.total)
@@ -139,4 +144,39 @@ TEST_F(ScoreScreenTest, APlaceAmongTheRecordsIsAddedAboveOkAndNothingMoves) {
     }
     game.records.lastPlace = RecordPlace{3, 1};  // no such difficulty: no line
     EXPECT_EQ(scoreDrawList(*game.hud).commands.size(), without.commands.size());
+}
+
+// Whatever a game adds under its statistics (its element, its place among the
+// records, or both), every text of the score screen has a line of its own: no
+// two share a line or overlap, and all lie on the window, on the small windows too.
+TEST(ScoreScreenFitTest, NoTwoTextsShareALineWhateverTheGameAdds) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{1920, 1080}, Size{800, 600}, Size{1280, 720}}) {
+        Game game(size.width, size.height, automaticScale, false);
+        game.selectedItem = hudId::none;
+        for (const int element : {noElement, airElement}) {
+            for (const bool placed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", element " << element
+                                                << (placed ? ", among the records" : ""));
+                game.world->element = element;
+                game.records.lastPlace = placed ? std::optional<RecordPlace>(RecordPlace{1, 1}) : std::nullopt;
+                const std::vector<DrawCommand> lines = texts(scoreDrawList(*game.hud));
+                std::vector<sf::FloatRect> areas;
+                for (const DrawCommand& line : lines) {
+                    areas.push_back(placedText(game.assetManager, static_cast<int>(line.x), static_cast<int>(line.y),
+                                               line.name, line.size, line.color, line.centred, line.font)
+                                        .getGlobalBounds());
+                    EXPECT_GE(areas.back().top, 0) << line.name;
+                    EXPECT_LE(areas.back().top + areas.back().height, static_cast<float>(size.height)) << line.name;
+                }
+                for (std::size_t a = 0; a < lines.size(); ++a)
+                    for (std::size_t b = a + 1; b < lines.size(); ++b) {
+                        EXPECT_NE(lines[a].y, lines[b].y) << lines[a].name << " / " << lines[b].name;
+                        EXPECT_FALSE(areas[a].intersects(areas[b])) << lines[a].name << " / " << lines[b].name;
+                    }
+            }
+        }
+    }
 }

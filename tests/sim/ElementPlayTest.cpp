@@ -7,6 +7,8 @@
 #include "OpenIsland.h"
 #include "render/PlayField.h"
 #include "sim/Elements.h"
+#include "sim/Kinds.h"
+#include "sim/Projectile.h"
 #include "sim/Random.h"
 
 // The chosen element in whole frames of play: turrets, shots, monsters and the
@@ -217,6 +219,48 @@ TEST_F(ElementPlayTest, AirPushesAMonsterBackOntoTheTileItCameFrom) {
     EXPECT_EQ(world.getEntity(before.x, before.y), nullptr);
     EXPECT_EQ(slime->path.back(), before);  // and it walks that way again
     EXPECT_STREQ(slime->statusMark(), "element_air");
+}
+
+// A push makes a monster wait a whole pause again, but never cuts short a
+// longer wait: neither a magic turret's stun nor a freeze.
+TEST_F(ElementPlayTest, APushNeverShortensAStunOrAFreeze) {
+    const double stun = turretKind("turret_magic").shot.stunSeconds;
+    ASSERT_GT(stun, 0);
+    // The magic turret's elemental shot stuns, then pushes: the stun holds.
+    world.element = airElement;
+    Enemy* slime = addMonster(6, 5, "slime", 7);
+    slime->cameFrom = {5, 5};
+    slime->timeToNextMove = 0.25;
+    Projectile shot(958, 302, 976, 332, "projectile_magic", slime);
+    shot.elemental = true;
+    ASSERT_TRUE(shot.update(0.02));
+    ASSERT_EQ(sf::Vector2i(slime->x, slime->y), sf::Vector2i(5, 5)) << "pushed";
+    EXPECT_EQ(slime->timeToNextMove, -stun);
+
+    struct Case {
+        const char* what;
+        double wait;    // timeToNextMove before the push
+        double frozen;  // frozenSeconds before the push
+        double waitAfter;
+    };
+    const Case cases[] = {
+        {"part of the way through its pause", 0.3, 0, 0},
+        {"stunned", -stun, 0, -stun},
+        {"with a stun partly over", -0.5, 0, -0.5},
+        {"frozen", 0.3, 2.0, 0},
+        {"frozen and stunned", -stun, 2.0, -stun},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.clearEntities();
+        Enemy* monster = addMonster(5, 5);
+        monster->cameFrom = {4, 5};
+        monster->timeToNextMove = c.wait;
+        monster->frozenSeconds = c.frozen;
+        ASSERT_TRUE(monster->pushBack());
+        EXPECT_EQ(monster->timeToNextMove, c.waitAfter);
+        EXPECT_EQ(monster->frozenSeconds, c.frozen);
+    }
 }
 
 TEST_F(ElementPlayTest, APushNeverPutsAMonsterOnWaterTreesBuildingsMonstersOrOffTheIsland) {

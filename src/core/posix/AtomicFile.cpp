@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -66,3 +67,5 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     syncFolder(folderOf(path));
     return true;
 }
+
+bool replaceFile(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }

@@ -51,3 +51,9 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     }
     return true;
 }
+
+bool replaceFile(const std::string& from, const std::string& to) {
+    const fs::path source = fs::u8path(from).make_preferred();
+    const fs::path target = fs::u8path(to).make_preferred();
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}

@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+
+#include <SFML/System/Time.hpp>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "save/Recording.h"
+#include "support/FileText.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+
+double frameOf(long long microseconds) { return static_cast<double>(sf::microseconds(microseconds).asSeconds()); }
+
+Command select(int x, int y) { return Command{Command::Kind::SelectTile, {x, y}, 0}; }
+Command openBar(int x, int y) { return Command{Command::Kind::OpenBar, {x, y}, 0}; }
+Command buy(int option) { return Command{Command::Kind::Buy, {-1, -1}, option}; }
+Command plain(Command::Kind kind) { return Command{kind, {-1, -1}, 0}; }
+
+BattleStart sampleStart() {
+    BattleStart start;
+    for (int x = 0; x < islandSize; ++x)
+        for (int y = 0; y < islandSize; ++y) start.map[x][y] = (x * 7 + y * 3) % 7;
+    start.entities = {
+        {0, 5, "tree", "tree", 0, 0, 1, 1, 0},
+        {3, 4, "turret", "turret_ice", 7, 8, 10, 10, 0},
+        {3, 9, "wasp", "wasp_red", 5, 7, -3, 5, 1.0 / 3},
+        {12, 12, "base", "", 0, 0, 1000000000, 1000000000, -0.0},
+        {23, 23, "slime", "slime_blue", -1000000000, 3, 7, 7, std::numeric_limits<double>::denorm_min()},
+    };
+    start.time = 1.0L / 3;
+    start.spawnTimer = -2.5;
+    start.speed = 3;
+    start.hearts = -1000000000;
+    start.crystals = 1000000000;
+    start.crystalsEarned = -1000000000;
+    start.monstersKilled = 999999999;
+    start.difficulty = 2;
+    start.element = 3;
+    start.paused = true;
+    start.pathsInitialized = true;
+    start.selectedTileX = -1000;
+    start.selectedTileY = 1000;
+    start.buildMenuOpen = true;
+    for (int i = 0; i < Random::tableSize; ++i) start.generator.table[i] = INT32_MIN + 977 * i * i;
+    start.generator.table[30] = INT32_MAX;
+    start.generator.front = 1;
+    start.generator.rear = 29;
+    return start;
+}
+
+// Every command kind, times in microseconds and raw, and a frame without commands.
+Recording sampleRecording() {
+    Recording recording;
+    recording.gameVersion = "1.0";
+    recording.start = sampleStart();
+    recording.frames = {
+        {{}, frameOf(4167)},
+        {{select(3, 4), openBar(-1000, 1000), buy(1), buy(9)}, frameOf(4150)},
+        {{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)}, 1.0 / 3},
+        {{plain(Command::Kind::Pause), plain(Command::Kind::Resume), plain(Command::Kind::CycleSpeed)}, frameOf(-20)},
+        {{}, -0.0},
+        {{}, frameOf(0)},
+        {{select(-1, -1)}, std::numeric_limits<double>::denorm_min()},
+        {{}, frameOf(1LL << 40)},
+        {{}, DBL_MAX},
+        {{}, frameOf(4167)},
+    };
+    recording.end = BattleEnd{LLONG_MIN, INT_MAX, -LDBL_MAX, INT_MIN};
+    return recording;
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Bytes as numbers: string literals would end at the first zero.
+std::string bytesOf(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values) bytes += static_cast<char>(value);
+    return bytes;
+}
+
+std::string littleEndian(std::uint64_t bits) {
+    std::string bytes;
+    for (int i = 0; i < 8; ++i, bits >>= 8) bytes += static_cast<char>(bits & 0xff);
+    return bytes;
+}
+
+// Equal values, and doubles bit for bit (a lost sign of zero would otherwise pass).
+void expectSameRecording(const Recording& read, const Recording& written) {
+    EXPECT_EQ(read.format, recordingFormat);
+    EXPECT_EQ(read.gameVersion, written.gameVersion);
+    EXPECT_TRUE(read.start == written.start);
+    ASSERT_EQ(read.frames.size(), written.frames.size());
+    for (std::size_t i = 0; i < read.frames.size(); ++i) {
+        EXPECT_TRUE(read.frames[i] == written.frames[i]) << "frame " << i;
+        EXPECT_EQ(bitsOf(read.frames[i].frameTime), bitsOf(written.frames[i].frameTime)) << "frame " << i;
+    }
+    EXPECT_EQ(read.end, written.end);
+    EXPECT_EQ(recordingBytes(read), recordingBytes(written));
+}
+
+Recording readBack(const std::string& bytes) {
+    RecordingRead read = readRecording(bytes);
+    EXPECT_EQ(read.error, "");
+    EXPECT_FALSE(read.newer);
+    return read.recording.value_or(Recording{});
+}
+
+Recording withoutFramesOrEnd(Recording recording) {
+    recording.frames.clear();
+    recording.end.reset();
+    return recording;
+}
+
+// The bytes of the text part alone: the start and the "frames" line.
+std::string textPartOf(const Recording& recording) { return recordingBytes(withoutFramesOrEnd(recording)); }
+
+}  // namespace
+
+TEST(RecordingTest, EveryCommandKindAndAwkwardValueReadsBackExactly) {
+    const Recording recording = sampleRecording();
+    expectSameRecording(readBack(recordingBytes(recording)), recording);
+}
+
+TEST(RecordingTest, LongDoubleTimesReadBackBitForBit) {
+    const long double times[] = {0.0L, -0.0L, 1.0L / 3, -1.0L / 3, 1.5L, 600.0L + 1.0L / 240,
+                                 LDBL_MAX, -LDBL_MAX, LDBL_MIN, std::numeric_limits<long double>::denorm_min(),
+                                 std::ldexp(1.0L, -16400) * 3, 1e-4000L};
+    for (long double time : times) {
+        Recording recording = sampleRecording();
+        recording.start.time = time;
+        recording.end->time = -time;
+        const Recording read = readBack(recordingBytes(recording));
+        EXPECT_EQ(read.start.time, time);
+        EXPECT_EQ(std::signbit(read.start.time), std::signbit(time));
+        ASSERT_TRUE(read.end);
+        EXPECT_EQ(read.end->time, -time);
+        EXPECT_EQ(std::signbit(read.end->time), !std::signbit(time));
+    }
+}
+
+TEST(RecordingTest, TextPartIsLinesOfExactValues) {
+    Recording recording;
+    recording.gameVersion = "1.0";
+    recording.start.entities = {{3, 4, "turret", "turret_ice", 7, 8, 10, 10, 1.5}};
+    recording.start.time = 1.5L;
+    recording.start.spawnTimer = -2;
+    recording.start.generator.table.fill(0);
+    recording.start.generator.table[0] = -5;
+    recording.start.generator.front = 30;
+    recording.start.generator.rear = 27;
+    const std::vector<std::string> lines = linesOf(recordingBytes(recording));
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0], "shorewatch-recording 1");
+    EXPECT_EQ(lines[1], "version 1.0");
+    EXPECT_EQ(lines[2], "map " + std::string(576, '0'));
+    EXPECT_EQ(lines[3], "entity 3 4 turret turret_ice 7 8 10 10 3ff8000000000000");
+    // 1.5 is 0.75 * 2^1: the mantissa's top two bits, times 2^(1 - 64).
+    EXPECT_EQ(lines[4], "time c000000000000000p-63");
+    EXPECT_EQ(lines[5], "spawntimer c000000000000000");
+    EXPECT_EQ(lines[6], "speed 1");
+    EXPECT_EQ(lines[7], "hearts 5");
+    EXPECT_EQ(lines[8], "crystals 1000");
+    EXPECT_EQ(lines[9], "crystalsearned 0");
+    EXPECT_EQ(lines[10], "monsterskilled 0");
+    EXPECT_EQ(lines[11], "difficulty 0");
+    EXPECT_EQ(lines[12], "element -1");
+    EXPECT_EQ(lines[13], "paused 0");
+    EXPECT_EQ(lines[14], "pathsinitialized 0");
+    EXPECT_EQ(lines[15], "selectedtile -1 -1");
+    EXPECT_EQ(lines[16], "buildmenuopen 0");
+    std::string generator = "generator -5";
+    for (int i = 1; i < Random::tableSize; ++i) generator += " 0";
+    EXPECT_EQ(lines[17], generator + " 30 27");
+    EXPECT_EQ(lines[18], "frames");
+}
+
+TEST(RecordingTest, FramesArePackedAsTaggedVarints) {
+    Recording recording;
+    recording.gameVersion = "1.0";
+    recording.frames = {
+        {{}, frameOf(4167)},
+        {{}, frameOf(4167)},
+        {{select(3, -2)}, frameOf(4150)},
+        {{buy(2), plain(Command::Kind::Sell)}, 0.5e-3 / 3},
+    };
+    recording.end = BattleEnd{-3, 2, 1.5L, 5};
+    const std::string stream =
+        // +4167 us: zig-zag 8334, shifted past the two flags: 33336 as a varint.
+        bytesOf({0xb8, 0x84, 0x02}) +
+        // the same time again
+        bytesOf({0x00}) +
+        // -17 us with commands: 33 << 2 | 1; one command, SelectTile 3 -2
+        bytesOf({0x85, 0x01, 0x01, 0x01, 0x06, 0x03}) +
+        // raw with commands; two commands: Buy 2, Sell
+        bytesOf({0x03}) + littleEndian(bitsOf(0.5e-3 / 3)) + bytesOf({0x02, 0x03, 0x04, 0x04}) +
+        // the end: score -3, kills 2, time 1.5 (exponent -63: zig-zag 125, shifted: 250), hearts 5
+        bytesOf({0x06, 0x05, 0x04, 0xfa, 0x01}) + littleEndian(0xc000000000000000) + bytesOf({0x0a});
+    EXPECT_EQ(recordingBytes(recording), textPartOf(recording) + stream);
+}
+
+TEST(RecordingTest, WhatACommandKindDoesNotUseIsNotKept) {
+    struct Case {
+        Command written;
+        Command read;
+    };
+    const Case cases[] = {
+        {Command{Command::Kind::Sell, {4, 5}, 3}, plain(Command::Kind::Sell)},
+        {Command{Command::Kind::Buy, {4, 5}, 3}, buy(3)},
+        {Command{Command::Kind::SelectTile, {4, 5}, 3}, select(4, 5)},
+        // Off the island either way, a far tile is kept at the limit.
+        {select(5000, -7), select(1000, -7)},
+        {openBar(INT_MIN, INT_MAX), openBar(-1000, 1000)},
+    };
+    for (const Case& c : cases) {
+        Recording recording = sampleRecording();
+        recording.frames = {{{c.written}, frameOf(4167)}};
+        const Recording read = readBack(recordingBytes(recording));
+        ASSERT_EQ(read.frames.size(), 1u);
+        EXPECT_EQ(read.frames[0].commands, std::vector<Command>{c.read});
+    }
+    Recording recording = sampleRecording();
+    recording.start.selectedTileX = -5000;
+    recording.start.selectedTileY = 20000;
+    const Recording read = readBack(recordingBytes(recording));
+    EXPECT_EQ(read.start.selectedTileX, -1000);
+    EXPECT_EQ(read.start.selectedTileY, 1000);
+}
+
+TEST(RecordingTest, JournalWrittenFrameByFrameIsTheRecordingsBytes) {
+    ScopedWorkingDirectory folder;
+    Recording recording = sampleRecording();
+    for (int i = 0; i < 1000; ++i)
+        recording.frames.push_back({i % 97 == 0 ? std::vector<Command>{select(i % 24, 3)} : std::vector<Command>{},
+                                    frameOf(4167 + i % 13)});
+    RecordingJournal journal;
+    ASSERT_TRUE(journal.open("battle.journal", recording.gameVersion, recording.start));
+    EXPECT_TRUE(journal.isOpen());
+    EXPECT_EQ(journal.path(), "battle.journal");
+    for (std::size_t i = 0; i < recording.frames.size(); ++i) {
+        // Readable at every moment, and never more than a second of frames behind.
+        if (i % 100 == 0) {
+            const RecordingRead onDisk = loadRecording("battle.journal");
+            ASSERT_TRUE(onDisk.recording) << onDisk.error;
+            const std::vector<RecordedFrame>& frames = onDisk.recording->frames;
+            EXPECT_GE(frames.size() + 240, i + 1) << i;
+            ASSERT_LE(frames.size(), i) << i;
+            EXPECT_TRUE(std::equal(frames.begin(), frames.end(), recording.frames.begin())) << i;
+            EXPECT_FALSE(onDisk.recording->end);
+        }
+        journal.addFrame(recording.frames[i]);
+    }
+    ASSERT_TRUE(journal.finish(recording.end, "battle.rec"));
+    EXPECT_FALSE(journal.isOpen());
+    EXPECT_FALSE(std::filesystem::exists("battle.journal"));
+    EXPECT_EQ(readFile("battle.rec"), recordingBytes(recording));
+}
+
+TEST(RecordingTest, JournalWithoutAnEndReadsAsCutShort) {
+    ScopedWorkingDirectory folder;
+    Recording recording = sampleRecording();
+    recording.end.reset();
+    for (const bool finished : {false, true}) {
+        RecordingJournal journal;
+        ASSERT_TRUE(journal.open("battle.journal", recording.gameVersion, recording.start));
+        for (const RecordedFrame& frame : recording.frames) journal.addFrame(frame);
+        if (finished) {
+            ASSERT_TRUE(journal.finish(std::nullopt, "battle.rec"));
+            EXPECT_EQ(readFile("battle.rec"), recordingBytes(recording));
+        } else {
+            journal.abandon();
+            EXPECT_FALSE(journal.isOpen());
+            EXPECT_EQ(readFile("battle.journal"), recordingBytes(recording));
+        }
+    }
+}
+
+TEST(RecordingTest, FinishReplacesAnOlderRecordingOrKeepsTheJournal) {
+    ScopedWorkingDirectory folder;
+    const Recording recording = sampleRecording();
+    writeFile("battle.rec", "an older recording");
+    {
+        RecordingJournal journal;
+        ASSERT_TRUE(journal.open("battle.journal", recording.gameVersion, recording.start));
+        for (const RecordedFrame& frame : recording.frames) journal.addFrame(frame);
+        ASSERT_TRUE(journal.finish(recording.end, "battle.rec"));
+        EXPECT_EQ(readFile("battle.rec"), recordingBytes(recording));
+    }
+    RecordingJournal journal;
+    ASSERT_TRUE(journal.open("battle.journal", recording.gameVersion, recording.start));
+    for (const RecordedFrame& frame : recording.frames) journal.addFrame(frame);
+    EXPECT_FALSE(journal.finish(recording.end, "no-such-folder/battle.rec"));
+    EXPECT_FALSE(journal.isOpen());
+    EXPECT_EQ(readFile("battle.journal"), recordingBytes(recording));
+}
+
+TEST(RecordingTest, JournalThatCannotBeWrittenIsNotOpened) {
+    ScopedWorkingDirectory folder;
+    RecordingJournal journal;
+    EXPECT_FALSE(journal.open("no-such-folder/battle.journal", "1.0", BattleStart{}));
+    EXPECT_FALSE(journal.isOpen());
+    EXPECT_FALSE(journal.finish(std::nullopt, "battle.rec"));
+    EXPECT_FALSE(std::filesystem::exists("battle.rec"));
+}
+
+TEST(RecordingTest, CutInsideTheFramesReadsAsTheWholeFramesBeforeIt) {
+    const Recording recording = sampleRecording();
+    const std::string bytes = recordingBytes(recording);
+    // Where each frame ends: the bytes of the recording up to it, without an end.
+    std::vector<std::size_t> frameEnds;
+    for (std::size_t count = 0; count <= recording.frames.size(); ++count) {
+        Recording prefix = withoutFramesOrEnd(recording);
+        prefix.frames.assign(recording.frames.begin(), recording.frames.begin() + static_cast<std::ptrdiff_t>(count));
+        frameEnds.push_back(recordingBytes(prefix).size());
+    }
+    for (std::size_t cut = frameEnds.front(); cut < bytes.size(); ++cut) {
+        const RecordingRead read = readRecording(std::string_view(bytes).substr(0, cut));
+        ASSERT_TRUE(read.recording) << cut << ": " << read.error;
+        std::size_t whole = 0;
+        while (whole + 1 < frameEnds.size() && frameEnds[whole + 1] <= cut) ++whole;
+        ASSERT_EQ(read.recording->frames.size(), whole) << cut;
+        EXPECT_TRUE(std::equal(read.recording->frames.begin(), read.recording->frames.end(), recording.frames.begin()))
+            << cut;
+        EXPECT_FALSE(read.recording->end) << cut;
+        EXPECT_TRUE(read.recording->start == recording.start) << cut;
+    }
+}
+
+TEST(RecordingTest, CutInsideTheTextPartIsRefused) {
+    const Recording recording = sampleRecording();
+    const std::string bytes = recordingBytes(recording);
+    const std::size_t textSize = textPartOf(recording).size();
+    for (std::size_t cut = 0; cut < textSize; ++cut) {
+        const RecordingRead read = readRecording(std::string_view(bytes).substr(0, cut));
+        EXPECT_FALSE(read.recording) << cut;
+        EXPECT_EQ(read.error, "cut short before its frames") << cut;
+        EXPECT_FALSE(read.newer) << cut;
+    }
+}
+
+TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
+    const std::string rest = recordingBytes(sampleRecording()).substr(std::string("shorewatch-recording 1\n").size());
+    const std::pair<std::string, std::string> cases[] = {
+        {"2", "made by a newer version of Shorewatch (format 2)"},
+        {"17", "made by a newer version of Shorewatch (format 17)"},
+        {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
+    };
+    for (const auto& [number, error] : cases) {
+        for (const std::string& after : {rest, std::string("anything at all")}) {
+            const RecordingRead read = readRecording("shorewatch-recording " + number + "\n" + after);
+            EXPECT_FALSE(read.recording) << number;
+            EXPECT_TRUE(read.newer) << number;
+            EXPECT_EQ(read.error, error);
+        }
+    }
+    EXPECT_TRUE(readRecording("shorewatch-recording 1\n" + rest).recording);
+}
+
+namespace {
+
+// A recording's bytes with the first `from` replaced by `to`.
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
+    const Recording recording = sampleRecording();
+    const std::string good = recordingBytes(recording);
+    const std::string text = textPartOf(recording);
+    // A frame of 4167 us without commands, and the end of a game with 5 hearts.
+    const std::string frame = bytesOf({0xb8, 0x84, 0x02});
+    const std::string end = bytesOf({0x06, 0x00, 0x00, 0x00}) + littleEndian(0) + bytesOf({0x0a});
+    const std::string map = "map " + std::string(576, '0');
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"another file", "map:" + std::string(576, '0') + "\n"},
+        {"format 0", replaced(good, "recording 1\n", "recording 0\n")},
+        {"format with a leading zero", replaced(good, "recording 1\n", "recording 01\n")},
+        {"format below 0", replaced(good, "recording 1\n", "recording -1\n")},
+        {"format with a sign", replaced(good, "recording 1\n", "recording +1\n")},
+        {"line ends of Windows", replaced(good, "version 1.0\n", "version 1.0\r\n")},
+        {"no version", replaced(good, "version 1.0\n", "version \n")},
+        {"version with a space", replaced(good, "version 1.0\n", "version 1 0\n")},
+        {"version too long", replaced(good, "version 1.0\n", "version " + std::string(65, '1') + "\n")},
+        {"map too long", replaced(good, "\nmap ", "\nmap 0")},
+        {"map with a 7", replaced(good, "\nmap 0", "\nmap 7")},
+        {"entity off the grid", replaced(good, "entity 23 23", "entity 24 23")},
+        {"entities out of order", replaced(good, "entity 0 5", "entity 13 5")},
+        {"two entities on a tile", replaced(good, "entity 3 9", "entity 3 4")},
+        {"unknown type", replaced(good, "tree tree", "bush tree")},
+        {"turret of no turret kind", replaced(good, "turret turret_ice", "turret slime_blue")},
+        {"health too large", replaced(good, "1000000000 1000000000", "1000000001 1000000000")},
+        {"too few fields", replaced(good, "0 0 1 1 0000000000000000", "0 0 1 1")},
+        {"number with a plus", replaced(good, "crystals 1000000000", "crystals +1000000000")},
+        {"number with a leading zero", replaced(good, "difficulty 2", "difficulty 02")},
+        {"minus zero", replaced(good, "difficulty 2", "difficulty -0")},
+        {"NaN timeToNextMove", replaced(good, "1 1 0000000000000000", "1 1 7ff8000000000000")},
+        {"infinite spawn timer", replaced(good, "spawntimer c004000000000000", "spawntimer 7ff0000000000000")},
+        {"hex in capitals", replaced(good, "spawntimer c004000000000000", "spawntimer C004000000000000")},
+        {"mantissa without its top bit", replaced(good, "time aaaaaaaaaaaaaaabp-65", "time 5555555555555555p-64")},
+        {"zero with an exponent", replaced(good, "time aaaaaaaaaaaaaaabp-65", "time 0000000000000000p1")},
+        {"time without its exponent", replaced(good, "time aaaaaaaaaaaaaaabp-65", "time aaaaaaaaaaaaaaaa")},
+        {"speed 0", replaced(good, "speed 3", "speed 0")},
+        {"speed 4", replaced(good, "speed 3", "speed 4")},
+        {"six hearts", replaced(good, "hearts -1000000000", "hearts 6")},
+        {"element 4", replaced(good, "element 3", "element 4")},
+        {"paused 2", replaced(good, "paused 1", "paused 2")},
+        {"selected tile out of range", replaced(good, "selectedtile -1000", "selectedtile -1001")},
+        {"generator's indices apart", replaced(good, " 1 29\n", " 2 29\n")},
+        {"generator word beyond int32", replaced(good, " 2147483647 1 29\n", " 2147483648 1 29\n")},
+        {"generator short of a word", replaced(good, " 2147483647 1 29\n", " 1 29\n")},
+        {"line missing", replaced(good, "buildmenuopen 1\n", "")},
+        {"lines swapped", replaced(good, "paused 1\npathsinitialized 1\n", "pathsinitialized 1\npaused 1\n")},
+        {"no frames line", replaced(good, "\nframes\n", "\nframe\n")},
+        {"command kind 0", text + bytesOf({0x01, 0x01, 0x00}) + end},
+        {"command kind 9", text + bytesOf({0x01, 0x01, 0x09}) + end},
+        {"no commands after the flag", text + bytesOf({0x01, 0x00}) + end},
+        {"buy option 0", text + bytesOf({0x01, 0x01, 0x03, 0x00}) + end},
+        {"buy option 10", text + bytesOf({0x01, 0x01, 0x03, 0x14}) + end},
+        {"tile beyond the limit", text + bytesOf({0x01, 0x01, 0x01, 0xd2, 0x0f, 0x00}) + end},
+        {"varint longer than needed", text + bytesOf({0x80, 0x00}) + end},
+        {"varint beyond 64 bits", text + std::string(9, '\xff') + bytesOf({0x02}) + end},
+        {"unknown tag", text + bytesOf({0x0a}) + littleEndian(0x3ff8000000000000) + end},
+        {"end with commands", text + bytesOf({0x07}) + end.substr(1)},
+        {"raw time of whole microseconds", text + bytesOf({0x02}) + littleEndian(bitsOf(frameOf(4167))) + end},
+        {"raw NaN", text + bytesOf({0x02}) + littleEndian(0x7ff8000000000000) + end},
+        {"time beyond 2^40 us", text + bytesOf({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x08}) + end},
+        {"bytes after the end", text + frame + end + bytesOf({0x00})},
+        {"end with six hearts", text + frame + end.substr(0, end.size() - 1) + bytesOf({0x0c})},
+        {"end time not canonical",
+         text + frame + bytesOf({0x06, 0x00, 0x00, 0x02}) + littleEndian(1) + bytesOf({0x0a})},
+        {"too large", good + std::string(recordingByteLimit - good.size() + 1, '\0')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_FALSE(read.newer) << name;
+        EXPECT_NE(read.error, "") << name;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos) << name;
+    }
+    // The same bytes with the mistakes mended are taken: the cases fail for their mistake alone.
+    EXPECT_TRUE(readRecording(good).recording);
+    EXPECT_TRUE(readRecording(text + frame + end).recording);
+    EXPECT_TRUE(readRecording(text + bytesOf({0x01, 0x01, 0x03, 0x12}) + end).recording);
+    EXPECT_TRUE(readRecording(text + bytesOf({0x01, 0x01, 0x01, 0xd0, 0x0f, 0x00}) + end).recording);
+}
+
+TEST(RecordingTest, UnreadableFileIsOnlyReported) {
+    ScopedWorkingDirectory folder;
+    writeFile("battle.rec", "shorewatch-recording 1\nversion \n");
+    const RecordingRead damaged = loadRecording("battle.rec");
+    EXPECT_FALSE(damaged.recording);
+    EXPECT_NE(damaged.error, "");
+    EXPECT_EQ(readFile("battle.rec"), "shorewatch-recording 1\nversion \n");
+    const RecordingRead missing = loadRecording("missing.rec");
+    EXPECT_FALSE(missing.recording);
+    EXPECT_NE(missing.error, "");
+    EXPECT_FALSE(std::filesystem::exists("missing.rec"));
+}
+
+TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
+    Recording recording;
+    recording.gameVersion = "1.0";
+    recording.start = sampleStart();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> jitter(-40, 40);
+    for (int i = 0; i < 144000; ++i) {
+        RecordedFrame frame{{}, frameOf(4167 + jitter(random))};
+        if (i % 500 == 0) frame.commands = {select(i % 30 - 3, i % 24), buy(1 + i % 5)};
+        if (i % 7000 == 0) frame.commands.push_back(plain(Command::Kind::TogglePause));
+        recording.frames.push_back(frame);
+    }
+    recording.end = BattleEnd{12345, 678, 600.25L, 0};
+    expectSameRecording(readBack(recordingBytes(recording)), recording);
+}
