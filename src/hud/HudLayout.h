@@ -45,6 +45,9 @@ constexpr int sellBarBackground = -6;
 constexpr int openOptions = 6;
 constexpr int openOptionsFromPause = -7;
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
+// The records screen's rows that have a recording to watch: from here on, ten
+// to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
+constexpr int firstRecordRow = 100;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
