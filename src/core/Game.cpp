@@ -254,6 +254,8 @@ void Game::step(double frameTime) {
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+    // The records screen plays its records' recordings again, a little every frame it shows.
+    if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }
 
 void Game::takeTurn() {

@@ -100,7 +100,10 @@ void Hud::updateHudElements(int state) {
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);
             break;
         case Credits:
+            addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
+            break;
         case RecordsScreen:
+            addRecordRows();
             addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
             break;
         case Options:

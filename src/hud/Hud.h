@@ -1,11 +1,17 @@
 #pragma once
 
 #include <SFML/Graphics.hpp>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Replay.h"
 #include "hud/HudLayout.h"
+#include "hud/RecordsFocus.h"
+#include "save/ScoreTable.h"
 #include "sim/Elements.h"
 
 class Game;
@@ -58,19 +64,56 @@ public:
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
     // R or the trophy on the main menu: the records through the wipe, the
-    // keyboard on their first line (hud/RecordsScreen.cpp, as the next one).
+    // keyboard on "Back" (hud/RecordsScreen.cpp, as the next two).
     void openRecords();
-    // Up, Down and Enter on the records screen; true when the key was the
+    // The arrows and Enter on the records screen; true when the key was the
     // records'. Escape leaves on its release, as on the other screens.
     bool takeRecordsKey(const sf::Event& event);
+    // Lays out the records' rows that have a recording, each one clickable.
+    void addRecordRows();
+
+    // What the records screen knows of a record's recording.
+    enum class RecordingState {
+        None,                 // no file: a record from before battles were recorded
+        Unchecked,            // not played again yet
+        GivesItsScore,        // played again, it comes to its record's score
+        DoesNotGiveItsScore,  // cut short, another score, or unreadable
+    };
+    RecordingState recordingState(int difficulty, const GameRecord& record) const;
+    // Looks in the replays folder for the recordings of the records not seen
+    // yet this session (hud/RecordingChecks.cpp, as the next one).
+    void lookForRecordings();
+    // Plays the records' recordings again, in the table's order, on a game
+    // without a window: at most `frames` recorded frames a call, so that a long
+    // one takes a little of many frames instead of freezing one.
+    void checkRecordings(std::size_t frames);
+    // Recorded frames checked in a frame of the records screen. A frame of the
+    // worst battle takes 26 microseconds, 67 at x3 (docs/performance.md), so
+    // this is a few milliseconds at most; a 20-minute game is checked in
+    // about 12 seconds at 60 frames a second.
+    static constexpr std::size_t recordingCheckFrames = 100;
 
     Game* game;
     std::vector<hudElement> hudElements;
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;
-    // The records screen's line the keyboard is on (RecordsLine).
-    int recordsFocus = RecordsBackLine;
+    // The records screen's record or "Back" the keyboard is on.
+    RecordsFocus recordsFocus;
+    // The records screen's note on a recording that could not be read; empty: none.
+    std::string recordsNote;
+    // What is known of the records' recordings, by their file names. It is kept
+    // for the session: a records screen opened again checks nothing again.
+    std::map<std::string, RecordingState> recordingStates;
+    // The recording being played again, and the score its record claims.
+    struct RecordingUnderCheck {
+        RecordingUnderCheck(std::string fileName_, long long score_, Recording recording)
+            : fileName(std::move(fileName_)), score(score_), verification(std::move(recording)) {}
+        std::string fileName;
+        long long score;
+        Verification verification;
+    };
+    std::optional<RecordingUnderCheck> recordingUnderCheck;
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;

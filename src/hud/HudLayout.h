@@ -57,6 +57,10 @@ inline const sf::Color menuHighlightGrey(105, 105, 105, 255);
 inline const sf::Color recordGold(230, 189, 78, 255);
 // The crystals' colour, as the gem shows it: rewards are written in it.
 inline const sf::Color crystalColour(63, 211, 196, 255);
+// The records screen: the light band behind the record under the pointer or the
+// keyboard, and the red of the mark on a recording that does not give its score.
+inline const sf::Color markedRecordTint(255, 255, 255, 40);
+inline const sf::Color warningRed(235, 80, 64, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -158,10 +162,6 @@ enum OptionRow {
 };
 constexpr int lineOfOptionRow(int row) { return row - 3; }
 constexpr int optionRowId(int row) { return row + 1; }
-
-// The records screen's actionable lines, top to bottom: "Back" is the one. A
-// line's element id is its index plus one (Back's is hudId::leaveScreen).
-enum RecordsLine { RecordsBackLine, recordsLines };
 
 // Where the options screen stands: the row the keyboard is on, and whether it
 // was opened from the pause screen, over the paused battle, rather than

@@ -7,6 +7,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
+#include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
@@ -156,9 +157,9 @@ void Hud::executeMenuAction() {
         case InGame: inGameAction(*game, id); break;
         case Score:
         case Credits:
-        case RecordsScreen:
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
+        case RecordsScreen: recordsScreenAction(*this, id); break;
         default: break;
     }
 }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
+#include "hud/RecordsFocus.h"
+#include "save/Recording.h"
 #include "sim/Elements.h"
 
 namespace {
@@ -25,6 +30,11 @@ constexpr std::array<Field, 7> fields{{{"#", -17.5f},
                                        {"Element", 3.5f},
                                        {"Time", 9.0f},
                                        {"Date", 15.0f}}};
+// The fields with their texts lie within 40 units, centred on the difficulty.
+constexpr int fieldSpan = 40;
+// The red "!" of a recording that does not give its score: right of the
+// score, in the room before the kills.
+constexpr float markOffset = -9.75f;
 
 // The table is centred on the window's middle: ten rows of the small text,
 // the field headings above them, the difficulty's name above those, and the
@@ -44,17 +54,70 @@ struct RecordsLayout {
     int bandBottom() const { return rowTop(recordsPerDifficulty) + grid.lineGap / 2; }
     int columnCentre(int difficulty) const { return windowWidth * (2 * difficulty + 1) / (2 * recordDifficulties); }
     // The table's text size, or less where a narrow window would make the
-    // difficulties' columns run into each other (the fields span 40 units).
-    int fieldUnit() const { return std::min(textSize(), windowWidth / recordDifficulties / 40); }
-    int fieldCentre(int difficulty, const Field& field) const {
-        return columnCentre(difficulty) + static_cast<int>(field.offset * static_cast<float>(fieldUnit()));
+    // difficulties' columns run into each other.
+    int fieldUnit() const { return std::min(textSize(), windowWidth / recordDifficulties / fieldSpan); }
+    int centreAt(int difficulty, float offset) const {
+        return columnCentre(difficulty) + static_cast<int>(offset * static_cast<float>(fieldUnit()));
     }
+    int fieldCentre(int difficulty, const Field& field) const { return centreAt(difficulty, field.offset); }
+    // A record's row across its difficulty's fields, a row pitch high around
+    // its text: what the light band covers and what a click hits.
+    sf::FloatRect rowArea(int difficulty, int row) const {
+        const int width = fieldSpan * fieldUnit();
+        const int top = rowTop(row) - (rowPitch() - textSize()) / 2;
+        return {static_cast<float>(columnCentre(difficulty) - width / 2), static_cast<float>(top),
+                static_cast<float>(width), static_cast<float>(rowPitch())};
+    }
+    // Above "Back": the note on an unreadable scores.cfg, and a row below it
+    // the note on a recording that could not be read.
+    int keptAsideNoteTop() const { return grid.lineTop(confirmLine - 1); }
+    int recordingNoteTop() const { return keptAsideNoteTop() + rowPitch(); }
+    // Below "Back": the legend, a row to each of its lines.
+    int legendTop(int line) const { return grid.lineTop(confirmLine + 1) + line * rowPitch(); }
 };
 
 std::array<std::string, fields.size()> fieldTexts(int place, const GameRecord& record) {
     return {std::to_string(place) + ".",        std::to_string(record.score),    std::to_string(record.kills),
             std::to_string(record.crystals),    recordElementText(record.element), gameLengthText(record.seconds),
             record.date.substr(0, 10)};
+}
+
+// A row without a recording is dimmed: its white becomes the labels' grey,
+// the newest record's gold a darker gold.
+sf::Color dimmed(sf::Color colour) {
+    const auto dim = [](sf::Uint8 channel) {
+        return static_cast<sf::Uint8>(channel * menuLabelGrey.r / 255);
+    };
+    return {dim(colour.r), dim(colour.g), dim(colour.b), colour.a};
+}
+
+// What the pointer is on: a record's row, "Back", or nothing.
+std::optional<RecordsFocus> hovered(const Game& game) {
+    if (game.selectedItem == hudId::leaveScreen) return RecordsFocus{};
+    return recordOfRowId(game.selectedItem);
+}
+
+// The record or "Back" shown marked: the one under the pointer, or else the keyboard's.
+RecordsFocus marked(const Hud& hud) { return hovered(*hud.game).value_or(hud.recordsFocus); }
+
+void addRecordRow(DrawList& list, const Hud& hud, const RecordsLayout& layout, const RecordsFocus& at,
+                  bool isNewest) {
+    const GameRecord& record = hud.game->records.table.games[at.difficulty][static_cast<std::size_t>(at.row)];
+    const Hud::RecordingState state = hud.recordingState(at.difficulty, record);
+    if (marked(hud) == at) {
+        const sf::FloatRect area = layout.rowArea(at.difficulty, at.row);
+        list.sprite(area.left, area.top, "pixel", area.width, area.height, false, markedRecordTint);
+    }
+    const sf::Color base = isNewest ? recordGold : sf::Color::White;
+    const sf::Color colour = state == Hud::RecordingState::None ? dimmed(base) : base;
+    const int top = layout.rowTop(at.row);
+    const auto texts = fieldTexts(at.row + 1, record);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        list.text(layout.fieldCentre(at.difficulty, fields[k]), top, texts[k], layout.textSize(), colour, true,
+                  "pixelmix");
+    if (state == Hud::RecordingState::DoesNotGiveItsScore)
+        list.text(layout.centreAt(at.difficulty, markOffset), top, "!", layout.textSize(), warningRed, true,
+                  "pixelmix");
 }
 
 void addDifficulty(DrawList& list, const Hud& hud, const RecordsLayout& layout, int difficulty) {
@@ -75,30 +138,87 @@ void addDifficulty(DrawList& list, const Hud& hud, const RecordsLayout& layout, 
         return;
     }
     const std::optional<RecordPlace> newest = records.table.newest();
-    for (std::size_t row = 0; row < games.size(); ++row) {
-        const int place = static_cast<int>(row) + 1;
-        const bool isNewest = newest && newest->difficulty == difficulty && newest->place == place;
-        const sf::Color colour = isNewest ? recordGold : sf::Color::White;
-        const auto texts = fieldTexts(place, games[row]);
-        for (std::size_t k = 0; k < fields.size(); ++k)
-            list.text(layout.fieldCentre(difficulty, fields[k]), layout.rowTop(static_cast<int>(row)), texts[k], size,
-                      colour, true, "pixelmix");
+    for (int row = 0; row < static_cast<int>(games.size()); ++row) {
+        const bool isNewest = newest && newest->difficulty == difficulty && newest->place == row + 1;
+        addRecordRow(list, hud, layout, {difficulty, row}, isNewest);
     }
+}
+
+bool anyRecord(const ScoreTable& table) {
+    return std::any_of(table.games.begin(), table.games.end(),
+                       [](const std::vector<GameRecord>& games) { return !games.empty(); });
+}
+
+bool anyRecordingThatDoesNotGiveItsScore(const Hud& hud) {
+    const ScoreTable& table = hud.game->records.table;
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty)
+        for (const GameRecord& record : table.games[difficulty])
+            if (hud.recordingState(difficulty, record) == Hud::RecordingState::DoesNotGiveItsScore) return true;
+    return false;
+}
+
+// Small text stays legible over the clouds and the sea on a strip across the
+// window veiled twice more.
+void addVeiledStrip(DrawList& list, int windowWidth, int top, int bottom) {
+    for (int layer = 0; layer < 2; ++layer)
+        list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(windowWidth),
+                    static_cast<float>(bottom - top));
+}
+
+// Under "Back", on a strip of its own: how to watch a game and why some
+// cannot be, and what the red mark means once a row shows it.
+void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
+    if (!anyRecord(hud.game->records.table)) return;
+    std::vector<std::pair<std::string, sf::Color>> lines = {
+        {"Enter or click a game to watch it. Grey games have no recording.", menuLabelGrey}};
+    if (anyRecordingThatDoesNotGiveItsScore(hud))
+        lines.emplace_back("A red ! marks a game whose recording does not give its score.", warningRed);
+    const int count = static_cast<int>(lines.size());
+    const int margin = hud.grid.lineGap / 2;
+    addVeiledStrip(list, hud.game->windowWidth, layout.legendTop(0) - margin,
+                   layout.legendTop(count - 1) + layout.textSize() + margin);
+    for (int line = 0; line < count; ++line)
+        list.text(hud.grid.windowCentreX, layout.legendTop(line), lines[static_cast<std::size_t>(line)].first,
+                  layout.textSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
 }
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-// The line under the pointer; none (-1) when the pointer is on no line.
-int hoveredLine(const Game& game) {
-    const int line = game.selectedItem - 1;
-    return line >= 0 && line < recordsLines ? line : -1;
+// The records' rows the keyboard may stop on: those with a recording.
+PickableRows pickableRows(const Hud& hud) {
+    PickableRows rows;
+    const ScoreTable& table = hud.game->records.table;
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty)
+        for (const GameRecord& record : table.games[difficulty])
+            rows[static_cast<std::size_t>(difficulty)].push_back(hud.recordingState(difficulty, record) !=
+                                                                 Hud::RecordingState::None);
+    return rows;
 }
 
-// Enter on a line: "Back" leads to the main menu, with the click a click on it makes.
-void carryOut(Game& game, int line) {
-    if (line != RecordsBackLine) return;
-    game.sound.play(SoundId::MenuClick);
-    game.changeGameState(MainMenu);
+// Watches the record's recording, back to the records afterwards. A recording
+// that cannot be read is only told of, on the line above "Back".
+void watchRecord(Hud& hud, const RecordsFocus& at) {
+    Game& game = *hud.game;
+    const std::vector<GameRecord>& games = game.records.table.games[at.difficulty];
+    if (at.row < 0 || at.row >= static_cast<int>(games.size())) return;
+    const GameRecord& record = games[static_cast<std::size_t>(at.row)];
+    if (hud.recordingState(at.difficulty, record) == Hud::RecordingState::None) return;
+    RecordingRead read = loadRecording(game.records.recordingPath(at.difficulty, record));
+    if (!read.recording) {
+        hud.recordsNote = recordingFileName(at.difficulty, record) + " could not be read: " + read.error;
+        return;
+    }
+    hud.recordsNote.clear();
+    game.watch(std::move(*read.recording), RecordsScreen);
+}
+
+// A pick on the records screen, by Enter or a click: "Back" leads to the main
+// menu, a record's row to watching its game.
+void pick(Hud& hud, const RecordsFocus& picked) {
+    if (picked.onBack())
+        hud.game->changeGameState(MainMenu);
+    else
+        watchRecord(hud, picked);
 }
 
 }  // namespace
@@ -116,19 +236,42 @@ std::string ordinal(int number) {
 }
 
 void Hud::openRecords() {
-    recordsFocus = RecordsBackLine;
+    recordsFocus = RecordsFocus{};
+    recordsNote.clear();
     game->changeGameState(RecordsScreen);
 }
 
 bool Hud::takeRecordsKey(const sf::Event& event) {
     if (game->gameState != RecordsScreen || event.type != sf::Event::KeyPressed) return false;
     const MenuKey key = menuKeyOf(event.key.code);
-    switch (key) {
-        case MenuKey::Up:
-        case MenuKey::Down: recordsFocus = movedFocus(recordsFocus, recordsLines, key); return true;
-        case MenuKey::Enter: carryOut(*game, recordsFocus); return true;
-        default: return false;
+    if (key == MenuKey::None) return false;
+    if (key == MenuKey::Enter) {
+        // Enter clicks as a click on what it picks.
+        game->sound.play(SoundId::MenuClick);
+        pick(*this, recordsFocus);
+    } else {
+        recordsFocus = movedRecordsFocus(recordsFocus, key, pickableRows(*this));
     }
+    return true;
+}
+
+void Hud::addRecordRows() {
+    lookForRecordings();
+    const RecordsLayout layout{grid, game->windowWidth};
+    const PickableRows rows = pickableRows(*this);
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) {
+        const std::vector<bool>& pickable = rows[static_cast<std::size_t>(difficulty)];
+        for (int row = 0; row < static_cast<int>(pickable.size()); ++row)
+            if (pickable[static_cast<std::size_t>(row)])
+                addHudElement(layout.rowArea(difficulty, row), recordRowId(difficulty, row));
+    }
+}
+
+void recordsScreenAction(Hud& hud, int id) {
+    if (id == hudId::leaveScreen)
+        pick(hud, RecordsFocus{});
+    else if (const std::optional<RecordsFocus> record = recordOfRowId(id))
+        pick(hud, *record);
 }
 
 DrawList recordsDrawList(const Hud& hud) {
@@ -137,19 +280,19 @@ DrawList recordsDrawList(const Hud& hud) {
     const RecordsLayout layout{grid, game.windowWidth};
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
-    // The small text stays legible over the clouds on a band veiled twice more.
-    for (int layer = 0; layer < 2; ++layer)
-        list.sprite(0, static_cast<float>(layout.bandTop()), "overlay", static_cast<float>(game.windowWidth),
-                    static_cast<float>(layout.bandBottom() - layout.bandTop()));
+    addVeiledStrip(list, game.windowWidth, layout.bandTop(), layout.bandBottom());
     list.text(grid.windowCentreX, layout.titleTop(), "RECORDS", grid.titleSize, sf::Color::White, true, "arcade");
     for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) addDifficulty(list, hud, layout, difficulty);
+    addLegend(list, hud, layout);
     if (game.records.keptAsideAs)
-        list.text(grid.windowCentreX, grid.lineTop(confirmLine - 1),
+        list.text(grid.windowCentreX, layout.keptAsideNoteTop(),
                   "scores.cfg could not be read: it was kept as " + *game.records.keptAsideAs +
                       " and a new table begins.",
                   layout.textSize(), recordGold, true, "pixelmix");
-    const int marked = markedLine(hoveredLine(game), hud.recordsFocus);
-    addActionableLine(list, grid, grid.lineTop(confirmLine), "Back", marked == RecordsBackLine);
+    if (!hud.recordsNote.empty())
+        list.text(grid.windowCentreX, layout.recordingNoteTop(), hud.recordsNote, layout.textSize(), recordGold, true,
+                  "pixelmix");
+    addActionableLine(list, grid, grid.lineTop(confirmLine), "Back", marked(hud).onBack());
     return list;
 }
 

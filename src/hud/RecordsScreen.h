@@ -9,11 +9,18 @@ class Hud;
 
 // What the records screen paints: the tint, a darker band behind the table,
 // "RECORDS", the three difficulties side by side with their ten best games
-// (each with its element, "None" for a game without; the newest record in gold),
-// a note when an unreadable scores.cfg was put aside, and "Back", marked
-// "> Back <" while the pointer or the keyboard is on it. Hud::drawRecords
-// draws exactly this list.
+// (each with its element, "None" for a game without; the newest record in
+// gold; a game without a recording dimmed, and a red "!" after the score of
+// one whose recording does not give it; the record under the pointer or the
+// keyboard on a light band), a note when an unreadable scores.cfg was put
+// aside, a note when a recording could not be read, and "Back", marked
+// "> Back <" while the pointer or the keyboard is on it, with the legend under
+// it. Hud::drawRecords draws exactly this list.
 DrawList recordsDrawList(const Hud& hud);
+
+// A click on the records screen's element with this id: "Back", or a record's
+// row, which watches its game.
+void recordsScreenAction(Hud& hud, int id);
 
 // Where a game landed, as the score screen says it: "New best on Normal!",
 // "2nd on Easy", "3rd on Hard", "10th on Normal".

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "audio/RecordingSoundSink.h"
 #include "core/GameFixture.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/RecordsScreen.h"
+#include "hud/RecordsFocus.h"
 #include "hud/ScoreFormula.h"
+#include "save/Recording.h"
+#include "support/FileText.h"
+#include "support/RecordedBattle.h"
 #include "world/World.h"
 
 namespace {
@@ -16,7 +24,7 @@ namespace {
 const sf::Color labelGrey(169, 169, 169);
 const sf::Color gold(230, 189, 78);
 
-GameRecord played(long long score, const char* date) { return GameRecord{score, 12, 340, noElement, 245, date}; }
+GameRecord played(long long score, const std::string& date) { return GameRecord{score, 12, 340, noElement, 245, date}; }
 
 struct Expected {
     std::string text;
@@ -64,6 +72,24 @@ protected:
         game.gameState = state;
         game.hud->updateHudElements(state);
     }
+    // Recordings kept in the test's own folder, as the game keeps them in replays/.
+    void keepRecordings() {
+        game.records.replaysFolder = "replays";
+        std::filesystem::create_directories("replays");
+    }
+    // Enters a game into the table with these bytes as its recording.
+    void enterWithRecording(int difficulty, const GameRecord& record, const std::string& bytes) {
+        ASSERT_TRUE(game.records.table.add(difficulty, record));
+        writeFile(game.records.recordingPath(difficulty, record), bytes);
+    }
+    void press(sf::Keyboard::Key code) { game.handleEvent(key(sf::Event::KeyPressed, code)); }
+    // The texts of the list in this colour.
+    static std::vector<std::string> textsIn(const DrawList& list, sf::Color colour) {
+        std::vector<std::string> texts;
+        for (const DrawCommand& command : list.commands)
+            if (command.kind == DrawCommand::Text && command.color == colour) texts.push_back(command.name);
+        return texts;
+    }
     bool transitionTo(int state) const { return game.screenTransition != 0 && game.nextGameState == state; }
     // Frames until the transition has run its course.
     void finishTransition() {
@@ -103,15 +129,17 @@ TEST_F(RecordsScreenTest, AnEmptyTableShowsTheThreeDifficultiesWithoutGames) {
     expectMarkedBack(list, at);
 }
 
+// Games with a recording; the same games without one are dimmed (below).
 TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
-    ScoreTable& table = game.records.table;
-    table.add(1, played(396, "2026-12-16T05:56:23Z"));
-    table.add(1, played(52, "2026-12-16T06:10:00Z"));
-    table.add(1, played(9000, "2026-11-01T12:00:00Z"));
+    keepRecordings();
+    enterWithRecording(1, played(396, "2026-12-16T05:56:23Z"), "");
+    enterWithRecording(1, played(52, "2026-12-16T06:10:00Z"), "");
+    enterWithRecording(1, played(9000, "2026-11-01T12:00:00Z"), "");
     for (int k = 0; k < 10; ++k)
-        table.add(2, GameRecord{1000 - k, k, 2 * k, k % 5 - 1, 3600 + k, "2025-01-01T00:00:00Z"});
+        enterWithRecording(2, GameRecord{1000 - k, k, 2 * k, k % 5 - 1, 3600 + k, "2025-01-01T00:00:00Z"}, "");
+    show(RecordsScreen);
     const DrawList list = recordsDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 4u + (8u + 1u) + (8u + 3u * 7u) + (8u + 10u * 7u) + 2u);
+    ASSERT_EQ(list.commands.size(), 4u + (8u + 1u) + (8u + 3u * 7u) + (8u + 10u * 7u) + 3u + 2u);
 
     std::size_t at = checkHeadings(list, 4, 320, "Easy");
     expectText(list.commands[at++], {"No games yet", 320, 420, 16, labelGrey});
@@ -137,6 +165,14 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
             expectText(list.commands[at++],
                        {texts[k], 1600 + fieldOffsets[k], 420.0f + 24 * row, 16, sf::Color::White});
     }
+    // The legend, a line under Back, on a strip veiled twice: from 8 above it to 8 below.
+    for (int layer = 0; layer < 2; ++layer) {
+        const DrawCommand& strip = list.commands[at++];
+        EXPECT_EQ(strip.name, "overlay");
+        EXPECT_EQ(sf::FloatRect(strip.x, strip.y, strip.scaleX, strip.scaleY), sf::FloatRect(0, 772, 1920, 32));
+    }
+    expectText(list.commands[at++],
+               {"Enter or click a game to watch it. Grey games have no recording.", 960, 780, 16, labelGrey});
     expectMarkedBack(list, at);
 }
 
@@ -206,11 +242,11 @@ TEST_F(RecordsScreenTest, TheArrowsStayOnBackAndEnterLeadsToTheMainMenu) {
     game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::R));
     finishTransition();
     ASSERT_EQ(game.gameState, RecordsScreen);
-    EXPECT_EQ(game.hud->recordsFocus, RecordsBackLine);
-    // Back is the screen's one line: Up and Down go round to it again.
+    EXPECT_TRUE(game.hud->recordsFocus.onBack());
+    // Without games Back is the screen's one line: Up and Down go round to it again.
     for (sf::Keyboard::Key arrow : {sf::Keyboard::Up, sf::Keyboard::Down, sf::Keyboard::Down}) {
         game.handleEvent(key(sf::Event::KeyPressed, arrow));
-        EXPECT_EQ(game.hud->recordsFocus, RecordsBackLine);
+        EXPECT_TRUE(game.hud->recordsFocus.onBack());
         EXPECT_EQ(game.screenTransition, 0);
     }
     // Left and Right carry nothing out.
@@ -263,6 +299,281 @@ TEST_F(RecordsScreenTest, ItsOnlyElementIsBack) {
               game.drawText(960, 732, "> Back <", 32, sf::Color::White, true, "pixelmix", false).getGlobalBounds());
 }
 
+// The records' rows on a 1920 x 1080 window: across the difficulty's 640
+// pixels, from 4 above a row's text to the next row.
+sf::FloatRect rowArea(int difficulty, int row) {
+    return {640.0f * difficulty, 416.0f + 24 * row, 640, 24};
+}
+
+// A game without a recording (from before battles were recorded) is grey and
+// cannot be picked: it has no click area, and the arrows pass it by.
+TEST_F(RecordsScreenTest, GamesWithoutARecordingAreGreyAndCannotBePicked) {
+    keepRecordings();
+    enterWithRecording(1, played(900, "2026-12-01T10:00:00Z"), "");
+    game.records.table.add(1, played(500, "2026-12-20T10:00:00Z"));  // the newest: dimmed gold
+    enterWithRecording(1, played(100, "2026-12-02T10:00:00Z"), "");
+    game.records.table.add(0, played(70, "2026-11-02T10:00:00Z"));
+    show(RecordsScreen);
+
+    const std::vector<Hud::hudElement>& elements = game.hud->hudElements;
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].id, recordRowId(1, 0));
+    EXPECT_EQ(elements[0].rect, rowArea(1, 0));
+    EXPECT_EQ(elements[1].id, recordRowId(1, 2));
+    EXPECT_EQ(elements[1].rect, rowArea(1, 2));
+    EXPECT_EQ(elements[2].id, hudId::leaveScreen);
+    // The pointer on a grey row is on nothing.
+    EXPECT_EQ(game.hud->checkMouse({960, 450}), hudId::none);
+    EXPECT_EQ(game.hud->checkMouse({960, 470}), recordRowId(1, 2));
+
+    const DrawList list = recordsDrawList(*game.hud);
+    const std::vector<std::string> easy = {"1.", "70", "12", "340", "None", "4:05", "2026-11-02"};
+    const std::vector<std::string> second = {"2.", "500", "12", "340", "None", "4:05", "2026-12-20"};
+    EXPECT_EQ(textsIn(list, sf::Color(152, 125, 51)), second);
+    const std::vector<std::string> grey = textsIn(list, labelGrey);
+    ASSERT_GE(grey.size(), 14u);
+    const std::vector<std::string> greyRow(grey.begin() + 7, grey.begin() + 14);
+    EXPECT_EQ(greyRow, easy) << "Easy's game, after Easy's seven headings";
+
+    // From Back the arrows enter Normal, the first column with a recording, and skip its second game.
+    std::vector<RecordsFocus> walked;
+    for (sf::Keyboard::Key arrow : {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Left}) {
+        press(arrow);
+        walked.push_back(game.hud->recordsFocus);
+    }
+    const std::vector<RecordsFocus> expected = {{1, 0}, {1, 2}, {1, RecordsFocus::backRow}, {1, RecordsFocus::backRow}};
+    EXPECT_EQ(walked, expected);
+}
+
+// A record picked by Enter, after the arrows, or by a click on its row.
+enum class Pick { Enter, Click };
+
+class RecordsScreenPickTest : public RecordsScreenTest, public testing::WithParamInterface<Pick> {
+protected:
+    RecordsScreenPickTest() {
+        game.sound.sink = &sink;
+        keepRecordings();
+    }
+    // Normal's second game, picked the case's way: Up from Back onto it and Enter, or a click.
+    void pickNormalsSecondGame() {
+        if (GetParam() == Pick::Enter) {
+            press(sf::Keyboard::Up);
+            ASSERT_EQ(game.hud->recordsFocus, (RecordsFocus{1, 1}));
+            press(sf::Keyboard::Enter);
+        } else {
+            game.selectedItem = recordRowId(1, 1);
+            game.hud->executeMenuAction();
+        }
+    }
+
+    RecordingSoundSink sink;
+};
+
+INSTANTIATE_TEST_SUITE_P(EnterOrClick, RecordsScreenPickTest, testing::Values(Pick::Enter, Pick::Click));
+
+// Picking a record starts watching its recording, back to the records afterwards, with a click.
+TEST_P(RecordsScreenPickTest, APickedRecordIsWatched) {
+    const Recording recording = recordedBattle(30, 11, 1);
+    enterWithRecording(1, played(9000, "2026-12-01T10:00:00Z"), "");
+    enterWithRecording(1, played(recording.end->score, "2026-12-02T10:00:00Z"), recordingBytes(recording));
+    show(RecordsScreen);
+    pickNormalsSecondGame();
+    EXPECT_EQ(sink.count(SoundId::MenuClick), 1);
+    ASSERT_TRUE(game.watching);
+    EXPECT_EQ(game.watching->returnTo, RecordsScreen);
+    EXPECT_EQ(game.watching->replay.recording.start, recording.start);
+    EXPECT_EQ(game.watching->replay.recording.frames, recording.frames);
+    EXPECT_TRUE(transitionTo(InGame));
+    finishTransition();
+    EXPECT_EQ(game.gameState, InGame);
+    EXPECT_TRUE(game.watching->begun);
+}
+
+// A recording that cannot be read is told of on a line above Back, and nothing else happens.
+TEST_P(RecordsScreenPickTest, ARecordingThatCannotBeReadIsToldAboveBack) {
+    const GameRecord record = played(400, "2026-12-02T10:00:00Z");
+    enterWithRecording(1, played(9000, "2026-12-01T10:00:00Z"), "");
+    enterWithRecording(1, record, "shorewatch-recording 1\nversion");
+    const std::string error = loadRecording(game.records.recordingPath(1, record)).error;
+    ASSERT_FALSE(error.empty());
+    show(RecordsScreen);
+    pickNormalsSecondGame();
+    EXPECT_FALSE(game.watching);
+    EXPECT_EQ(game.screenTransition, 0);
+    EXPECT_EQ(game.gameState, RecordsScreen);
+    const DrawList list = recordsDrawList(*game.hud);
+    const std::string note = "1-2026-12-02T10-00-00Z-400.rec could not be read: " + error;
+    const auto toldIn = [&](const DrawList& drawn) {
+        return std::find_if(drawn.commands.begin(), drawn.commands.end(),
+                            [&](const DrawCommand& command) { return command.name == note; });
+    };
+    const auto told = toldIn(list);
+    ASSERT_NE(told, list.commands.end());
+    expectText(*told, {note, 960, 708, 16, gold});
+    // The note goes with the screen: the records opened again do not tell it.
+    game.hud->openRecords();
+    const DrawList reopened = recordsDrawList(*game.hud);
+    EXPECT_EQ(toldIn(reopened), reopened.commands.end());
+}
+
+// The record under the pointer, or else the keyboard's, lies on a light band
+// across its difficulty's fields, under its texts; "Back" is marked only
+// while neither is on a record.
+TEST_F(RecordsScreenTest, TheMarkedRecordLiesOnALightBand) {
+    keepRecordings();
+    enterWithRecording(2, played(900, "2026-12-01T10:00:00Z"), "");
+    enterWithRecording(2, played(800, "2026-12-02T10:00:00Z"), "");
+    show(RecordsScreen);
+    struct Case {
+        const char* what;
+        RecordsFocus keyboard;
+        int pointerOn;
+        std::optional<int> bandRow;  // of Hard
+    };
+    const Case cases[] = {
+        {"keyboard on Back", {}, hudId::none, std::nullopt},
+        {"keyboard on Hard's second game", {2, 1}, hudId::none, 1},
+        {"pointer on Hard's first game", {2, 1}, recordRowId(2, 0), 0},
+        {"pointer on Back", {2, 1}, hudId::leaveScreen, std::nullopt},
+        {"pointer on a game, keyboard on Back", {}, recordRowId(2, 1), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.hud->recordsFocus = c.keyboard;
+        game.selectedItem = c.pointerOn;
+        const DrawList list = recordsDrawList(*game.hud);
+        std::vector<std::size_t> bands;
+        for (std::size_t i = 0; i < list.commands.size(); ++i)
+            if (list.commands[i].kind == DrawCommand::Sprite && list.commands[i].name == "pixel") bands.push_back(i);
+        const std::vector<std::string> marked = textsIn(list, sf::Color(105, 105, 105));
+        if (!c.bandRow) {
+            EXPECT_TRUE(bands.empty());
+            EXPECT_EQ(marked, std::vector<std::string>{"> Back <"});
+            continue;
+        }
+        ASSERT_EQ(bands.size(), 1u);
+        EXPECT_TRUE(marked.empty());
+        const DrawCommand& band = list.commands[bands[0]];
+        const sf::FloatRect area = rowArea(2, *c.bandRow);
+        EXPECT_EQ(sf::FloatRect(band.x, band.y, band.scaleX, band.scaleY), area);
+        EXPECT_EQ(band.tint, sf::Color(255, 255, 255, 40));
+        // The row's place comes next, drawn over the band.
+        ASSERT_LT(bands[0] + 1, list.commands.size());
+        EXPECT_EQ(list.commands[bands[0] + 1].name, std::to_string(*c.bandRow + 1) + ".");
+    }
+}
+
+namespace {
+
+bool checking(const Hud& hud) {
+    if (hud.recordingUnderCheck) return true;
+    for (const auto& named : hud.recordingStates)
+        if (named.second == Hud::RecordingState::Unchecked) return true;
+    return false;
+}
+
+}  // namespace
+
+// Each record's recording is played again on a game without a window; a
+// recording that does not come to its record's score is marked with a red "!"
+// after the score, and the legend says what the mark means.
+TEST_F(RecordsScreenTest, TheChecksMarkRecordingsThatDoNotGiveTheirRecordsScore) {
+    const Recording battle = recordedBattle(3000, 5, 1);
+    ASSERT_TRUE(battle.end);
+    const long long score = battle.end->score;
+    ASSERT_GT(score, 0) << "a battle with kills, so that a score is at stake";
+    Recording otherEnd = battle;
+    otherEnd.end->score += 7;
+    Recording cutShort = battle;
+    cutShort.frames.resize(battle.frames.size() / 2);
+    cutShort.end.reset();
+    using State = Hud::RecordingState;
+    struct Case {
+        const char* what;
+        long long recordScore;
+        std::string bytes;
+        State expected;
+    };
+    const Case cases[] = {
+        {"played as recorded", score, recordingBytes(battle), State::GivesItsScore},
+        {"its end claims another score", score + 7, recordingBytes(otherEnd), State::DoesNotGiveItsScore},
+        {"cut short", score, recordingBytes(cutShort), State::DoesNotGiveItsScore},
+        {"another score than its record's", score + 3, recordingBytes(battle), State::DoesNotGiveItsScore},
+        {"unreadable", score, "not a recording\n", State::DoesNotGiveItsScore},
+    };
+    keepRecordings();
+    std::vector<GameRecord> records;
+    for (const Case& c : cases) {
+        records.push_back(played(c.recordScore, "2026-12-0" + std::to_string(records.size() + 1) + "T10:00:00Z"));
+        enterWithRecording(1, records.back(), c.bytes);
+    }
+    show(RecordsScreen);
+    EXPECT_EQ(textsIn(recordsDrawList(*game.hud), warningRed), std::vector<std::string>{}) << "nothing known yet";
+    for (int i = 0; i < 1000 && checking(*game.hud); ++i) frame(1.0 / 60);
+    ASSERT_FALSE(checking(*game.hud));
+    for (std::size_t k = 0; k < records.size(); ++k)
+        EXPECT_EQ(game.hud->recordingState(1, records[k]), cases[k].expected) << cases[k].what;
+
+    // A "!" right of the score of each game marked, and the legend's second line.
+    const DrawList list = recordsDrawList(*game.hud);
+    std::vector<float> marks;
+    for (const DrawCommand& command : list.commands)
+        if (command.name == "!") {
+            EXPECT_EQ(command.color, warningRed);
+            EXPECT_FLOAT_EQ(command.x, 960 - 9.75f * 16);
+            marks.push_back(command.y);
+        }
+    std::vector<float> expected;
+    const std::vector<GameRecord>& normal = game.records.table.games[1];
+    for (std::size_t row = 0; row < normal.size(); ++row)
+        if (game.hud->recordingState(1, normal[row]) == State::DoesNotGiveItsScore)
+            expected.push_back(420.0f + 24 * static_cast<float>(row));
+    EXPECT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks, expected);
+    const std::vector<std::string> legend = {"A red ! marks a game whose recording does not give its score."};
+    EXPECT_EQ(textsIn(list, warningRed), (std::vector<std::string>{"!", "!", "!", "!", legend[0]}));
+}
+
+// The checks run while the records screen shows, a fixed number of recorded
+// frames a frame, and once a session: the screen opened again plays nothing again.
+TEST_F(RecordsScreenTest, RecordingsAreCheckedALittleEachFrameOnTheRecordsScreenOnce) {
+    const std::size_t perFrame = Hud::recordingCheckFrames;
+    // Two frames' checks and half a third.
+    const Recording battle = recordedBattle(static_cast<int>(2 * perFrame + perFrame / 2), 5, 1);
+    keepRecordings();
+    const GameRecord record = played(battle.end->score, "2026-12-01T10:00:00Z");
+    enterWithRecording(1, record, recordingBytes(battle));
+    show(MainMenu);
+    for (int i = 0; i < 3; ++i) frame(1.0 / 60);
+    EXPECT_TRUE(game.hud->recordingStates.empty()) << "nothing looked at off the records screen";
+    EXPECT_FALSE(game.hud->recordingUnderCheck);
+
+    show(RecordsScreen);
+    EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::Unchecked);
+    frame(1.0 / 60);  // reads the file
+    ASSERT_TRUE(game.hud->recordingUnderCheck);
+    EXPECT_EQ(game.hud->recordingUnderCheck->verification.verdict().frames, 0u);
+    for (const std::size_t frames : {perFrame, 2 * perFrame}) {
+        frame(1.0 / 60);
+        ASSERT_TRUE(game.hud->recordingUnderCheck);
+        EXPECT_EQ(game.hud->recordingUnderCheck->verification.verdict().frames, frames);
+        EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::Unchecked);
+    }
+    frame(1.0 / 60);
+    EXPECT_FALSE(game.hud->recordingUnderCheck);
+    EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::GivesItsScore);
+
+    // Its file gone, the records shown again still know it and read nothing.
+    std::filesystem::remove(game.records.recordingPath(1, record));
+    show(MainMenu);
+    show(RecordsScreen);
+    for (int i = 0; i < 3; ++i) {
+        frame(1.0 / 60);
+        EXPECT_FALSE(game.hud->recordingUnderCheck);
+    }
+    EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::GivesItsScore);
+}
+
 // Writes the records screen and a score screen with a place, for a person to look at:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=RecordsScreenTest.Screenshots
 TEST_F(RecordsScreenTest, Screenshots) {
@@ -283,6 +594,19 @@ TEST_F(RecordsScreenTest, Screenshots) {
     for (const auto& g : games)
         table.add(g.difficulty, GameRecord{static_cast<long long>(totalScore(g.difficulty, g.kills, g.crystals)),
                                            g.kills, g.crystals, g.element, g.seconds, g.date});
+    // Most games with a recording that gives their score; two older ones
+    // without a recording, and one whose recording does not give it. The
+    // keyboard is on Normal's second game.
+    const auto stateOf = [](int difficulty, std::size_t row) {
+        if ((difficulty == 0 && row == 1) || (difficulty == 1 && row == 3)) return Hud::RecordingState::None;
+        if (difficulty == 2 && row == 2) return Hud::RecordingState::DoesNotGiveItsScore;
+        return Hud::RecordingState::GivesItsScore;
+    };
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty)
+        for (std::size_t row = 0; row < table.games[difficulty].size(); ++row)
+            game.hud->recordingStates[recordingFileName(difficulty, table.games[difficulty][row])] =
+                stateOf(difficulty, row);
+    game.hud->recordsFocus = {1, 1};
     game.monstersKilled = 51;
     game.crystalsEarned = 600;
     game.world->difficulty = 2;
@@ -310,6 +634,8 @@ TEST_F(RecordsScreenTest, Screenshots) {
         Game small(size.x, size.y, automaticScale, false);
         small.pointerOverride = sf::Vector2i(5, 5);
         small.records.table = table;
+        small.hud->recordingStates = game.hud->recordingStates;
+        small.hud->recordsFocus = game.hud->recordsFocus;
         small.gameState = RecordsScreen;
         small.hud->updateHudElements(RecordsScreen);
         small.drawBackdrop();
@@ -333,4 +659,51 @@ TEST(RecordsScreenLayoutTest, NarrowWindowsKeepTheColumnsApart) {
     const std::vector<float> expected = {38,  88,  138, 188, 248,  303,  363,  465,  515,  565, 615,
                                          675, 730, 790, 891, 941, 991, 1041, 1101, 1156, 1216};
     EXPECT_EQ(headingX, expected);
+}
+
+// Under the tenth row come the note on an unreadable scores.cfg, the note on a
+// recording that could not be read, "Back" and the legend's two lines: each
+// clear of the next and all on the window, at every size the options offer
+// at the pixel scale it fits.
+TEST(RecordsScreenLayoutTest, TheNotesBackAndTheLegendFitEveryWindowSize) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1366, 768}, Size{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        Game game(size.width, size.height, automaticScale, false);
+        for (int k = 0; k < recordsPerDifficulty; ++k)
+            game.records.table.add(1, played(123456 - k, "2026-12-16T05:56:23Z"));
+        game.records.keptAsideAs = "scores.cfg.unreadable.999";
+        game.hud->recordsNote =
+            "1-2026-12-16T05-56-23Z-123456.rec could not be read: made by a newer version (format 2)";
+        game.hud->recordingStates[recordingFileName(1, game.records.table.games[1][9])] =
+            Hud::RecordingState::DoesNotGiveItsScore;
+        const DrawList list = recordsDrawList(*game.hud);
+        const std::vector<std::string> lines = {
+            "10.",
+            "scores.cfg could not be read: it was kept as scores.cfg.unreadable.999 and a new table begins.",
+            game.hud->recordsNote,
+            "> Back <",
+            "Enter or click a game to watch it. Grey games have no recording.",
+            "A red ! marks a game whose recording does not give its score.",
+        };
+        std::optional<sf::FloatRect> above;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            const auto drawn = std::find_if(list.commands.begin(), list.commands.end(),
+                                            [&](const DrawCommand& command) { return command.name == line; });
+            ASSERT_NE(drawn, list.commands.end());
+            const sf::FloatRect box = game.drawText(static_cast<int>(drawn->x), static_cast<int>(drawn->y), line,
+                                                    drawn->size, drawn->color, drawn->centred, drawn->font, false)
+                                          .getGlobalBounds();
+            EXPECT_GE(box.left, 0);
+            EXPECT_LE(box.left + box.width, static_cast<float>(size.width));
+            EXPECT_LE(box.top + box.height, static_cast<float>(size.height));
+            if (above) {
+                EXPECT_LT(above->top + above->height, box.top) << "clear of the line above";
+            }
+            above = box;
+        }
+    }
 }
