@@ -8,7 +8,7 @@
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/RecordsScreen.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "world/World.h"
 
 namespace {
