@@ -26,7 +26,7 @@
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "core/Game.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "world/World.h"
 
 namespace {

@@ -67,6 +67,7 @@ Game::Game(WithoutWindow)
 }
 
 Game::~Game() {
+    endWatching();
     delete window;
     window = nullptr;
     delete hud;
@@ -228,7 +229,7 @@ void Game::layOutHud() { hud->updateHudElements(gameState); }
 
 void Game::update() {
     const double frameTime = clock.restart().asSeconds();
-    if (watching && watching->begun && gameState == InGame) {
+    if (watchingBegun() && gameState == InGame) {
         watchFrame(frameTime);
     } else {
         step(frameTime);
@@ -282,7 +283,7 @@ void Game::takeTurn() {
         feedback.age(deltaTime);
         feedback.notice(world->events, eventsBefore);
         // A watched battle ends with its recording, not on the score screen.
-        if (hearts <= 0 && !watching) {
+        if (hearts <= 0 && watching == nullptr) {
             changeGameState(Score);
         }
     }
@@ -303,8 +304,8 @@ void Game::focusChanged(bool hasFocus) {
     focused = hasFocus;
     sound.setFocused(hasFocus);
     // A watched battle stops while the player looks elsewhere; the recorded one is not touched.
-    if (watching) {
-        if (!hasFocus) watching->paused = true;
+    if (watching != nullptr) {
+        if (!hasFocus) pauseWatching();
         return;
     }
     // Monsters must not walk on while the player looks elsewhere; coming back does not resume.
@@ -329,7 +330,7 @@ void Game::draw() {
         drawProjectiles();
         drawParticles();
         hud->drawGameHud(20);
-        if (watching && watching->begun) drawWatchingLabel();
+        if (watchingBegun()) drawWatchingLabel();
         if (time < quietStartSeconds) {
             drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time), static_cast<int>(projection.scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);

@@ -7,7 +7,6 @@
 
 #include "audio/SoundBoard.h"
 #include "core/GameState.h"
-#include "core/Replay.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "hud/Feedback.h"
@@ -23,6 +22,7 @@
 
 class Hud;
 class World;
+struct Watching;
 
 // The hub of the game: owns the window, the assets, the HUD, the world and the
 // lists of effects and shots, and holds every counter of the running game.
@@ -131,12 +131,18 @@ public:
     // plays as it was played, drawn as in play. F changes the speed (x1, x2,
     // x4, x8), P or Space pause, Escape goes back to the screen it came from.
     void watch(Recording recording, int returnTo);
+    // Whether a watched battle is on the screen (its wipe has opened on it).
+    bool watchingBegun() const;
     // One frame of watching: as many recorded frames as the speed asks.
     void watchFrame(double frameTime);
     // The keys while watching; true when the event was the watching's.
     bool takeWatchingKey(const sf::Event& event);
     // At the wipe's midpoint: the watched battle begins, or ends and the game's own comes back.
     void switchWatching(int leaving);
+    // The window lost the focus while watching: the watching stops where it is.
+    void pauseWatching();
+    // Ends the watching at once, the game's own battle back in place.
+    void endWatching();
     // "REPLAY" and the watching's speed in the bottom left corner, and its keys.
     void drawWatchingLabel();
 
@@ -213,23 +219,9 @@ public:
     // Where the last recorded battle's file went, when it went anywhere.
     std::string lastRecordingPath;
 
-    struct Watching {
-        Replay replay;
-        int speed = 1;  // recorded frames per frame: 1, 2, 4 or 8
-        bool paused = false;
-        int returnTo = MainMenu;
-        bool begun = false;
-        // The game's own battle state, put back when the watching ends: a replay
-        // runs on its own generator and counters, never the game's.
-        BattleStart own;
-        int ownGameState = MainMenu;
-    };
-    std::optional<Watching> watching;
-    static constexpr int fastestWatchingSpeed = 8;
+    // The recorded battle being watched, or null (core/Watching.h); owned.
+    Watching* watching = nullptr;
 };
-
-// What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end".
-std::string watchingLabel(const Game::Watching& watched);
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so on.
 std::string countdownText(long double time);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"

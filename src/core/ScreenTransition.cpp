@@ -57,7 +57,7 @@ void Game::drawScreenTransition() {
             // The battle's recording ends with its screen, under the record's name if it made one.
             if (leaving == InGame) stopRecording();
             paused = false;
-            if (watching) {
+            if (watching != nullptr) {
                 switchWatching(leaving);
             } else if (gameState == InGame) {
                 startRecording();

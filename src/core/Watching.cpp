@@ -1,27 +1,91 @@
+#include "core/Watching.h"
+
 #include <string>
 #include <utility>
 
 #include "core/Game.h"
-#include "core/Replay.h"
 #include "hud/Hud.h"
+#include "world/World.h"
+
+namespace {
+
+// The game's own battle goes aside, onto a fresh island the recorded one will fill.
+void putOwnBattleAside(Game& game, Watching::OwnBattle& own) {
+    own.world = game.world;
+    game.world = new World(&game);
+    own.particles = std::move(game.particles);
+    own.turretParticles = std::move(game.turretParticles);
+    own.projectiles = std::move(game.projectiles);
+    own.feedback = std::move(game.feedback);
+    own.hearts = game.hearts;
+    own.crystals = game.crystals;
+    own.crystalsEarned = game.crystalsEarned;
+    own.monstersKilled = game.monstersKilled;
+    own.pathsInitialized = game.pathsInitialized;
+    own.selectedTile = game.selectedTile;
+    own.buildMenuOpen = game.buildMenuOpen;
+}
+
+void bringOwnBattleBack(Game& game, Watching::OwnBattle& own) {
+    delete game.world;
+    game.world = own.world;
+    own.world = nullptr;
+    game.particles = std::move(own.particles);
+    game.turretParticles = std::move(own.turretParticles);
+    game.projectiles = std::move(own.projectiles);
+    game.feedback = std::move(own.feedback);
+    game.hearts = own.hearts;
+    game.crystals = own.crystals;
+    game.crystalsEarned = own.crystalsEarned;
+    game.monstersKilled = own.monstersKilled;
+    game.pathsInitialized = own.pathsInitialized;
+    game.selectedTile = own.selectedTile;
+    game.buildMenuOpen = own.buildMenuOpen;
+}
+
+}  // namespace
 
 void Game::watch(Recording recording, int returnTo) {
-    watching.emplace(Watching{Replay(std::move(recording)), 1, false, returnTo, false, battleStartOf(*this),
-                              gameState});
+    endWatching();
+    watching = new Watching(std::move(recording), returnTo);
+    // The clocks run on during the wipe, and asking for the battle's screen sets
+    // the clock and the speed: keep the game's own as they are now.
+    watching->own.time = time;
+    watching->own.spawnTimer = spawnTimer;
+    watching->own.speed = speed;
     changeGameState(InGame);
 }
 
+bool Game::watchingBegun() const { return watching != nullptr && watching->begun; }
+
 void Game::switchWatching(int leaving) {
-    if (!watching) return;
-    if (gameState == InGame && !watching->begun) {
+    if (watching == nullptr) return;
+    if (!watching->begun) {
+        // Another screen was asked for during the wipe: the watching is off.
+        if (gameState != InGame) {
+            endWatching();
+            return;
+        }
+        putOwnBattleAside(*this, watching->own);
         watching->begun = true;
         watching->replay.begin(*this);
         return;
     }
-    if (leaving == InGame && gameState != InGame) {
-        enterBattleStart(*this, watching->own);
-        watching.reset();
-    }
+    if (leaving == InGame && gameState != InGame) endWatching();
+}
+
+void Game::endWatching() {
+    if (watching == nullptr) return;
+    if (watching->begun) bringOwnBattleBack(*this, watching->own);
+    time = watching->own.time;
+    spawnTimer = watching->own.spawnTimer;
+    speed = watching->own.speed;
+    delete watching;
+    watching = nullptr;
+}
+
+void Game::pauseWatching() {
+    if (watching != nullptr) watching->paused = true;
 }
 
 void Game::watchFrame(double frameTime) {
@@ -38,12 +102,13 @@ void Game::watchFrame(double frameTime) {
 }
 
 bool Game::takeWatchingKey(const sf::Event& e) {
-    if (!watching || !watching->begun || gameState != InGame) return false;
-    if (e.type == sf::Event::Closed) return false;
+    if (!watchingBegun() || gameState != InGame) return false;
+    if (e.type == sf::Event::Closed || e.type == sf::Event::LostFocus || e.type == sf::Event::GainedFocus)
+        return false;
     if (e.type == sf::Event::KeyReleased) {
         switch (e.key.code) {
             case sf::Keyboard::F:
-                watching->speed = watching->speed >= fastestWatchingSpeed ? 1 : watching->speed * 2;
+                watching->speed = watching->speed >= Watching::fastestSpeed ? 1 : watching->speed * 2;
                 break;
             case sf::Keyboard::P:
             case sf::Keyboard::Space: watching->paused = !watching->paused; break;
@@ -52,10 +117,10 @@ bool Game::takeWatchingKey(const sf::Event& e) {
         }
     }
     // The player's clicks and keys do not reach the recorded battle.
-    return e.type != sf::Event::LostFocus && e.type != sf::Event::GainedFocus;
+    return true;
 }
 
-std::string watchingLabel(const Game::Watching& watched) {
+std::string watchingLabel(const Watching& watched) {
     if (watched.replay.finished()) return "REPLAY  end";
     if (watched.paused) return "REPLAY  paused";
     return "REPLAY  x" + std::to_string(watched.speed);
@@ -66,7 +131,7 @@ void Game::drawWatchingLabel() {
     const int size = static_cast<int>(8 * s);
     const int left = static_cast<int>(8 * s);
     const int keysTop = windowHeight - static_cast<int>(12 * s);
-    drawText(left, keysTop - static_cast<int>(14 * s), watchingLabel(*watching), size * 2, sf::Color(255, 220, 90), false,
-             "pixelmix_bold", true);
+    drawText(left, keysTop - static_cast<int>(14 * s), watchingLabel(*watching), size * 2, sf::Color(255, 220, 90),
+             false, "pixelmix_bold", true);
     drawText(left, keysTop, "F speed   P pause   Esc back", size, sf::Color::White, false, "pixelmix", true);
 }

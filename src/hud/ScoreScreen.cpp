@@ -4,7 +4,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsScreen.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
 #include "world/World.h"
 

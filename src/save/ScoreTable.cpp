@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "save/SavedGame.h"
 
 namespace {

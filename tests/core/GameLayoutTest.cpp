@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameDrawing.h"
 #include "core/GameState.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
@@ -147,13 +148,15 @@ TEST(GameLayoutTest, TheLeftCornersBuildBarIsKeptOnTheLaptopsWindow) {
     EXPECT_EQ(game.hud->hudElements[0].rect, sf::FloatRect(15, 408, 36, 36));
 }
 
-TEST(GameLayoutTest, LayingOutAgainKeepsTheGameAndPlacesTheAurasByTheNewLayout) {
+// The battle keeps its own pixels: a new layout keeps every shot, effect and
+// aura where it was, and only their drawing follows the new window.
+TEST(GameLayoutTest, LayingOutAgainKeepsTheGameWithItsShotsAndEffectsAndDrawsThemByTheNewLayout) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {10, 5});
     game.hearts = 3;
     game.crystals = 321;
     ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
-    game.addTurretParticle(turretAura(game.projection, 6, 7, "turret_fire"), 6, 7);
+    game.addTurretParticle(turretAura(IsoProjection::battle(), 6, 7, "turret_fire"), 6, 7);
     const sf::Vector2i auraBefore = game.turretParticles[0].particle.getPosition();
     game.addParticle(Particle(100, 100, "particles/hit", 3, 2));
     game.addProjectile(Projectile(0, 0, 10, 10, "projectile", game.world->getEntity(6, 7)));
@@ -163,12 +166,17 @@ TEST(GameLayoutTest, LayingOutAgainKeepsTheGameAndPlacesTheAurasByTheNewLayout) 
     EXPECT_EQ(game.projection, IsoProjection::centredIn(1366, 768, 1.5f));
     EXPECT_EQ(game.hud->grid.windowCentreY, 384);
     ASSERT_EQ(game.turretParticles.size(), 1u);
-    const Particle expected = turretAura(game.projection, 6, 7, "turret_fire");
-    EXPECT_EQ(game.turretParticles[0].particle.getPosition(), expected.getPosition());
-    EXPECT_EQ(game.turretParticles[0].particle.getPosition(), game.projection.auraPoint(6, 7));
-    EXPECT_NE(game.turretParticles[0].particle.getPosition(), auraBefore);
-    EXPECT_TRUE(game.particles.empty());
-    EXPECT_TRUE(game.projectiles.empty());
+    EXPECT_EQ(game.turretParticles[0].particle.getPosition(), auraBefore);
+    ASSERT_EQ(game.particles.size(), 1u);
+    EXPECT_EQ(game.particles[0].getPosition(), sf::Vector2i(100, 100));
+    ASSERT_EQ(game.projectiles.size(), 1u);
+    EXPECT_EQ(game.projectiles[0].getPosition(), sf::Vector2f(0, 0));
+    // The aura is drawn where the new layout puts a turret's aura, to the pixel's rounding.
+    const DrawList drawn = particleDrawList(game);
+    ASSERT_FALSE(drawn.commands.empty());
+    const sf::Vector2i onWindow = game.projection.auraPoint(6, 7);
+    EXPECT_NEAR(drawn.commands[0].x, onWindow.x, 1.0);
+    EXPECT_NEAR(drawn.commands[0].y, onWindow.y, 1.0);
     EXPECT_NE(game.world->getEntity(6, 7), nullptr);
     EXPECT_EQ(game.hearts, 3);
     EXPECT_EQ(game.crystals, 321);

@@ -94,7 +94,7 @@ TEST(GameSpeedTest, PausedAFrameIsOneTurnOfTheClocksAtEverySpeed) {
         for (int frame = 0; frame < 60; ++frame) {
             reference.step(1.0 / 60);
             fast.step(1.0 / 60);
-            ASSERT_EQ(snapshot(fast), snapshot(reference)) << "frame " << frame;
+            ASSERT_EQ(battleText(fast), battleText(reference)) << "frame " << frame;
         }
         // The clocks did run, one turn a frame.
         EXPECT_NEAR(static_cast<double>(fast.time), timeBefore + 1, 1e-9);

@@ -102,7 +102,80 @@ std::string listed(const std::set<std::string>& parts) {
     return text;
 }
 
+// What each folder of src/ may include besides itself: a whole folder ("sim/")
+// or one part ("core/Game"). docs/architecture.md shows the same table; the
+// test below holds the page to it, so the two cannot disagree.
+struct FolderRule {
+    std::string folder;
+    bool everything;
+    std::set<std::string> mayInclude;
+};
+
+const std::vector<FolderRule> folderRules = {
+    // The hub: a world reaches the game's counters and effect lists through its back pointer.
+    {"world", false, {"sim/", "core/Game"}},
+    {"sim", false, {"world/", "audio/SoundKinds", "core/Game"}},
+    {"render", false, {"world/", "sim/Kinds", "sim/Elements", "sim/Reach", "sim/Projectile", "sim/Particle", "core/Platform"}},
+    {"hud", true, {}},
+    {"audio", false, {"sim/GameEvent", "sim/Kinds", "save/AtomicFile", "core/Platform", "core/GameState"}},
+    {"save", false, {"world/", "sim/", "core/Game"}},
+    {"core", true, {}},
+};
+
+std::string folderOf(const std::string& part) { return part.substr(0, part.find('/')); }
+
+bool allowed(const FolderRule& rule, const std::string& included) {
+    if (rule.everything || folderOf(included) == rule.folder) return true;
+    return rule.mayInclude.count(folderOf(included) + "/") > 0 || rule.mayInclude.count(included) > 0;
+}
+
+// The page's row for a folder: "| `src/world` | what lives there | may include |".
+std::string pageRowOf(const std::string& page, const std::string& folder) {
+    for (const std::string& line : linesOf(page))
+        if (line.rfind("| `src/" + folder + "` |", 0) == 0) return line;
+    return "";
+}
+
+// The names in backquotes in the row's last cell; "everything" stands for every folder.
+std::set<std::string> mayIncludeCell(const std::string& row, bool& everything) {
+    const std::size_t end = row.find_last_of('|');
+    const std::size_t start = row.find_last_of('|', end - 1);
+    const std::string cell = row.substr(start + 1, end - start - 1);
+    everything = cell.find("everything") != std::string::npos;
+    std::set<std::string> names;
+    static const std::regex quoted("`([^`]+)`");
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), quoted); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+
 }  // namespace
+
+TEST(IncludeGraphTest, EveryFolderIncludesOnlyWhatItsRowAllows) {
+    const Graph graph = includeGraph();
+    ASSERT_TRUE(graph.count("core/Game")) << "run from the repository's root";
+    for (const auto& [part, edges] : graph) {
+        const auto rule = std::find_if(folderRules.begin(), folderRules.end(),
+                                       [&](const FolderRule& r) { return r.folder == folderOf(part); });
+        if (rule == folderRules.end()) continue;  // main.cpp
+        for (const std::string& included : edges)
+            EXPECT_TRUE(allowed(*rule, included)) << part << " includes " << included;
+    }
+}
+
+TEST(IncludeGraphTest, TheArchitecturePageShowsTheSameTable) {
+    const std::string page = readFile("docs/architecture.md");
+    for (const FolderRule& rule : folderRules) {
+        const std::string row = pageRowOf(page, rule.folder);
+        ASSERT_FALSE(row.empty()) << "docs/architecture.md has no row for src/" << rule.folder;
+        bool everything = false;
+        const std::set<std::string> names = mayIncludeCell(row, everything);
+        EXPECT_EQ(everything, rule.everything) << row;
+        if (!rule.everything) {
+            EXPECT_EQ(names, rule.mayInclude) << row;
+        }
+    }
+}
 
 TEST(IncludeGraphTest, FindsCirclesAndOnlyCircles) {
     // A small graph of its own: a <-> b, b -> c, c -> d -> c, e alone.

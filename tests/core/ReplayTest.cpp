@@ -7,6 +7,7 @@
 
 #include "core/GameFixture.h"
 #include "core/Replay.h"
+#include "core/Watching.h"
 #include "support/BattleText.h"
 #include "support/RecordedBattle.h"
 #include "world/Entity.h"
@@ -28,6 +29,7 @@ struct PlayedBattle {
     std::string first;
     std::vector<std::string> states;
     std::vector<std::string> events;
+    std::vector<int> speeds;
 };
 
 }  // namespace
@@ -76,6 +78,7 @@ protected:
             frame(frameTimeOf(frameNumber++));
             played.states.push_back(battleText(game));
             played.events.push_back(eventsText(game.world->events));
+            played.speeds.push_back(game.speed);
         }
         return played;
     }
@@ -121,6 +124,7 @@ TEST_F(ReplayTest, AWholeBattleReplaysFrameByFrameAtEveryScaleAndWithoutAWindow)
             ASSERT_TRUE(replay.playFrame(*replayed));
             ASSERT_EQ(eventsText(replayed->world->events), played.events[i]) << "frame " << i;
             ASSERT_EQ(battleText(*replayed), played.states[i]) << "frame " << i;
+            ASSERT_EQ(replayed->speed, played.speeds[i]) << "frame " << i;
         }
         EXPECT_FALSE(replay.playFrame(*replayed));
         EXPECT_EQ(battleEndOf(*replayed), *recording.end);
@@ -191,7 +195,7 @@ TEST_F(ReplayTest, WatchingPlaysTheRecordingAndGivesTheGameBackUntouched) {
         game.watchFrame(1.0 / 60);
         if (game.screenTransition != 0) game.drawScreenTransition();
     }
-    EXPECT_FALSE(game.watching);
+    EXPECT_EQ(game.watching, nullptr);
     EXPECT_EQ(game.gameState, RecordsScreen);
     EXPECT_EQ(battleText(game), ownBefore);
     EXPECT_EQ(game.records.table.text(), recordsBefore);

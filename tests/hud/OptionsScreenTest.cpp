@@ -199,7 +199,8 @@ TEST_F(OptionsScreenTest, AScaleChangeLaysTheGameOutAgainWithoutLosingIt) {
     EXPECT_EQ(optionRowText(game, PixelScaleRow), "Pixel scale: 1.5");
     EXPECT_EQ(game.projection, IsoProjection::centredIn(1920, 1080, 1.5f));
     EXPECT_EQ(game.hud->grid.textSize, 18);
-    EXPECT_TRUE(game.particles.empty());
+    // Effects keep the battle's own pixels through a new layout.
+    EXPECT_EQ(game.particles.size(), 1u);
     EXPECT_NE(game.world->getEntity(6, 7), nullptr);
     EXPECT_EQ(game.hearts, 4);
     EXPECT_TRUE(game.paused);

@@ -8,7 +8,7 @@
 #include "core/Game.h"
 #include "core/Settings.h"
 #include "hud/Hud.h"
-#include "hud/ScoreFormula.h"
+#include "sim/ScoreFormula.h"
 #include "hud/ScoreScreen.h"
 #include "render/DrawListChecks.h"
 #include "sim/Elements.h"

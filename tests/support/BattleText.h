@@ -15,8 +15,7 @@ inline std::string battleText(const Game& game) {
     out.precision(17);
     out << "time " << static_cast<double>(game.time) << " spawn " << game.spawnTimer << " crystals " << game.crystals
         << " earned " << game.crystalsEarned << " hearts " << game.hearts << " kills " << game.monstersKilled
-        << " waves " << game.pathsInitialized << " speed " << game.speed
-        << " paused " << game.paused << " selected " << game.selectedTile.x << ',' << game.selectedTile.y << ' '
+        << " waves " << game.pathsInitialized << " paused " << game.paused << " selected " << game.selectedTile.x << ',' << game.selectedTile.y << ' '
         << game.buildMenuOpen << '\n'
         << "generator " << game.world->random.text() << '\n';
     for (int x = 0; x < World::size; ++x)

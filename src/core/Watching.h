@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/Replay.h"
+#include "hud/Feedback.h"
+#include "sim/Particle.h"
+#include "sim/Projectile.h"
+
+class World;
+
+// A recorded battle being watched on the game's screen. It plays on an island
+// of its own, with its own generator and counters: the game's own battle is put
+// aside while it plays and comes back, untouched, when it ends.
+struct Watching {
+    Watching(Recording recording, int returnTo) : replay(std::move(recording)), returnTo(returnTo) {}
+
+    Replay replay;
+    int returnTo = MainMenu;
+    // Recorded frames per frame: 1, 2, 4 or 8.
+    int speed = 1;
+    static constexpr int fastestSpeed = 8;
+    bool paused = false;
+    // The wipe has opened on the recorded battle.
+    bool begun = false;
+
+    // The game's own battle while the recorded one plays.
+    struct OwnBattle {
+        World* world = nullptr;
+        std::vector<Particle> particles;
+        std::vector<turretParticle> turretParticles;
+        std::vector<Projectile> projectiles;
+        Feedback feedback;
+        long double time = 0;
+        double spawnTimer = 0;
+        int speed = 1;
+        int hearts = 0;
+        int crystals = 0;
+        int crystalsEarned = 0;
+        int monstersKilled = 0;
+        bool pathsInitialized = false;
+        sf::Vector2i selectedTile{-1, -1};
+        bool buildMenuOpen = false;
+    } own;
+};
+
+// What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end".
+std::string watchingLabel(const Watching& watched);
