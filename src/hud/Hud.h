@@ -3,18 +3,17 @@
 #include <SFML/Graphics.hpp>
 #include <cstddef>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/Replay.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsFocus.h"
 #include "save/ScoreTable.h"
 #include "sim/Elements.h"
 
 class Game;
+struct RecordingUnderCheck;
 
 // Everything the player can click, the actions behind it, and the drawing of
 // every screen but the play field.
@@ -105,15 +104,13 @@ public:
     // What is known of the records' recordings, by their file names. It is kept
     // for the session: a records screen opened again checks nothing again.
     std::map<std::string, RecordingState> recordingStates;
-    // The recording being played again, and the score its record claims.
-    struct RecordingUnderCheck {
-        RecordingUnderCheck(std::string fileName_, long long score_, Recording recording)
-            : fileName(std::move(fileName_)), score(score_), verification(std::move(recording)) {}
-        std::string fileName;
-        long long score;
-        Verification verification;
+    // The recording being played again (hud/RecordingChecks.h), or none. It is
+    // held by pointer so that the HUD, part of the game's hub, does not include
+    // the replay, which includes the game.
+    struct DeleteRecordingCheck {
+        void operator()(RecordingUnderCheck* check) const;
     };
-    std::optional<RecordingUnderCheck> recordingUnderCheck;
+    std::unique_ptr<RecordingUnderCheck, DeleteRecordingCheck> recordingUnderCheck;
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;

@@ -1,5 +1,4 @@
-// The records screen's checks of the records' recordings: whether each one,
-// played again, comes to the score its record claims.
+#include "hud/RecordingChecks.h"
 
 #include <filesystem>
 #include <system_error>
@@ -32,7 +31,8 @@ void startNextCheck(Hud& hud) {
             const std::string name = recordingFileName(difficulty, record);
             RecordingRead read = loadRecording(records.recordingPath(difficulty, record));
             if (read.recording)
-                hud.recordingUnderCheck.emplace(name, record.score, std::move(*read.recording));
+                hud.recordingUnderCheck.reset(
+                    new RecordingUnderCheck(name, record.score, std::move(*read.recording)));
             else
                 hud.recordingStates[name] = Hud::RecordingState::DoesNotGiveItsScore;
             return;
@@ -40,6 +40,8 @@ void startNextCheck(Hud& hud) {
 }
 
 }  // namespace
+
+void Hud::DeleteRecordingCheck::operator()(RecordingUnderCheck* check) const { delete check; }
 
 Hud::RecordingState Hud::recordingState(int difficulty, const GameRecord& record) const {
     const auto found = recordingStates.find(recordingFileName(difficulty, record));

@@ -12,6 +12,7 @@
 #include "core/GameState.h"
 #include "core/Watching.h"
 #include "hud/Hud.h"
+#include "hud/RecordingChecks.h"
 #include "hud/RecordsFocus.h"
 #include "hud/RecordsScreen.h"
 #include "save/Recording.h"
