@@ -263,3 +263,25 @@ TEST_F(ReplayTest, AJournalLeftBehindAndAnUnreadableRecordingAreKept) {
     ASSERT_TRUE(last.recording) << last.error;
     EXPECT_TRUE(verifyRecording(*last.recording).matches);
 }
+
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=ReplayTest.Screenshot
+// A battle being watched, halfway through, with "REPLAY" in its corner.
+TEST_F(ReplayTest, Screenshot) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    playWholeBattle();
+    const RecordingRead read = loadRecording(game.lastRecordingPath);
+    ASSERT_TRUE(read.recording);
+    game.gameState = RecordsScreen;
+    game.watch(*read.recording, RecordsScreen);
+    for (int i = 0; i < 200 && !game.watchingBegun(); ++i) frame(1.0 / 60);
+    for (int i = 0; i < 120; ++i) frame(1.0 / 60);  // the wipe opens
+    game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F));
+    const std::size_t halfway = read.recording->frames.size() / 3;
+    while (game.watching->replay.next < halfway) game.watchFrame(1.0 / 60);
+    game.draw();
+    sf::Texture texture;
+    texture.create(1920, 1080);
+    texture.update(*game.window);
+    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/replay.png"));
+}
