@@ -14,6 +14,16 @@ const char* const interruptedName = "interrupted-battle.rec";
 // The last battle that ended without entering the records.
 const char* const lastBattleName = "last-battle.rec";
 
+// Before a file of the replays folder is replaced: one that this game cannot
+// read (damaged, or from a newer version) is the player's to keep, so it goes
+// aside instead. False when it could not be moved.
+bool makeRoomFor(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored) || loadRecording(path).recording) return true;
+    const std::optional<std::string> aside = asideName(path);
+    return aside && replaceFile(path, *aside);
+}
+
 }  // namespace
 
 void Game::startRecording() {
@@ -24,7 +34,12 @@ void Game::startRecording() {
     std::error_code ignored;
     std::filesystem::create_directories(replaysFolder, ignored);
     const std::string journalPath = replaysFolder + "/" + journalName;
-    if (std::filesystem::exists(journalPath, ignored)) replaceFile(journalPath, replaysFolder + "/" + interruptedName);
+    const std::string interruptedPath = replaysFolder + "/" + interruptedName;
+    // A journal left behind by a game that was killed is kept; while it cannot
+    // be, this battle goes unrecorded rather than write over it.
+    if (std::filesystem::exists(journalPath, ignored) &&
+        !(makeRoomFor(interruptedPath) && replaceFile(journalPath, interruptedPath)))
+        return;
     // A battle that cannot be written is still played; it only leaves no recording.
     journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart);
 }
@@ -41,5 +56,9 @@ void Game::stopRecording() {
         name = recordingFileName(place.difficulty, records.table.games[place.difficulty][place.place - 1]);
     }
     const std::string path = replaysFolder + "/" + name;
+    if (!makeRoomFor(path)) {
+        journal.abandon();
+        return;
+    }
     if (journal.finish(battleEndOf(*this), path)) lastRecordingPath = path;
 }

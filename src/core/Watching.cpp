@@ -128,10 +128,11 @@ std::string watchingLabel(const Watching& watched) {
 
 void Game::drawWatchingLabel() {
     const float s = projection.scale;
-    const int size = static_cast<int>(8 * s);
     const int left = static_cast<int>(8 * s);
-    const int keysTop = windowHeight - static_cast<int>(12 * s);
-    drawText(left, keysTop - static_cast<int>(14 * s), watchingLabel(*watching), size * 2, sf::Color(255, 220, 90),
-             false, "pixelmix_bold", true);
-    drawText(left, keysTop, "F speed   P pause   Esc back", size, sf::Color::White, false, "pixelmix", true);
+    const int keysSize = static_cast<int>(8 * s);
+    const int keysTop = windowHeight - static_cast<int>(14 * s);
+    const int labelTop = keysTop - static_cast<int>(22 * s);
+    drawText(left, labelTop, watchingLabel(*watching), keysSize * 2, sf::Color(255, 220, 90), false, "pixelmix_bold",
+             true);
+    drawText(left, keysTop, "F: speed     P: pause     Esc: back", keysSize, sf::Color::White, false, "pixelmix", true);
 }

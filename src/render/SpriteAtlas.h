@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +35,7 @@ public:
     // catalogue's sprite no longer shows the texture it was copied from.
     const Region* find(const std::string& name) const;
 
-    sf::Texture texture;
+    // Made by build: a texture needs a display, and a game without a window has none.
+    std::unique_ptr<sf::Texture> texture;
     std::unordered_map<std::string, Region> regions;
 };

@@ -116,7 +116,7 @@ void SpriteBatch::add(const DrawCommand& command) {
 void SpriteBatch::flush() {
     if (vertices.empty()) return;
     sf::RenderStates states;
-    states.texture = &assets.atlas.texture;
+    states.texture = assets.atlas.texture.get();
     target.draw(vertices.data(), vertices.size(), sf::Triangles, states);
     ++drawCalls;
     vertices.clear();

@@ -33,6 +33,8 @@ bool taken(const std::string& path) {
 }
 
 // The first free name of path.unreadable, path.unreadable.1, .2 ...
+}  // namespace
+
 std::optional<std::string> asideName(const std::string& path) {
     const std::string base = path + ".unreadable";
     if (!taken(base)) return base;
@@ -42,8 +44,6 @@ std::optional<std::string> asideName(const std::string& path) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 bool Records::load() {
     std::string text;

@@ -5,6 +5,10 @@
 
 #include "save/ScoreTable.h"
 
+// A free name beside path for an unreadable file kept aside: path.unreadable,
+// or .1, .2 ... when that is taken; nothing when all of them are.
+std::optional<std::string> asideName(const std::string& path);
+
 // The file name of a record's recording in the replays folder, made of its
 // difficulty, date and score: "1-2026-12-16T05-56-23Z-1234.rec" (no ':', which
 // some systems refuse in a name). scores.cfg needs no new field for it.

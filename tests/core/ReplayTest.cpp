@@ -8,7 +8,9 @@
 #include "core/GameFixture.h"
 #include "core/Replay.h"
 #include "core/Watching.h"
+#include "save/AtomicFile.h"
 #include "support/BattleText.h"
+#include "support/FileText.h"
 #include "support/RecordedBattle.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -46,13 +48,24 @@ protected:
     // From the new-game screen's OK to the score screen: two turrets bought by
     // the bar, the speed raised by key, a pause by key, both turrets sold, and
     // the altar left to the monsters until the last heart is gone.
-    PlayedBattle playWholeBattle() {
+    // "OK" on the new-game screen, then frames until the wipe opens on the battle.
+    static void startBattle(Game& game, int& frameNumber) {
         game.gameState = NewGameScreen;
         game.hud->updateHudElements(NewGameScreen);
         game.selectedItem = hudId::startGame;
         game.hud->executeMenuAction();
+        game.selectedItem = 0;
+        while (!game.recording() && frameNumber < 1000) playFrame(game, frameNumber);
+    }
+
+    static void playFrame(Game& game, int& frameNumber) {
+        game.step(frameTimeOf(frameNumber++));
+        if (game.screenTransition != 0) game.drawScreenTransition();
+    }
+
+    PlayedBattle playWholeBattle() {
         int frameNumber = 0;
-        while (!game.recording() && frameNumber < 1000) frame(frameTimeOf(frameNumber++));
+        startBattle(game, frameNumber);
         PlayedBattle played;
         played.first = battleText(game);
         sf::Vector2i first{-1, -1};
@@ -199,4 +212,63 @@ TEST_F(ReplayTest, WatchingPlaysTheRecordingAndGivesTheGameBackUntouched) {
     EXPECT_EQ(game.gameState, RecordsScreen);
     EXPECT_EQ(battleText(game), ownBefore);
     EXPECT_EQ(game.records.table.text(), recordsBefore);
+}
+
+// The replays folder loses nothing: a journal left behind by a game that was
+// killed is kept for the next battle as a recording that plays to where it
+// stopped, and a recording this game cannot read is put aside, not replaced.
+TEST_F(ReplayTest, AJournalLeftBehindAndAnUnreadableRecordingAreKept) {
+    std::filesystem::create_directories("replays");
+    writeFileAtomically("replays/last-battle.rec", "not a recording\n");
+    int frameNumber = 0;
+    {
+        Game killed(1920, 1080, 2.0f, false);
+        killed.pointerOverride = sf::Vector2i(5, 5);
+        killed.replaysFolder = "replays";
+        startBattle(killed, frameNumber);
+        for (int i = 0; i < 300; ++i) playFrame(killed, frameNumber);
+    }
+    ASSERT_TRUE(std::filesystem::exists("replays/battle.journal"));
+
+    startBattle(game, frameNumber);
+    const RecordingRead interrupted = loadRecording("replays/interrupted-battle.rec");
+    ASSERT_TRUE(interrupted.recording) << interrupted.error;
+    EXPECT_FALSE(interrupted.recording->end);
+    EXPECT_GE(interrupted.recording->frames.size(), 240u);
+    EXPECT_LE(interrupted.recording->frames.size(), 300u);
+
+    // Save & Exit ends the battle without a record: its recording is the last battle's.
+    game.apply({Command::Kind::Pause});
+    game.hud->updateHudElements(InGame);
+    game.selectedItem = hudId::saveAndExit;
+    game.hud->executeMenuAction();
+    game.selectedItem = 0;
+    for (int i = 0; i < 1000 && game.recording(); ++i) playFrame(game, frameNumber);
+    ASSERT_FALSE(game.recording());
+    EXPECT_EQ(readFile("replays/last-battle.rec.unreadable"), "not a recording\n");
+    const RecordingRead last = loadRecording("replays/last-battle.rec");
+    ASSERT_TRUE(last.recording) << last.error;
+    EXPECT_TRUE(verifyRecording(*last.recording).matches);
+}
+
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=ReplayTest.Screenshot
+// A battle being watched, halfway through, with "REPLAY" in its corner.
+TEST_F(ReplayTest, Screenshot) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    playWholeBattle();
+    const RecordingRead read = loadRecording(game.lastRecordingPath);
+    ASSERT_TRUE(read.recording);
+    game.gameState = RecordsScreen;
+    game.watch(*read.recording, RecordsScreen);
+    for (int i = 0; i < 200 && !game.watchingBegun(); ++i) frame(1.0 / 60);
+    for (int i = 0; i < 120; ++i) frame(1.0 / 60);  // the wipe opens
+    game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F));
+    const std::size_t halfway = read.recording->frames.size() / 3;
+    while (game.watching->replay.next < halfway) game.watchFrame(1.0 / 60);
+    game.draw();
+    sf::Texture texture;
+    texture.create(1920, 1080);
+    texture.update(*game.window);
+    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/replay.png"));
 }

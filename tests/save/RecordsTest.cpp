@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "save/AtomicFile.h"
 #include "save/Records.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -143,4 +144,32 @@ TEST_F(RecordsTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     // The game still learns where it would have stood.
     ASSERT_TRUE(records.lastPlace);
     EXPECT_EQ(records.lastPlace->place, 1);
+}
+
+// A recording is deleted only with its record: the game that drops off the ten
+// takes its recording along, and every other recording stays.
+TEST_F(RecordsTest, TheGameThatDropsOffTheTenTakesItsRecordingAlong) {
+    records.replaysFolder = "replays";
+    fs::create_directories("replays");
+    auto recordingOf = [](const GameRecord& record) { return "replays/" + recordingFileName(1, record); };
+    for (long long score = 10; score <= 100; score += 10) {
+        const GameRecord record = game(score);
+        writeFileAtomically(recordingOf(record), "recording\n");
+        records.enter(1, record);
+    }
+    const GameRecord worse = game(5);
+    records.enter(1, worse);  // does not place: nothing goes
+    for (long long score = 10; score <= 100; score += 10) EXPECT_TRUE(fs::exists(recordingOf(game(score)))) << score;
+
+    const GameRecord better = game(55);
+    writeFileAtomically(recordingOf(better), "recording\n");
+    records.enter(1, better);
+    EXPECT_FALSE(fs::exists(recordingOf(game(10))));
+    for (long long score = 20; score <= 100; score += 10) EXPECT_TRUE(fs::exists(recordingOf(game(score)))) << score;
+    EXPECT_TRUE(fs::exists(recordingOf(better)));
+}
+
+TEST(RecordingFileNameTest, NamesARecordByItsDifficultyDateAndScoreWithoutColons) {
+    const GameRecord record{1234, 3, 20, noElement, 95, "2026-12-16T05:56:23Z"};
+    EXPECT_EQ(recordingFileName(2, record), "2-2026-12-16T05-56-23Z-1234.rec");
 }
