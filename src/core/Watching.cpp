@@ -9,38 +9,21 @@
 
 namespace {
 
-// The game's own battle goes aside, onto a fresh island the recorded one will fill.
-void putOwnBattleAside(Game& game, Watching::OwnBattle& own) {
-    own.world = game.world;
-    game.world = new World(&game);
-    own.particles = std::move(game.particles);
-    own.turretParticles = std::move(game.turretParticles);
-    own.projectiles = std::move(game.projectiles);
-    own.feedback = std::move(game.feedback);
-    own.hearts = game.hearts;
-    own.crystals = game.crystals;
-    own.crystalsEarned = game.crystalsEarned;
-    own.monstersKilled = game.monstersKilled;
-    own.pathsInitialized = game.pathsInitialized;
-    own.selectedTile = game.selectedTile;
-    own.buildMenuOpen = game.buildMenuOpen;
-}
-
-void bringOwnBattleBack(Game& game, Watching::OwnBattle& own) {
-    delete game.world;
-    game.world = own.world;
-    own.world = nullptr;
-    game.particles = std::move(own.particles);
-    game.turretParticles = std::move(own.turretParticles);
-    game.projectiles = std::move(own.projectiles);
-    game.feedback = std::move(own.feedback);
-    game.hearts = own.hearts;
-    game.crystals = own.crystals;
-    game.crystalsEarned = own.crystalsEarned;
-    game.monstersKilled = own.monstersKilled;
-    game.pathsInitialized = own.pathsInitialized;
-    game.selectedTile = own.selectedTile;
-    game.buildMenuOpen = own.buildMenuOpen;
+// The battle on the screen and the one kept aside trade places: the game's own
+// goes aside while the recorded one plays, and comes back when it ends.
+void tradeBattles(Game& game, Watching::OwnBattle& aside) {
+    std::swap(game.world, aside.world);
+    std::swap(game.particles, aside.particles);
+    std::swap(game.turretParticles, aside.turretParticles);
+    std::swap(game.projectiles, aside.projectiles);
+    std::swap(game.feedback, aside.feedback);
+    std::swap(game.hearts, aside.hearts);
+    std::swap(game.crystals, aside.crystals);
+    std::swap(game.crystalsEarned, aside.crystalsEarned);
+    std::swap(game.monstersKilled, aside.monstersKilled);
+    std::swap(game.pathsInitialized, aside.pathsInitialized);
+    std::swap(game.selectedTile, aside.selectedTile);
+    std::swap(game.buildMenuOpen, aside.buildMenuOpen);
 }
 
 }  // namespace
@@ -66,7 +49,9 @@ void Game::switchWatching(int leaving) {
             endWatching();
             return;
         }
-        putOwnBattleAside(*this, watching->own);
+        // The recorded battle plays on an island of its own.
+        watching->own.world = new World(this);
+        tradeBattles(*this, watching->own);
         watching->begun = true;
         watching->replay.begin(*this);
         return;
@@ -76,7 +61,10 @@ void Game::switchWatching(int leaving) {
 
 void Game::endWatching() {
     if (watching == nullptr) return;
-    if (watching->begun) bringOwnBattleBack(*this, watching->own);
+    if (watching->begun) {
+        tradeBattles(*this, watching->own);
+        delete watching->own.world;
+    }
     time = watching->own.time;
     spawnTimer = watching->own.spawnTimer;
     speed = watching->own.speed;
