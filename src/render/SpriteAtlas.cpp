@@ -92,7 +92,7 @@ void SpriteAtlas::build(const std::map<std::string, sf::Texture>& textures,
         regions.emplace(*picture->name, region);
     }
     // A driver that refuses the atlas all the same leaves every picture to be drawn on its own.
-    if (!texture.loadFromImage(atlas)) regions.clear();
+    if (!texture.emplace().loadFromImage(atlas)) regions.clear();
 }
 
 const SpriteAtlas::Region* SpriteAtlas::find(const std::string& name) const {

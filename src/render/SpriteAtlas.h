@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +35,8 @@ public:
     // catalogue's sprite no longer shows the texture it was copied from.
     const Region* find(const std::string& name) const;
 
-    sf::Texture texture;
+    // Made by build: even an empty texture needs a display, which a game
+    // without a window (shorewatch --verify) does not have.
+    std::optional<sf::Texture> texture;
     std::unordered_map<std::string, Region> regions;
 };

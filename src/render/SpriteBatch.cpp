@@ -116,7 +116,8 @@ void SpriteBatch::add(const DrawCommand& command) {
 void SpriteBatch::flush() {
     if (vertices.empty()) return;
     sf::RenderStates states;
-    states.texture = &assets.atlas.texture;
+    // Only pictures found in the atlas are batched, so it has been built.
+    states.texture = &*assets.atlas.texture;
     target.draw(vertices.data(), vertices.size(), sf::Triangles, states);
     ++drawCalls;
     vertices.clear();

@@ -187,7 +187,7 @@ TEST(GameLayoutTest, LayingOutAgainKeepsTheGameWithItsShotsAndEffectsAndDrawsThe
 TEST(GameLayoutTest, PicturesAreSampledNearestSoPixelsStayCrispAtOneAndAHalf) {
     Game game(windowOf(1366, 768, automaticScale));
     ASSERT_EQ(game.projection.scale, 1.5f);
-    EXPECT_FALSE(game.assetManager.atlas.texture.isSmooth());
+    EXPECT_FALSE(game.assetManager.atlas.texture->isSmooth());
     for (const auto& [name, texture] : game.assetManager.textures) EXPECT_FALSE(texture.isSmooth()) << name;
 }
 

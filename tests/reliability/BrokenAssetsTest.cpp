@@ -161,7 +161,7 @@ TEST(BrokenAssetsTest, APictureLargerThanTheAtlasIsDrawnOnItsOwn) {
     EXPECT_EQ(assets.textures.at("bg").getSize(), sf::Vector2u(2000, 1200));
     EXPECT_EQ(assets.atlas.find("bg"), nullptr);
     EXPECT_NE(assets.atlas.find("heart"), nullptr);
-    EXPECT_LE(assets.atlas.texture.getSize().x, 1024u);
+    EXPECT_LE(assets.atlas.texture->getSize().x, 1024u);
 
     auto render = [&](const std::function<void(sf::RenderTexture&)>& paint) {
         sf::RenderTexture target;

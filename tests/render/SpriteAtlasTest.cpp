@@ -12,7 +12,7 @@
 
 TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeated) {
     AssetManager assets;
-    const sf::Image atlas = assets.atlas.texture.copyToImage();
+    const sf::Image atlas = assets.atlas.texture->copyToImage();
     int pictures = 0;
     for (const auto& [name, texture] : assets.textures) {
         SCOPED_TRACE(name);
@@ -46,8 +46,8 @@ TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
         taken.push_back(withBorder);
         EXPECT_GE(withBorder.left, 0);
         EXPECT_GE(withBorder.top, 0);
-        EXPECT_LE(withBorder.left + withBorder.width, static_cast<int>(assets.atlas.texture.getSize().x));
-        EXPECT_LE(withBorder.top + withBorder.height, static_cast<int>(assets.atlas.texture.getSize().y));
+        EXPECT_LE(withBorder.left + withBorder.width, static_cast<int>(assets.atlas.texture->getSize().x));
+        EXPECT_LE(withBorder.top + withBorder.height, static_cast<int>(assets.atlas.texture->getSize().y));
     }
 }
 
@@ -98,7 +98,7 @@ struct Catalogue {
 // Every picture the atlas holds is its own picture pixel for pixel, inside the
 // atlas, and overlaps no other.
 void expectHeldPicturesIntact(const SpriteAtlas& atlas, const Catalogue& catalogue) {
-    const sf::Image image = atlas.texture.copyToImage();
+    const sf::Image image = atlas.texture->copyToImage();
     std::vector<sf::IntRect> taken;
     for (const auto& [name, region] : atlas.regions) {
         SCOPED_TRACE(name);
@@ -152,8 +152,8 @@ TEST(SpriteAtlasTest, APictureLargerThanTheAtlasKeepsItsOwnTexture) {
         ++index;
     }
     EXPECT_EQ(index, 7);
-    EXPECT_LE(atlas.texture.getSize().x, 1024u);
-    EXPECT_LE(atlas.texture.getSize().y, 4096u);
+    EXPECT_LE(atlas.texture->getSize().x, 1024u);
+    EXPECT_LE(atlas.texture->getSize().y, 4096u);
     expectHeldPicturesIntact(atlas, catalogue);
 }
 
@@ -165,8 +165,8 @@ TEST(SpriteAtlasTest, TheAtlasStaysWithinTheDriversLargestTexture) {
         Catalogue catalogue(std::vector<sf::Vector2u>(40, sf::Vector2u(20, 20)));
         SpriteAtlas atlas;
         atlas.build(catalogue.textures, catalogue.sprites, largestSide);
-        EXPECT_LE(atlas.texture.getSize().x, largestSide);
-        EXPECT_LE(atlas.texture.getSize().y, largestSide);
+        EXPECT_LE(atlas.texture->getSize().x, largestSide);
+        EXPECT_LE(atlas.texture->getSize().y, largestSide);
         // Each picture takes 22 pixels either way with its border.
         const std::size_t room = (largestSide / 22) * (largestSide / 22);
         EXPECT_EQ(atlas.regions.size(), std::min<std::size_t>(room, 40));
