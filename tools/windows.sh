@@ -8,7 +8,9 @@
 # prefix of its own: the unit suite built for Windows, the end-to-end scripts
 # for the menus, the saved game, selling, a whole battle and the records against the zipped Shorewatch.exe, the zip's
 # contents, and the installer (run silently, the installed game started once as a
-# new player, then uninstalled).
+# new player, then uninstalled); and recordings made by either game are verified
+# by the other, for which it builds the Linux game in build-test/ as well
+# (SHOREWATCH_LINUX_GAME names another one).
 # Usage: tools/windows.sh [--test]   (as root, for the install step)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,4 +55,14 @@ echo "Made $zip"
 echo "Made $setup"
 
 [ $testing = yes ] || exit 0
-exec bash "$root/tests/windows/run.sh" "$build" "$zip" "$setup"
+linux_game=${SHOREWATCH_LINUX_GAME:-}
+if [ -z "$linux_game" ]; then
+  echo "== Shorewatch for Linux, to verify recordings across the builds"
+  bash "$root/tools/install-deps.sh" test
+  if [ ! -f "$root/build-test/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_BUILD_TOOLS=OFF >/dev/null
+  fi
+  cmake --build "$root/build-test" -j"$jobs" --target shorewatch >/dev/null
+  linux_game="$root/build-test/shorewatch"
+fi
+exec bash "$root/tests/windows/run.sh" "$build" "$zip" "$setup" "$linux_game"

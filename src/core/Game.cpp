@@ -304,8 +304,10 @@ void Game::focusChanged(bool hasFocus) {
     focused = hasFocus;
     sound.setFocused(hasFocus);
     // A watched battle stops while the player looks elsewhere; the recorded one is not touched.
+    // Before it shows, a lost focus is let be: a window that opens (shorewatch
+    // --replay) loses and regains it in its first frame under X11.
     if (watching != nullptr) {
-        if (!hasFocus) pauseWatching();
+        if (!hasFocus && watchingBegun()) pauseWatching();
         return;
     }
     // Monsters must not walk on while the player looks elsewhere; coming back does not resume.

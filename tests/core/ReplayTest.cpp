@@ -25,6 +25,12 @@ sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
     return event;
 }
 
+sf::Event focusEvent(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    return event;
+}
+
 // A whole battle as it was played: the state and the events after every
 // recorded frame, from the state at its first frame.
 struct PlayedBattle {
@@ -271,4 +277,25 @@ TEST_F(ReplayTest, Screenshot) {
     texture.create(1920, 1080);
     texture.update(*game.window);
     ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/replay.png"));
+}
+
+// A window that opens loses the focus and gains it again in its first frame
+// under X11: `shorewatch --replay` must not start paused for that. Once the
+// recorded battle shows, a lost focus pauses it, and regaining it does not resume.
+TEST_F(ReplayTest, OnlyAFocusLostWhileTheRecordedBattleShowsPausesIt) {
+    Recording recording;
+    recording.gameVersion = "1.0";
+    recording.start = battleStartOf(game);
+    recording.frames.assign(600, RecordedFrame{{}, 1.0 / 60});
+    game.watch(recording, MainMenu);
+    game.handleEvent(focusEvent(sf::Event::LostFocus));
+    game.handleEvent(focusEvent(sf::Event::GainedFocus));
+    for (int i = 0; i < 200 && !game.watchingBegun(); ++i) frame(1.0 / 60);
+    ASSERT_TRUE(game.watchingBegun());
+    EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  x1");
+
+    game.handleEvent(focusEvent(sf::Event::LostFocus));
+    EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  paused");
+    game.handleEvent(focusEvent(sf::Event::GainedFocus));
+    EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  paused");
 }

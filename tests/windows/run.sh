@@ -4,11 +4,15 @@
 # menus, the saved game, selling, a whole battle and the records against the zipped Shorewatch.exe, the zip's contents,
 # and the installer (silent install, one start of the installed game as a new
 # player, which ends with "Exit" and status 0, then a silent uninstall).
-# Usage: run.sh <build-windows folder> <zip> <installer>   (tools/windows.sh --test calls it)
+# Recordings are verified across the builds: those the Windows game made during
+# those scripts by the Linux game too, and one the Linux game made (a whole
+# battle, tests/e2e/replay.sh) by the Windows game.
+# Usage: run.sh <build-windows folder> <zip> <installer> <Linux game>   (tools/windows.sh --test calls it)
 set -euo pipefail
 build=$1
 zip=$2
 setup=$3
+linux_game=$(readlink -f "${4:?the Linux game is the fourth argument}")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-windows-XXXXXX")
 xvfb=(xvfb-run -a -s "-noreset -screen 0 1920x1080x24")
@@ -17,6 +21,7 @@ xvfb=(xvfb-run -a -s "-noreset -screen 0 1920x1080x24")
 # program it started has ended (an uninstaller, for one, runs on as a copy).
 on_display() { "${xvfb[@]}" bash -c '"$@"; status=$?; wineserver -w; exit $status' _ "$@"; }
 fail() { echo "windows tests: FAIL: $*" >&2; exit 1; }
+[ -x "$linux_game" ] || fail "no Linux game at $4"
 cleanup() {
   wineserver -k 2>/dev/null || true
   if [ -n "${KEEP_E2E:-}" ]; then echo "windows tests: kept $work" >&2; else rm -rf "$work"; fi
@@ -99,10 +104,46 @@ done
 grep -h '^\[  PASSED  \]\|^\[==========\]' "$work"/unit-*.log
 
 echo "== End-to-end: menus, saved game, selling, a whole battle and the records, with the zipped game"
+# The battles' recordings are kept, to be verified by the Linux game below.
 for script in menus save sell battle records; do
-  SHOREWATCH_EXE="$exe" bash "$root/tests/e2e/$script.sh" "$root/tests/windows/wine-game.sh" "$root"
+  E2E_KEEP_REPLAYS="$work/wine-replays" SHOREWATCH_EXE="$exe" \
+    bash "$root/tests/e2e/$script.sh" "$root/tests/windows/wine-game.sh" "$root"
 done
 rm -f "$roaming/Shorewatch"
+wineserver -w
+
+echo "== Recordings across the builds: made under Wine, verified on Linux, and the other way round"
+# Runs `--verify <file>` with <game...> in the file's folder, without a
+# display; sets $verified (line ends as on Linux).
+verify() {
+  local file=$1 status=0
+  shift
+  verified=$(cd "${file%/*}" && env -u DISPLAY "$@" --verify "${file##*/}" 2>&1) || status=$?
+  verified=$(tr -d '\r' <<<"$verified")
+  [ "$status" -eq 0 ] || fail "$* --verify $file exited with $status: $verified"
+}
+# Each record's recording, named <difficulty>-<date>-<score>.rec by the game that made it,
+# replays to that score with the Linux game and with the Windows one, frame for frame alike.
+made_under_wine=0
+for file in "$work"/wine-replays/*/*.rec; do
+  [[ "${file##*/}" =~ ^[0-2]-.*-([0-9]+)\.rec$ ]] || continue
+  score=${BASH_REMATCH[1]}
+  verify "$file" "$linux_game"
+  on_linux=$verified
+  grep -q "^Replayed: score $score, " <<<"$on_linux" || fail "on Linux, ${file##*/} did not replay to $score: $on_linux"
+  grep -q '^Match: ' <<<"$on_linux" || fail "on Linux, ${file##*/} did not match: $on_linux"
+  verify "$file" wine "$exe"
+  [ "$(grep '^Replayed: ' <<<"$verified")" = "$(grep '^Replayed: ' <<<"$on_linux")" ] ||
+    fail "${file##*/} replayed differently under Wine: $verified"
+  made_under_wine=$((made_under_wine + 1))
+done
+# The whole battle and the records each entered one.
+[ "$made_under_wine" -ge 2 ] || fail "the Windows game left $made_under_wine records' recordings, not 2"
+wineserver -w
+echo "$made_under_wine recordings made under Wine verified on Linux"
+# A whole battle played by the Linux game, its recording verified under Wine as well.
+SHOREWATCH_OTHER_BUILD="$root/tests/windows/wine-game.sh" SHOREWATCH_EXE="$exe" \
+  bash "$root/tests/e2e/replay.sh" "$linux_game" "$root"
 wineserver -w
 
 echo "== The installer"

@@ -3,8 +3,11 @@
 # game ($SHOREWATCH_EXE) under Wine (prefix $WINEPREFIX). The game keeps its
 # files in %APPDATA%\Shorewatch; that folder is made the script's working folder,
 # so the scripts find game.cfg and save.cfg where they put and expect them.
+# Arguments go to the game. `--verify FILE` needs no player's folder and no
+# display: the game only reads FILE, from where it was started.
 set -euo pipefail
 : "${WINEPREFIX:?set WINEPREFIX}" "${SHOREWATCH_EXE:?set SHOREWATCH_EXE}"
+if [ "${1:-}" = --verify ]; then exec wine "$SHOREWATCH_EXE" "$@"; fi
 roaming="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming"
 mkdir -p "$roaming"
 rm -rf "$roaming/Shorewatch"
@@ -16,4 +19,4 @@ ln -s "$PWD" "$roaming/Shorewatch"
 if [ -f game.cfg ]; then sed -i 's/^fullscreenMode=false$/fullscreenMode=true/' game.cfg; fi
 # The prefix's Wine server must start afresh on this script's display.
 wineserver -w
-exec wine "$SHOREWATCH_EXE"
+exec wine "$SHOREWATCH_EXE" "$@"

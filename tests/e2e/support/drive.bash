@@ -197,15 +197,22 @@ window_covers_screen() {
     [ "$geometry" = "X=0 Y=0 WIDTH=$screen_width HEIGHT=$screen_height " ]
 }
 
-# Starts the game and waits for its window: sets $game and $window.
+# Starts the game, with the arguments given, and waits for its window: sets
+# $game and $window. A search ends with an X error when a window it looks at
+# vanishes, as the game's short-lived helper windows do while it starts (more
+# often in a game started right after another one ended), so it is repeated.
 start_game() {
-    "$binary" >game.out 2>game.err &
+    "$binary" "$@" >game.out 2>game.err &
     game=$!
-    window=$(timeout "$start_limit" xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1) || true
-    [ -n "$window" ] || fail "the game window did not appear: $(cat game.err)"
+    window=
+    poll_pause=0.1 await "$start_limit" "the game window did not appear" game_window_found
     await "$start_limit" "the window does not cover the screen" window_covers_screen
     xdotool windowfocus "$window" 2>/dev/null || true
     frame_limit=$start_limit park
+}
+
+game_window_found() {
+    window=$(xdotool search --onlyvisible --name '^Shorewatch$' 2>/dev/null | head -n 1) && [ -n "$window" ]
 }
 
 # "Exit" has been chosen: the game must end by itself, with status 0.

@@ -4,7 +4,9 @@
 # sees the game's assets and holds a game.cfg for a window as large as the
 # virtual screen (tools/virtual-screen.bash). It sets
 # $binary, $root and $work, and removes $work when the script ends, unless the
-# script failed (its screenshots and failure.png show why) or KEEP_E2E is set.
+# script failed (its screenshots and failure.png show why) or KEEP_E2E is set;
+# with E2E_KEEP_REPLAYS set, the battles' recordings (replays/) are copied
+# into a folder of the script's name there first.
 # Then `e2e_drive <seconds> <<'DRIVER' ... DRIVER` plays the driver script on a
 # virtual display of its own, in $work, with the window's layout (layout.bash)
 # and the steps of drive.bash at hand. The display is the virtual screen unless
@@ -35,6 +37,11 @@ e2e_setup() {
 }
 
 e2e_cleanup() {
+    # Whatever the game recorded, kept for a caller that checks it elsewhere.
+    if [ -n "${E2E_KEEP_REPLAYS:-}" ] && [ -d "$work/replays" ]; then
+        mkdir -p "$E2E_KEEP_REPLAYS/${e2e_name%.sh}"
+        cp -R "$work/replays/." "$E2E_KEEP_REPLAYS/${e2e_name%.sh}/"
+    fi
     if [ "$1" -ne 0 ] || [ -n "${KEEP_E2E:-}" ]; then
         echo "$e2e_name: kept $work" >&2
     else
