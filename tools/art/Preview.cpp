@@ -146,7 +146,7 @@ bool writePreview(const std::filesystem::path& assets, const std::string& out)
                                            {780, 470, 0, 0, "projectile_ice", target0},
                                            {1010, 560, 0, 0, "projectile_fire", target0},
                                            {780, 575, 0, 0, "projectile_magic", target0}};
-    fillProjectileDrawList(shots, S, part);
+    fillProjectileDrawList(shots, projection, part);
     frame.append(part);
 
     // Turret auras, then the other effects.
@@ -166,7 +166,7 @@ bool writePreview(const std::filesystem::path& assets, const std::string& out)
                                            effect(projection.effectPoint(16, 9), "particles/explosion", 3),
                                            effect(projection.effectPoint(12, 9), "particles/hit", 3),
                                            effect(projection.effectPoint(4, 17), "particles/explosion", 6)};
-    fillParticleDrawList(auras, effects, S, part);
+    fillParticleDrawList(auras, effects, projection, part);
     frame.append(part);
 
     // The in-game HUD.
