@@ -2,9 +2,10 @@
 # Builds the benchmarks in Release and runs them all under Xvfb: the route
 # search and the worst battle's frame step (each beside the straightforward
 # way), whole frames of the main menu, an early game and the worst battle in
-# the software renderer, the memory of a long worst battle, and the balance
-# of the elements (whole games by a scripted player; docs/balance.md).
-# Usage: tools/bench.sh [--build-only | --balance]
+# the software renderer, the memory of a long worst battle, the balance
+# of the elements (whole games by a scripted player; docs/balance.md), and the
+# size of a 10-minute battle's recording and how fast it is verified.
+# Usage: tools/bench.sh [--build-only | --balance | --replay]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
@@ -31,7 +32,13 @@ balance() {
   # The battles need no display: they run on games without a window.
   env -u DISPLAY "$build/bench/shorewatch_bench_balance" "$seeds" 2
 }
+replay() {
+  echo "== Recordings: a 10-minute battle at 240 frames a second, its size and its verification"
+  # No window either: the battle is played and replayed on games without one.
+  env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
+}
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
+if [ "${1:-}" = --replay ]; then replay; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_sim" --benchmark_report_aggregates_only=true
 echo "== Drawing: whole frames in the software renderer"
@@ -39,3 +46,4 @@ echo "== Drawing: whole frames in the software renderer"
 echo "== Memory: $minutes simulated minutes of the worst battle"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_memory" "$minutes"
 balance
+replay

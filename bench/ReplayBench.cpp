@@ -1,0 +1,166 @@
+// The recording bench: how large a long battle's recording is, and how fast
+// `shorewatch --verify` replays it.
+//
+//   shorewatch_bench_replay [minutes] [runs]    (defaults 10 and 3)
+//
+// The scripted player of the balance bench (SensiblePlayer.h) plays a new game
+// on Easy, through its commands only, at 240 frames a second: each frame's time
+// is the game's own measure, sf::microseconds(us).asSeconds(), with us within
+// 30 of 4167 (std::mt19937 seeded 240). The battle is recorded as the game
+// records every battle: Game::startRecording at its first frame writes
+// replays/battle.journal as it goes, Game::stopRecording ends it as
+// last-battle.rec. The island is the first of the balance bench's islands
+// (1000 + 7919 k) on which that player holds out for the whole time, so that
+// the recording is of a live battle to its last frame.
+//
+// Printed: the file's size (goal: at most 300 KB for 10 minutes), then, for
+// each run, the wall time of verifyRecording on the recording read back, and
+// game seconds replayed per wall second (goal: at least 200).
+// The exit status is 1 when the replay does not give the result the recording
+// claims; the goals are only reported.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <SFML/System/Time.hpp>
+#include <unistd.h>
+
+#include "SensiblePlayer.h"
+#include "core/Game.h"
+#include "core/Replay.h"
+#include "save/Recording.h"
+#include "sim/Elements.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int framesPerSecond = 240;
+constexpr int meanFrameMicroseconds = 4167;  // 1 / 240 s
+constexpr int jitterMicroseconds = 30;
+constexpr double decisionSeconds = 0.5;  // the player looks at the island twice a second
+constexpr int islandsTried = 200;
+
+constexpr double sizeGoalBytes = 300 * 1000;
+constexpr double speedGoal = 200;
+
+struct Battle {
+    unsigned seed = 0;
+    bool heldOut = false;  // the hearts lasted the whole time
+    double gameSeconds = 0;
+    std::size_t frames = 0;
+};
+
+// What "OK" on the new-game screen does, with a chosen island, then the
+// battle as the game plays it, recorded.
+Battle playRecorded(Game& game, unsigned seed, double seconds) {
+    game.world->createNewWorld(seed);
+    game.world->difficulty = 0;
+    game.world->element = noElement;
+    game.clearParticlesAndProjectiles();
+    game.hearts = 5;
+    game.crystals = 1000;
+    game.monstersKilled = 0;
+    game.crystalsEarned = 0;
+    game.time = 0;
+    game.spawnTimer = 0;
+    game.speed = 1;
+    game.pathsInitialized = false;
+    game.paused = false;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    game.selectedTile = {-1, -1};
+    game.buildMenuOpen = false;
+    game.startRecording();
+
+    std::mt19937 jitter(240);
+    std::uniform_int_distribution<int> offset(-jitterMicroseconds, jitterMicroseconds);
+    SensiblePlayer player(game);
+    Battle battle;
+    battle.seed = seed;
+    double nextDecision = 0;
+    while (game.hearts > 0 && game.time < seconds) {
+        if (game.time >= nextDecision) {
+            player.decide();
+            nextDecision += decisionSeconds;
+        }
+        game.step(sf::microseconds(meanFrameMicroseconds + offset(jitter)).asSeconds());
+        ++battle.frames;
+    }
+    battle.heldOut = game.hearts > 0;
+    battle.gameSeconds = static_cast<double>(game.time);
+    game.stopRecording();
+    return battle;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double minutes = argc > 1 ? std::max(0.1, std::atof(argv[1])) : 10;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const double seconds = minutes * 60;
+
+    std::error_code ignored;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("shorewatch-bench-replay-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder, ignored);
+    Game game(Game::WithoutWindow{});
+    game.replaysFolder = (folder / "replays").string();
+
+    Battle battle;
+    int tried = 0;
+    for (int k = 0; k < islandsTried && !battle.heldOut; ++k, ++tried)
+        battle = playRecorded(game, 1000u + 7919u * static_cast<unsigned>(k), seconds);
+    const std::string path = game.lastRecordingPath;
+    std::printf("Island %u (the %d. tried), Easy, no element: %s after %.1f game seconds, %zu frames at %d a second\n",
+                battle.seed, tried, battle.heldOut ? "held out" : "lost", battle.gameSeconds, battle.frames,
+                framesPerSecond);
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    std::printf("Recording: %ju bytes (%.1f KB, %.2f bytes a frame); goal <= %.0f KB: %s\n", size, size / 1000.0,
+                static_cast<double>(size) / static_cast<double>(battle.frames), sizeGoalBytes / 1000,
+                size <= sizeGoalBytes ? "met" : "missed");
+
+    const RecordingRead read = loadRecording(path);
+    if (!read.recording) {
+        std::printf("The recording cannot be read: %s\n", read.error.c_str());
+        return 1;
+    }
+    const Recording& recording = *read.recording;
+    if (!recording.end) {
+        std::printf("The recording claims no end: it was cut short\n");
+        return 1;
+    }
+    const double replayedSeconds = static_cast<double>(recording.end->time - recording.start.time);
+    std::size_t commands = 0;
+    for (const RecordedFrame& frame : recording.frames) commands += frame.commands.size();
+    std::printf("The battle: %zu commands, %d kills, score %lld\n", commands, recording.end->kills,
+                recording.end->score);
+    bool matches = true;
+    std::vector<double> walls;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const Verdict verdict = verifyRecording(recording);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        walls.push_back(wall);
+        matches = matches && verdict.matches;
+        std::printf("verifyRecording run %d: %zu frames, %.1f game seconds in %.3f s wall: %.0fx real time, %s\n",
+                    run + 1, verdict.frames, replayedSeconds, wall, replayedSeconds / wall,
+                    verdict.matches ? "match" : "MISMATCH");
+    }
+    const double speed = replayedSeconds / median(walls);
+    std::printf("Median: %.0fx real time; goal >= %.0fx: %s\n", speed, speedGoal, speed >= speedGoal ? "met" : "missed");
+    std::filesystem::remove_all(folder, ignored);
+    return matches ? 0 : 1;
+}
