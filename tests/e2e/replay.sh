@@ -4,7 +4,9 @@
 # under the new record's name and no journal; `--verify`, run from another
 # folder without a display on a relative path, replays it to the score that
 # scores.cfg holds and exits 0; a copy cut halfway through its frames exits 1
-# and says it was cut short, and the original stays as it was; `--replay`
+# and says it was cut short, and the original stays as it was; the records
+# screen plays the record's game (Up to the record, Enter, then Escape back to
+# the records); `--replay`
 # opens the window on the watched battle with its REPLAY corner, F changes the
 # label's speed, Escape leads to the main menu and "Exit" ends the game with
 # status 0, having recorded nothing more.
@@ -104,6 +106,22 @@ fi
 
 click_line "$confirm_line"  # the score screen's OK
 await_screen back "OK on the score screen did not lead back to the main menu" same_title main back
+
+# The records screen plays the record's game: Up takes the keyboard from "Back"
+# to the one record, Enter watches it, Escape comes back to the records.
+press r
+await_screen records "R did not open the records" different_title main records
+press Up
+press Return
+await_screen watched_record "Enter on the record did not show its battle with the REPLAY corner" \
+    shows_label watched_record
+press Escape
+# The records' title, above the table (whose marked row follows the keyboard).
+records_title="800x$((screen_height / 5))+$((screen_width / 2 - 400))+$((screen_height / 10))"
+back_in_records() { no_label records_again && [ "$(differing records records_again "$records_title")" -lt 50 ]; }
+await_screen records_again "Escape did not lead from the watched record back to the records" back_in_records
+press Escape
+await_screen menu_again "Escape did not lead from the records to the main menu" same_title main menu_again
 click_line "$exit_line"
 expect_exit
 
