@@ -53,22 +53,7 @@ struct Outcome {
 };
 
 Outcome playOneGame(Game& game, int difficulty, int element, unsigned seed) {
-    // What "OK" on the new-game screen does, with a chosen island.
-    game.world->createNewWorld(seed);
-    game.world->difficulty = difficulty;
-    game.world->element = element;
-    game.clearParticlesAndProjectiles();
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.monstersKilled = 0;
-    game.crystalsEarned = 0;
-    game.time = 0;
-    game.spawnTimer = 0;
-    game.pathsInitialized = false;
-    game.paused = false;
-    game.screenTransition = 0;
-    game.gameState = InGame;
-    game.selectedTile = {-1, -1};
+    startIslandGame(game, seed, difficulty, element);
 
     SensiblePlayer player(game);
     double nextDecision = 0;

@@ -61,23 +61,7 @@ struct Battle {
 // What "OK" on the new-game screen does, with a chosen island, then the
 // battle as the game plays it, recorded.
 Battle playRecorded(Game& game, unsigned seed, double seconds) {
-    game.world->createNewWorld(seed);
-    game.world->difficulty = 0;
-    game.world->element = noElement;
-    game.clearParticlesAndProjectiles();
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.monstersKilled = 0;
-    game.crystalsEarned = 0;
-    game.time = 0;
-    game.spawnTimer = 0;
-    game.speed = 1;
-    game.pathsInitialized = false;
-    game.paused = false;
-    game.screenTransition = 0;
-    game.gameState = InGame;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    startIslandGame(game, seed, 0, noElement);
     game.startRecording();
 
     std::mt19937 jitter(240);

@@ -129,3 +129,25 @@ private:
     Game& game;
     int turretsBought = 0;
 };
+
+// What "OK" on the new-game screen does, on a chosen island: the battle's
+// screen at once, every counter as a new game has it.
+inline void startIslandGame(Game& game, unsigned seed, int difficulty, int element) {
+    game.world->createNewWorld(seed);
+    game.world->difficulty = difficulty;
+    game.world->element = element;
+    game.clearParticlesAndProjectiles();
+    game.hearts = 5;
+    game.crystals = 1000;
+    game.monstersKilled = 0;
+    game.crystalsEarned = 0;
+    game.time = 0;
+    game.spawnTimer = 0;
+    game.speed = 1;
+    game.pathsInitialized = false;
+    game.paused = false;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    game.selectedTile = {-1, -1};
+    game.buildMenuOpen = false;
+}
