@@ -191,6 +191,9 @@ void Game::handleEvent(const sf::Event& e) {
     if (pauseKey && inGame) apply({Command::Kind::TogglePause});
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F && inGame && !paused)
         apply({Command::Kind::CycleSpeed});
+    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::N && inGame && !paused &&
+        mode == Mode::Expedition)
+        apply({Command::Kind::CallNextWave});
     if (e.type == sf::Event::KeyPressed) {
         if (const int button = buildButtonOfKey(e.key.code)) hud->pressBuildButton(button);
     }
@@ -222,6 +225,9 @@ void Game::apply(const Command& command) {
             layOutHud();
             break;
         case Command::Kind::CycleSpeed: cycleSpeed(); break;
+        case Command::Kind::CallNextWave:
+            if (!paused) callNextWaveEarly();
+            break;
     }
 }
 
@@ -283,8 +289,11 @@ void Game::takeTurn() {
         feedback.age(deltaTime);
         feedback.notice(world->events, eventsBefore);
         // A watched battle ends with its recording, not on the score screen.
+        const bool expedition = mode == Mode::Expedition;
         if (hearts <= 0 && watching == nullptr) {
-            changeGameState(Score);
+            changeGameState(expedition ? ExpeditionEnd : Score);
+        } else if (expedition && expeditionCleared() && watching == nullptr) {
+            changeGameState(ExpeditionEnd);
         }
     }
 }

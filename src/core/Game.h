@@ -15,6 +15,7 @@
 #include "render/DrawScratch.h"
 #include "save/Recording.h"
 #include "save/Records.h"
+#include "sim/Expedition.h"
 #include "sim/Command.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
@@ -96,9 +97,24 @@ public:
     // ground: what draw paints before anything else, copied from a cache.
     void drawBackdrop();
 
-    // Waves.
+    // Waves: the endless stream of Classic, or the script of an expedition's island.
     void callNewWave();
     sf::Vector2i randomizeSpawnTile();
+    // The quiet start is over: every monster on the island plans its route, once.
+    void beginWaves();
+    // One turn of an expedition island's script: its clock, its next monster or its next wave.
+    void callExpeditionWave();
+    // The expedition's next wave comes at once, for a bonus that grows with the time saved;
+    // false when there is none to call (a wave still coming, the last one called, the quiet start).
+    bool callNextWaveEarly();
+    bool nextWaveCallable() const;
+    // Every wave of the island has come and no monster is left on it.
+    bool expeditionCleared() const;
+    // A fresh battle on an expedition's island (0-based): the island built from
+    // its seed, then the generator seeded with drawSeed (the calendar time in
+    // play), so that every attempt has other spawn tiles; the counters as a new
+    // game has them. The screen stays as it is.
+    void setUpExpeditionIsland(int island, unsigned drawSeed);
 
     // Effects and shots.
     void addParticle(const Particle& particle);
@@ -190,6 +206,9 @@ public:
     int crystalsEarned = 0;
     int monstersKilled = 0;
     World* world = nullptr;
+    // How this battle is played, and on an expedition where its island's script stands.
+    Mode mode = Mode::Classic;
+    ExpeditionBattle expedition;
 
     // A screen change asked for while the bars are opening again; it runs as a
     // new transition once they are open, instead of being lost.

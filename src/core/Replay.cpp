@@ -39,6 +39,8 @@ BattleStart battleStartOf(const Game& game) {
     start.selectedTileX = game.selectedTile.x;
     start.selectedTileY = game.selectedTile.y;
     start.buildMenuOpen = game.buildMenuOpen;
+    start.mode = game.mode;
+    if (game.mode == Mode::Expedition) start.expedition = game.expedition;
     start.generator = world.random;
     return start;
 }
@@ -82,6 +84,8 @@ void enterBattleStart(Game& game, const BattleStart& start) {
     game.pathsInitialized = start.pathsInitialized;
     game.selectedTile = {start.selectedTileX, start.selectedTileY};
     game.buildMenuOpen = start.buildMenuOpen;
+    game.mode = start.mode;
+    game.expedition = start.expedition;
     world.random = start.generator;
 }
 

@@ -24,6 +24,8 @@ void tradeBattles(Game& game, Watching::OwnBattle& aside) {
     std::swap(game.pathsInitialized, aside.pathsInitialized);
     std::swap(game.selectedTile, aside.selectedTile);
     std::swap(game.buildMenuOpen, aside.buildMenuOpen);
+    std::swap(game.mode, aside.mode);
+    std::swap(game.expedition, aside.expedition);
 }
 
 }  // namespace

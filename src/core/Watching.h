@@ -45,6 +45,8 @@ struct Watching {
         bool pathsInitialized = false;
         sf::Vector2i selectedTile{-1, -1};
         bool buildMenuOpen = false;
+        Mode mode = Mode::Classic;
+        ExpeditionBattle expedition;
     } own;
 };
 

@@ -69,12 +69,15 @@ void startNewGame(Game& game, int difficulty, int element) {
     game.world->difficulty = difficulty;
     game.world->element = element;
     game.clearParticlesAndProjectiles();
+    game.mode = Mode::Classic;
+    game.expedition = ExpeditionBattle{};
 }
 
 void saveAndExit(Game& game) {
     World& world = *game.world;
+    const bool expedition = game.mode == Mode::Expedition;
     createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                   game.monstersKilled, world.difficulty, world.element);
+                   game.monstersKilled, world.difficulty, world.element, expedition ? &game.expedition : nullptr);
     game.changeGameState(MainMenu);
 }
 

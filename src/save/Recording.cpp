@@ -306,8 +306,14 @@ std::string keyLine(std::string_view key, const std::string& value) { return std
 
 std::string switchText(bool on) { return on ? "1" : "0"; }
 
+std::string expeditionText(const ExpeditionBattle& battle) {
+    return std::to_string(battle.island) + ' ' + std::to_string(battle.wave) + ' ' + std::to_string(battle.toCome) +
+           ' ' + doubleText(battle.waveTimer) + ' ' + doubleText(battle.elapsed);
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start) {
-    std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(recordingFormat));
+    const int format = recordingFormatOf(start);
+    std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
     text += keyLine("map", mapDigits(start.map));
     for (const RecordedEntity& entity : start.entities) text += entityLine(entity);
@@ -325,6 +331,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start) {
     text += keyLine("selectedtile", std::to_string(tileWithinLimit(start.selectedTileX)) + ' ' +
                                         std::to_string(tileWithinLimit(start.selectedTileY)));
     text += keyLine("buildmenuopen", switchText(start.buildMenuOpen));
+    if (format >= 2) text += keyLine("expedition", expeditionText(start.expedition));
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -369,12 +376,13 @@ private:
 
 class StartReader {
 public:
-    explicit StartReader(TextLines& lines) : lines(lines) {}
+    StartReader(TextLines& lines, int format) : lines(lines), format(format) {}
 
     // The version line through the "frames" line; false with the problem said.
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
-               readCounters(start) && readGenerator(start.generator) && keyed(framesLine, true);
+               readCounters(start) && (format < 2 || readExpedition(start)) && readGenerator(start.generator) &&
+               keyed(framesLine, true);
     }
 
     std::string problem;
@@ -522,9 +530,31 @@ private:
         return true;
     }
 
+    // Where the island's script stands, within what the script has.
+    bool readExpedition(BattleStart& start) {
+        if (!keyed("expedition")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.size() != 5) return fail("expedition");
+        ExpeditionBattle& battle = start.expedition;
+        const std::optional<int> island = parseInt(fields[0], 0, expeditionIslandCount - 1);
+        if (!island) return fail("expedition");
+        const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(*island)].waves;
+        const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
+        if (!wave) return fail("expedition");
+        const int underWay = *wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
+        const std::optional<int> toCome = parseInt(fields[2], 0, underWay);
+        const std::optional<double> waveTimer = parseDoubleText(fields[3]);
+        const std::optional<double> elapsed = parseDoubleText(fields[4]);
+        if (!toCome || !waveTimer || !elapsed) return fail("expedition");
+        start.mode = Mode::Expedition;
+        battle = {*island, *wave, *toCome, *waveTimer, *elapsed};
+        return true;
+    }
+
     static constexpr int lastElementIndex = elementCount - 1;
 
     TextLines& lines;
+    int format;
     std::string_view value;  // of the line keyed() read last
 };
 
@@ -576,7 +606,7 @@ private:
 
 class FrameReader {
 public:
-    FrameReader(std::string_view bytes, std::size_t start) : in(bytes, start) {}
+    FrameReader(std::string_view bytes, std::size_t start, int format) : in(bytes, start), format(format) {}
 
     // The whole frames and the end into the recording; false with the problem said.
     bool read(Recording& recording) {
@@ -670,6 +700,9 @@ private:
         std::uint8_t kind = 0;
         if (const Outcome outcome = in.byte(kind); outcome != Outcome::Whole) return outcome;
         if (kind < 1 || kind > Command::lastKind) return damaged("an unknown command");
+        // An expedition's commands came with format 2.
+        if (format < 2 && kind == static_cast<std::uint8_t>(Command::Kind::CallNextWave))
+            return damaged("an unknown command");
         command.kind = static_cast<Command::Kind>(kind);
         switch (command.kind) {
             case Command::Kind::SelectTile:
@@ -739,6 +772,7 @@ private:
     }
 
     ByteReader in;
+    int format;
     long long previousMicroseconds = 0;
 };
 
@@ -787,7 +821,14 @@ bool BattleStart::operator==(const BattleStart& other) const {
            crystalsEarned == other.crystalsEarned && monstersKilled == other.monstersKilled &&
            difficulty == other.difficulty && element == other.element && paused == other.paused &&
            pathsInitialized == other.pathsInitialized && selectedTileX == other.selectedTileX &&
-           selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen;
+           selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
+           expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
+           expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
+           expedition.elapsed == other.expedition.elapsed;
+}
+
+int recordingFormatOf(const BattleStart& start) {
+    return start.mode == Mode::Expedition ? 2 : classicRecordingFormat;
 }
 
 std::string recordingBytes(const Recording& recording) {
@@ -813,10 +854,10 @@ RecordingRead readRecording(std::string_view bytes) {
     Recording recording;
     if (RecordingRead problem = readFormat(first->substr(formatKey.size()), recording.format); !problem.error.empty())
         return problem;
-    // Format 1 is the only one so far; an older format, once there is one, keeps its own reading here.
-    StartReader start(lines);
+    // Format 2 adds the expedition's line and its command to format 1.
+    StartReader start(lines, recording.format);
     if (!start.read(recording.gameVersion, recording.start)) return refused(start.problem);
-    FrameReader frames(bytes, lines.used(bytes));
+    FrameReader frames(bytes, lines.used(bytes), recording.format);
     if (!frames.read(recording)) return refused(frames.problem);
 
     RecordingRead read;

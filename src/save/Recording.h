@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/Command.h"
+#include "sim/Expedition.h"
 #include "sim/Random.h"
 #include "world/TileKind.h"
 
@@ -16,8 +17,11 @@
 // and the player's commands in it, and, once the battle has ended, what it
 // came to. Simulating the frames again from the start gives the same battle.
 
-// The newest format this game writes; every older one keeps being read.
-constexpr int recordingFormat = 1;
+// The newest format this game writes; every older one keeps being read. A
+// Classic battle is still written in format 1, which the game has always read;
+// an expedition's battle needs format 2.
+constexpr int recordingFormat = 2;
+constexpr int classicRecordingFormat = 1;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -39,6 +43,7 @@ constexpr int recordingFormat = 1;
 //   pathsinitialized 0
 //   selectedtile -1 -1
 //   buildmenuopen 0
+//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 only
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -56,6 +61,11 @@ constexpr int recordingFormat = 1;
 // - The counters as save.cfg bounds them: within +-savedNumberLimit, hearts
 //   at most mostHearts; element -1 to 3, speed 1 to 3, the switches 0 or 1,
 //   the selected tile within +-recordedTileLimit.
+// - Format 2 only, an expedition's battle: its island (0 to 9), the waves
+//   called (0 to the island's waves), the monsters of the wave under way still
+//   to come (0 to its count; 0 before the first wave), the wave timer and the
+//   island's elapsed time, each a double. A Classic battle has no such line
+//   and is written in format 1.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -79,7 +89,7 @@ constexpr int recordingFormat = 1;
 //              |us| <= 2^40; where several counts give the time, the
 //              nearest to it. Only a time that is no such value is raw.
 // With commands there follow: their count (1 or more), then each command's kind
-// byte (1 to Command::lastKind) and, for SelectTile and OpenBar, the tile's x
+// byte (1 to Command::lastKind; CallNextWave only in format 2) and, for SelectTile and OpenBar, the tile's x
 // and y as signed varints (within +-recordedTileLimit), for Buy the option as
 // a signed varint (1 to 9). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
@@ -138,6 +148,9 @@ struct BattleStart {
     int selectedTileX = -1;
     int selectedTileY = -1;
     bool buildMenuOpen = false;
+    Mode mode = Mode::Classic;
+    // Only for Mode::Expedition.
+    ExpeditionBattle expedition;
     Random generator;
 
     bool operator==(const BattleStart& other) const;
@@ -166,6 +179,10 @@ struct BattleEnd {
         return score == other.score && kills == other.kills && time == other.time && hearts == other.hearts;
     }
 };
+
+// The format a battle's recording is written in: format 1 for Classic, so that
+// every version that reads recordings reads it, format 2 for an expedition.
+int recordingFormatOf(const BattleStart& start);
 
 struct Recording {
     int format = recordingFormat;

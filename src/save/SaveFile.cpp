@@ -1,5 +1,6 @@
 #include "save/SaveFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -85,12 +86,24 @@ void applySavedGame(const SavedGame& saved, World& world, long double* time, int
     *monstersKilled = saved.monstersKilled;
     world.difficulty = saved.difficulty;
     world.element = saved.element;
+    if (Game* game = world.game) {
+        game->mode = saved.expedition ? Mode::Expedition : Mode::Classic;
+        game->expedition = saved.expedition.value_or(ExpeditionBattle{});
+    }
 }
 
 }  // namespace
 
+std::string expeditionLines(const ExpeditionBattle& battle) {
+    // Whole milliseconds, rounded: the file keeps whole numbers only.
+    const auto milliseconds = [](double seconds) { return std::to_string(std::lround(seconds * 1000)); };
+    return "island:" + std::to_string(battle.island + 1) + "\nwave:" + std::to_string(battle.wave) +
+           "\ntocome:" + std::to_string(battle.toCome) + "\nwavetimer:" + milliseconds(battle.waveTimer) +
+           "\nelapsed:" + milliseconds(battle.elapsed) + "\n";
+}
+
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
-                    int monstersKilled, int difficulty, int element) {
+                    int monstersKilled, int difficulty, int element, const ExpeditionBattle* expedition) {
     std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
@@ -101,6 +114,7 @@ void createSaveFile(int map[islandSize][islandSize], Entity** entities, long dou
     text += "\ndifficulty:" + std::to_string(difficulty) + "\n";
     // A game without element writes no line, exactly as before elements existed.
     if (isElement(element)) text += "element:" + std::to_string(element) + "\n";
+    if (expedition != nullptr) text += expeditionLines(*expedition);
     // A failed save leaves the previous one in place; the game goes back to
     // the main menu either way.
     writeFileAtomically(saveFileName, text);

@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "sim/Expedition.h"
 #include "world/TileKind.h"
 
 class Entity;
 class World;
 
 // Writes save.cfg: the map, every entity and five game variables, and the
-// game's element when it has one (sim/Elements.h). The old file is replaced
-// only once the new one is completely on disk.
+// game's element when it has one (sim/Elements.h), and for an expedition's
+// battle where its island's script stands. The old file is replaced only once
+// the new one is completely on disk.
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
-                    int monstersKilled, int difficulty, int element = -1);
+                    int monstersKilled, int difficulty, int element = -1,
+                    const ExpeditionBattle* expedition = nullptr);
+// save.cfg's lines for an expedition's battle (save/SavedGame.h reads them).
+std::string expeditionLines(const ExpeditionBattle& battle);
 // Restores the world and the four counters from save.cfg; false when there is
 // no usable saved game (save/SavedGame.h says what is usable), and then
 // nothing has changed.

@@ -105,6 +105,12 @@ bool SavedGame::parse(std::string_view text) {
         {"difficulty:", &difficulty, false},
     };
     bool mapSeen = false;
+    // The expedition's lines, 1-based island; all five or none.
+    int island = 0, wave = 0, toCome = 0, waveTimer = 0, elapsed = 0;
+    Variable expeditionLines[] = {
+        {"island:", &island, false},       {"wave:", &wave, false},       {"tocome:", &toCome, false},
+        {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
+    };
 
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -130,18 +136,38 @@ bool SavedGame::parse(std::string_view text) {
             mapSeen = true;
             continue;
         }
-        for (Variable& variable : variables) {
-            if (!startsWith(line, variable.key)) continue;
-            std::optional<int> value = parseSavedNumber(line.substr(variable.key.size()));
-            if (!value) return false;
-            *variable.value = *value;
-            variable.seen = true;
-            break;
+        for (Variable* list : {variables, expeditionLines}) {
+            for (std::size_t i = 0; i < 5; ++i) {
+                Variable& variable = list[i];
+                if (!startsWith(line, variable.key)) continue;
+                std::optional<int> value = parseSavedNumber(line.substr(variable.key.size()));
+                if (!value) return false;
+                *variable.value = *value;
+                variable.seen = true;
+                break;
+            }
         }
     }
 
     if (!mapSeen) return false;
     for (const Variable& variable : variables)
         if (!variable.seen) return false;
+    int expeditionSeen = 0;
+    for (const Variable& variable : expeditionLines) expeditionSeen += variable.seen ? 1 : 0;
+    if (expeditionSeen == 5) {
+        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed);
+        if (!expedition) return false;
+    } else if (expeditionSeen != 0) {
+        return false;
+    }
     return hearts <= mostHearts;
+}
+
+std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs) {
+    if (island < 1 || island > expeditionIslandCount) return std::nullopt;
+    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(island - 1)].waves;
+    if (wave < 0 || wave > static_cast<int>(waves.size())) return std::nullopt;
+    const int underWay = wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(wave - 1)]);
+    if (toCome < 0 || toCome > underWay || waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
+    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0};
 }

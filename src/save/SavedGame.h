@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/Expedition.h"
 #include "world/TileKind.h"
 
 // One entity line of a saved game: "e:x y type spriteName health xOffset yOffset".
@@ -46,6 +47,12 @@ struct SavedEntity {
 // - "element:" is followed by the game's element, 0 to 3 (Water, Fire, Ground,
 //   Air). It may be missing: a game saved before elements existed, or without
 //   one, fights without element.
+// - An expedition's battle adds five lines, all or none of them: "island:"
+//   (1 to 10), "wave:" (the waves called, 0 to the island's waves), "tocome:"
+//   (the monsters of the wave under way still to come, 0 to its count, 0
+//   before the first wave), "wavetimer:" and "elapsed:" (whole milliseconds,
+//   0 to savedNumberLimit). A game that does not know them skips them and
+//   plays the island as a Classic game.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -58,6 +65,8 @@ struct SavedGame {
     int monstersKilled = 0;
     int difficulty = 0;
     int element = -1;  // noElement of sim/Elements.h
+    // An expedition's battle: where its island's script stood; times in whole milliseconds.
+    std::optional<ExpeditionBattle> expedition;
 
     // Fills this record from the text of a saved game; false when the text is
     // malformed (see above), and then the record must not be used.
@@ -74,6 +83,10 @@ std::optional<int> parseSavedNumber(std::string_view text);
 std::vector<std::string_view> splitFields(std::string_view text);
 // A whole number as the saved game writes it: optional sign, digits, nothing else.
 std::optional<int> parseWholeNumber(std::string_view text);
+
+// An expedition battle from save.cfg's five lines (1-based island, times in
+// milliseconds), or nothing when they do not fit the island's script.
+std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs);
 
 // True for the sprite name of one of the four turret kinds.
 bool isTurretSprite(std::string_view spriteName);

@@ -16,8 +16,9 @@ struct Command {
         Pause = 6,       // the window lost the focus
         Resume = 7,      // "Return to game"
         CycleSpeed = 8,  // F or the speed button
+        CallNextWave = 9, // N or the "Next wave" button: an expedition's next wave comes at once
     };
-    static constexpr std::uint8_t lastKind = 8;
+    static constexpr std::uint8_t lastKind = 9;
 
     Kind kind = Kind::SelectTile;
     // SelectTile and OpenBar: the tile under the pointer as the last frame left it (any integers).

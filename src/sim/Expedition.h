@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 // The expedition: a chain of islands, each built from a fixed seed and played
 // through a script of waves, won when its last wave is cleared.
 
@@ -9,3 +12,63 @@ enum class Mode { Classic = 0, Expedition = 1 };
 
 // The islands of the expedition, numbered 1 to this in the game's texts.
 inline constexpr int expeditionIslandCount = 10;
+
+// A run of monsters of one kind within a wave: `count` of them, one every
+// `interval` seconds (the first of a wave comes at once), each with `health`
+// before the difficulty is added, as in Classic.
+struct WaveGroup {
+    const char* monster;  // a monster kind's type, e.g. "slime"
+    const char* colour;   // one of monsterColours, e.g. "red"
+    int count;
+    int health;
+    double interval;
+};
+
+// A wave: its groups come one after another. `pause` is the quiet before it,
+// counted from the moment the last monster of the wave before it came (for the
+// first wave: from the end of the quiet start).
+struct Wave {
+    double pause;
+    std::vector<WaveGroup> groups;
+};
+
+// One island of the expedition: built from `seed` by the island generator, then
+// played through its waves. Its name and story line show on the map.
+struct ExpeditionIsland {
+    const char* name;
+    const char* story;
+    unsigned seed;
+    std::vector<Wave> waves;
+};
+
+// The ten islands in their order (sim/ExpeditionIslands.cpp holds their scripts).
+const std::vector<ExpeditionIsland>& expeditionIslands();
+
+// Monsters in a wave, all groups together.
+int monsterCount(const Wave& wave);
+// The `index`th monster of a wave (0 = first) as its group describes it.
+const WaveGroup& groupOfMonster(const Wave& wave, int index);
+
+// An expedition battle's place in its island's script.
+struct ExpeditionBattle {
+    int island = 0;  // 0-based index into expeditionIslands()
+    // Waves called so far: the wave under way is waves[wave - 1]; 0 before the first.
+    int wave = 0;
+    // Monsters of the wave under way still to come: the last `toCome` of its list.
+    int toCome = 0;
+    // Seconds until the next monster of the wave under way comes or, once it
+    // has all come, until the next wave is called.
+    double waveTimer = 0;
+    // Seconds the island has been played, unpaused, the quiet start included.
+    double elapsed = 0;
+};
+
+// Stars for a won island: three with no heart lost, two with three or four
+// hearts left, one otherwise.
+inline int starsForHeartsLeft(int hearts) { return hearts >= 5 ? 3 : hearts >= 3 ? 2 : 1; }
+
+// Calling the next wave early pays this many crystals per whole second saved.
+inline constexpr int nextWaveBonusPerSecond = 2;
+inline int nextWaveBonus(double secondsSaved) {
+    return secondsSaved > 0 ? static_cast<int>(secondsSaved) * nextWaveBonusPerSecond : 0;
+}

@@ -17,13 +17,20 @@ void planMissingRoutes(World& world) {
 
 }  // namespace
 
+void Game::beginWaves() {
+    if (pathsInitialized) return;
+    planMissingRoutes(*world);
+    pathsInitialized = true;
+    world->events.push_back({GameEvent::What::WavesBegan});
+}
+
 void Game::callNewWave() {
-    if (time <= quietStartSeconds) return;
-    if (!pathsInitialized) {
-        planMissingRoutes(*world);
-        pathsInitialized = true;
-        world->events.push_back({GameEvent::What::WavesBegan});
+    if (mode == Mode::Expedition) {
+        callExpeditionWave();
+        return;
     }
+    if (time <= quietStartSeconds) return;
+    beginWaves();
     const int interval = spawnInterval(monstersKilled);
     if (spawnTimer <= interval) return;
     // With every edge tile taken or under water the monster waits: spawnTimer keeps
@@ -40,6 +47,9 @@ void Game::callNewWave() {
     world->entities[tile.x][tile.y] = monster;
     monster->timeToNextMove = (world->random.draw() % 50) / 100.0;
     monster->findPath();
+    GameEvent arrived{GameEvent::What::MonsterArrived, tile};
+    arrived.monster = &kind;
+    world->events.push_back(arrived);
 }
 
 sf::Vector2i Game::randomizeSpawnTile() {

@@ -102,7 +102,7 @@ std::string littleEndian(std::uint64_t bits) {
 
 // Equal values, and doubles bit for bit (a lost sign of zero would otherwise pass).
 void expectSameRecording(const Recording& read, const Recording& written) {
-    EXPECT_EQ(read.format, recordingFormat);
+    EXPECT_EQ(read.format, recordingFormatOf(written.start));
     EXPECT_EQ(read.gameVersion, written.gameVersion);
     EXPECT_TRUE(read.start == written.start);
     ASSERT_EQ(read.frames.size(), written.frames.size());
@@ -356,7 +356,7 @@ TEST(RecordingTest, CutInsideTheTextPartIsRefused) {
 TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest = recordingBytes(sampleRecording()).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"2", "made by a newer version of Shorewatch (format 2)"},
+        {"3", "made by a newer version of Shorewatch (format 3)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -463,6 +463,43 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
     EXPECT_TRUE(readRecording(text + frame + end).recording);
     EXPECT_TRUE(readRecording(text + bytesOf({0x01, 0x01, 0x03, 0x12}) + end).recording);
     EXPECT_TRUE(readRecording(text + bytesOf({0x01, 0x01, 0x01, 0xd0, 0x0f, 0x00}) + end).recording);
+}
+
+// An expedition's battle: format 2, with where the island's script stands and the next-wave command.
+TEST(RecordingTest, ExpeditionBattleReadsBackInFormatTwo) {
+    Recording recording = sampleRecording();
+    recording.start.mode = Mode::Expedition;
+    const int lastIsland = expeditionIslandCount - 1;
+    const int lastWave = static_cast<int>(expeditionIslands()[lastIsland].waves.size());
+    const int lastWaveCount = monsterCount(expeditionIslands()[lastIsland].waves.back());
+    recording.start.expedition = {lastIsland, lastWave, lastWaveCount, 2.5, 1.0 / 3};
+    recording.frames.push_back({{plain(Command::Kind::CallNextWave)}, frameOf(4167)});
+    const std::string good = recordingBytes(recording);
+    EXPECT_EQ(good.rfind("shorewatch-recording 2\n", 0), 0u);
+    const std::string line = "expedition " + std::to_string(lastIsland) + " " + std::to_string(lastWave) + " " +
+                             std::to_string(lastWaveCount) + " 4004000000000000 3fd5555555555555\n";
+    ASSERT_NE(good.find("buildmenuopen 1\n" + line + "generator "), std::string::npos);
+    expectSameRecording(readBack(good), recording);
+
+    const auto withLine = [&](const std::string& other) { return replaced(good, line, other); };
+    const std::pair<const char*, std::string> refused[] = {
+        {"no expedition line", withLine("")},
+        {"island 11", withLine("expedition 10 1 0 4004000000000000 3fd5555555555555\n")},
+        {"a wave the island lacks",
+         withLine("expedition 9 " + std::to_string(lastWave + 1) + " 0 4004000000000000 3fd5555555555555\n")},
+        {"more to come than the wave has", withLine("expedition 9 " + std::to_string(lastWave) + " " +
+                                                    std::to_string(lastWaveCount + 1) +
+                                                    " 4004000000000000 3fd5555555555555\n")},
+        {"monsters to come before the first wave", withLine("expedition 9 0 1 4004000000000000 3fd5555555555555\n")},
+        {"NaN wave timer", withLine("expedition 9 0 0 7ff8000000000000 3fd5555555555555\n")},
+        {"an expedition in format 1", replaced(good, "recording 2\n", "recording 1\n")},
+    };
+    for (const auto& [name, bytes] : refused) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    EXPECT_TRUE(readRecording(withLine("expedition 9 0 0 4004000000000000 3fd5555555555555\n")).recording);
 }
 
 TEST(RecordingTest, UnreadableFileIsOnlyReported) {

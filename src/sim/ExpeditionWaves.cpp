@@ -1,0 +1,110 @@
+#include "core/Game.h"
+#include "sim/Enemy.h"
+#include "sim/Expedition.h"
+#include "sim/Kinds.h"
+#include "sim/Rules.h"
+#include "world/World.h"
+
+namespace {
+
+const std::vector<Wave>& wavesOf(const ExpeditionBattle& battle) {
+    return expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+}
+
+const Wave& waveUnderWay(const ExpeditionBattle& battle) {
+    return wavesOf(battle)[static_cast<std::size_t>(battle.wave - 1)];
+}
+
+bool allWavesCalled(const ExpeditionBattle& battle) {
+    return battle.wave >= static_cast<int>(wavesOf(battle).size());
+}
+
+// The wave's next monster, as its group describes it, on a spawn tile drawn as in Classic.
+void spawnScripted(Game& game, const WaveGroup& group) {
+    World& world = *game.world;
+    const sf::Vector2i tile = game.randomizeSpawnTile();
+    const MonsterKind& kind = monsterKind(group.monster);
+    Enemy* monster = new Enemy();
+    monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + group.colour, kind.xOffset,
+                          kind.yOffset, world.difficulty + group.health, &world);
+    world.entities[tile.x][tile.y] = monster;
+    monster->timeToNextMove = (world.random.draw() % 50) / 100.0;
+    monster->findPath();
+    GameEvent arrived{GameEvent::What::MonsterArrived, tile};
+    arrived.monster = &kind;
+    world.events.push_back(arrived);
+}
+
+// The next wave sets out: its first monster comes as soon as a spawn tile is free.
+void startNextWave(Game& game, int bonus) {
+    ExpeditionBattle& battle = game.expedition;
+    ++battle.wave;
+    battle.toCome = monsterCount(waveUnderWay(battle));
+    battle.waveTimer = 0;
+    GameEvent called{GameEvent::What::WaveCalled};
+    called.crystals = bonus;
+    game.world->events.push_back(called);
+}
+
+}  // namespace
+
+void Game::callExpeditionWave() {
+    ExpeditionBattle& battle = expedition;
+    if (expeditionCleared()) return;
+    battle.elapsed += deltaTime;
+    if (time <= quietStartSeconds) return;
+    beginWaves();
+    if (battle.toCome == 0 && allWavesCalled(battle)) return;
+    battle.waveTimer -= deltaTime;
+    if (battle.waveTimer > 0) return;
+    if (battle.toCome == 0) startNextWave(*this, 0);
+    // With every edge tile taken or under water the monster waits, as in Classic:
+    // the timer stays run out, so it comes in the first turn a tile frees up.
+    if (!world->hasSpawnTile()) return;
+    const Wave& wave = waveUnderWay(battle);
+    const int count = monsterCount(wave);
+    spawnScripted(*this, groupOfMonster(wave, count - battle.toCome));
+    --battle.toCome;
+    if (battle.toCome > 0)
+        battle.waveTimer = groupOfMonster(wave, count - battle.toCome).interval;
+    else if (!allWavesCalled(battle))
+        battle.waveTimer = wavesOf(battle)[static_cast<std::size_t>(battle.wave)].pause;
+}
+
+bool Game::nextWaveCallable() const {
+    return mode == Mode::Expedition && time > quietStartSeconds && expedition.toCome == 0 &&
+           !allWavesCalled(expedition) && expedition.waveTimer > 0;
+}
+
+bool Game::callNextWaveEarly() {
+    if (!nextWaveCallable()) return false;
+    const int bonus = nextWaveBonus(expedition.waveTimer);
+    crystals += bonus;
+    crystalsEarned += bonus;
+    startNextWave(*this, bonus);
+    return true;
+}
+
+bool Game::expeditionCleared() const {
+    if (mode != Mode::Expedition || expedition.toCome > 0 || !allWavesCalled(expedition)) return false;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y)
+            if (const Entity* entity = world->getEntity(x, y); entity != nullptr && isMonster(entity->type)) return false;
+    return true;
+}
+
+void Game::setUpExpeditionIsland(int island, unsigned drawSeed) {
+    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
+    world->createNewWorld(script.seed);
+    world->random.seed(drawSeed);
+    clearParticlesAndProjectiles();
+    pathsInitialized = false;
+    hearts = 5;
+    crystals = 1000;
+    monstersKilled = 0;
+    crystalsEarned = 0;
+    mode = Mode::Expedition;
+    expedition = ExpeditionBattle{};
+    expedition.island = island;
+    expedition.waveTimer = script.waves.front().pause;
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "sim/Enemy.h"
+#include "sim/Expedition.h"
+#include "sim/Kinds.h"
+#include "sim/Rules.h"
+#include "world/World.h"
+
+namespace {
+
+// A monster as it came ashore, and where the script stood then.
+struct Arrival {
+    double elapsed;
+    int wave;
+    std::string type;
+    std::string spriteName;
+    int health;
+};
+
+// An expedition's island played without a window and without a defender: the
+// monsters come as the island's script says, whatever they do once ashore.
+class ExpeditionBattleTest : public ::testing::Test {
+protected:
+    // Frames of 10 ms: the clocks add them up in floating point, so a due time holds to half a frame.
+    static constexpr double frame = 0.01;
+
+    ExpeditionBattleTest() : owned(std::make_unique<Game>(Game::WithoutWindow{})), game(*owned) {}
+
+    void begin(int island, int difficulty = 1) {
+        game.setUpExpeditionIsland(island, 42);
+        game.world->difficulty = difficulty;
+        game.gameState = InGame;
+        game.time = 0;
+    }
+
+    // Plays frames until the island's last monster has come (or the limit).
+    std::vector<Arrival> playUntilAllHaveCome(double limitSeconds = 3600) {
+        std::vector<Arrival> arrivals;
+        const auto& waves = expeditionIslands()[static_cast<std::size_t>(game.expedition.island)].waves;
+        while (game.expedition.elapsed < limitSeconds &&
+               !(game.expedition.wave == static_cast<int>(waves.size()) && game.expedition.toCome == 0)) {
+            game.step(frame);
+            // The altar does not fall in this test: the script runs whatever the hearts.
+            game.hearts = 5;
+            for (const GameEvent& event : game.world->events) {
+                if (event.what != GameEvent::What::MonsterArrived) continue;
+                const Entity* monster = game.world->getEntity(event.tile.x, event.tile.y);
+                EXPECT_NE(monster, nullptr);
+                if (monster == nullptr) continue;
+                arrivals.push_back({game.expedition.elapsed, game.expedition.wave, monster->type, monster->spriteName,
+                                    monster->health});
+            }
+        }
+        return arrivals;
+    }
+
+    std::unique_ptr<Game> owned;
+    Game& game;
+};
+
+}  // namespace
+
+// Every monster of the script, in its order, of its kind, colour and health, and
+// each after the pause or the interval before it (late by one frame at most).
+TEST_F(ExpeditionBattleTest, TheFirstIslandsScriptComesAsWrittenThroughWholeFrames) {
+    for (int island : {0, expeditionIslandCount - 1}) {
+        begin(island, 2);
+        const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(island)].waves;
+        const std::vector<Arrival> arrivals = playUntilAllHaveCome();
+        std::size_t next = 0;
+        double due = quietStartSeconds + waves.front().pause;
+        for (std::size_t w = 0; w < waves.size(); ++w) {
+            const int count = monsterCount(waves[w]);
+            for (int i = 0; i < count; ++i, ++next) {
+                ASSERT_LT(next, arrivals.size()) << "island " << island << " wave " << w + 1;
+                const WaveGroup& group = groupOfMonster(waves[w], i);
+                const Arrival& arrival = arrivals[next];
+                EXPECT_EQ(arrival.wave, static_cast<int>(w) + 1);
+                EXPECT_EQ(arrival.type, group.monster);
+                EXPECT_EQ(arrival.spriteName, std::string(group.monster) + "_" + group.colour);
+                EXPECT_EQ(arrival.health, group.health + 2) << "the difficulty is added";
+                EXPECT_GE(arrival.elapsed, due - frame / 2) << "island " << island << " wave " << w + 1 << " #" << i;
+                EXPECT_LE(arrival.elapsed, due + 2 * frame) << "island " << island << " wave " << w + 1 << " #" << i;
+                // The next one is counted from this one's arrival.
+                due = arrival.elapsed;
+                if (i + 1 < count)
+                    due += groupOfMonster(waves[w], i + 1).interval;
+                else if (w + 1 < waves.size())
+                    due += waves[w + 1].pause;
+            }
+        }
+        EXPECT_EQ(arrivals.size(), next);
+    }
+}
+
+TEST_F(ExpeditionBattleTest, NextWaveComesAtOnceForABonusThatGrowsWithTheTimeSaved) {
+    begin(0);
+    // The quiet start: nothing to call yet.
+    game.step(frame);
+    game.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(game.expedition.wave, 0);
+
+    // Past the quiet start, in the first wave's pause.
+    while (game.time <= quietStartSeconds + 1) game.step(frame);
+    ASSERT_EQ(game.expedition.wave, 0);
+    const double saved = game.expedition.waveTimer;
+    const int crystals = game.crystals;
+    game.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(game.expedition.wave, 1);
+    EXPECT_EQ(game.crystals, crystals + nextWaveBonus(saved));
+    EXPECT_GT(nextWaveBonus(saved), 0);
+    game.step(frame);
+    EXPECT_EQ(game.expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
+
+    // While a wave is still coming there is no next wave to call.
+    const int wave = game.expedition.wave;
+    game.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(game.expedition.wave, wave);
+
+    // Paused, the call waits for the player.
+    while (game.expedition.toCome > 0) game.step(frame);
+    game.apply({Command::Kind::TogglePause});
+    game.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(game.expedition.wave, wave);
+    game.apply({Command::Kind::TogglePause});
+    game.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(game.expedition.wave, wave + 1);
+}
+
+TEST(NextWaveBonusTest, GrowsWithEachWholeSecondSaved) {
+    EXPECT_EQ(nextWaveBonus(0), 0);
+    EXPECT_EQ(nextWaveBonus(0.99), 0);
+    EXPECT_EQ(nextWaveBonus(1), nextWaveBonusPerSecond);
+    EXPECT_EQ(nextWaveBonus(15.5), 15 * nextWaveBonusPerSecond);
+    EXPECT_EQ(nextWaveBonus(-3), 0);
+}
+
+TEST(StarsTest, ThreeWithNoHeartLostTwoWithThreeOrFourOneOtherwise) {
+    const int stars[] = {0, 1, 1, 2, 2, 3};
+    for (int hearts = 1; hearts <= 5; ++hearts) EXPECT_EQ(starsForHeartsLeft(hearts), stars[hearts]) << hearts;
+}
+
+// The island is won once its last wave is cleared with hearts left; it is lost with the last heart.
+TEST_F(ExpeditionBattleTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAreGone) {
+    struct Case {
+        const char* what;
+        bool monsterLeft;
+        int toCome;
+        int hearts;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"cleared", false, 0, 2, true},
+        {"a monster left", true, 0, 5, false},
+        {"a monster still to come", false, 1, 5, false},
+        {"hearts gone", true, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        begin(0);
+        game.time = 100;
+        game.pathsInitialized = true;
+        game.world->clearEntities();
+        const std::vector<Wave>& waves = expeditionIslands()[0].waves;
+        game.expedition.wave = static_cast<int>(waves.size());
+        game.expedition.toCome = c.toCome;
+        game.expedition.waveTimer = 1000;  // the last monster would not come within the frame
+        game.hearts = c.hearts;
+        if (c.monsterLeft) {
+            Enemy* monster = new Enemy();
+            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.world);
+            game.world->entities[0][5] = monster;
+        }
+        game.step(frame);
+        EXPECT_EQ(game.expeditionCleared(), c.ends && c.hearts > 0) << c.what;
+        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == ExpeditionEnd, c.ends) << c.what;
+        game.screenTransition = 0;
+        game.nextGameState = InGame;
+    }
+}
+
+// Each island is built from its seed, whatever the draws after it.
+TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws) {
+    begin(3);
+    int firstMap[World::size][World::size];
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) firstMap[x][y] = game.world->map[x][y];
+    const Random firstDraws = game.world->random;
+    game.setUpExpeditionIsland(3, 43);
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) ASSERT_EQ(game.world->map[x][y], firstMap[x][y]);
+    EXPECT_NE(game.world->random.text(), firstDraws.text());
+    EXPECT_EQ(game.mode, Mode::Expedition);
+    EXPECT_EQ(game.expedition.island, 3);
+    EXPECT_EQ(game.expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
+}
