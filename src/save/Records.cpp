@@ -13,28 +13,14 @@ namespace {
 // reading all of it.
 constexpr std::size_t readLimit = 64 * 1024 + 1;
 
-enum class FileState { Missing, Read, Unreadable };
-
-FileState readAtMost(const std::string& path, std::string& text) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    text.resize(readLimit);
-    const std::size_t got = std::fread(text.data(), 1, readLimit, file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    text.resize(got);
-    return failed ? FileState::Unreadable : FileState::Read;
-}
-
 bool taken(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-// The first free name of path.unreadable, path.unreadable.1, .2 ...
 }  // namespace
 
+// The first free name of path.unreadable, path.unreadable.1, .2 ...
 std::optional<std::string> asideName(const std::string& path) {
     const std::string base = path + ".unreadable";
     if (!taken(base)) return base;
@@ -45,17 +31,35 @@ std::optional<std::string> asideName(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> moveAside(const std::string& path) {
+    const std::optional<std::string> aside = asideName(path);
+    if (!aside || std::rename(path.c_str(), aside->c_str()) != 0) return std::nullopt;
+    return aside;
+}
+
+FileState readAtMost(const std::string& path, std::string& text, std::size_t limit) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    text.resize(limit);
+    const std::size_t got = std::fread(text.data(), 1, limit, file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    text.resize(got);
+    return failed ? FileState::Unreadable : FileState::Read;
+}
+
 bool Records::load() {
     std::string text;
-    const FileState state = readAtMost(path, text);
+    const FileState state = readAtMost(path, text, readLimit);
     ScoreTable read;
     if (state == FileState::Missing || (state == FileState::Read && read.parse(text))) {
         table = read;
         return true;
     }
     table = ScoreTable{};
-    const std::optional<std::string> aside = asideName(path);
-    if (!aside || std::rename(path.c_str(), aside->c_str()) != 0) return false;
+    const std::optional<std::string> aside = moveAside(path);
+    if (!aside) return false;
     keptAsideAs = aside;
     return true;
 }

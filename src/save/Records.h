@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,17 @@
 // A free name beside path for an unreadable file kept aside: path.unreadable,
 // or .1, .2 ... when that is taken; nothing when all of them are.
 std::optional<std::string> asideName(const std::string& path);
+// Renames the unreadable file (or folder) at path to its asideName: where it
+// went, or nothing when it could not be moved.
+std::optional<std::string> moveAside(const std::string& path);
+
+// What reading one of the game's own files gave.
+enum class FileState { Missing, Read, Unreadable };
+// Reads the file at path into text, at most `limit` bytes of it, so that a
+// reader that takes less can refuse a longer file without reading all of it.
+// Missing only when there is nothing at path; a folder in its place or a failed
+// read is Unreadable.
+FileState readAtMost(const std::string& path, std::string& text, std::size_t limit);
 
 // The file name of a record's recording in the replays folder, made of its
 // difficulty, date and score: "1-2026-12-16T05-56-23Z-1234.rec" (no ':', which

@@ -89,6 +89,17 @@ std::optional<int> parseWholeNumber(std::string_view text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+std::optional<long long> parseCount(std::string_view text, long long limit) {
+    if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit) return std::nullopt;
+    }
+    return value;
+}
+
 bool isTurretSprite(std::string_view spriteName) { return findTurretKind(spriteName) != nullptr; }
 
 bool SavedGame::parse(std::string_view text) {

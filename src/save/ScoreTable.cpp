@@ -18,18 +18,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Plain digits without a sign or a leading zero, up to `limit`.
-std::optional<long long> parseCount(std::string_view text, long long limit) {
-    if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > limit) return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<int> parseSmallCount(std::string_view text, int limit) {
     std::optional<long long> value = parseCount(text, limit);
     if (!value) return std::nullopt;

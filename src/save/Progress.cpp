@@ -1,0 +1,232 @@
+#include "save/Progress.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "save/AtomicFile.h"
+#include "save/Records.h"
+
+namespace {
+
+const std::string_view formatKey = "shorewatch-progress";
+const std::string_view unlockedKey = "unlocked";
+const std::string_view islandKey = "island";
+const std::string_view hintKey = "hint";
+
+// The fewest islands open once an island (counted from 0) is won: the next one
+// too, if there is one.
+int openedByWinning(int island) { return std::min(island + 2, expeditionIslandCount); }
+
+bool isIsland(int island) { return island >= 0 && island < expeditionIslandCount; }
+
+std::optional<Hint> hintNamed(std::string_view name) {
+    for (const HintName& row : hintNames)
+        if (row.name == name) return row.hint;
+    return std::nullopt;
+}
+
+// --- Reading -----------------------------------------------------------------
+
+ProgressRead refused(std::string why, bool newer = false) {
+    ProgressRead read;
+    read.error = std::move(why);
+    read.newer = newer;
+    return read;
+}
+
+ProgressRead damaged(std::size_t lineNumber) {
+    return refused("damaged progress file (line " + std::to_string(lineNumber) + ")");
+}
+
+// The first line, "shorewatch-progress <format>": refused unless its format is
+// one this game reads. A number too long for an int is newer still.
+ProgressRead readFormatLine(std::string_view line) {
+    const std::vector<std::string_view> fields = splitFields(line);
+    const bool digits = fields.size() == 2 && !fields[1].empty() &&
+                        std::all_of(fields[1].begin(), fields[1].end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (fields[0] != formatKey) return refused("not a Shorewatch progress file");
+    if (!digits || (fields[1].size() > 1 && fields[1][0] == '0')) return damaged(1);
+    const std::optional<long long> format = parseCount(fields[1], progressFormat);
+    if (!format) {
+        // The player's one line stays short whatever the file holds.
+        const std::string shown = fields[1].size() > 20 ? "" : " (format " + std::string(fields[1]) + ")";
+        return refused("made by a newer version of Shorewatch" + shown, true);
+    }
+    if (*format < 1) return refused("damaged progress file (format 0 was never written)");
+    return {};
+}
+
+// The text's lines without their "\n"; false when the last one has none.
+bool splitLines(std::string_view text, std::vector<std::string_view>& lines) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return false;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return true;
+}
+
+// The lines after the first, each read into progress in the order the writer
+// writes them; each check says whether its line may come where it stands.
+class BodyReader {
+public:
+    explicit BodyReader(Progress& progress) : progress(progress) {}
+
+    bool unlockedLine(const std::vector<std::string_view>& fields) {
+        if (fields.size() != 2 || fields[0] != unlockedKey) return false;
+        const std::optional<long long> count = parseCount(fields[1], expeditionIslandCount);
+        if (!count || *count < 1) return false;
+        progress.unlockedIslands = static_cast<int>(*count);
+        return true;
+    }
+
+    bool islandLine(const std::vector<std::string_view>& fields) {
+        if (fields.size() != 4 || fields[0] != islandKey || nextHint > 0) return false;
+        const std::optional<long long> number = parseCount(fields[1], expeditionIslandCount);
+        const std::optional<long long> stars = parseCount(fields[2], mostStars);
+        const std::optional<long long> milliseconds = parseCount(fields[3], longestWinMilliseconds);
+        if (!number || !stars || !milliseconds || *number <= lastIsland || *stars < 1) return false;
+        const int island = static_cast<int>(*number) - 1;
+        if (progress.unlockedIslands < openedByWinning(island)) return false;
+        progress.islands[island] = IslandBest{static_cast<int>(*stars), *milliseconds};
+        lastIsland = static_cast<int>(*number);
+        return true;
+    }
+
+    bool hintLine(const std::vector<std::string_view>& fields) {
+        if (fields.size() != 2 || fields[0] != hintKey) return false;
+        const std::optional<Hint> hint = hintNamed(fields[1]);
+        if (!hint || hintIndex(*hint) < nextHint) return false;
+        progress.sawHint(*hint);
+        nextHint = hintIndex(*hint) + 1;
+        return true;
+    }
+
+private:
+    Progress& progress;
+    int lastIsland = 0;  // the last island line's island, counted from 1
+    int nextHint = 0;    // the first hint a hint line may still name
+};
+
+ProgressRead readBody(const std::vector<std::string_view>& lines) {
+    Progress progress;
+    BodyReader reader(progress);
+    if (lines.size() < 2 || !reader.unlockedLine(splitFields(lines[1]))) return damaged(2);
+    for (std::size_t at = 2; at < lines.size(); ++at) {
+        const std::vector<std::string_view> fields = splitFields(lines[at]);
+        if (!reader.islandLine(fields) && !reader.hintLine(fields)) return damaged(at + 1);
+    }
+    ProgressRead read;
+    read.progress = progress;
+    return read;
+}
+
+// --- The file ----------------------------------------------------------------
+
+// The progress in the file at path: a fresh one when there is none or when the
+// file was moved aside (then noted in file); nothing when it cannot be read and
+// is still in place.
+std::optional<Progress> readOrMoveAside(ProgressFile& file) {
+    std::string text;
+    const FileState state = readAtMost(file.path, text, progressByteLimit + 1);
+    if (state == FileState::Missing) return Progress{};
+    std::string why = "could not be read";
+    if (state == FileState::Read) {
+        ProgressRead read = readProgress(text);
+        if (read.progress) return read.progress;
+        why = read.error;
+    }
+    const std::optional<std::string> aside = moveAside(file.path);
+    if (!aside) return std::nullopt;
+    file.keptAsideAs = aside;
+    file.whyKeptAside = why;
+    return Progress{};
+}
+
+}  // namespace
+
+bool isWinRecordable(int island, int stars, long long milliseconds) {
+    return isIsland(island) && stars >= 1 && stars <= mostStars && milliseconds >= 0 &&
+           milliseconds <= longestWinMilliseconds;
+}
+
+bool Progress::recordWin(int island, int stars, long long milliseconds) {
+    if (!isWinRecordable(island, stars, milliseconds)) return false;
+    IslandBest& best = islands[island];
+    best.stars = std::max(best.stars, stars);
+    best.milliseconds = std::min(best.milliseconds.value_or(milliseconds), milliseconds);
+    unlockedIslands = std::max(unlockedIslands, openedByWinning(island));
+    return true;
+}
+
+bool Progress::unlocked(int island) const { return isIsland(island) && island < unlockedIslands; }
+
+void Progress::sawHint(Hint hint) {
+    if (hintIndex(hint) >= 0 && hintIndex(hint) < hintCount) hintsSeen[hintIndex(hint)] = true;
+}
+
+bool Progress::hintSeen(Hint hint) const {
+    return hintIndex(hint) >= 0 && hintIndex(hint) < hintCount && hintsSeen[hintIndex(hint)];
+}
+
+void Progress::merge(const Progress& other) {
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        IslandBest& best = islands[island];
+        const IslandBest& theirs = other.islands[island];
+        best.stars = std::max(best.stars, theirs.stars);
+        if (!best.milliseconds || (theirs.milliseconds && *theirs.milliseconds < *best.milliseconds))
+            best.milliseconds = theirs.milliseconds;
+    }
+    unlockedIslands = std::max(unlockedIslands, other.unlockedIslands);
+    for (int hint = 0; hint < hintCount; ++hint) hintsSeen[hint] = hintsSeen[hint] || other.hintsSeen[hint];
+}
+
+bool Progress::isConsistent() const {
+    if (unlockedIslands < 1 || unlockedIslands > expeditionIslandCount) return false;
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const IslandBest& best = islands[island];
+        if (best.stars == 0 && !best.milliseconds) continue;
+        if (!best.milliseconds || !isWinRecordable(island, best.stars, *best.milliseconds)) return false;
+        if (unlockedIslands < openedByWinning(island)) return false;
+    }
+    return true;
+}
+
+std::string progressText(const Progress& progress) {
+    std::string text = std::string(formatKey) + ' ' + std::to_string(progressFormat) + '\n';
+    text += std::string(unlockedKey) + ' ' + std::to_string(progress.unlockedIslands) + '\n';
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const IslandBest& best = progress.islands[island];
+        if (best.stars == 0) continue;
+        text += std::string(islandKey) + ' ' + std::to_string(island + 1) + ' ' + std::to_string(best.stars) + ' ' +
+                std::to_string(best.milliseconds.value_or(0)) + '\n';
+    }
+    for (const HintName& row : hintNames)
+        if (progress.hintSeen(row.hint)) text += std::string(hintKey) + ' ' + std::string(row.name) + '\n';
+    return text;
+}
+
+ProgressRead readProgress(std::string_view text) {
+    // The format comes first, so that a newer file is told apart from a damaged one.
+    const ProgressRead format = readFormatLine(text.substr(0, text.find('\n')));
+    if (!format.error.empty()) return format;
+    if (text.size() > progressByteLimit) return refused("damaged progress file (too long)");
+    std::vector<std::string_view> lines;
+    if (!splitLines(text, lines)) return damaged(lines.size() + 1);
+    return readBody(lines);
+}
+
+bool ProgressFile::load() {
+    const std::optional<Progress> read = readOrMoveAside(*this);
+    progress = read.value_or(Progress{});
+    return read.has_value();
+}
+
+bool ProgressFile::save() {
+    if (!progress.isConsistent()) return false;
+    const std::optional<Progress> onDisk = readOrMoveAside(*this);
+    if (!onDisk) return false;
+    progress.merge(*onDisk);
+    return writeFileAtomically(path, progressText(progress));
+}
