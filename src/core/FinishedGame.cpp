@@ -1,6 +1,7 @@
 #include "core/FinishedGame.h"
 
 #include <climits>
+#include <cmath>
 #include <ctime>
 
 #include "core/Game.h"
@@ -35,4 +36,24 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
 
 void recordFinishedGame(Game& game) {
     game.records.enter(game.world->difficulty, finishedGameRecord(game, static_cast<long long>(std::time(nullptr))));
+}
+
+IslandOutcome islandOutcomeOf(const Game& game) {
+    IslandOutcome outcome;
+    outcome.island = game.expedition.island;
+    outcome.won = game.hearts > 0 && game.expeditionCleared();
+    outcome.stars = outcome.won ? starsForHeartsLeft(game.hearts) : 0;
+    outcome.hearts = game.hearts < 0 ? 0 : game.hearts;
+    outcome.seconds = game.expedition.elapsed;
+    outcome.kills = game.monstersKilled;
+    outcome.crystals = game.crystalsEarned;
+    return outcome;
+}
+
+void finishExpeditionIsland(Game& game) {
+    const IslandOutcome outcome = islandOutcomeOf(game);
+    game.islandOutcome = outcome;
+    if (!outcome.won) return;
+    game.progress.progress.recordWin(outcome.island, outcome.stars, std::llround(outcome.seconds * 1000));
+    game.saveProgress();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/ScoreTable.h"
+#include "sim/Expedition.h"
 
 class Game;
 
@@ -11,3 +12,11 @@ GameRecord finishedGameRecord(const Game& game, long long now);
 // Enters the game that has just ended into the records, dated with the
 // calendar time; called once, when the score screen opens.
 void recordFinishedGame(Game& game);
+
+// How the expedition's island under way came out: won when its last wave is
+// cleared with hearts left.
+IslandOutcome islandOutcomeOf(const Game& game);
+// Ends an expedition's island: its outcome for the end screen and, for a win,
+// its stars and time in the progress (written to progress.cfg when the game
+// keeps it); called once, when the end screen opens.
+void finishExpeditionIsland(Game& game);

@@ -130,6 +130,7 @@ void Game::run() {
     sound.open();
     records.replaysFolder = replaysFolder = "replays";
     records.load();
+    progressKept = progress.load();
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
         handleEvents();
@@ -229,6 +230,10 @@ void Game::apply(const Command& command) {
             if (!paused) callNextWaveEarly();
             break;
     }
+}
+
+void Game::saveProgress() {
+    if (progressKept) progress.save();
 }
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }

@@ -14,6 +14,7 @@
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
 #include "save/Recording.h"
+#include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Expedition.h"
 #include "sim/Command.h"
@@ -226,6 +227,14 @@ public:
     Records records;
     // Rewards rising from fallen monsters and the flash of lost hearts.
     Feedback feedback;
+    // The expedition's progress: stars, best times, open islands, hints seen.
+    // run() reads progress.cfg and keeps it; otherwise it stays in memory.
+    ProgressFile progress;
+    bool progressKept = false;
+    // Writes progress.cfg when the game keeps it.
+    void saveProgress();
+    // How the last expedition island ended, for its end screen.
+    std::optional<IslandOutcome> islandOutcome;
 
     // Where battles are recorded (replays/ in the player's folder once run()
     // starts); empty records nothing to disk, as in tests that do not ask.

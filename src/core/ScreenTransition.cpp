@@ -52,6 +52,10 @@ void Game::drawScreenTransition() {
                 sound.play(SoundId::GameOver);
                 recordFinishedGame(*this);
             }
+            if (gameState == ExpeditionEnd && leaving == InGame) {
+                finishExpeditionIsland(*this);
+                if (!islandOutcome || !islandOutcome->won) sound.play(SoundId::GameOver);
+            }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
             // The battle's recording ends with its screen, under the record's name if it made one.

@@ -63,6 +63,17 @@ struct ExpeditionBattle {
     double elapsed = 0;
 };
 
+// How an expedition's island ended, as its end screen tells it.
+struct IslandOutcome {
+    int island = 0;
+    bool won = false;
+    int stars = 0;  // 0 for a lost island
+    int hearts = 0;
+    double seconds = 0;  // the island's elapsed time
+    int kills = 0;
+    int crystals = 0;  // earned on the island: mines, kills and next-wave bonuses
+};
+
 // Stars for a won island: three with no heart lost, two with three or four
 // hearts left, one otherwise.
 inline int starsForHeartsLeft(int hearts) { return hearts >= 5 ? 3 : hearts >= 3 ? 2 : 1; }
