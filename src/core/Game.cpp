@@ -153,6 +153,7 @@ void Game::handleEvent(const sf::Event& e) {
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
+    if (hud->takeMapKey(e)) return;
     const bool inGame = gameState == InGame;
     // Clicks on the island act on the tile under the pointer as the last update found it.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
@@ -181,6 +182,10 @@ void Game::handleEvent(const sf::Event& e) {
         } else if (e.key.code == sf::Keyboard::Escape) {
             if (gameState == NewGameScreen || gameState == Credits || gameState == RecordsScreen) {
                 changeGameState(MainMenu);
+            } else if (gameState == ExpeditionMap) {
+                changeGameState(NewGameScreen);
+            } else if (gameState == ExpeditionEnd) {
+                hud->openExpeditionMap();
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }
@@ -363,6 +368,12 @@ void Game::draw() {
         break;
     case Options:
         hud->drawOptions();
+        break;
+    case ExpeditionMap:
+        hud->drawExpeditionMap();
+        break;
+    case ExpeditionEnd:
+        hud->drawExpeditionEnd();
         break;
     default:
         drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/ExpeditionScreens.h"
 #include "render/DrawList.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
@@ -82,7 +83,18 @@ void Hud::updateHudElements(int state) {
             addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
             addMeasuredLine(*this, highlighted(elementNames[selectedElement]), elementLine, hudId::element);
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
+            addMeasuredLine(*this, highlighted(modeNames[selectedMode]), modeLine, hudId::mode);
             break;
+        case ExpeditionMap:
+            addMapIslands();
+            addMeasuredLine(*this, highlighted("Back"), ExpeditionMapLayout::backLine, hudId::leaveScreen);
+            break;
+        case ExpeditionEnd: {
+            const bool won = game->islandOutcome && game->islandOutcome->won;
+            for (int id : {hudId::toMap, hudId::retryIsland})
+                addMeasuredLine(*this, highlighted(endActionLabel(won, id)), endActionLine(won, id), id);
+            break;
+        }
         case InGame:
             if (game->paused && options.overGame) {
                 addOptionRows();

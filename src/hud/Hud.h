@@ -11,6 +11,7 @@
 #include "hud/RecordsFocus.h"
 #include "save/ScoreTable.h"
 #include "sim/Elements.h"
+#include "sim/Expedition.h"
 
 class Game;
 struct RecordingUnderCheck;
@@ -57,6 +58,16 @@ public:
     void drawRecords();
     // The options screen; over the paused battle drawPauseOverlay draws it instead of the pause lines.
     void drawOptions();
+    // The expedition's map and the end of an island (hud/ExpeditionScreens.cpp, as the next three).
+    void drawExpeditionMap();
+    void drawExpeditionEnd();
+    // "OK" in Expedition: the map through the wipe, the keyboard on the lit island.
+    void openExpeditionMap();
+    // The arrows and Enter on the map: they walk the open islands and play the
+    // one they are on. True when the key was the map's.
+    bool takeMapKey(const sf::Event& event);
+    // Lays out the map's open islands, each one clickable.
+    void addMapIslands();
     // O on the main menu and the pause screen; arrows, Enter and Escape on the
     // options. True when the key was the options' (hud/OptionsScreen.cpp).
     bool takeOptionsKey(const sf::Event& event);
@@ -114,6 +125,11 @@ public:
     int selectedDifficulty = 0;
     std::map<int, std::string> difficultyNames{{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
     int selectedElement = 0;
+    // The new-game screen's mode; it persists like the difficulty.
+    int selectedMode = static_cast<int>(Mode::Classic);
+    std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}};
+    // The map's island the keyboard is on (0-based).
+    int mapFocus = 0;
     std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
     std::map<int, std::string> elementDescriptions = elementTexts(&ElementKind::description);
 

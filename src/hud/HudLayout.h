@@ -30,6 +30,7 @@ constexpr int records = 7;
 constexpr int difficulty = 1;
 constexpr int element = 2;
 constexpr int startGame = 3;
+constexpr int mode = 4;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
@@ -105,6 +106,9 @@ constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
 constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
+// The new-game screen's mode, "Mode: Classic" or "Mode: Expedition", between the
+// element's description and "OK".
+constexpr int modeLine = 3;
 
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;

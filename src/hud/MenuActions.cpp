@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/BuildOptions.h"
+#include "hud/ExpeditionScreens.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -110,7 +111,13 @@ void newGameScreenAction(Hud& hud, int id) {
         case hudId::element:
             hud.selectedElement = (hud.selectedElement + 1) % static_cast<int>(hud.elementNames.size());
             break;
-        case hudId::startGame: startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement); break;
+        case hudId::mode: hud.selectedMode = (hud.selectedMode + 1) % static_cast<int>(hud.modeNames.size()); break;
+        case hudId::startGame:
+            if (hud.selectedMode == static_cast<int>(Mode::Expedition))
+                hud.openExpeditionMap();
+            else
+                startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement);
+            break;
         default: break;
     }
 }
@@ -163,6 +170,8 @@ void Hud::executeMenuAction() {
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
         case RecordsScreen: recordsScreenAction(*this, id); break;
+        case ExpeditionMap: expeditionMapAction(*this, id); break;
+        case ExpeditionEnd: expeditionEndAction(*this, id); break;
         default: break;
     }
 }

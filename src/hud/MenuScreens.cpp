@@ -95,7 +95,11 @@ DrawList newGameDrawList(const Hud& hud) {
     if (description != hud.elementDescriptions.end())
         paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine), description->second,
                         descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
+    const auto mode = hud.modeNames.find(hud.selectedMode);
+    const std::string modeName = mode != hud.modeNames.end() ? mode->second : "";
+    paint.line(modeName, modeLine, sf::Color::White);
     paint.line("OK", confirmLine, sf::Color::White);
+    paint.highlightIfHovered(modeName, modeLine, hudId::mode);
     paint.highlightIfHovered("OK", confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
     paint.highlightIfHovered(elementName, elementLine, hudId::element);

@@ -114,7 +114,8 @@ TEST(HudTest, NewGameScreenHasTheDifficultyTheElementAndOk) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(NewGameScreen);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3}));
+    // The mode's line comes after them (tests/hud/ExpeditionScreensTest.cpp).
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4}));
     expectMenuLine(game, hud.hudElements[0], 1, "> Easy <", 492);
     expectMenuLine(game, hud.hudElements[1], 2, "> Water <", 588);
     expectMenuLine(game, hud.hudElements[2], 3, "> OK <", 732);
@@ -248,7 +249,7 @@ TEST(HudTest, UnknownStateEmptiesTheList) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     ASSERT_EQ(hud.hudElements.size(), 7u);  // the main menu, its gear and trophy, laid out at start
-    hud.updateHudElements(7);
+    hud.updateHudElements(99);
     EXPECT_TRUE(hud.hudElements.empty());
     for (sf::Vector2f p : {sf::Vector2f{960, 444}, sf::Vector2f{960, 540}, sf::Vector2f{0, 0}})
         EXPECT_EQ(hud.checkMouse(p), 0);
