@@ -27,7 +27,8 @@ struct Arrival {
 // monsters come as the island's script says, whatever they do once ashore.
 class ExpeditionBattleTest : public ::testing::Test {
 protected:
-    // Frames of 10 ms: the clocks add them up in floating point, so a due time holds to half a frame.
+    // Frames of 10 ms. A turn counts its whole time against the timers, so a
+    // monster comes within a frame of its due time, either way.
     static constexpr double frame = 0.01;
 
     ExpeditionBattleTest() : owned(std::make_unique<Game>(Game::WithoutWindow{})), game(*owned) {}
@@ -85,8 +86,8 @@ TEST_F(ExpeditionBattleTest, TheFirstIslandsScriptComesAsWrittenThroughWholeFram
                 EXPECT_EQ(arrival.type, group.monster);
                 EXPECT_EQ(arrival.spriteName, std::string(group.monster) + "_" + group.colour);
                 EXPECT_EQ(arrival.health, group.health + 2) << "the difficulty is added";
-                EXPECT_GE(arrival.elapsed, due - frame / 2) << "island " << island << " wave " << w + 1 << " #" << i;
-                EXPECT_LE(arrival.elapsed, due + 2 * frame) << "island " << island << " wave " << w + 1 << " #" << i;
+                EXPECT_GE(arrival.elapsed, due - frame - 1e-9) << "island " << island << " wave " << w + 1 << " #" << i;
+                EXPECT_LE(arrival.elapsed, due + frame + 1e-9) << "island " << island << " wave " << w + 1 << " #" << i;
                 // The next one is counted from this one's arrival.
                 due = arrival.elapsed;
                 if (i + 1 < count)
