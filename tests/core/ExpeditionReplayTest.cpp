@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/Replay.h"
+#include "save/Recording.h"
+#include "sim/Expedition.h"
+#include "support/RecordedBattle.h"
+
+// An expedition's battle is recorded like any other, with where its script
+// stood and the waves called early, and plays again to the same end.
+TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSameEnd) {
+    Game game(Game::WithoutWindow{});
+    game.setUpExpeditionIsland(1, 99);
+    game.world->difficulty = 1;
+    game.gameState = InGame;
+    game.time = 0;
+    Recording recording;
+    recording.gameVersion = "test";
+    recording.start = battleStartOf(game);
+    int called = 0;
+    for (int i = 0; i < 60 * 90; ++i) {
+        RecordedFrame frame;
+        frame.frameTime = frameTimeOf(i);
+        if (i == 10)
+            frame.commands = {{Command::Kind::OpenBar, freeTileNearAltar(game)}, {Command::Kind::Buy, {-1, -1}, 3}};
+        // Every wave is called as soon as it can be.
+        if (game.nextWaveCallable()) frame.commands.push_back({Command::Kind::CallNextWave});
+        for (const Command& command : frame.commands) {
+            called += command.kind == Command::Kind::CallNextWave;
+            game.apply(command);
+        }
+        game.step(frame.frameTime);
+        recording.frames.push_back(frame);
+    }
+    recording.end = battleEndOf(game);
+    ASSERT_GE(called, 2);
+    ASSERT_GT(game.monstersKilled, 0);
+
+    const RecordingRead read = readRecording(recordingBytes(recording));
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->format, 2);
+    const Verdict verdict = verifyRecording(*read.recording);
+    EXPECT_TRUE(verdict.matches);
+    EXPECT_EQ(verdict.result, *recording.end);
+
+    // Played again on another game, the script stands where it stood.
+    Game again(Game::WithoutWindow{});
+    Replay replay(*read.recording);
+    replay.begin(again);
+    while (replay.playFrame(again)) {
+    }
+    EXPECT_EQ(again.mode, Mode::Expedition);
+    EXPECT_EQ(again.expedition.wave, game.expedition.wave);
+    EXPECT_EQ(again.expedition.toCome, game.expedition.toCome);
+    EXPECT_EQ(again.expedition.elapsed, game.expedition.elapsed);
+    EXPECT_EQ(again.crystals, game.crystals);
+}
