@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
+#include "hud/ExpeditionScreens.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
 #include "hud/RecordsFocus.h"
@@ -74,6 +75,10 @@ struct RecordsLayout {
     int recordingNoteTop() const { return keptAsideNoteTop() + rowPitch(); }
     // Below "Back": the legend, a row to each of its lines.
     int legendTop(int line) const { return grid.lineTop(confirmLine + 1) + line * rowPitch(); }
+    // Below the legend: the expedition's islands, each with its number and
+    // stars on a row and its best time on the next.
+    int expeditionTop() const { return legendTop(3); }
+    int islandCentre(int island) const { return windowWidth * (2 * island + 1) / (2 * expeditionIslandCount); }
 };
 
 std::array<std::string, fields.size()> fieldTexts(int place, const GameRecord& record) {
@@ -182,6 +187,33 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
                   layout.textSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
 }
 
+// The expedition's best: every island's stars and shortest win, once one is won.
+void addExpeditionBest(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
+    const Progress& progress = hud.game->progress.progress;
+    bool anyWon = false;
+    for (const IslandBest& best : progress.islands) anyWon = anyWon || best.stars > 0;
+    if (!anyWon) return;
+    const int top = layout.expeditionTop();
+    const int margin = hud.grid.lineGap / 2;
+    addVeiledStrip(list, hud.game->windowWidth, top - margin, top + 2 * layout.rowPitch() + margin);
+    // Stars as large as the text, drawn from their 9-pixel picture.
+    const float starScale = static_cast<float>(layout.textSize()) / 9;
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const IslandBest& best = progress.islands[static_cast<std::size_t>(island)];
+        const int centre = layout.islandCentre(island);
+        const std::string number = std::to_string(island + 1);
+        const float starsLeft = static_cast<float>(centre) - 1.5f * layout.textSize() + layout.textSize();
+        list.text(static_cast<int>(starsLeft) - layout.textSize(), top, number, layout.textSize(),
+                  best.stars > 0 ? sf::Color::White : menuLabelGrey, true, "pixelmix");
+        for (int star = 0; star < mostStars; ++star)
+            list.sprite(starsLeft + static_cast<float>(star * layout.textSize()), static_cast<float>(top),
+                        star < best.stars ? "star_full" : "star_empty", starScale, starScale);
+        const std::string time =
+            best.milliseconds ? minutesAndSeconds(static_cast<double>(*best.milliseconds) / 1000) : "-";
+        list.text(centre, top + layout.rowPitch(), time, layout.textSize(), menuLabelGrey, true, "pixelmix");
+    }
+}
+
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // The records' rows the keyboard may stop on: those with a recording.
@@ -284,6 +316,7 @@ DrawList recordsDrawList(const Hud& hud) {
     list.text(grid.windowCentreX, layout.titleTop(), "RECORDS", grid.titleSize, sf::Color::White, true, "arcade");
     for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) addDifficulty(list, hud, layout, difficulty);
     addLegend(list, hud, layout);
+    addExpeditionBest(list, hud, layout);
     if (game.records.keptAsideAs)
         list.text(grid.windowCentreX, layout.keptAsideNoteTop(),
                   "scores.cfg could not be read: it was kept as " + *game.records.keptAsideAs +

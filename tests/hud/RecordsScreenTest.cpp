@@ -709,3 +709,22 @@ TEST(RecordsScreenLayoutTest, TheNotesBackAndTheLegendFitEveryWindowSize) {
         }
     }
 }
+
+// Once an island is won, the records show every island's stars and best time under the tables.
+TEST_F(RecordsScreenTest, TheExpeditionsBestStarsAndTimesShowOnceAnIslandIsWon) {
+    const auto stars = [](const DrawList& list, const std::string& picture) {
+        int count = 0;
+        for (const DrawCommand& command : list.commands) count += command.name == picture;
+        return count;
+    };
+    EXPECT_EQ(stars(recordsDrawList(*game.hud), "star_empty"), 0) << "nothing won, nothing shown";
+    game.progress.progress.recordWin(0, 3, 391400);
+    game.progress.progress.recordWin(1, 1, 452000);
+    const DrawList list = recordsDrawList(*game.hud);
+    EXPECT_EQ(stars(list, "star_full"), 4);
+    EXPECT_EQ(stars(list, "star_empty"), 3 * expeditionIslandCount - 4);
+    const std::vector<std::string> times = textsIn(list, labelGrey);
+    EXPECT_NE(std::find(times.begin(), times.end(), "6:31"), times.end());
+    EXPECT_NE(std::find(times.begin(), times.end(), "7:32"), times.end());
+    EXPECT_EQ(std::count(times.begin(), times.end(), "-"), expeditionIslandCount - 2);
+}
