@@ -154,7 +154,7 @@ DrawList expeditionMapDrawList(const Hud& hud) {
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
     if (game.progress.keptAsideAs)
-        list.text(hud.grid.windowCentreX, hud.grid.lineTop(-2) - hud.grid.textSize / 2,
+        list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::backLine + 1),
                   "progress.cfg could not be read (" + game.progress.whyKeptAside + "): kept as " +
                       *game.progress.keptAsideAs,
                   descriptionSize(hud.grid), warningRed, true, "pixelmix");
