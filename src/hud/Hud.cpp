@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "hud/ExpeditionScreens.h"
+#include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
