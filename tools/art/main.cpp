@@ -26,6 +26,7 @@ ArtSet drawEverything()
     drawCreatures(art);
     drawBuildings(art);
     drawEffects(art);
+    drawExpedition(art);
     drawIcon(art);
     return art;
 }
