@@ -20,8 +20,10 @@ enum class SoundId {
     Transition,
     WavesStart,
     GameOver,
+    Victory,
+    WaveComing,
 };
-inline constexpr int soundCount = 14;
+inline constexpr int soundCount = 16;
 
 enum class MusicId { Menu, Battle };
 inline constexpr int musicCount = 2;
@@ -55,6 +57,10 @@ inline constexpr SoundKind soundKinds[soundCount] = {
     {SoundId::Transition, "transition", 0.5f, 0.05, 1, 0.0f, true, 5, 0.0},
     {SoundId::WavesStart, "waves_start", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
     {SoundId::GameOver, "game_over", 0.9f, 0.05, 1, 0.0f, true, 8, 2.5},
+    // An island won: a fanfare of 3.3 s, heard on the victory screen over the lowered music.
+    {SoundId::Victory, "victory", 0.9f, 0.05, 1, 0.0f, true, 8, 3.5},
+    // A wave is coming: a horn call of about a second, in the battle.
+    {SoundId::WaveComing, "wave_coming", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

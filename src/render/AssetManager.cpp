@@ -54,9 +54,24 @@ const SpriteRow spriteTable[] = {
     {"speed_button", false, "2", 20, 0, 20, 11},
     {"speed_button", false, "3", 40, 0, 20, 11},
     {"speed_button_hovered", true, "", 0, 0, 0, 0},
+    // The button that calls the next wave at once, and the same button lit.
+    {"next_wave", false, "", 0, 0, 20, 11},
+    {"next_wave", false, "lit", 20, 0, 20, 11},
     {"reach", true, "", 0, 0, 0, 0},
     {"sell_hud", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
+    // The expedition's map: an island as it is, lit (the next one) and locked;
+    // a stud of the dotted route; the stars won and not won; the open sea, a
+    // tile that repeats, and a wave mark; the top of the victory screen.
+    {"map_island", false, "", 0, 0, 64, 48},
+    {"map_island", false, "lit", 64, 0, 64, 48},
+    {"map_island", false, "locked", 128, 0, 64, 48},
+    {"map_path", true, "", 0, 0, 0, 0},
+    {"star", false, "full", 0, 0, 11, 10},
+    {"star", false, "empty", 11, 0, 11, 10},
+    {"map_sea", true, "", 0, 0, 0, 0},
+    {"map_wave", true, "", 0, 0, 0, 0},
+    {"victory_banner", true, "", 0, 0, 0, 0},
 };
 
 // An animation the game ships but does not make: one whole picture per frame,
@@ -71,12 +86,17 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
-    // A monster's strip holds one cell per colour, side by side.
+    // A monster's strip holds one cell per colour, side by side; so does the
+    // strip of its small heads for the wave preview ("icon_slime_red").
     for (const MonsterKind& kind : monsterKinds) {
         int left = 0;
+        int iconLeft = 0;
         for (const char* colour : monsterColours) {
             addSprite(kind.type, false, colour, left, 0, kind.cellWidth, kind.cellHeight);
+            addSprite(std::string("icon_") + kind.type, false, colour, iconLeft, 0, monsterIconTexels,
+                      monsterIconTexels);
             left += kind.cellWidth;
+            iconLeft += monsterIconTexels;
         }
     }
     for (const TurretKind& kind : turretKinds) {

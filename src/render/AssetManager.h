@@ -8,6 +8,10 @@
 
 struct ParticleKind;
 
+// The side of a monster's small head in the wave preview, "icon_<type>_<colour>":
+// a square cell per colour in "icon_<type>.png", in the order of monsterColours.
+inline constexpr int monsterIconTexels = 10;
+
 // Loads every picture and font once and hands them out by name. A picture that
 // is missing still gets its name, with an empty texture that draws nothing.
 class AssetManager {

@@ -71,6 +71,16 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         // and the price strip; health bars are one stretched pixel.
         {"reach", 32, 16, true},          {"sell_hud", 64, 46, true},
         {"pixel", 1, 1, true},
+        // The "next wave" button and its lit cell, the size of a speed button's;
+        // the wave preview's heads, a 10x10 cell per colour.
+        {"next_wave", 40, 11, true},      {"icon_slime", 30, 10, true},
+        {"icon_wasp", 30, 10, true},
+        // The expedition's map: an island in three 64x48 cells (as it is, lit,
+        // locked), the two 11x10 stars, the route's stud, the sea's tile and its
+        // wave mark; the victory screen's banner.
+        {"map_island", 192, 48, true},    {"star", 22, 10, true},
+        {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
+        {"map_wave", 9, 3, true},         {"victory_banner", 64, 48, true},
     };
     for (const Size& s : sizes) {
         const sf::Image img = load(texture(s.file));
@@ -195,7 +205,9 @@ TEST(AssetFilesTest, WaterFallsHangFromTheLowerEdgesWithoutGaps)
 TEST(AssetFilesTest, MonsterStripsHoldThreeColouredVariants)
 {
     // Red, green and blue side by side: each cell's strongest colour channel says which.
-    const std::vector<std::pair<std::string, int>> strips = {{"slime", 16}, {"wasp", 22}};
+    // The wave preview's heads follow the same order.
+    const std::vector<std::pair<std::string, int>> strips = {
+        {"slime", 16}, {"wasp", 22}, {"icon_slime", 10}, {"icon_wasp", 10}};
     for (const auto& s : strips) {
         const sf::Image img = load(texture(s.first));
         for (int v = 0; v < 3; ++v) {

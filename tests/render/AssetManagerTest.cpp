@@ -25,6 +25,10 @@ std::set<std::string> catalogueNames() {
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
         "reach", "sell_hud", "pixel", "gear", "gear_lit",
         "element_water", "element_fire", "element_ground", "element_air",
+        "next_wave", "next_wave_lit",
+        "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
+        "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
+        "map_sea", "map_wave", "victory_banner",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -47,7 +51,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 98u);
+    ASSERT_EQ(expected.size(), 115u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -78,6 +82,9 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
         {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
         {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20},
         {"gear", 16, 16},       {"gear_lit", 16, 16},
+        {"next_wave", 20, 11},  {"next_wave_lit", 20, 11},
+        {"map_island", 64, 48}, {"map_island_lit", 64, 48}, {"map_island_locked", 64, 48},
+        {"star_full", 11, 10},  {"star_empty", 11, 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;
@@ -93,7 +100,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 98u);
+    EXPECT_EQ(assets.sprites.size(), 115u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -104,8 +111,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 101u);
-    EXPECT_EQ(assets.textures.size(), 98u);
+    EXPECT_EQ(assets.sprites.size(), 118u);
+    EXPECT_EQ(assets.textures.size(), 115u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 
@@ -148,6 +155,12 @@ TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
             EXPECT_EQ(assets.textures.at(name).getSize(),
                       sf::Vector2u(static_cast<unsigned>(kind.cellWidth), static_cast<unsigned>(kind.cellHeight)))
                 << name;
+            // Its small head for the wave preview.
+            const std::string icon = "icon_" + name;
+            expectPicture(icon);
+            EXPECT_EQ(assets.textures.at(icon).getSize(),
+                      sf::Vector2u(static_cast<unsigned>(monsterIconTexels), static_cast<unsigned>(monsterIconTexels)))
+                << icon;
         }
     for (const BuildOption& option : buildOptions) expectPicture(std::string(option.spriteName));
 }

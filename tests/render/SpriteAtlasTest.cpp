@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 98);
+    EXPECT_EQ(pictures, 115);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

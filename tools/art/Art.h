@@ -21,6 +21,7 @@ void drawBuildings(ArtSet& art);  // turrets, mine, tree, main_base
 void drawEffects(ArtSet& art);    // projectiles and particles/
 void drawInterface(ArtSet& art);  // cursor, gem, heart, panels, overlay
 void drawScenery(ArtSet& art);    // bg
+void drawExpedition(ArtSet& art); // the map's islands, route, stars and sea; the victory banner
 void drawIcon(ArtSet& art);       // icon.png, made from the other pictures
 
 ArtSet drawEverything();

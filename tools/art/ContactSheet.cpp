@@ -4,6 +4,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+
+namespace {
+
+// A picture's file name, without the "textures/" its path starts with.
+std::string label(const Picture& p)
+{
+    std::string name = p.path;
+    if (name.rfind("textures/", 0) == 0)
+        name = name.substr(9);
+    return name;
+}
+
+} // namespace
 
 // Every picture at four times its size on a neutral board, its file name
 // beneath it, in the order the generator draws them.
@@ -22,7 +36,10 @@ bool writeContactSheet(const ArtSet& art, const std::filesystem::path& assets, c
     int x = pad, y = pad, rowHeight = 0;
     for (const Picture& p : art) {
         const int scale = p.canvas.width() >= 320 ? 1 : (p.canvas.width() >= 100 ? 3 : 4);
-        const int w = std::max(p.canvas.width() * scale, 170), h = p.canvas.height() * scale + labelHeight;
+        // Room for the picture and for its name under it.
+        const int labelWidth = labels ? static_cast<int>(sf::Text(label(p), font, 14).getLocalBounds().width) : 0;
+        const int w = std::max({p.canvas.width() * scale, labelWidth, 170});
+        const int h = p.canvas.height() * scale + labelHeight;
         if (x + w > width - pad) {
             x = pad;
             y += rowHeight + pad;
@@ -52,10 +69,7 @@ bool writeContactSheet(const ArtSet& art, const std::filesystem::path& assets, c
         sprite.setPosition(static_cast<float>(s.x), static_cast<float>(s.y));
         target.draw(sprite);
         if (labels) {
-            std::string name = s.picture->path;
-            if (name.rfind("textures/", 0) == 0)
-                name = name.substr(9);
-            sf::Text text(name, font, 14);
+            sf::Text text(label(*s.picture), font, 14);
             text.setPosition(static_cast<float>(s.x),
                              static_cast<float>(s.y + s.picture->canvas.height() * s.scale + 2));
             target.draw(text);

@@ -1,6 +1,8 @@
 #include "Art.h"
 #include "Palette.h"
 
+#include "render/AssetManager.h"
+
 // The monsters: slimes and wasps, each in red, green and blue. They face the
 // lower left; the game mirrors them when they walk the other way.
 
@@ -98,6 +100,52 @@ Canvas wasp(const pal::Ramp& r)
     return c;
 }
 
+// The small heads of the wave preview, 10x10 each (the cell the catalogue
+// cuts), facing left like the monsters: the slime's dome with its two eyes,
+// the wasp's striped body under its wings.
+const int iconSize = monsterIconTexels;
+
+Canvas slimeIcon(const pal::Ramp& r)
+{
+    Canvas c(iconSize, iconSize);
+    c.grid(1, 1,
+           {
+               ".....2..",
+               "....22..",
+               "..33221.",
+               ".3w22221",
+               "3w222221",
+               "2wk2wk21",
+               "2kk2kk11",
+               ".211110.",
+           },
+           {{'0', r[0]}, {'1', r[1]}, {'2', r[2]}, {'3', r[3]}, {'w', pal::white}, {'k', pal::ink}});
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas waspIcon(const pal::Ramp& r)
+{
+    const sf::Color wing = withAlpha(pal::rgb(0xdff4ff), 220);
+    const sf::Color wingEdge = pal::rgb(0xa8d8f0);
+    Canvas c(iconSize, iconSize);
+    c.grid(1, 1,
+           {
+               "...ee...",
+               "..ewwe..",
+               "..ewwwe.",
+               ".22.eee.",
+               "2hh30302",
+               "2hk20201",
+               ".21.010s",
+               "..k..k..",
+           },
+           {{'0', r[0]}, {'1', r[1]}, {'2', r[2]}, {'3', r[3]}, {'h', pal::white}, {'k', pal::ink}, {'e', wingEdge},
+            {'w', wing}, {'s', pal::stone[3]}});
+    c.outline(pal::ink);
+    return c;
+}
+
 } // namespace
 
 void drawCreatures(ArtSet& art)
@@ -109,4 +157,11 @@ void drawCreatures(ArtSet& art)
     }
     art.push_back({"textures/slime.png", slimes});
     art.push_back({"textures/wasp.png", wasps});
+    Canvas slimeIcons(3 * iconSize, iconSize), waspIcons(3 * iconSize, iconSize);
+    for (int i = 0; i < 3; ++i) {
+        slimeIcons.paste(slimeIcon(*monsterColours[i]), iconSize * i, 0);
+        waspIcons.paste(waspIcon(*monsterColours[i]), iconSize * i, 0);
+    }
+    art.push_back({"textures/icon_slime.png", slimeIcons});
+    art.push_back({"textures/icon_wasp.png", waspIcons});
 }

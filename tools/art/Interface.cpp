@@ -339,6 +339,39 @@ Canvas speedButtons()
     return c;
 }
 
+// The button that calls the next wave at once, 20x11 like the speed button:
+// "skip to the next" (two arrowheads and a bar) in white on the same small
+// panel, and beside it the same button lit, framed in gold as the hovered
+// speed button is, for when the pointer is on it.
+Canvas nextWaveButton(bool lit)
+{
+    Canvas c(speedW, speedH);
+    panel(c, 0, 0, speedW, speedH);
+    const std::vector<std::string> glyph = {
+        "k..k..k",
+        "kk.kk.k",
+        "kkkkkkk",
+        "kk.kk.k",
+        "k..k..k",
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const int d = pass == 0 ? 1 : 0;
+        const sf::Color col = pass == 0 ? pal::panel[0] : (lit ? pal::gold[3] : pal::white);
+        c.grid(6 + d, 3 + d, glyph, {{'k', col}});
+    }
+    if (lit)
+        c.paste(speedButtonHovered(), 0, 0);
+    return c;
+}
+
+Canvas nextWaveButtons()
+{
+    Canvas c(2 * speedW, speedH);
+    c.paste(nextWaveButton(false), 0, 0);
+    c.paste(nextWaveButton(true), speedW, 0);
+    return c;
+}
+
 // The marks of the four elements, 7x7: drawn over a monster under an element's
 // effect, and beside the crystal count as the game's element.
 Canvas elementMark(const std::vector<std::string>& rows, const pal::Ramp& ramp)
@@ -388,5 +421,6 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/trophy.png", trophy()});
     art.push_back({"textures/speed_button.png", speedButtons()});
     art.push_back({"textures/speed_button_hovered.png", speedButtonHovered()});
+    art.push_back({"textures/next_wave.png", nextWaveButtons()});
     art.push_back({"textures/gear.png", gear()});
 }

@@ -3,8 +3,9 @@
 //   shorewatch_art <assets-dir>                   writes all pictures under <assets-dir>
 //   shorewatch_art <assets-dir> --preview a.png   also composes a play-field preview
 //   shorewatch_art <assets-dir> --contact-sheet b.png
+//   shorewatch_art <assets-dir> --expedition-preview c.png   the map and the victory screen
 //
-// The pictures are the same bytes on every run. The preview and the contact
+// The pictures are the same bytes on every run. The previews and the contact
 // sheet draw through the graphics card, so they need a display (Xvfb will do).
 
 #include "Art.h"
@@ -26,6 +27,7 @@ ArtSet drawEverything()
     drawCreatures(art);
     drawBuildings(art);
     drawEffects(art);
+    drawExpedition(art);
     drawIcon(art);
     return art;
 }
@@ -41,7 +43,8 @@ const Canvas& find(const ArtSet& art, const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: shorewatch_art <assets-dir> [--preview out.png] [--contact-sheet out.png]\n";
+        std::cerr << "usage: shorewatch_art <assets-dir> [--preview out.png] [--contact-sheet out.png]"
+                     " [--expedition-preview out.png]\n";
         return 2;
     }
     const fs::path root = argv[1];
@@ -62,6 +65,8 @@ int main(int argc, char** argv)
         bool ok = false;
         if (option == "--preview")
             ok = writePreview(root, out);
+        else if (option == "--expedition-preview")
+            ok = writeExpeditionPreview(root, out);
         else if (option == "--contact-sheet")
             ok = writeContactSheet(art, root, out);
         else {

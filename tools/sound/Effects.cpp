@@ -274,6 +274,112 @@ Buffer gameOver() {
     return finish(b, 0.7);
 }
 
+// A wave is coming: a horn call, a low note and the fifth above it held, each
+// swelling in like breath, over a soft drum.
+Buffer waveComing() {
+    Buffer b(effectRate, 1.0);
+    const double notes[][3] = {{50, 0.0, 0.24}, {57, 0.26, 0.62}};  // D3, then A3: note, start, length
+    for (const auto& n : notes) {
+        const int note = static_cast<int>(n[0]);
+        const bool last = n[1] > 0.0;
+        // The horn: a saw with a square an octave below for its body, both scooping up a little into the note.
+        Tone horn = tone(Wave::Saw, noteHz(note) * 0.985, noteHz(note), n[2], 0.32);
+        horn.attack = 0.05;
+        horn.hold = n[2] * 0.55;
+        horn.vibratoHz = last ? 5.5 : 0.0;
+        horn.vibratoDepth = last ? 0.008 : 0.0;
+        addTone(b, n[1], horn);
+        Tone body = tone(Wave::Square, noteHz(note - 12) * 0.985, noteHz(note - 12), n[2], 0.2);
+        body.attack = 0.06;
+        body.hold = n[2] * 0.55;
+        addTone(b, n[1], body);
+        Tone breath = tone(Wave::Triangle, noteHz(note + 12), 0, n[2], 0.12);
+        breath.attack = 0.08;
+        breath.hold = n[2] * 0.4;
+        addTone(b, n[1], breath);
+    }
+    Tone drum = tone(Wave::Triangle, 130, 50, 0.2, 0.6);
+    addTone(b, 0.0, drum);
+    addTone(b, 0.26, drum);
+    NoiseBurst skin = noise(0.08, 0.2, 1800, 500);
+    skin.decayRate = 30;
+    addNoise(b, 0.0, skin, 12);
+    addNoise(b, 0.26, skin, 13);
+    addEcho(b, 0.14, 0.25, 0.35);
+    return finish(b, 0.7);
+}
+
+// An island is won: a bright fanfare in C major over C, F and G, ending on a
+// held C chord with a cymbal. The lead runs up each chord and leaps to its top.
+Buffer victory() {
+    const double step = 0.09;  // seconds per sixteenth
+    Buffer b(effectRate, 3.6);
+    // {note, first sixteenth, sixteenths}
+    const int lead[][3] = {
+        {67, 0, 1},  {72, 1, 1},  {76, 2, 1},  {79, 3, 3},  {76, 6, 1},  {79, 7, 1},   // C
+        {81, 8, 2},  {77, 10, 1}, {81, 11, 1}, {84, 12, 4},                           // F
+        {83, 16, 2}, {79, 18, 1}, {83, 19, 1}, {86, 20, 2}, {83, 22, 1}, {86, 23, 1},  // G
+    };
+    for (const auto& n : lead) {
+        Tone note = tone(Wave::Square, noteHz(n[0]), 0, n[2] * step * 0.95, 0.36);
+        note.duty = 0.25;
+        note.attack = 0.005;
+        note.hold = n[2] * step * 0.5;
+        addTone(b, n[1] * step, note);
+    }
+    // The last note, the high C, held with a vibrato, a third and a fifth under it.
+    const double end = 24 * step;
+    const int chord[][2] = {{84, 42}, {79, 16}, {76, 16}};  // note, volume in hundredths
+    for (const auto& c : chord) {
+        Tone held = tone(Wave::Square, noteHz(c[0]), 0, 1.05, c[1] / 100.0);
+        held.duty = c[0] == 84 ? 0.25 : 0.5;
+        held.attack = 0.005;
+        held.hold = 0.35;
+        held.vibratoHz = 6;
+        held.vibratoDepth = c[0] == 84 ? 0.012 : 0.0;
+        held.decayRate = 2.5;
+        addTone(b, end, held);
+    }
+    // The chords, arpeggiated in sixteenths: C, F, G.
+    const int roots[] = {60, 65, 67};
+    const int order[] = {0, 4, 7, 12, 7, 4, 7, 12};
+    for (int bar = 0; bar < 3; ++bar)
+        for (int i = 0; i < 8; ++i) {
+            Tone arp = tone(Wave::Square, noteHz(roots[bar] + order[i]), 0, step * 0.9, 0.1);
+            arp.duty = 0.125;
+            arp.decayRate = 14;
+            addTone(b, (bar * 8 + i) * step, arp);
+        }
+    // The bass on each chord, and the low C under the end.
+    const int bass[][2] = {{48, 0}, {41, 8}, {43, 16}};
+    for (const auto& n : bass) {
+        Tone low = tone(Wave::Triangle, noteHz(n[0]), 0, 8 * step * 0.9, 0.5);
+        low.attack = 0.005;
+        low.hold = 8 * step * 0.5;
+        addTone(b, n[1] * step, low);
+    }
+    Tone lastBass = tone(Wave::Triangle, noteHz(36), 0, 1.05, 0.55);
+    lastBass.hold = 0.3;
+    lastBass.decayRate = 2.5;
+    addTone(b, end, lastBass);
+    // Drums: a snare pickup, a kick on each chord, a cymbal on the end.
+    for (int i = 0; i < 3; ++i) {
+        NoiseBurst snare = noise(0.07, 0.22, 6000, 2200);
+        snare.decayRate = 35;
+        addNoise(b, i * step, snare, 20 + static_cast<unsigned>(i));
+    }
+    for (int bar = 0; bar <= 3; ++bar) {
+        Tone kick = tone(Wave::Triangle, 150, 45, 0.14, 0.55);
+        addTone(b, bar * 8 * step, kick);
+    }
+    NoiseBurst cymbal = noise(1.0, 0.28, 9000, 4000);
+    cymbal.holdSamples = 2;
+    cymbal.decayRate = 3.5;
+    addNoise(b, end, cymbal, 30);
+    addEcho(b, 0.12, 0.22, 0.3);
+    return finish(b, 0.75);
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
@@ -285,6 +391,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"purchase", purchase},          {"purchase_refused", purchaseRefused},
         {"menu_click", menuClick},       {"transition", transition},
         {"waves_start", wavesStart},     {"game_over", gameOver},
+        {"victory", victory},            {"wave_coming", waveComing},
     };
     return recipes;
 }
