@@ -16,8 +16,9 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
     case GameEvent::What::CrystalsDelivered:
         return SoundId::MineDelivery;
     case GameEvent::What::WavesBegan:
-    case GameEvent::What::WaveCalled:
         return SoundId::WavesStart;
+    case GameEvent::What::WaveCalled:
+        return SoundId::WaveComing;
     case GameEvent::What::ShotLanded:
     case GameEvent::What::MonsterArrived:
     case GameEvent::What::WaveSpedUp:

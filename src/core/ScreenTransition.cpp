@@ -54,7 +54,7 @@ void Game::drawScreenTransition() {
             }
             if (gameState == ExpeditionEnd && leaving == InGame) {
                 finishExpeditionIsland(*this);
-                if (!islandOutcome || !islandOutcome->won) sound.play(SoundId::GameOver);
+                sound.play(islandOutcome && islandOutcome->won ? SoundId::Victory : SoundId::GameOver);
             }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();

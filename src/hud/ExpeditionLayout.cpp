@@ -6,31 +6,30 @@
 
 namespace {
 
-constexpr int islandsPerRow = expeditionIslandCount / 2;
+// The route's bends: each island's foot as a share of the window's width, and
+// of the route's height from its top (0) to its bottom (1).
+constexpr float routeSpots[expeditionIslandCount][2] = {
+    {0.083f, 1.00f}, {0.188f, 0.70f}, {0.302f, 0.96f}, {0.406f, 0.59f}, {0.510f, 0.93f},
+    {0.615f, 0.52f}, {0.719f, 0.85f}, {0.813f, 0.41f}, {0.917f, 0.74f}, {0.906f, 0.00f},
+};
 
 }  // namespace
 
 sf::Vector2f ExpeditionMapLayout::islandCentre(int island) const {
-    const int row = island / islandsPerRow;
-    // The snake: the second row runs back from right to left.
-    const int column = row == 0 ? island : expeditionIslandCount - 1 - island;
-    const float spacing = static_cast<float>(windowWidth) / (islandsPerRow + 1);
-    const int pitch = grid.textSize + grid.lineGap;
-    const float top = static_cast<float>(grid.lineTop(row == 0 ? -1 : 1)) + static_cast<float>(row * pitch) / 2;
-    return {spacing * static_cast<float>(column + 1), top};
+    const float* spot = routeSpots[island];
+    const float height = static_cast<float>(windowHeight);
+    return {spot[0] * static_cast<float>(windowWidth),
+            (routeTop + spot[1] * (routeBottom - routeTop)) * height};
 }
 
 sf::FloatRect ExpeditionMapLayout::islandArea(int island) const {
-    const sf::Vector2f centre = islandCentre(island);
-    const float width = islandWidth * pictureScale * scale;
-    const float height = islandHeight * pictureScale * scale;
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
+    const sf::Vector2f foot = islandCentre(island);
+    return {foot.x - footX * scale, foot.y - footY * scale, islandWidth * scale, islandHeight * scale};
 }
 
 sf::Vector2f ExpeditionMapLayout::starsCorner(int island) const {
-    const sf::FloatRect area = islandArea(island);
-    const float width = (mostStars * starSize + (mostStars - 1) * starGap) * scale;
-    return {area.left + area.width / 2 - width / 2, area.top + area.height + 2 * scale};
+    const sf::Vector2f foot = islandCentre(island);
+    return {foot.x + starsLeft * scale, foot.y + starsTop * scale};
 }
 
 std::optional<int> islandOfId(int id) {

@@ -11,19 +11,32 @@
 // Where the expedition's map and an island's end put things, and their ids:
 // values only, as HudLayout (the screens themselves: hud/ExpeditionScreens.h).
 
-// The map: the islands on the sea in a snake of two rows, island 1 at the top
-// left, 5 at the top right, 6 below it and 10 at the bottom left, a dotted
-// path from each to the next; under each its stars. The island the pointer or
-// the keyboard is on is named below the islands, with its story line and best
-// time, and "Back" under them goes back to the new-game screen.
+// The map: the title at the top, then the islands on the open sea along a
+// winding route from the bottom left (island 1) to the top right (10), a
+// dotted path from each to the next, its number over each island and its stars
+// under it. The island the pointer or the keyboard is on is named below the
+// islands, with its story line and best time, and "Back" under them goes back
+// to the new-game screen. Everything is in texture pixels at the game's scale.
 struct ExpeditionMapLayout {
-    // Texture pixels of an island's picture, drawn at twice the game's scale.
-    static constexpr float islandWidth = 32;
-    static constexpr float islandHeight = 20;
-    static constexpr float pictureScale = 2;
-    // A star's picture, and the gap between two, in texture pixels at the game's scale.
-    static constexpr float starSize = 9;
-    static constexpr float starGap = 2;
+    // An island's picture; its foot's middle, where the route meets it, is
+    // `footX`, `footY` from its top left corner.
+    static constexpr float islandWidth = 64;
+    static constexpr float islandHeight = 48;
+    static constexpr float footX = 32;
+    static constexpr float footY = 32;
+    // A star's picture and the pitch from one to the next; the first star's
+    // corner is starsLeft, starsTop from the island's foot.
+    static constexpr float starSize = 11;
+    static constexpr float starPitch = 12;
+    static constexpr float starsLeft = -17;
+    static constexpr float starsTop = 17;
+    // The island's number, centred this far above its foot.
+    static constexpr float numberAbove = 46;
+    // The title's top below the window's top.
+    static constexpr float titleMargin = 16;
+    // The islands' feet lie between these shares of the window's height.
+    static constexpr float routeTop = 0.24f;
+    static constexpr float routeBottom = 0.58f;
     // The lines of the focused island's name, its story, and "Back".
     static constexpr int nameLine = 3;
     static constexpr int storyLine = 4;
@@ -33,8 +46,11 @@ struct ExpeditionMapLayout {
     int windowWidth = 0;
     float scale = 1;
 
-    // The centre of island `island` (0-based).
+    int windowHeight = 0;
+
+    // The middle of island `island`'s foot (0-based), where the route meets it.
     sf::Vector2f islandCentre(int island) const;
+    int titleTop() const { return static_cast<int>(titleMargin * scale); }
     // What a click on the island hits: its picture.
     sf::FloatRect islandArea(int island) const;
     // The top left of the island's first star.

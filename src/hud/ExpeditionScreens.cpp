@@ -24,38 +24,65 @@ int focusedIsland(const Hud& hud) {
     return hud.mapFocus;
 }
 
-void drawPath(DrawList& list, const ExpeditionMapLayout& layout) {
-    const float dotSpacing = 6 * layout.scale;
-    const float clear = ExpeditionMapLayout::islandWidth * ExpeditionMapLayout::pictureScale * layout.scale / 2;
+// The open sea, tile by tile, and wave marks scattered over it the same way every time.
+void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight) {
+    const float tile = 128 * layout.scale;
+    for (float y = 0; y < static_cast<float>(windowHeight); y += tile)
+        for (float x = 0; x < static_cast<float>(layout.windowWidth); x += tile)
+            list.sprite(x, y, "map_sea", layout.scale, layout.scale);
+    const int rows = static_cast<int>(static_cast<float>(windowHeight) / (90 * layout.scale)) + 1;
+    const int columns = static_cast<int>(static_cast<float>(layout.windowWidth) / (120 * layout.scale)) + 1;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const unsigned shift = static_cast<unsigned>(row * 7919 + column * 104729) * 2654435761u;
+            const float x = static_cast<float>(column * 120 + static_cast<int>((shift >> 8) % 100));
+            const float y = static_cast<float>(row * 90 + static_cast<int>((shift >> 20) % 70));
+            list.sprite(x * layout.scale, y * layout.scale, "map_wave", layout.scale, layout.scale);
+        }
+}
+
+// A stud every 9 texture pixels from each island's foot to the next one's, none
+// on the islands; beyond the lit island, dimmed.
+void drawRoute(DrawList& list, const ExpeditionMapLayout& layout, int lit) {
+    const float studPitch = 9 * layout.scale;
+    const sf::Color dimmed(120, 130, 160, 200);
     for (int island = 0; island + 1 < expeditionIslandCount; ++island) {
         const sf::Vector2f from = layout.islandCentre(island);
         const sf::Vector2f to = layout.islandCentre(island + 1);
         const sf::Vector2f along = to - from;
         const float length = std::hypot(along.x, along.y);
-        for (float at = clear; at < length - clear; at += dotSpacing) {
-            const sf::Vector2f dot = from + along * (at / length);
-            list.sprite(dot.x - layout.scale, dot.y - layout.scale, "map_path", layout.scale, layout.scale);
+        // Clear of the islands' feet: an ellipse 36 by 20 texture pixels around each.
+        const auto clear = [&](sf::Vector2f stud, sf::Vector2f foot) {
+            const float u = (stud.x - foot.x) / (36 * layout.scale);
+            const float v = (stud.y - foot.y) / (20 * layout.scale);
+            return u * u + v * v > 1;
+        };
+        for (float at = 0; at < length; at += studPitch) {
+            const sf::Vector2f stud = from + along * (at / length);
+            if (!clear(stud, from) || !clear(stud, to)) continue;
+            list.sprite(stud.x - 2.5f * layout.scale, stud.y - 2 * layout.scale, "map_path", layout.scale,
+                        layout.scale, false, island < lit ? sf::Color::White : dimmed);
         }
     }
 }
 
 void drawStars(DrawList& list, const ExpeditionMapLayout& layout, sf::Vector2f corner, int stars) {
     for (int star = 0; star < mostStars; ++star)
-        list.sprite(corner.x + star * (ExpeditionMapLayout::starSize + ExpeditionMapLayout::starGap) * layout.scale,
-                    corner.y, star < stars ? "star_full" : "star_empty", layout.scale, layout.scale);
+        list.sprite(corner.x + star * ExpeditionMapLayout::starPitch * layout.scale, corner.y,
+                    star < stars ? "star_full" : "star_empty", layout.scale, layout.scale);
 }
 
 void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layout, int island) {
     const Game& game = *hud.game;
     const bool open = game.progress.progress.unlocked(island);
     const sf::FloatRect area = layout.islandArea(island);
-    const float pictureScale = ExpeditionMapLayout::pictureScale * layout.scale;
     const std::string picture = !open ? "map_island_locked" : island == litIsland(game) ? "map_island_lit" : "map_island";
-    list.sprite(area.left, area.top, picture, pictureScale, pictureScale);
+    list.sprite(area.left, area.top, picture, layout.scale, layout.scale);
     const bool focused = focusedIsland(hud) == island;
     const std::string number = focused ? highlighted(std::to_string(island + 1)) : std::to_string(island + 1);
-    list.text(static_cast<int>(area.left + area.width / 2), static_cast<int>(area.top - hud.grid.textSize * 1.2f),
-              number, hud.grid.textSize * 3 / 4, focused ? sf::Color::White : menuLabelGrey, true, "pixelmix");
+    const sf::Vector2f foot = layout.islandCentre(island);
+    list.text(static_cast<int>(foot.x), static_cast<int>(foot.y - ExpeditionMapLayout::numberAbove * layout.scale),
+              number, descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
 }
 
@@ -95,12 +122,12 @@ int litIsland(const Game& game) {
 
 DrawList expeditionMapDrawList(const Hud& hud) {
     const Game& game = *hud.game;
-    const ExpeditionMapLayout layout{hud.grid, game.windowWidth, game.projection.scale};
+    const ExpeditionMapLayout layout{hud.grid, game.windowWidth, game.projection.scale, game.windowHeight};
     DrawList list;
-    list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
-    list.text(hud.grid.windowCentreX, hud.grid.titleTop(), "EXPEDITION", hud.grid.titleSize, sf::Color::White, true,
+    drawSea(list, layout, game.windowHeight);
+    list.text(hud.grid.windowCentreX, layout.titleTop(), "EXPEDITION", hud.grid.titleSize, sf::Color::White, true,
               "arcade");
-    drawPath(list, layout);
+    drawRoute(list, layout, litIsland(game));
     for (int island = 0; island < expeditionIslandCount; ++island) drawIsland(list, hud, layout, island);
     const int focused = focusedIsland(hud);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
@@ -125,20 +152,23 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     const int cx = grid.windowCentreX;
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    // A win's banner stands over the title at twice the game's scale (64 by 48 texture pixels).
+    if (outcome.won) {
+        const float bannerScale = game.projection.scale * 2;
+        list.sprite(static_cast<float>(cx) - 32 * bannerScale, static_cast<float>(grid.titleTop()) - 48 * bannerScale,
+                    "victory_banner", bannerScale, bannerScale);
+    }
     list.text(cx, grid.titleTop(), outcome.won ? "VICTORY" : "ISLAND LOST", grid.titleSize, sf::Color::White, true,
               "arcade");
     const ExpeditionIsland& island = expeditionIslands()[static_cast<std::size_t>(outcome.island)];
     list.text(cx, grid.lineTop(-2), std::to_string(outcome.island + 1) + ". " + island.name, grid.textSize,
               sf::Color::White, true, "pixelmix");
     if (outcome.won) {
-        const ExpeditionMapLayout layout{grid, game.windowWidth, game.projection.scale};
-        const float starsWidth =
-            (mostStars * ExpeditionMapLayout::starSize + (mostStars - 1) * ExpeditionMapLayout::starGap) * 2 *
-            layout.scale;
-        const float starScale = layout.scale * 2;
+        // The stars at twice the game's scale, on the line under the island's name.
+        const float starScale = game.projection.scale * 2;
+        const float pitch = ExpeditionMapLayout::starPitch * starScale;
         for (int star = 0; star < mostStars; ++star)
-            list.sprite(static_cast<float>(cx) - starsWidth / 2 +
-                            star * (ExpeditionMapLayout::starSize + ExpeditionMapLayout::starGap) * starScale,
+            list.sprite(static_cast<float>(cx) - mostStars * pitch / 2 + star * pitch,
                         static_cast<float>(grid.lineTop(-1)), star < outcome.stars ? "star_full" : "star_empty",
                         starScale, starScale);
     }
@@ -185,7 +215,7 @@ void Hud::drawExpeditionMap() { game->drawList(expeditionMapDrawList(*this)); }
 void Hud::drawExpeditionEnd() { game->drawList(expeditionEndDrawList(*this)); }
 
 void Hud::addMapIslands() {
-    const ExpeditionMapLayout layout{grid, game->windowWidth, game->projection.scale};
+    const ExpeditionMapLayout layout{grid, game->windowWidth, game->projection.scale, game->windowHeight};
     for (int island = 0; island < expeditionIslandCount; ++island)
         if (game->progress.progress.unlocked(island)) addHudElement(layout.islandArea(island), mapIslandId(island));
 }
