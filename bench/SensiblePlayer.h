@@ -4,23 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
-#include "hud/BuildOptions.h"
-#include "sim/Command.h"
-#include "sim/Kinds.h"
-#include "sim/Rules.h"
-#include "world/Entity.h"
-#include "world/TileKind.h"
-#include "world/World.h"
+#include "PlayerMoves.h"
 
 // The benches' scripted player (docs/balance.md): it plays through the
 // player's commands only, so a battle it plays is recorded like any other.
-
-// Chebyshev distance from a tile to the altar's 2 x 2 tiles.
-inline int distanceToAltar(int x, int y) {
-    auto axis = [](int v) { return v < altarFirstTile ? altarFirstTile - v : (v > altarLastTile ? v - altarLastTile : 0); };
-    return std::max(axis(x), axis(y));
-}
 
 // The scripted player: a mine on a deposit for every turret standing, then the dearest turret it can
 // afford on the altar's approaches (two tiles out, where every route ends),
@@ -36,11 +23,10 @@ public:
 
 private:
     bool buyOne() {
-        World& world = *game.world;
         const BuildOption& mine = *buildOptionAt(mineKind.slot.id);
         // A mine for every turret standing, on the deposits, before the next turret.
         if (game.crystals >= mine.price && count(mineKind.type) < count(turretType)) {
-            const sf::Vector2i deposit = nearestFree([&](int x, int y) { return world.map[x][y] == CrystalDeposit; });
+            const sf::Vector2i deposit = freeDeposit(game);
             if (deposit.x >= 0) return buy(deposit, mine.id);
         }
         const int option = dearestAffordableTurret();
@@ -88,40 +74,11 @@ private:
         return 0;
     }
 
-    int count(const std::string& type) const {
-        int n = 0;
-        for (int x = 0; x < World::size; ++x)
-            for (int y = 0; y < World::size; ++y) {
-                const Entity* entity = game.world->getEntity(x, y);
-                n += entity != nullptr && entity->type == type;
-            }
-        return n;
-    }
-
-    template <typename Wanted>
-    sf::Vector2i nearestFree(Wanted wanted) const {
-        sf::Vector2i best{-1, -1};
-        int bestDistance = 1 << 30;
-        for (int x = 0; x < World::size; ++x)
-            for (int y = 0; y < World::size; ++y) {
-                if (game.world->getEntity(x, y) != nullptr || !wanted(x, y)) continue;
-                const int dx = 2 * x - (altarFirstTile + altarLastTile);
-                const int dy = 2 * y - (altarFirstTile + altarLastTile);
-                const int distance = dx * dx + dy * dy;
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = {x, y};
-                }
-            }
-        return best;
-    }
+    int count(const std::string& type) const { return countStanding(game, type); }
 
     // A right click on the tile, then the option's button, as the player's commands.
     bool buy(sf::Vector2i tile, int option) {
-        const int crystalsBefore = game.crystals;
-        game.apply({Command::Kind::OpenBar, tile});
-        game.apply({Command::Kind::Buy, {-1, -1}, option});
-        const bool bought = game.crystals < crystalsBefore;
+        const bool bought = buyOnTile(game, tile, option);
         if (bought && option != mineKind.slot.id) ++turretsBought;
         return bought;
     }

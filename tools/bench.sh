@@ -9,12 +9,14 @@
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
+#   SHOREWATCH_EXPEDITION_RUNS  games per expedition island and player (default 256)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 frames=${SHOREWATCH_BENCH_FRAMES:-120}
 minutes=${SHOREWATCH_BENCH_MINUTES:-30}
 seeds=${SHOREWATCH_BALANCE_SEEDS:-512}
+expeditionRuns=${SHOREWATCH_EXPEDITION_RUNS:-256}
 source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test
@@ -32,12 +34,17 @@ balance() {
   # The battles need no display: they run on games without a window.
   env -u DISPLAY "$build/bench/shorewatch_bench_balance" "$seeds" 2
 }
+expedition() {
+  echo "== Expedition: every island played $expeditionRuns times by each of three players"
+  env -u DISPLAY "$build/bench/shorewatch_bench_expedition" "$expeditionRuns" 2
+}
 replay() {
   echo "== Recordings: a 10-minute battle at 240 frames a second, its size and its verification"
   # No window either: the battle is played and replayed on games without one.
   env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
 }
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
+if [ "${1:-}" = --expedition ]; then expedition; exit 0; fi
 if [ "${1:-}" = --replay ]; then replay; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_sim" --benchmark_report_aggregates_only=true
@@ -46,4 +53,5 @@ echo "== Drawing: whole frames in the software renderer"
 echo "== Memory: $minutes simulated minutes of the worst battle"
 "${xvfb[@]}" "$build/bench/shorewatch_bench_memory" "$minutes"
 balance
+expedition
 replay

@@ -1,6 +1,7 @@
 #include "sim/Building.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Game.h"
 #include "sim/Elements.h"
@@ -35,27 +36,26 @@ void Building::deliverCrystals() {
 }
 
 Entity* Building::chooseTarget() const {
-    // Only the smallest square around the turret that holds any monster counts;
-    // the largest one looked at is the turret's reach.
-    std::vector<Entity*> candidates;
-    for (int radius = 1; radius <= turretReach && candidates.empty(); ++radius) {
-        const TileSquare square = tilesAround(x, y, radius);
-        for (int ty = square.top; ty <= square.bottom; ++ty)
-            for (int tx = square.left; tx <= square.right; ++tx) {
-                if (tx == x && ty == y) continue;
-                Entity* entity = world->getEntity(tx, ty);
-                if (entity != nullptr && isMonster(entity->type)) candidates.push_back(entity);
-            }
-    }
+    // Only the smallest square around the turret that holds any monster counts
+    // (the largest one looked at is the turret's reach), and in it the nearest
+    // monster, the first in rows from the top between two as near. One pass over
+    // the reach finds it: a turret with nothing near looks every frame.
+    const TileSquare square = tilesAround(x, y, turretReach);
     Entity* chosen = nullptr;
-    int best = 10000000;
-    for (Entity* candidate : candidates) {
-        const int d = (x - candidate->x) * (x - candidate->x) + (y - candidate->y) * (y - candidate->y);
-        if (d < best) {
-            best = d;
-            chosen = candidate;
+    int bestSquare = turretReach + 1;
+    int best = 0;
+    for (int ty = square.top; ty <= square.bottom; ++ty)
+        for (int tx = square.left; tx <= square.right; ++tx) {
+            Entity* entity = world->getEntity(tx, ty);
+            if (entity == nullptr || (tx == x && ty == y) || !isMonster(entity->type)) continue;
+            const int inSquare = std::max(std::abs(tx - x), std::abs(ty - y));
+            const int d = (x - entity->x) * (x - entity->x) + (y - entity->y) * (y - entity->y);
+            if (inSquare < bestSquare || (inSquare == bestSquare && d < best)) {
+                bestSquare = inSquare;
+                best = d;
+                chosen = entity;
+            }
         }
-    }
     return chosen;
 }
 

@@ -123,11 +123,6 @@ void World::plantTrees() {
     }
 }
 
-Entity* World::getEntity(int x, int y) const {
-    assert(isOnIsland(x, y));
-    return entities[x][y];
-}
-
 bool World::placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName, int xOffset,
                              int yOffset, int health) {
     if (entities[x][y] != nullptr) return false;

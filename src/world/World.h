@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <string>
 
 #include "sim/Elements.h"
@@ -29,7 +30,11 @@ public:
     // The same island for the same seed. It seeds the island's generator, which
     // then goes on to draw the monsters.
     void createNewWorld(unsigned seed);
-    Entity* getEntity(int x, int y) const;
+    // Inline: the turrets' target search asks for dozens of tiles a frame each.
+    Entity* getEntity(int x, int y) const {
+        assert(isOnIsland(x, y));
+        return entities[x][y];
+    }
     // A new building on a free tile; false when the tile is taken.
     bool placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName,
                           int xOffset, int yOffset, int health);

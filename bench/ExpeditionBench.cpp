@@ -1,0 +1,351 @@
+// The expedition bench: three scripted players play each of the expedition's
+// ten islands many times, over the four elements and none, each time with other
+// draws (where the monsters come ashore), and the bench prints per island and
+// player the share of islands won (with its 95 % Wilson interval), the stars,
+// and how long a won island takes. It checks the targets the islands' scripts
+// (sim/ExpeditionIslands.cpp) were tuned to; docs/balance.md records the table.
+//
+//   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
+//   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
+//
+// Each island is played `runs` times by each player, on Normal; run r fights with
+// element r % 5 - 1 (none, then the four) and draws seeded with 1 + r, the same
+// for every player. An island (1 to 10) as third argument plays that one only,
+// and a seed after it plays its script on the island that seed builds: that is
+// how the islands' seeds were chosen (with --seeds listing the fit ones).
+//
+// Each worker is a process of its own with its own game (std::rand is one per
+// process); the games are shared out among them and the table printed at the end.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ExpeditionPlayers.h"
+#include "SensiblePlayer.h"
+#include "core/Game.h"
+#include "sim/Elements.h"
+#include "sim/Expedition.h"
+#include "sim/PathFinding.h"
+
+namespace {
+
+// The simulated frame: 30 frames per second of game time.
+constexpr double frameSeconds = 1.0 / 30;
+// The players look at the island twice a second.
+constexpr double decisionSeconds = 0.5;
+// An island not over after this long (a monster that cannot move, say) counts as lost.
+constexpr double longestIslandSeconds = 40 * 60;
+constexpr int normal = 1;
+
+constexpr int policyCount = 3;
+const char* const policyNames[policyCount] = {"sensible", "magic+fire", "ice wall"};
+
+// What "Play" on the expedition's map does: the island's battle at once.
+// `otherSeed` (not 0) builds another island for the script, as the island's seed would.
+void startExpeditionGame(Game& game, int island, unsigned drawSeed, int element, unsigned otherSeed) {
+    game.setUpExpeditionIsland(island, drawSeed);
+    if (otherSeed != 0) {
+        game.world->createNewWorld(otherSeed);
+        game.world->random.seed(drawSeed);
+    }
+    game.world->difficulty = normal;
+    game.world->element = element;
+    game.time = 0;
+    game.speed = 1;
+    game.paused = false;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    game.selectedTile = {-1, -1};
+    game.buildMenuOpen = false;
+}
+
+struct Outcome {
+    bool won;
+    int hearts;
+    double minutes;  // of game time at x1
+};
+
+template <typename Player>
+Outcome playIsland(Game& game) {
+    Player player(game);
+    double nextDecision = 0;
+    while (game.hearts > 0 && !game.expeditionCleared() && game.expedition.elapsed < longestIslandSeconds) {
+        if (game.time >= nextDecision) {
+            player.decide();
+            nextDecision += decisionSeconds;
+        }
+        game.step(frameSeconds);
+    }
+    return {game.hearts > 0 && game.expeditionCleared(), game.hearts, game.expedition.elapsed / 60};
+}
+
+Outcome play(Game& game, int policy) {
+    switch (policy) {
+        case 0: return playIsland<SensiblePlayer>(game);
+        case 1: return playIsland<MagicFirePlayer>(game);
+        default: return playIsland<IceWallPlayer>(game);
+    }
+}
+
+struct Config {
+    int island;
+    int policy;
+    int run;
+};
+
+int elementOfRun(int run) { return run % (elementCount + 1) - 1; }
+unsigned drawSeedOfRun(int run) { return 1u + static_cast<unsigned>(run); }
+
+// A worker plays every games[k] with k % workers == index and writes one line per game.
+void work(const std::vector<Config>& games, int index, int workers, int out, unsigned otherSeed) {
+    Game game(Game::WithoutWindow{});
+    for (std::size_t k = index; k < games.size(); k += workers) {
+        const Config& c = games[k];
+        startExpeditionGame(game, c.island, drawSeedOfRun(c.run), elementOfRun(c.run), otherSeed);
+        const Outcome o = play(game, c.policy);
+        char line[96];
+        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %.4f\n", c.island, c.policy, o.won ? 1 : 0,
+                                    o.hearts, o.minutes);
+        if (write(out, line, n) != n) std::_Exit(1);
+    }
+}
+
+// Plays the games in `workers` processes and returns their lines.
+std::string playAll(const std::vector<Config>& games, int workers, unsigned otherSeed, bool& workersFine) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeEnds[0]);
+            work(games, w, workers, pipeEnds[1], otherSeed);
+            close(pipeEnds[1]);
+            std::_Exit(0);
+        }
+        children.push_back(pid);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    workersFine = true;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        workersFine = workersFine && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return text;
+}
+
+// One island and player's games.
+struct Cell {
+    int games = 0;
+    int wins = 0;
+    std::array<int, 4> stars{};  // games ending with 0 (lost), 1, 2 or 3 stars
+    std::vector<double> wonMinutes;
+
+    double rate() const { return games > 0 ? 100.0 * wins / games : 0; }
+    double meanStars() const {
+        return games > 0 ? static_cast<double>(stars[1] + 2 * stars[2] + 3 * stars[3]) / games : 0;
+    }
+};
+
+// The 95 % Wilson interval of a share won, in percent.
+std::pair<double, double> wilson(int wins, int games) {
+    if (games == 0) return {0, 100};
+    const double z = 1.96, n = games, p = wins / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The best player of an island: the most islands won, then the most stars.
+int bestPolicy(const std::array<Cell, policyCount>& row) {
+    int best = 0;
+    for (int p = 1; p < policyCount; ++p)
+        if (row[p].rate() > row[best].rate() ||
+            (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars()))
+            best = p;
+    return best;
+}
+
+// What makes an island's layout fit to play: deposits for mines, and a route to
+// the altar from every tile a monster may come ashore on (one without would wait
+// on the shore for ever and the island could never be cleared).
+struct Layout {
+    int deposits = 0;
+    int waterTiles = 0;
+    int shoreTiles = 0;
+    int strandedShoreTiles = 0;
+    bool fit() const { return deposits >= 6 && shoreTiles >= 40 && strandedShoreTiles == 0; }
+};
+
+Layout layoutOf(Game& game, unsigned seed) {
+    game.world->createNewWorld(seed);
+    const World& world = *game.world;
+    Layout layout;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            layout.deposits += world.map[x][y] == CrystalDeposit;
+            layout.waterTiles += world.map[x][y] == Water;
+            const bool edge = x == 0 || y == 0 || x == World::lastTile || y == World::lastTile;
+            if (!edge || !world.isSpawnTile(x, y)) continue;
+            ++layout.shoreTiles;
+            std::vector<sf::Vector2i> path;
+            searchRoute(world.map, {x, y}, {altarLastTile, altarLastTile}, path);
+            layout.strandedShoreTiles += path.empty();
+        }
+    return layout;
+}
+
+struct Script {
+    int waves;
+    int monsters;
+    double minutes;  // from the start to the last monster's arrival, with no wave called early
+};
+
+Script scriptOf(const ExpeditionIsland& island) {
+    Script script{static_cast<int>(island.waves.size()), 0, quietStartSeconds};
+    for (const Wave& wave : island.waves) {
+        script.monsters += monsterCount(wave);
+        script.minutes += wave.pause;
+        for (std::size_t g = 0; g < wave.groups.size(); ++g)
+            script.minutes += wave.groups[g].interval * (wave.groups[g].count - (g == 0 ? 1 : 0));
+    }
+    script.minutes /= 60;
+    return script;
+}
+
+bool check(bool held, const char* what) {
+    std::printf("  %-78s %s\n", what, held ? "holds" : "MISSED");
+    return held;
+}
+
+}  // namespace
+
+// The seeds first .. first + count - 1 whose islands are fit to play, for a new island's script.
+int listFitSeeds(unsigned first, unsigned count) {
+    Game game(Game::WithoutWindow{});
+    for (unsigned seed = first; seed < first + count; ++seed) {
+        const Layout layout = layoutOf(game, seed);
+        if (layout.fit())
+            std::printf("%u: %d deposits, %d water tiles, %d shore tiles\n", seed, layout.deposits, layout.waterTiles,
+                        layout.shoreTiles);
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc > 3 && std::string(argv[1]) == "--seeds")
+        return listFitSeeds(static_cast<unsigned>(std::atol(argv[2])), static_cast<unsigned>(std::atol(argv[3])));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 256;
+    const int workers = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const int only = argc > 3 ? std::atoi(argv[3]) : 0;  // 1-based; 0 for every island
+    // Another seed for that island, to choose its seed by how its script plays there.
+    const unsigned otherSeed = only != 0 && argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 0;
+    const auto start = std::chrono::steady_clock::now();
+
+    std::vector<Config> games;
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        if (only != 0 && island != only - 1) continue;
+        for (int run = 0; run < runs; ++run)
+            for (int policy = 0; policy < policyCount; ++policy) games.push_back({island, policy, run});
+    }
+    bool workersFine = false;
+    const std::string text = playAll(games, workers, otherSeed, workersFine);
+
+    std::array<std::array<Cell, policyCount>, expeditionIslandCount> table{};
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        int island, policy, won, hearts;
+        double minutes;
+        if (std::sscanf(text.c_str() + at, "%d %d %d %d %lf", &island, &policy, &won, &hearts, &minutes) == 5) {
+            Cell& cell = table[island][policy];
+            ++cell.games;
+            cell.wins += won;
+            ++cell.stars[won ? starsForHeartsLeft(hearts) : 0];
+            if (won) cell.wonMinutes.push_back(minutes);
+        }
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+
+    Game game(Game::WithoutWindow{});
+    std::printf("| island | seed | layout: deposits / water / shore (stranded) | waves | monsters | script, min |\n"
+                "|---|---|---|---|---|---|\n");
+    bool layoutsFit = true;
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
+        const Layout layout = layoutOf(game, script.seed);
+        const Script s = scriptOf(script);
+        layoutsFit = layoutsFit && layout.fit();
+        std::printf("| %d %s | %u | %d / %d / %d (%d)%s | %d | %d | %.1f |\n", island + 1, script.name, script.seed,
+                    layout.deposits, layout.waterTiles, layout.shoreTiles, layout.strandedShoreTiles,
+                    layout.fit() ? "" : " unfit", s.waves, s.monsters, s.minutes);
+    }
+
+    std::printf("\n| island | player | games | won, %% (95 %% interval) | stars: mean (0 / 1 / 2 / 3) | "
+                "won game, median min |\n|---|---|---|---|---|---|\n");
+    std::array<int, expeditionIslandCount> best{};
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        best[island] = bestPolicy(table[island]);
+        for (int policy = 0; policy < policyCount; ++policy) {
+            const Cell& cell = table[island][policy];
+            if (cell.games == 0) continue;
+            const auto [low, high] = wilson(cell.wins, cell.games);
+            std::printf("| %d | %s%s | %d | %.1f (%.1f-%.1f) | %.2f (%d / %d / %d / %d) | %.1f |\n", island + 1,
+                        policyNames[policy], policy == best[island] ? " (best)" : "", cell.games, cell.rate(), low,
+                        high, cell.meanStars(), cell.stars[0], cell.stars[1], cell.stars[2], cell.stars[3],
+                        median(cell.wonMinutes));
+        }
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("\n%zu games in %.1f s with %d workers\n", games.size(), seconds, workers);
+    if (only != 0) return workersFine ? 0 : 1;
+
+    // The targets the scripts were tuned to.
+    std::printf("\nTargets:\n");
+    bool met = workersFine && check(layoutsFit, "every island's layout is fit to play");
+    bool firstForAll = true;
+    for (const Cell& cell : table[0]) firstForAll = firstForAll && cell.rate() >= 95;
+    met = check(firstForAll, "island 1 is won by every player at least 95 % of the time") && met;
+    bool falling = table[9][best[9]].rate() < table[0][best[0]].rate();
+    for (int island = 1; island < expeditionIslandCount; ++island)
+        falling = falling && table[island][best[island]].rate() <= table[island - 1][best[island - 1]].rate() + 10;
+    met = check(falling, "the best player's share falls from island 1 to 10, never rising by more than 10 points") && met;
+    const double last = table[9][best[9]].rate();
+    met = check(last >= 20 && last <= 60, "the best player wins island 10 20 to 60 % of the time") && met;
+    bool everywhere = false;
+    for (int policy = 0; policy < policyCount; ++policy)
+        everywhere = everywhere || std::all_of(best.begin(), best.end(), [&](int b) { return b == policy; });
+    met = check(!everywhere, "no player is best on every island") && met;
+    bool lengths = true;
+    for (int island = 2; island < expeditionIslandCount; ++island)
+        for (const Cell& cell : table[island]) {
+            const double m = median(cell.wonMinutes);
+            lengths = lengths && (cell.wins == 0 || (m >= 6 && m <= 12));
+        }
+    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every player)") && met;
+    met = check(seconds < 300, "the table takes under 5 minutes") && met;
+    std::printf("targets %s\n", met ? "met" : "missed");
+    return workersFine ? 0 : 1;
+}

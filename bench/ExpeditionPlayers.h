@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "PlayerMoves.h"
+#include "sim/PathFinding.h"
+#include "sim/Reach.h"
+
+// The expedition bench's other two scripted players (beside SensiblePlayer):
+// each plays through the player's commands only and rebuilds whatever falls.
+
+// How many monster routes pass each tile: a route from every edge tile a monster
+// may come ashore on to the altar, as the monsters search them. Buildings do not
+// change a route, so an island's traffic is known before the first wave.
+class RouteTraffic {
+public:
+    explicit RouteTraffic(const World& world) {
+        for (auto& column : routes) column.fill(0);
+        for (int i = 0; i < World::size; ++i) {
+            addRouteFrom(world, {0, i});
+            addRouteFrom(world, {World::lastTile, i});
+            if (i > 0 && i < World::lastTile) {
+                addRouteFrom(world, {i, 0});
+                addRouteFrom(world, {i, World::lastTile});
+            }
+        }
+    }
+
+    // Routes through the tiles within `radius` (Chebyshev) of (x, y), each tile
+    // counted less the more turrets of `covering` already watch it.
+    double worth(int x, int y, int radius, const std::vector<sf::Vector2i>& covering) const {
+        double sum = 0;
+        for (int tx = std::max(0, x - radius); tx <= std::min(World::lastTile, x + radius); ++tx)
+            for (int ty = std::max(0, y - radius); ty <= std::min(World::lastTile, y + radius); ++ty) {
+                if (routes[tx][ty] == 0) continue;
+                int watchers = 0;
+                for (const sf::Vector2i& t : covering)
+                    watchers += std::max(std::abs(t.x - tx), std::abs(t.y - ty)) <= radius;
+                sum += static_cast<double>(routes[tx][ty]) / (1 + watchers);
+            }
+        return sum;
+    }
+
+private:
+    void addRouteFrom(const World& world, sf::Vector2i start) {
+        if (!world.isSpawnTile(start.x, start.y)) return;
+        std::vector<sf::Vector2i> path;
+        searchRoute(world.map, start, {altarLastTile, altarLastTile}, path);
+        for (const sf::Vector2i& tile : path) ++routes[tile.x][tile.y];
+    }
+
+    std::array<std::array<int, World::size>, World::size> routes;
+};
+
+// Where turrets of one look stand.
+inline std::vector<sf::Vector2i> turretsOf(const Game& game, const char* spriteName) {
+    std::vector<sf::Vector2i> at;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y)
+            if (const Entity* entity = game.world->getEntity(x, y);
+                entity != nullptr && entity->type == turretType && entity->spriteName == spriteName)
+                at.push_back({x, y});
+    return at;
+}
+
+// Any tile accepted.
+inline bool anywhere(int, int) { return true; }
+
+// The free turret tile `nearest`..`farthest` rings out from the altar (and one
+// `accept` takes) whose reach of `radius` watches the most route traffic not yet
+// watched by `covering`.
+template <typename Accept = bool (*)(int, int)>
+sf::Vector2i busiestSpot(const Game& game, const RouteTraffic& traffic, int nearest, int farthest, int radius,
+                         const std::vector<sf::Vector2i>& covering, Accept accept = anywhere) {
+    sf::Vector2i best{-1, -1};
+    double bestWorth = -1;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const int ring = distanceToAltar(x, y);
+            if (ring < nearest || ring > farthest || !turretGround(game, x, y) || !accept(x, y)) continue;
+            const double worth = traffic.worth(x, y, radius, covering);
+            if (worth > bestWorth) {
+                bestWorth = worth;
+                best = {x, y};
+            }
+        }
+    return best;
+}
+
+// Stun and burn: fire turrets two and three tiles out where the routes run, and
+// magic turrets among them, one to two fire ones, that hold the monsters still
+// where the fire reaches: a monster stunned out of every fire turret's reach
+// would stand there for good. A mine for every turret standing. It buys nothing
+// else: with too few crystals for the next one it waits.
+class MagicFirePlayer {
+public:
+    explicit MagicFirePlayer(Game& game) : game(game), traffic(*game.world) {}
+
+    void decide() {
+        while (buyOne()) {
+        }
+    }
+
+private:
+    bool buyOne() {
+        if (countStanding(game, mineKind.type) < countStanding(game, turretType) &&
+            game.crystals >= priceOf(buildButton::mine)) {
+            const sf::Vector2i deposit = freeDeposit(game);
+            if (deposit.x >= 0) return buyOnTile(game, deposit, buildButton::mine);
+        }
+        const std::vector<sf::Vector2i> magic = turretsOf(game, turretKinds[3].spriteName);
+        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
+        if (2 * magic.size() < fire.size()) {
+            const sf::Vector2i tile = busiestSpot(game, traffic, 2, 4, turretReach, magic,
+                                                  [&](int x, int y) { return burntWherever(x, y, fire); });
+            if (tile.x >= 0) return game.crystals >= priceOf(buildButton::magic) && buyOnTile(game, tile, buildButton::magic);
+        }
+        if (game.crystals < priceOf(buildButton::fire)) return false;
+        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
+        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+    }
+
+    // Whether every dry tile a magic turret on (x, y) reaches lies in some fire turret's reach.
+    bool burntWherever(int x, int y, const std::vector<sf::Vector2i>& fire) const {
+        const TileSquare square = turretReachSquare(x, y);
+        for (int tx = square.left; tx <= square.right; ++tx)
+            for (int ty = square.top; ty <= square.bottom; ++ty) {
+                if (game.world->map[tx][ty] == Water) continue;
+                bool reached = false;
+                for (const sf::Vector2i& f : fire)
+                    reached = reached || std::max(std::abs(f.x - tx), std::abs(f.y - ty)) <= turretReach;
+                if (!reached) return false;
+            }
+        return true;
+    }
+
+    Game& game;
+    RouteTraffic traffic;
+};
+
+// The wall: ice turrets on every tile next to the altar, so that no monster
+// strikes it before a piece of the wall falls (and is put back at once); the
+// monsters, slowed at the wall, are burnt by fire turrets two tiles out where the
+// routes run. Two fire turrets come first, and a mine for every fire turret
+// before anything else.
+class IceWallPlayer {
+public:
+    explicit IceWallPlayer(Game& game) : game(game), traffic(*game.world) {}
+
+    void decide() {
+        while (buyOne()) {
+        }
+    }
+
+private:
+    bool buyOne() {
+        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
+        // Two fire turrets first: the wall itself harms no one.
+        if (fire.size() < 2) return buyFire(fire);
+        if (countStanding(game, mineKind.type) < static_cast<int>(fire.size())) {
+            const sf::Vector2i deposit = freeDeposit(game);
+            if (deposit.x >= 0)
+                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+        }
+        const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
+            return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
+        });
+        if (gap.x >= 0) return game.crystals >= priceOf(buildButton::ice) && buyOnTile(game, gap, buildButton::ice);
+        return buyFire(fire);
+    }
+
+    bool buyFire(const std::vector<sf::Vector2i>& fire) {
+        if (game.crystals < priceOf(buildButton::fire)) return false;
+        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
+        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+    }
+
+    Game& game;
+    RouteTraffic traffic;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "core/Game.h"
+#include "hud/BuildOptions.h"
+#include "sim/Command.h"
+#include "sim/Kinds.h"
+#include "sim/Rules.h"
+#include "world/Entity.h"
+#include "world/TileKind.h"
+#include "world/World.h"
+
+// What the benches' scripted players share: looking at the island and buying
+// through the player's commands, so that a battle they play is recorded like any other.
+
+// The build bar's buttons the players press (sim/Kinds.h's slots).
+namespace buildButton {
+inline constexpr int basic = turretKinds[0].slot.id;
+inline constexpr int ice = turretKinds[1].slot.id;
+inline constexpr int fire = turretKinds[2].slot.id;
+inline constexpr int magic = turretKinds[3].slot.id;
+inline constexpr int mine = mineKind.slot.id;
+}  // namespace buildButton
+
+inline int priceOf(int button) { return buildOptionAt(button)->price; }
+
+// Chebyshev distance from a tile to the altar's 2 x 2 tiles.
+inline int distanceToAltar(int x, int y) {
+    auto axis = [](int v) { return v < altarFirstTile ? altarFirstTile - v : (v > altarLastTile ? v - altarLastTile : 0); };
+    return std::max(axis(x), axis(y));
+}
+
+// Buildings of a type (turretType, mineKind.type) standing on the island.
+inline int countStanding(const Game& game, const std::string& type) {
+    int n = 0;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = game.world->getEntity(x, y);
+            n += entity != nullptr && entity->type == type;
+        }
+    return n;
+}
+
+// Turrets of one look (a turret kind's sprite name) standing on the island.
+inline int countTurretsOf(const Game& game, const char* spriteName) {
+    int n = 0;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = game.world->getEntity(x, y);
+            n += entity != nullptr && entity->type == turretType && entity->spriteName == spriteName;
+        }
+    return n;
+}
+
+// An empty tile a turret may stand on: dry, no deposit.
+inline bool turretGround(const Game& game, int x, int y) {
+    const World& world = *game.world;
+    return world.getEntity(x, y) == nullptr && world.map[x][y] != Water && world.map[x][y] != CrystalDeposit;
+}
+
+// The empty tile nearest the altar's middle among those `wanted(x, y)` accepts; {-1, -1} for none.
+template <typename Wanted>
+sf::Vector2i nearestFreeToAltar(const Game& game, Wanted wanted) {
+    sf::Vector2i best{-1, -1};
+    int bestDistance = 1 << 30;
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            if (game.world->getEntity(x, y) != nullptr || !wanted(x, y)) continue;
+            const int dx = 2 * x - (altarFirstTile + altarLastTile);
+            const int dy = 2 * y - (altarFirstTile + altarLastTile);
+            const int distance = dx * dx + dy * dy;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = {x, y};
+            }
+        }
+    return best;
+}
+
+// The nearest empty deposit to the altar, where a mine goes; {-1, -1} for none.
+inline sf::Vector2i freeDeposit(const Game& game) {
+    return nearestFreeToAltar(game, [&](int x, int y) { return game.world->map[x][y] == CrystalDeposit; });
+}
+
+// A right click on the tile, then the option's button, as the player's commands.
+// True when the crystals went down, i.e. the building stands.
+inline bool buyOnTile(Game& game, sf::Vector2i tile, int button) {
+    const int crystalsBefore = game.crystals;
+    game.apply({Command::Kind::OpenBar, tile});
+    game.apply({Command::Kind::Buy, {-1, -1}, button});
+    return game.crystals < crystalsBefore;
+}
