@@ -22,15 +22,16 @@ e2e_drive 540 <<'DRIVER'
 (( first_island_waves > 0 )) || fail "could not count island 1's waves in its script"
 mode_line=3
 
-# The map's islands: two rows of five across the window, island 1 top left,
-# the top row on the line above the middle; each picture 128 x 80 pixels.
-map_island_region() {
-    local island=$1 column row=0
-    column=$((island - 1))
-    if (( island > 5 )); then row=1; column=$((10 - island)); fi
-    local x=$((screen_width * (column + 1) / 6)) y=$(($(menu_line_top -1) + row * 3 * line_pitch / 2))
-    echo "128x80+$((x - 64))+$((y - 40))"
+# The map's islands (hud/ExpeditionLayout.cpp): the foot of island 2 at 18.8 %
+# of the width and 24 + 70 % x 34 % of the height, island 4's at 40.6 % and
+# 24 + 59 % x 34 %; each picture 128 x 96 pixels, its foot 64 right of and
+# below its corner.
+map_island_region() {  # <share of the width in per mille> <share of the height in per mille>
+    local x=$((screen_width * $1 / 1000)) y=$((screen_height * $2 / 1000))
+    echo "128x96+$((x - 64))+$((y - 64))"
 }
+island2_region=$(map_island_region 188 $((240 + 700 * 340 / 1000)))
+island4_region=$(map_island_region 406 $((240 + 590 * 340 / 1000)))
 
 start_game
 snap main
@@ -73,9 +74,8 @@ await_screen victory "the victory screen did not show" different_title menu vict
 
 click_line "$confirm_line"
 await_screen map_after "Continue did not lead to the map" different_title victory map_after
-island2=$(map_island_region 2)
-changed map map_after "$island2" 300 || fail "the map does not light island 2 after island 1 was won"
-(( $(differing map map_after "$(map_island_region 4)") < 50 )) || fail "island 4 changed on the map"
+changed map map_after "$island2_region" 300 || fail "the map does not light island 2 after island 1 was won"
+(( $(differing map map_after "$island4_region") < 50 )) || fail "island 4 changed on the map"
 press Escape
 await_screen new_game2 "Escape on the map did not go back to the new-game screen" same_title new_game new_game2
 press Escape
