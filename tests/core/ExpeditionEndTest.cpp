@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameFixture.h"
+#include "core/GameState.h"
+#include "save/Progress.h"
+#include "sim/Enemy.h"
+#include "sim/Expedition.h"
+#include "support/FileText.h"
+#include "world/World.h"
+
+namespace {
+
+// An expedition's island on its last wave, played until its end screen shows.
+class ExpeditionEndTest : public GameFixture {
+protected:
+    void playToTheEnd(int hearts, bool monsterLeft) {
+        game.progressKept = true;
+        game.setUpExpeditionIsland(2, 5);
+        enterGame();
+        game.time = 100;
+        game.pathsInitialized = true;
+        game.world->clearEntities();
+        game.expedition.wave = static_cast<int>(expeditionIslands()[2].waves.size());
+        game.expedition.elapsed = 412.3456;
+        game.hearts = hearts;
+        if (monsterLeft) {
+            Enemy* monster = new Enemy();
+            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.world);
+            game.world->entities[0][5] = monster;
+        }
+        for (int i = 0; i < 400 && game.gameState == InGame; ++i) frame(0.01);
+        ASSERT_EQ(game.gameState, ExpeditionEnd);
+    }
+};
+
+}  // namespace
+
+TEST_F(ExpeditionEndTest, AWinEntersItsStarsAndTimeInProgressCfgAndNothingInTheRecords) {
+    playToTheEnd(4, false);
+    ASSERT_TRUE(game.islandOutcome);
+    EXPECT_TRUE(game.islandOutcome->won);
+    EXPECT_EQ(game.islandOutcome->stars, 2);
+    EXPECT_EQ(game.islandOutcome->island, 2);
+    const ProgressRead read = readProgress(readFile("progress.cfg"));
+    ASSERT_TRUE(read.progress) << read.error;
+    EXPECT_EQ(read.progress->islands[2].stars, 2);
+    EXPECT_EQ(read.progress->islands[2].milliseconds, 412346);
+    EXPECT_TRUE(read.progress->unlocked(3));
+    EXPECT_FALSE(std::filesystem::exists("scores.cfg"));
+    EXPECT_FALSE(game.records.lastPlace);
+}
+
+TEST_F(ExpeditionEndTest, ALossEntersNothing) {
+    playToTheEnd(0, true);
+    ASSERT_TRUE(game.islandOutcome);
+    EXPECT_FALSE(game.islandOutcome->won);
+    EXPECT_EQ(game.islandOutcome->stars, 0);
+    EXPECT_FALSE(std::filesystem::exists("progress.cfg"));
+    EXPECT_FALSE(std::filesystem::exists("scores.cfg"));
+}
