@@ -66,8 +66,34 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
+// The expedition's own elements in its battle: the "Next wave" button while the
+// next wave may be called, and the hint on the screen. Both after the bars, so
+// that a bar over them takes the click.
+static void addExpeditionElements(Hud& hud) {
+    Game& game = *hud.game;
+    if (game.mode != Mode::Expedition || game.paused) return;
+    if (hud.nextWaveLaidOut) hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+    if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
+}
+
+sf::FloatRect Hud::hintBox(Hint hint) const {
+    const sf::Text line = placedText(game->assetManager, 0, 0, hintText(hint),
+                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     false, "pixelmix");
+    return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
+                           line.getLocalBounds().width);
+}
+
+void Hud::followBattle() {
+    const bool hintChanged = hints.update(*game);
+    const bool callable = game->gameState == InGame && game->nextWaveCallable();
+    if (hintChanged || callable != nextWaveLaidOut) game->layOutHud();
+}
+
 void Hud::updateHudElements(int state) {
     hudElements.clear();
+    nextWaveLaidOut = state == InGame && game->nextWaveCallable();
+    hintLaidOut = state == InGame ? hints.shown : std::nullopt;
     // A game without a window has nothing to click, and no fonts to measure lines with.
     if (game->window == nullptr) return;
     switch (state) {
@@ -95,6 +121,7 @@ void Hud::updateHudElements(int state) {
             }
             if (const BuildBarLayout bar = sellBar(); bar.shown && !game->paused) addSellBar(*this, bar);
             if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
+            addExpeditionElements(*this);
             break;
         case Score:
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);

@@ -261,7 +261,8 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
         if (game.expedition.wave == called) continue;
         called = game.expedition.wave;
         for (const Forecast& forecast : forecasts) {
-            EXPECT_GE(game.expedition.elapsed, forecast.callAt - frame / 2) << "wave " << called;
+            // The game's clock adds up frames in floating point: the quiet start may end a frame early.
+            EXPECT_GE(game.expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
             EXPECT_LE(game.expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
         }
         forecasts.clear();
