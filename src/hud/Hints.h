@@ -4,13 +4,12 @@
 
 #include "save/Progress.h"
 
-class Game;
-
 // The first island's teaching hints: one short line at a time, shown when the
 // player first needs it, while the battle runs on. A hint is not a command: it
 // never changes the battle, so a recording plays the same with or without it.
 
-// What a hint needs to know of the battle, read from the game once a frame.
+// What a hint needs to know of the battle, read from the game once a frame
+// (Hud::followBattle reads it).
 struct HintSituation {
     bool firstIsland = false;  // a battle of the expedition's first island, played (not watched)
     int turrets = 0;           // the player's turrets standing
@@ -25,8 +24,6 @@ struct HintSituation {
     bool sellBarOpen = false;
     bool turretHovered = false;
 };
-
-HintSituation hintSituationOf(const Game& game);
 
 // The hint that should show now: the first hint, in the order of the enum, that
 // has not been seen and whose moment has come, or none.
@@ -52,9 +49,15 @@ struct Hints {
     std::optional<Hint> shown;
     HintSituation whenShown;
 
-    // Once a frame: puts a followed hint away and shows the one due. True when
-    // the hint on the screen changed, so that its click area is laid out again.
-    bool update(Game& game);
+    // What a frame changed: the hint on the screen (its click area is laid out
+    // again), and the hints seen (the progress is written).
+    struct Change {
+        bool shown = false;
+        bool seen = false;
+    };
+    // Once a frame of the unpaused battle: puts a followed hint away and shows
+    // the one due, entering it in the progress as seen.
+    Change update(const HintSituation& now, Progress& progress);
     // A click on the hint.
     void dismiss();
 };

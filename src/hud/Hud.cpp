@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "render/DrawList.h"
+#include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -84,8 +85,55 @@ sf::FloatRect Hud::hintBox(Hint hint) const {
                            line.getLocalBounds().width);
 }
 
+static void countBuildings(const World& world, HintSituation& situation) {
+    for (int x = 0; x < World::size; ++x) {
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = world.getEntity(x, y);
+            if (entity == nullptr) {
+                if (world.map[x][y] == CrystalDeposit) situation.depositFree = true;
+            } else if (entity->type == turretType) {
+                situation.turrets += 1;
+                if (entity->health < turretHealth) situation.turretDamaged = true;
+            } else if (entity->type == mineKind.type) {
+                situation.mines += 1;
+            }
+        }
+    }
+}
+
+static bool turretUnderThePointer(const Game& game) {
+    if (!game.checkIfValidTileHovered()) return false;
+    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    return entity != nullptr && entity->type == turretType;
+}
+
+// What the hints need to know of the battle. Only the player's own battle on
+// the first island teaches: not a watched one, nor one on a game without a window.
+static HintSituation hintSituationOf(const Hud& hud) {
+    const Game& game = *hud.game;
+    HintSituation situation;
+    situation.firstIsland = game.mode == Mode::Expedition && game.expedition.island == 0 &&
+                            game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
+    if (!situation.firstIsland) return situation;
+    countBuildings(*game.world, situation);
+    situation.mineAffordable = game.crystals >= mineKind.price;
+    situation.wavesCalled = game.expedition.wave;
+    situation.wavesCome = game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0);
+    situation.nextWaveCallable = game.nextWaveCallable();
+    situation.speed = game.speed;
+    situation.sellBarOpen = hud.sellBar().shown;
+    situation.turretHovered = turretUnderThePointer(game);
+    return situation;
+}
+
 void Hud::followBattle() {
-    const bool hintChanged = hints.update(*game);
+    // The pause stops the hints with the battle: none comes or goes behind it.
+    bool hintChanged = false;
+    if (!game->paused) {
+        const Hints::Change change = hints.update(hintSituationOf(*this), game->progress.progress);
+        if (change.seen) game->saveProgress();
+        hintChanged = change.shown;
+    }
     const bool callable = game->gameState == InGame && game->nextWaveCallable();
     if (hintChanged || callable != nextWaveLaidOut) game->layOutHud();
 }

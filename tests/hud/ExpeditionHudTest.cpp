@@ -327,6 +327,42 @@ TEST(HintFollowedTest, DoingWhatItSays) {
     }
 }
 
+// Frame by frame: a due hint shows and counts as seen at once, stays while the
+// player does something else, goes once followed; one followed as it comes never shows.
+TEST(HintsTest, AHintStaysUntilFollowedAndOneAlreadyFollowedNeverShows) {
+    Progress progress;
+    Hints hints;
+    HintSituation start;
+    start.firstIsland = true;
+    Hints::Change change = hints.update(start, progress);
+    EXPECT_EQ(hints.shown, Hint::Build);
+    EXPECT_TRUE(change.shown && change.seen);
+    EXPECT_TRUE(progress.hintSeen(Hint::Build));
+
+    HintSituation later = start;
+    later.speed = 2;
+    change = hints.update(later, progress);
+    EXPECT_EQ(hints.shown, Hint::Build) << "not what it says";
+    EXPECT_FALSE(change.shown || change.seen);
+
+    // Built a turret with the pointer on it: the build hint goes, and the
+    // reach hint, followed as it comes, is seen without showing.
+    later.turrets = 1;
+    later.turretHovered = true;
+    change = hints.update(later, progress);
+    EXPECT_FALSE(hints.shown.has_value());
+    EXPECT_TRUE(change.shown && change.seen);
+    EXPECT_TRUE(progress.hintSeen(Hint::Reach));
+
+    // Off the first island nothing shows, and a hint on the screen goes.
+    hints.shown = Hint::Sell;
+    HintSituation elsewhere;
+    change = hints.update(elsewhere, progress);
+    EXPECT_FALSE(hints.shown.has_value());
+    EXPECT_TRUE(change.shown);
+    EXPECT_FALSE(change.seen);
+}
+
 // In the battle: the build hint shows at the start, once; a click on it puts it
 // away without touching the battle, and building puts the next one's moment in reach.
 TEST_F(ExpeditionHudTest, AHintShowsOnceAndGoesOnAClickWithoutACommand) {
