@@ -232,7 +232,10 @@ void Game::apply(const Command& command) {
             break;
         case Command::Kind::CycleSpeed: cycleSpeed(); break;
         case Command::Kind::CallNextWave:
-            if (!paused) callNextWaveEarly();
+            if (!paused) {
+                const int before = crystals;
+                if (callNextWaveEarly()) feedback.noticeWaveBonus(crystals - before);
+            }
             break;
     }
 }
@@ -269,6 +272,7 @@ void Game::step(double frameTime) {
     // is one turn of the clocks, whatever the speed.
     const int turns = gameState == InGame && !paused ? speed : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
+    hud->followBattle();
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
     // The records screen plays its records' recordings again, a little every frame it shows.

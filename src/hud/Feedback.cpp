@@ -16,11 +16,25 @@ void Feedback::notice(const GameEvents& events, std::size_t from) {
     }
 }
 
+void Feedback::noticeWaveBonus(int crystals) {
+    if (crystals > 0) waveBonuses.push_back({crystals, 0});
+}
+
+namespace {
+
+template <typename Rising>
+void ageRising(std::vector<Rising>& list, double dt) {
+    for (Rising& item : list) item.age += dt;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Rising& item) { return item.age >= Feedback::rewardSeconds; }),
+               list.end());
+}
+
+}  // namespace
+
 void Feedback::age(double dt) {
-    for (Reward& reward : rewards) reward.age += dt;
-    rewards.erase(std::remove_if(rewards.begin(), rewards.end(),
-                                 [](const Reward& reward) { return reward.age >= rewardSeconds; }),
-                  rewards.end());
+    ageRising(rewards, dt);
+    ageRising(waveBonuses, dt);
     if (heartsLost == 0) return;
     heartFlash += dt;
     if (heartFlash >= heartFlashSeconds) {

@@ -16,6 +16,12 @@ struct Feedback {
     static constexpr double heartFlashSeconds = 1.0;
     static constexpr double blinkSeconds = 0.1;
 
+    // The bonus for calling the next wave early rises from the button as a reward does.
+    struct WaveBonus {
+        int crystals = 0;
+        double age = 0;
+    };
+
     struct Reward {
         sf::Vector2i tile;
         int crystals = 0;
@@ -24,6 +30,8 @@ struct Feedback {
 
     // Takes in one step's events: those from index `from` on.
     void notice(const GameEvents& events, std::size_t from = 0);
+    // The next wave was called early for this many crystals (none: nothing shows).
+    void noticeWaveBonus(int crystals);
     // Game time passes: rewards rise and fade, the flash runs out.
     void age(double dt);
     void clear();
@@ -31,6 +39,7 @@ struct Feedback {
     bool lostHeartsShown() const;
 
     std::vector<Reward> rewards;
+    std::vector<WaveBonus> waveBonuses;
     double heartFlash = 0;  // seconds the flash has been running; over once it reaches heartFlashSeconds
     int heartsLost = 0;     // lost since the flash began; 0 when no flash runs
 };

@@ -1,6 +1,8 @@
 #include "hud/GameHud.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
 #include "sim/Elements.h"
+#include "sim/Expedition.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
@@ -206,7 +209,108 @@ void addSellBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     list.text(price.x, price.y, std::to_string(refund), static_cast<int>(5 * s), sf::Color::White, false, hudFont);
 }
 
+// The expedition's wave panel: where the island's script stands, what comes next and when.
+std::string waveCountText(const ExpeditionBattle& battle) {
+    const std::size_t waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves.size();
+    return "Wave " + std::to_string(battle.wave) + "/" + std::to_string(waves);
+}
+
+void addBox(DrawList& list, const sf::FloatRect& box, sf::Color tint) {
+    list.sprite(box.left, box.top, "pixel", box.width, box.height, false, tint);
+}
+
+// The next wave's monsters: each kind's picture, standing on the slot's floor
+// and centred in it, then how many come. The pictures are the monsters' own
+// until the HUD has icons of its own.
+void addWavePreview(const WavePanelLayout& panel, const Wave& wave, DrawList& list) {
+    const float s = panel.scale;
+    const std::vector<WaveMonsters> monsters = monstersOfWave(wave);
+    for (std::size_t k = 0; k < monsters.size(); ++k) {
+        const MonsterKind& kind = monsterKind(monsters[k].monster);
+        const sf::Vector2f slot = panel.iconSlotCorner(static_cast<int>(k));
+        const float x = slot.x + (WavePanelLayout::iconSlot - kind.cellWidth) / 2 * s;
+        const float y = slot.y + (WavePanelLayout::iconRowHeight - kind.cellHeight) * s;
+        list.sprite(x, y, std::string(monsters[k].monster) + "_" + monsters[k].colour, s, s);
+        list.text(static_cast<int>(slot.x + (WavePanelLayout::iconSlot + WavePanelLayout::countGap) * s),
+                  static_cast<int>(slot.y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
+                  "x" + std::to_string(monsters[k].count), legible(WavePanelLayout::textSize * s), sf::Color::White,
+                  false, hudFont);
+    }
+}
+
+// The button is a lit box with its name until it has a picture of its own.
+// With the pointer on it, the bonus a call would pay shows right of it.
+void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList& list) {
+    const float s = panel.scale;
+    const sf::FloatRect button = panel.buttonArea();
+    const bool hovered = game.selectedItem == hudId::nextWave;
+    addBox(list, button, hovered ? nextWaveButtonLitTint : nextWaveButtonTint);
+    const int textTop = static_cast<int>(button.top + (WavePanelLayout::buttonHeight - WavePanelLayout::textSize) / 2 * s);
+    list.text(static_cast<int>(button.left + button.width / 2), textTop, nextWaveLabel,
+              legible(WavePanelLayout::textSize * s), sf::Color::White, true, hudFont);
+    if (!hovered) return;
+    const int bonusLeft = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
+    list.text(bonusLeft, textTop, "+" + std::to_string(nextWaveBonus(game.expedition.waveTimer)),
+              legible(WavePanelLayout::textSize * s), crystalColour, false, rewardFont);
+}
+
+void addWavePanel(const Game& game, DrawList& list) {
+    if (game.mode != Mode::Expedition) return;
+    const ExpeditionBattle& battle = game.expedition;
+    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+    const WavePanelLayout panel{game.projection.scale};
+    const float s = panel.scale;
+    const bool button = game.nextWaveCallable() && !game.paused;
+    addBox(list, panel.box(button), hudPanelTint);
+    const sf::Vector2f corner = panel.corner();
+    const int textLeft = static_cast<int>(corner.x + WavePanelLayout::padding * s);
+    const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
+    const int size = legible(WavePanelLayout::textSize * s);
+    list.text(textLeft, textTop, waveCountText(battle), size, sf::Color::White, false, hudFont);
+    const std::optional<double> seconds = secondsToNextWave(battle, game.time);
+    if (!seconds) {
+        list.text(textLeft, static_cast<int>(panel.iconSlotCorner(0).y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
+                  lastWaveText, size, menuLabelGrey, false, hudFont);
+        return;
+    }
+    list.text(static_cast<int>(corner.x + WavePanelLayout::timeColumn * s), textTop, nextWaveTimeText(*seconds), size,
+              menuLabelGrey, false, hudFont);
+    addWavePreview(panel, waves[static_cast<std::size_t>(battle.wave)], list);
+    if (button) addNextWaveButton(game, panel, list);
+}
+
+// The bonus of an early call rises from the button and fades, as a kill's reward does.
+void addRisingWaveBonuses(const Game& game, DrawList& list) {
+    if (game.mode != Mode::Expedition) return;
+    const WavePanelLayout panel{game.projection.scale};
+    const float s = panel.scale;
+    const sf::FloatRect button = panel.buttonArea();
+    for (const Feedback::WaveBonus& bonus : game.feedback.waveBonuses) {
+        const double share = bonus.age / Feedback::rewardSeconds;
+        const sf::Uint8 alpha = static_cast<sf::Uint8>(255 * (1 - share));
+        const int x = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
+        const int y = static_cast<int>(button.top - 12 * s * share);
+        list.text(x, y, "+" + std::to_string(bonus.crystals), legible(WavePanelLayout::textSize * s),
+                  sf::Color(crystalColour.r, crystalColour.g, crystalColour.b, alpha), false, rewardFont);
+    }
+}
+
+// The first island's hint: its line in a dark box at the bottom centre.
+void addHint(const Hud& hud, DrawList& list) {
+    const Game& game = *hud.game;
+    if (!hud.hints.shown || game.paused) return;
+    const float s = game.projection.scale;
+    const sf::FloatRect box = hud.hintBox(*hud.hints.shown);
+    addBox(list, box, hudPanelTint);
+    list.text(static_cast<int>(box.left + HintLayout::padding * s), static_cast<int>(box.top + HintLayout::padding * s),
+              hintText(*hud.hints.shown), legible(HintLayout::textSize * s), sf::Color::White, false, hudFont);
+}
+
 }  // namespace
+
+std::string nextWaveTimeText(double seconds) {
+    return "in " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s";
+}
 
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
@@ -220,6 +324,9 @@ DrawList gameHudDrawList(const Hud& hud) {
     addBuildBar(game, hud.buildBar(), list);
     addSellBar(game, hud.sellBar(), list);
     addSpeedButton(game, list);
+    addWavePanel(game, list);
+    addRisingWaveBonuses(game, list);
+    addHint(hud, list);
     return list;
 }
 

@@ -9,8 +9,17 @@ class Hud;
 // What the in-game HUD paints over the island in one frame, in painting order:
 // the rewards rising from fallen monsters, the crystal counter, the hearts (and
 // the lost ones blinking), the information panel of the building under the
-// pointer, the build bar and the sell bar. Hud::drawGameHud draws exactly this list.
+// pointer, the build bar and the sell bar, the speed button; in an expedition
+// the wave panel with its "Next wave" button and the bonus of an early call
+// rising from it, and on its first island the hint. Hud::drawGameHud draws exactly this list.
 DrawList gameHudDrawList(const Hud& hud);
+
+// The expedition's wave panel: "in 12 s" for the time to the next wave,
+// counted up to the whole second, so that it reads "in 1 s" to the last moment.
+std::string nextWaveTimeText(double seconds);
+// What the panel says once the last wave has been called, and the button's name.
+inline const std::string lastWaveText = "Last wave";
+inline const std::string nextWaveLabel = "Next wave";
 
 // The keys panel's line on the keys of a build bar of `buttons` buttons, e.g.
 // "1-5: the build bar's buttons.   1: sell on the sell bar."

@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
+#include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -67,8 +68,81 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
+// The expedition's own elements in its battle: the "Next wave" button while the
+// next wave may be called, and the hint on the screen. Both after the bars, so
+// that a bar over them takes the click.
+static void addExpeditionElements(Hud& hud) {
+    Game& game = *hud.game;
+    if (game.mode != Mode::Expedition || game.paused) return;
+    if (hud.nextWaveLaidOut) hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+    if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
+}
+
+sf::FloatRect Hud::hintBox(Hint hint) const {
+    const sf::Text line = placedText(game->assetManager, 0, 0, hintText(hint),
+                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     false, "pixelmix");
+    return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
+                           line.getLocalBounds().width);
+}
+
+static void countBuildings(const World& world, HintSituation& situation) {
+    for (int x = 0; x < World::size; ++x) {
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = world.getEntity(x, y);
+            if (entity == nullptr) {
+                if (world.map[x][y] == CrystalDeposit) situation.depositFree = true;
+            } else if (entity->type == turretType) {
+                situation.turrets += 1;
+                if (entity->health < turretHealth) situation.turretDamaged = true;
+            } else if (entity->type == mineKind.type) {
+                situation.mines += 1;
+            }
+        }
+    }
+}
+
+static bool turretUnderThePointer(const Game& game) {
+    if (!game.checkIfValidTileHovered()) return false;
+    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    return entity != nullptr && entity->type == turretType;
+}
+
+// What the hints need to know of the battle. Only the player's own battle on
+// the first island teaches: not a watched one, nor one on a game without a window.
+static HintSituation hintSituationOf(const Hud& hud) {
+    const Game& game = *hud.game;
+    HintSituation situation;
+    situation.firstIsland = game.mode == Mode::Expedition && game.expedition.island == 0 &&
+                            game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
+    if (!situation.firstIsland) return situation;
+    countBuildings(*game.world, situation);
+    situation.mineAffordable = game.crystals >= mineKind.price;
+    situation.wavesCalled = game.expedition.wave;
+    situation.wavesCome = game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0);
+    situation.nextWaveCallable = game.nextWaveCallable();
+    situation.speed = game.speed;
+    situation.sellBarOpen = hud.sellBar().shown;
+    situation.turretHovered = turretUnderThePointer(game);
+    return situation;
+}
+
+void Hud::followBattle() {
+    // The pause stops the hints with the battle: none comes or goes behind it.
+    bool hintChanged = false;
+    if (!game->paused) {
+        const Hints::Change change = hints.update(hintSituationOf(*this), game->progress.progress);
+        if (change.seen) game->saveProgress();
+        hintChanged = change.shown;
+    }
+    const bool callable = game->gameState == InGame && game->nextWaveCallable();
+    if (hintChanged || callable != nextWaveLaidOut) game->layOutHud();
+}
+
 void Hud::updateHudElements(int state) {
     hudElements.clear();
+    nextWaveLaidOut = state == InGame && game->nextWaveCallable();
+    hintLaidOut = state == InGame ? hints.shown : std::nullopt;
     // A game without a window has nothing to click, and no fonts to measure lines with.
     if (game->window == nullptr) return;
     switch (state) {
@@ -107,6 +181,7 @@ void Hud::updateHudElements(int state) {
             }
             if (const BuildBarLayout bar = sellBar(); bar.shown && !game->paused) addSellBar(*this, bar);
             if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
+            addExpeditionElements(*this);
             break;
         case Score:
             addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);

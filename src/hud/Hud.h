@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hud/Hints.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsFocus.h"
 #include "save/ScoreTable.h"
@@ -33,6 +35,12 @@ public:
     int checkMouse(sf::Vector2f point) const;
     // Lays out the clickable elements of the given screen.
     void updateHudElements(int state);
+    // Once a frame of the game: the first island's hints come and go, and the
+    // expedition's elements that come and go with the battle (the "Next wave"
+    // button, the hint) are laid out again when they do.
+    void followBattle();
+    // The hint's box on this window, measured around its line.
+    sf::FloatRect hintBox(Hint hint) const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
     // A number key: the build bar's button `id`, as a click on it, while the bar is open.
@@ -105,6 +113,11 @@ public:
 
     Game* game;
     std::vector<hudElement> hudElements;
+    // The first island's hint on the screen.
+    Hints hints;
+    // Whether the "Next wave" button was laid out as clickable, and the hint that was.
+    bool nextWaveLaidOut = false;
+    std::optional<Hint> hintLaidOut;
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;

@@ -45,6 +45,10 @@ constexpr int sellBarBackground = -6;
 // The gear that opens the options: on the main menu, and on the pause screen.
 constexpr int openOptions = 6;
 constexpr int openOptionsFromPause = -7;
+// In an expedition's battle: the wave panel's "Next wave" button, and the hint
+// shown on the first island (a click puts it away).
+constexpr int nextWave = -8;
+constexpr int hint = -9;
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
@@ -58,6 +62,12 @@ inline const sf::Color menuHighlightGrey(105, 105, 105, 255);
 inline const sf::Color recordGold(230, 189, 78, 255);
 // The crystals' colour, as the gem shows it: rewards are written in it.
 inline const sf::Color crystalColour(63, 211, 196, 255);
+// The expedition's panels in the battle (the wave panel, the hints): dark and
+// see-through, over the sea or the island alike. The "Next wave" button on
+// the wave panel, and the same button lit while the pointer is on it.
+inline const sf::Color hudPanelTint(14, 12, 26, 200);
+inline const sf::Color nextWaveButtonTint(62, 54, 102, 255);
+inline const sf::Color nextWaveButtonLitTint(104, 92, 168, 255);
 // The records screen: the light band behind the record under the pointer or the
 // keyboard, and the red of the mark on a recording that does not give its score.
 inline const sf::Color markedRecordTint(255, 255, 255, 40);
@@ -241,6 +251,68 @@ struct SpeedButtonLayout {
     // What a click hits: the whole picture.
     sf::FloatRect area() const {
         return {left * scale, top * scale, width * pictureScale * scale, height * pictureScale * scale};
+    }
+};
+
+// The expedition's wave panel, right of the speed button: a dark box with
+// "Wave 3/5" and the time to the next wave on its first line, the next wave's
+// monsters (an icon and a count for each kind) on its second and, while the
+// next wave may be called, the "Next wave" button on its third. All values in
+// texture pixels, drawn at the game's scale.
+struct WavePanelLayout {
+    static constexpr float left = SpeedButtonLayout::left + SpeedButtonLayout::width * SpeedButtonLayout::pictureScale + 6;
+    static constexpr float top = 8;
+    static constexpr float padding = 4;
+    static constexpr float textSize = 8;
+    // Where the time to the next wave starts on the first line.
+    static constexpr float timeColumn = 72;
+    // The monsters' line: each kind's icon in a slot this wide and high, its count after it.
+    static constexpr float iconRowTop = padding + textSize + 4;
+    static constexpr float iconSlot = 22;
+    static constexpr float iconRowHeight = 19;
+    // The count stands this far right of its icon's slot, in room for "x16".
+    static constexpr float countGap = 2;
+    static constexpr float countWidth = 18;
+    // The most kinds a wave of the scripts brings (tests/hud check every wave).
+    static constexpr int mostKinds = 3;
+    static constexpr float width = 2 * padding + mostKinds * (iconSlot + countWidth);
+    // The button's line: the button, and the bonus it pays right of it while the pointer is on it.
+    static constexpr float buttonTop = iconRowTop + iconRowHeight + 3;
+    static constexpr float buttonWidth = 62;
+    static constexpr float buttonHeight = 14;
+    static constexpr float heightWithoutButton = buttonTop;
+    static constexpr float heightWithButton = buttonTop + buttonHeight + padding;
+
+    float scale = 0;
+
+    sf::Vector2f corner() const { return {left * scale, top * scale}; }
+    // The whole box, with or without the button's line.
+    sf::FloatRect box(bool withButton) const {
+        return {left * scale, top * scale, width * scale, (withButton ? heightWithButton : heightWithoutButton) * scale};
+    }
+    // The top left of the monsters' `k`th icon slot, counted from 0.
+    sf::Vector2f iconSlotCorner(int k) const {
+        return {(left + padding + k * (iconSlot + countWidth)) * scale, (top + iconRowTop) * scale};
+    }
+    // What a click on the button hits: the button itself.
+    sf::FloatRect buttonArea() const {
+        return {(left + padding) * scale, (top + buttonTop) * scale, buttonWidth * scale, buttonHeight * scale};
+    }
+};
+
+// A hint on the first island: one line in a dark box, centred at the bottom of
+// the window, its bottom at the HUD's margin, on the information panel's level
+// but right of it (the island ends above it on every window it fits).
+struct HintLayout {
+    static constexpr float margin = 8;
+    static constexpr float padding = 5;
+    static constexpr float textSize = 8;
+    static constexpr float height = textSize + 2 * padding;
+
+    // The box around a line `textWidth` window pixels wide.
+    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth) {
+        const float width = textWidth + 2 * padding * scale;
+        return {(windowWidth - width) / 2, windowHeight - (margin + height) * scale, width, height * scale};
     }
 };
 

@@ -136,6 +136,13 @@ void inGameAction(Game& game, int id) {
         game.apply({Command::Kind::Buy, {-1, -1}, id});
     } else if (id == hudId::sellButton) {
         game.apply({Command::Kind::Sell});
+    } else if (id == hudId::nextWave) {
+        game.sound.play(SoundId::MenuClick);
+        game.apply({Command::Kind::CallNextWave});
+    } else if (id == hudId::hint) {
+        // Putting a hint away is no command: the battle does not know of hints.
+        game.hud->hints.dismiss();
+        game.layOutHud();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The expedition: a chain of islands, each built from a fixed seed and played
@@ -62,6 +63,21 @@ struct ExpeditionBattle {
     // Seconds the island has been played, unpaused, the quiet start included.
     double elapsed = 0;
 };
+
+// Seconds until the next wave is called, at game time `time`: what is left of
+// the quiet start, then, while a wave is still coming, the intervals of its
+// monsters still to come and the next wave's pause; once it has all come, the
+// timer. None once the last wave has been called.
+std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time);
+
+// The monsters of a wave as its preview shows them: one entry per kind and
+// colour, in the order they first come, with how many of them come in all.
+struct WaveMonsters {
+    const char* monster;
+    const char* colour;
+    int count;
+};
+std::vector<WaveMonsters> monstersOfWave(const Wave& wave);
 
 // How an expedition's island ended, as its end screen tells it.
 struct IslandOutcome {

@@ -1,5 +1,10 @@
 #include "sim/Expedition.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "sim/Rules.h"
+
 // The expedition's islands, in their order. Each island's seed builds it with
 // the island generator; its waves are its whole script. A group reads: kind,
 // colour, how many, health (the difficulty is added), seconds between two.
@@ -203,4 +208,35 @@ const WaveGroup& groupOfMonster(const Wave& wave, int index) {
         index -= group.count;
     }
     return wave.groups.back();
+}
+
+std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time) {
+    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+    if (battle.wave >= static_cast<int>(waves.size())) return std::nullopt;
+    // The clock of the script only runs once the quiet start is over; a timer
+    // run out (a monster waiting for a free spawn tile) counts as no time.
+    double seconds = std::max(0.0, static_cast<double>(quietStartSeconds - time)) + std::max(0.0, battle.waveTimer);
+    if (battle.toCome > 0) {
+        const Wave& underWay = waves[static_cast<std::size_t>(battle.wave - 1)];
+        const int count = monsterCount(underWay);
+        // The timer runs to the next monster; each one after it comes its group's interval later.
+        for (int index = count - battle.toCome + 1; index < count; ++index)
+            seconds += groupOfMonster(underWay, index).interval;
+        seconds += waves[static_cast<std::size_t>(battle.wave)].pause;
+    }
+    return seconds;
+}
+
+std::vector<WaveMonsters> monstersOfWave(const Wave& wave) {
+    std::vector<WaveMonsters> monsters;
+    for (const WaveGroup& group : wave.groups) {
+        const auto same = std::find_if(monsters.begin(), monsters.end(), [&](const WaveMonsters& entry) {
+            return std::string_view(entry.monster) == group.monster && std::string_view(entry.colour) == group.colour;
+        });
+        if (same != monsters.end())
+            same->count += group.count;
+        else
+            monsters.push_back({group.monster, group.colour, group.count});
+    }
+    return monsters;
 }

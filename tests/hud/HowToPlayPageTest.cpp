@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "hud/HowToPlayPage.h"
 #include "sim/Elements.h"
+#include "sim/Expedition.h"
 #include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -71,7 +72,7 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ScopedWorkingDirectory directory;
     const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
-    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter"}) {
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
     }
 }
@@ -95,4 +96,22 @@ TEST(HowToPlayPageTest, TheElementsTableStatesEachRowsNumbers) {
         if (kind.effect == ElementEffect::Explode) said.push_back("taking " + std::to_string(kind.damage) + " health");
         for (const std::string& words : said) EXPECT_NE(row.find(words), std::string::npos) << words;
     }
+}
+
+// The expedition's section states the numbers the game plays by: the stars and the early call's bonus.
+TEST(HowToPlayPageTest, TheExpeditionSectionStatesTheStarsAndTheBonus) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
+    ASSERT_FALSE(page.empty());
+    const std::size_t section = page.find("<h2>Expedition</h2>");
+    ASSERT_NE(section, std::string::npos);
+    const std::string text = page.substr(section, page.find("<h2>", section + 1) - section);
+    ASSERT_EQ(starsForHeartsLeft(3), starsForHeartsLeft(4)) << "the page names three and four hearts together";
+    for (const std::string& said :
+         {std::to_string(starsForHeartsLeft(5)) + " stars with no heart lost",
+          std::to_string(starsForHeartsLeft(4)) + " with three or four hearts left",
+          std::to_string(starsForHeartsLeft(2)) + " otherwise",
+          "pays " + std::to_string(nextWaveBonusPerSecond) + " crystals for every whole second",
+          std::string("<kbd>N</kbd>"), std::string("Next wave"), std::string("Hints")})
+        EXPECT_NE(text.find(said), std::string::npos) << said;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,4 +200,94 @@ TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws
     EXPECT_EQ(game.mode, Mode::Expedition);
     EXPECT_EQ(game.expedition.island, 3);
     EXPECT_EQ(game.expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
+}
+
+// The preview's countdown: the quiet start left, the monsters of the wave under
+// way still to come, each its group's interval after the one before, and the
+// next wave's pause; none once the last wave is called.
+TEST(SecondsToNextWaveTest, AddsTheQuietStartTheMonstersStillToComeAndThePause) {
+    const std::vector<Wave>& waves = expeditionIslands()[0].waves;
+    const double firstInterval = waves[0].groups[0].interval;
+    struct Case {
+        const char* what;
+        int wave, toCome;
+        double waveTimer;
+        long double time;
+        std::optional<double> seconds;
+    };
+    const Case cases[] = {
+        {"the countdown", 0, 0, waves[0].pause, 0, quietStartSeconds + waves[0].pause},
+        {"late in the countdown", 0, 0, waves[0].pause, 3, quietStartSeconds - 3 + waves[0].pause},
+        {"the first wave's pause", 0, 0, 7.5, 20, 7.5},
+        {"a wave coming", 1, 4, 1.5, 30, 1.5 + 3 * firstInterval + waves[1].pause},
+        {"its last monster to come", 1, 1, 0.5, 30, 0.5 + waves[1].pause},
+        {"a monster waiting for a free tile", 1, 1, -0.25, 30, waves[1].pause},
+        {"all of it come", 1, 0, 11, 30, 11},
+        {"a wave of two groups coming", 2, 5, 1, 60,
+         1 + waves[1].groups[0].interval + 3 * waves[1].groups[1].interval + waves[2].pause},
+        {"the last wave called", static_cast<int>(waves.size()), 0, 0, 200, std::nullopt},
+        {"the last wave coming", static_cast<int>(waves.size()), 3, 1, 200, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ExpeditionBattle battle;
+        battle.wave = c.wave;
+        battle.toCome = c.toCome;
+        battle.waveTimer = c.waveTimer;
+        const std::optional<double> seconds = secondsToNextWave(battle, c.time);
+        ASSERT_EQ(seconds.has_value(), c.seconds.has_value()) << c.what;
+        if (seconds) {
+            EXPECT_NEAR(*seconds, *c.seconds, 1e-9) << c.what;
+        }
+    }
+}
+
+// Played frame by frame, every frame's countdown comes true: the next wave is
+// called when it says, late only by the frames its monsters still to come may
+// each be late by.
+TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
+    begin(0);
+    struct Forecast {
+        double callAt;
+        int lateFrames;
+    };
+    std::vector<Forecast> forecasts;
+    const int waves = static_cast<int>(expeditionIslands()[0].waves.size());
+    int called = 0;
+    while (game.expedition.wave < waves && game.expedition.elapsed < 3600) {
+        const std::optional<double> seconds = secondsToNextWave(game.expedition, game.time);
+        ASSERT_TRUE(seconds.has_value());
+        forecasts.push_back({game.expedition.elapsed + *seconds, game.expedition.toCome + 1});
+        game.step(frame);
+        game.hearts = 5;
+        if (game.expedition.wave == called) continue;
+        called = game.expedition.wave;
+        for (const Forecast& forecast : forecasts) {
+            // The game's clock adds up frames in floating point: the quiet start may end a frame early.
+            EXPECT_GE(game.expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
+            EXPECT_LE(game.expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
+        }
+        forecasts.clear();
+    }
+    EXPECT_EQ(called, waves);
+    EXPECT_FALSE(secondsToNextWave(game.expedition, game.time).has_value());
+}
+
+TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {
+    const Wave wave{10, {{"slime", "red", 2, 7, 1}, {"wasp", "blue", 3, 6, 1}, {"slime", "red", 4, 7, 1},
+                         {"slime", "green", 1, 7, 1}}};
+    const std::vector<WaveMonsters> monsters = monstersOfWave(wave);
+    ASSERT_EQ(monsters.size(), 3u);
+    const std::string names[] = {"slime_red", "wasp_blue", "slime_green"};
+    const int counts[] = {6, 3, 1};
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        EXPECT_EQ(std::string(monsters[i].monster) + "_" + monsters[i].colour, names[i]);
+        EXPECT_EQ(monsters[i].count, counts[i]) << names[i];
+    }
+    // Every island's waves: the preview counts every monster of the wave.
+    for (const ExpeditionIsland& island : expeditionIslands())
+        for (const Wave& scripted : island.waves) {
+            int total = 0;
+            for (const WaveMonsters& entry : monstersOfWave(scripted)) total += entry.count;
+            EXPECT_EQ(total, monsterCount(scripted)) << island.name;
+        }
 }
