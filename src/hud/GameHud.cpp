@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
+#include "render/AssetManager.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -219,18 +220,17 @@ void addBox(DrawList& list, const sf::FloatRect& box, sf::Color tint) {
     list.sprite(box.left, box.top, "pixel", box.width, box.height, false, tint);
 }
 
-// The next wave's monsters: each kind's picture, standing on the slot's floor
-// and centred in it, then how many come. The pictures are the monsters' own
-// until the HUD has icons of its own.
+// The next wave's monsters: each kind's small head at twice the game's scale,
+// standing on the slot's floor and centred in it, then how many come.
 void addWavePreview(const WavePanelLayout& panel, const Wave& wave, DrawList& list) {
     const float s = panel.scale;
+    const float icon = static_cast<float>(monsterIconTexels) * 2;
     const std::vector<WaveMonsters> monsters = monstersOfWave(wave);
     for (std::size_t k = 0; k < monsters.size(); ++k) {
-        const MonsterKind& kind = monsterKind(monsters[k].monster);
         const sf::Vector2f slot = panel.iconSlotCorner(static_cast<int>(k));
-        const float x = slot.x + (WavePanelLayout::iconSlot - kind.cellWidth) / 2 * s;
-        const float y = slot.y + (WavePanelLayout::iconRowHeight - kind.cellHeight) * s;
-        list.sprite(x, y, std::string(monsters[k].monster) + "_" + monsters[k].colour, s, s);
+        const float x = slot.x + (WavePanelLayout::iconSlot - icon) / 2 * s;
+        const float y = slot.y + (WavePanelLayout::iconRowHeight - icon) * s;
+        list.sprite(x, y, std::string("icon_") + monsters[k].monster + "_" + monsters[k].colour, 2 * s, 2 * s);
         list.text(static_cast<int>(slot.x + (WavePanelLayout::iconSlot + WavePanelLayout::countGap) * s),
                   static_cast<int>(slot.y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
                   "x" + std::to_string(monsters[k].count), legible(WavePanelLayout::textSize * s), sf::Color::White,

@@ -36,14 +36,12 @@ void spawnScripted(Game& game, const WaveGroup& group) {
 }
 
 // The next wave sets out: its first monster comes as soon as a spawn tile is free.
-void startNextWave(Game& game, int bonus) {
+void startNextWave(Game& game) {
     ExpeditionBattle& battle = game.expedition;
     ++battle.wave;
     battle.toCome = monsterCount(waveUnderWay(battle));
     battle.waveTimer = 0;
-    GameEvent called{GameEvent::What::WaveCalled};
-    called.crystals = bonus;
-    game.world->events.push_back(called);
+    game.world->events.push_back({GameEvent::What::WaveCalled});
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ void Game::callExpeditionWave() {
     if (battle.toCome == 0 && allWavesCalled(battle)) return;
     battle.waveTimer -= deltaTime;
     if (battle.waveTimer > 0) return;
-    if (battle.toCome == 0) startNextWave(*this, 0);
+    if (battle.toCome == 0) startNextWave(*this);
     // With every edge tile taken or under water the monster waits, as in Classic:
     // the timer stays run out, so it comes in the first turn a tile frees up.
     if (!world->hasSpawnTile()) return;
@@ -81,7 +79,9 @@ bool Game::callNextWaveEarly() {
     const int bonus = nextWaveBonus(expedition.waveTimer);
     crystals += bonus;
     crystalsEarned += bonus;
-    startNextWave(*this, bonus);
+    // The pause is over: the wave sets out in the next turn, which tells of it
+    // (a command comes before the frame's turns, which begin with no events).
+    expedition.waveTimer = 0;
     return true;
 }
 

@@ -22,7 +22,7 @@ struct GameEvent {
         WaveSpedUp,           // from now on monsters come more often
         ElementTook,          // tile: the monster; monster: its kind; element: whose effect it suffered
         MonsterArrived,       // tile: where it came ashore; monster: its kind
-        WaveCalled,           // an expedition's next wave sets out; crystals: the bonus for calling it early
+        WaveCalled,           // an expedition's next wave sets out
     };
 
     What what;

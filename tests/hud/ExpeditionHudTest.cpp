@@ -102,12 +102,19 @@ TEST_F(ExpeditionHudTest, TheWavePanelTellsWhereTheScriptStands) {
         std::vector<std::string> icons;
         std::vector<std::string> counts;
     };
+    // The first island sends one kind and colour a wave: its icon and count are the next wave's.
+    const auto icon = [&](int wave) {
+        return "icon_" + std::string(waves[wave].groups[0].monster) + "_" + waves[wave].groups[0].colour;
+    };
+    const auto count = [&](int wave) { return "x" + std::to_string(waves[wave].groups[0].count); };
+    for (int wave : {0, 1, 3}) ASSERT_EQ(waves[wave].groups.size(), 1u);
+    const double interval = waves[0].groups[0].interval;
     const Case cases[] = {
         {"before the first wave", 0, 0, waves[0].pause, 0, "Wave 0/" + total, in(quietStartSeconds + waves[0].pause),
-         {"slime_red"}, {"x6"}},
-        {"the first wave coming", 1, 4, 1.5, 30, "Wave 1/" + total,
-         in(1.5 + 3 * waves[0].groups[0].interval + waves[1].pause), {"slime_blue", "slime_red"}, {"x3", "x3"}},
-        {"the third wave come", 3, 0, 9.2, 90, "Wave 3/" + total, in(9.2), {"wasp_red", "slime_green"}, {"x4", "x4"}},
+         {icon(0)}, {count(0)}},
+        {"the first wave coming", 1, 4, 1.5, 30, "Wave 1/" + total, in(1.5 + 3 * interval + waves[1].pause),
+         {icon(1)}, {count(1)}},
+        {"the third wave come", 3, 0, 9.2, 90, "Wave 3/" + total, in(9.2), {icon(3)}, {count(3)}},
         {"the last wave called", static_cast<int>(waves.size()), 10, 1, 200, "Wave " + total + "/" + total,
          std::nullopt, {}, {}},
     };
@@ -124,7 +131,7 @@ TEST_F(ExpeditionHudTest, TheWavePanelTellsWhereTheScriptStands) {
         for (const std::string& count : c.counts) EXPECT_TRUE(hasText(list, count)) << count;
         for (const char* kind : {"slime", "wasp"})
             for (const char* colour : monsterColours) {
-                const std::string name = std::string(kind) + "_" + colour;
+                const std::string name = "icon_" + std::string(kind) + "_" + colour;
                 if (std::find(c.icons.begin(), c.icons.end(), name) == c.icons.end()) {
                     EXPECT_TRUE(named(list, name).empty()) << name;
                 }
@@ -195,11 +202,11 @@ TEST_F(ExpeditionHudTest, AClickOnTheButtonCallsTheWaveAndShowsTheBonusRising) {
 
     const int crystals = game.crystals;
     game.handleEvent(leftClick());
-    EXPECT_EQ(game.expedition.wave, 3);
     EXPECT_EQ(game.crystals, crystals + bonus);
     ASSERT_EQ(game.recordingFrame.commands.size(), 1u);
     EXPECT_EQ(game.recordingFrame.commands[0].kind, Command::Kind::CallNextWave);
     frame();
+    EXPECT_EQ(game.expedition.wave, 3);
     EXPECT_FALSE(hasElement(*game.hud, hudId::nextWave)) << "the wave is coming";
     ASSERT_EQ(game.feedback.waveBonuses.size(), 1u);
     EXPECT_EQ(game.feedback.waveBonuses[0].crystals, bonus);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,10 +115,13 @@ TEST_F(ExpeditionBattleTest, NextWaveComesAtOnceForABonusThatGrowsWithTheTimeSav
     const double saved = game.expedition.waveTimer;
     const int crystals = game.crystals;
     game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.expedition.wave, 1);
     EXPECT_EQ(game.crystals, crystals + nextWaveBonus(saved));
     EXPECT_GT(nextWaveBonus(saved), 0);
+    // The wave sets out in the frame's first turn, and says so; its first monster comes with it.
     game.step(frame);
+    EXPECT_EQ(game.expedition.wave, 1);
+    EXPECT_TRUE(std::any_of(game.world->events.begin(), game.world->events.end(),
+                            [](const GameEvent& event) { return event.what == GameEvent::What::WaveCalled; }));
     EXPECT_EQ(game.expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
 
     // While a wave is still coming there is no next wave to call.
@@ -132,6 +136,7 @@ TEST_F(ExpeditionBattleTest, NextWaveComesAtOnceForABonusThatGrowsWithTheTimeSav
     EXPECT_EQ(game.expedition.wave, wave);
     game.apply({Command::Kind::TogglePause});
     game.apply({Command::Kind::CallNextWave});
+    game.step(frame);
     EXPECT_EQ(game.expedition.wave, wave + 1);
 }
 
@@ -208,6 +213,8 @@ TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws
 TEST(SecondsToNextWaveTest, AddsTheQuietStartTheMonstersStillToComeAndThePause) {
     const std::vector<Wave>& waves = expeditionIslands()[0].waves;
     const double firstInterval = waves[0].groups[0].interval;
+    ASSERT_EQ(waves[0].groups.size(), 1u);
+    ASSERT_GE(waves[0].groups[0].count, 4);
     struct Case {
         const char* what;
         int wave, toCome;
@@ -223,8 +230,6 @@ TEST(SecondsToNextWaveTest, AddsTheQuietStartTheMonstersStillToComeAndThePause) 
         {"its last monster to come", 1, 1, 0.5, 30, 0.5 + waves[1].pause},
         {"a monster waiting for a free tile", 1, 1, -0.25, 30, waves[1].pause},
         {"all of it come", 1, 0, 11, 30, 11},
-        {"a wave of two groups coming", 2, 5, 1, 60,
-         1 + waves[1].groups[0].interval + 3 * waves[1].groups[1].interval + waves[2].pause},
         {"the last wave called", static_cast<int>(waves.size()), 0, 0, 200, std::nullopt},
         {"the last wave coming", static_cast<int>(waves.size()), 3, 1, 200, std::nullopt},
     };
@@ -237,6 +242,22 @@ TEST(SecondsToNextWaveTest, AddsTheQuietStartTheMonstersStillToComeAndThePause) 
         ASSERT_EQ(seconds.has_value(), c.seconds.has_value()) << c.what;
         if (seconds) {
             EXPECT_NEAR(*seconds, *c.seconds, 1e-9) << c.what;
+        }
+    }
+    // A wave of two groups, the first one's last monster next: then each of the
+    // second group, one interval apart, then the next wave's pause.
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const std::vector<Wave>& script = expeditionIslands()[static_cast<std::size_t>(island)].waves;
+        for (std::size_t w = 0; w + 1 < script.size(); ++w) {
+            if (script[w].groups.size() != 2) continue;
+            const WaveGroup& second = script[w].groups[1];
+            ExpeditionBattle battle;
+            battle.island = island;
+            battle.wave = static_cast<int>(w) + 1;
+            battle.toCome = second.count + 1;
+            battle.waveTimer = 1;
+            EXPECT_NEAR(*secondsToNextWave(battle, 500), 1 + second.count * second.interval + script[w + 1].pause, 1e-9)
+                << "island " << island + 1 << " wave " << w + 1;
         }
     }
 }
