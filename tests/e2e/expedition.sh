@@ -67,8 +67,8 @@ crafted() {  # <island> <wave> <to come>
 crafted 1 "$first_island_waves" 0 >won.cfg
 cp won.cfg save.cfg
 click_line "$load_game_line"
-await "$screen_limit" "winning island 1 wrote no progress.cfg" test -f progress.cfg
-grep -Eqx 'island 1 3 [0-9]+' progress.cfg || fail "island 1's three stars are not in progress.cfg: $(cat progress.cfg)"
+# The first island's hints seen are kept there already; the win comes with the wipe to its end.
+await "$screen_limit" "island 1's three stars did not reach progress.cfg" grep -Eqx 'island 1 3 [0-9]+' progress.cfg
 grep -qx 'unlocked 2' progress.cfg || fail "island 2 is not open: $(cat progress.cfg)"
 await_screen victory "the victory screen did not show" different_title menu victory
 
