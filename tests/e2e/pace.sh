@@ -12,13 +12,21 @@ e2e_setup pace.sh "$@"
 command -v xmessage >/dev/null || fail "xmessage is not installed"
 
 # The saved game: an island of plain ground with a crystal deposit at (8, 10),
-# the altar, five hearts and 2000 crystals, 120 s before the quiet start ends,
-# so that no monster comes while the keys are tried.
+# the altar, five hearts and 2000 crystals. Its shore is all water, so that no
+# monster ever comes ashore while the keys are tried: a loaded game's clock
+# starts again at 0 (its five quiet seconds included), whatever time it was
+# saved at, and at x3 monsters would otherwise reach the altar and end the game.
 {
     printf '#Map\nmap:'
     for ((x = 0; x < 24; ++x)); do
         for ((y = 0; y < 24; ++y)); do
-            if [ "$x" -eq 8 ] && [ "$y" -eq 10 ]; then printf 4; else printf 0; fi
+            if [ "$x" -eq 8 ] && [ "$y" -eq 10 ]; then
+                printf 4
+            elif [ "$x" -eq 0 ] || [ "$y" -eq 0 ] || [ "$x" -eq 23 ] || [ "$y" -eq 23 ]; then
+                printf 5
+            else
+                printf 0
+            fi
         done
     done
     printf '\n\n#Entities\n'
