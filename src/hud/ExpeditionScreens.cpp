@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int islandsPerRow = expeditionIslandCount / 2;
-
 const IslandBest& bestOf(const Game& game, int island) {
     return game.progress.progress.islands[static_cast<std::size_t>(island)];
 }
