@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "SensiblePlayer.h"
+#include "Workers.h"
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
@@ -119,30 +120,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Config> games = allGames(seeds, first);
 
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return 1;
-    std::vector<pid_t> children;
-    for (int w = 0; w < workers; ++w) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeEnds[0]);
-            work(games, w, workers, pipeEnds[1]);
-            close(pipeEnds[1]);
-            std::_Exit(0);
-        }
-        children.push_back(pid);
-    }
-    close(pipeEnds[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-    bool workersFine = true;
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        workersFine = workersFine && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    bool workersFine = false;
+    const std::string text =
+        gatherFromWorkers(workers, [&](int worker, int out) { work(games, worker, workers, out); }, workersFine);
+    if (text.empty() && !workersFine) return 1;
 
     struct Column {
         std::vector<double> minutes, kills, scores;

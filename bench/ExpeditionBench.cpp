@@ -31,6 +31,7 @@
 
 #include "ExpeditionPlayers.h"
 #include "SensiblePlayer.h"
+#include "Workers.h"
 #include "core/Game.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
@@ -121,32 +122,8 @@ void work(const std::vector<Config>& games, int index, int workers, int out, uns
 
 // Plays the games in `workers` processes and returns their lines.
 std::string playAll(const std::vector<Config>& games, int workers, unsigned otherSeed, bool& workersFine) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
-    std::vector<pid_t> children;
-    for (int w = 0; w < workers; ++w) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeEnds[0]);
-            work(games, w, workers, pipeEnds[1], otherSeed);
-            close(pipeEnds[1]);
-            std::_Exit(0);
-        }
-        children.push_back(pid);
-    }
-    close(pipeEnds[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    workersFine = true;
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        workersFine = workersFine && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    return text;
+    return gatherFromWorkers(
+        workers, [&](int worker, int out) { work(games, worker, workers, out, otherSeed); }, workersFine);
 }
 
 // One island and player's games.
