@@ -212,7 +212,7 @@ void addSellBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
 
 // The expedition's wave panel: where the island's script stands, what comes next and when.
 std::string waveCountText(const ExpeditionBattle& battle) {
-    const std::size_t waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves.size();
+    const std::size_t waves = islandScript(battle).waves.size();
     return "Wave " + std::to_string(battle.wave) + "/" + std::to_string(waves);
 }
 
@@ -257,7 +257,7 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
 void addWavePanel(const Game& game, DrawList& list) {
     if (game.mode != Mode::Expedition) return;
     const ExpeditionBattle& battle = game.expedition;
-    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+    const std::vector<Wave>& waves = islandScript(battle).waves;
     const WavePanelLayout panel{game.projection.scale};
     const float s = panel.scale;
     const bool button = game.nextWaveCallable() && !game.paused;

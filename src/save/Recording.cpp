@@ -538,7 +538,9 @@ private:
         ExpeditionBattle& battle = start.expedition;
         const std::optional<int> island = parseInt(fields[0], 0, expeditionIslandCount - 1);
         if (!island) return fail("expedition");
-        const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(*island)].waves;
+        // Format 2 was written while the islands had their first scripts.
+        const int scripts = format >= 3 ? currentScripts : firstScripts;
+        const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
         const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
         const int underWay = *wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
@@ -547,7 +549,7 @@ private:
         const std::optional<double> elapsed = parseDoubleText(fields[4]);
         if (!toCome || !waveTimer || !elapsed) return fail("expedition");
         start.mode = Mode::Expedition;
-        battle = {*island, *wave, *toCome, *waveTimer, *elapsed};
+        battle = {*island, *wave, *toCome, *waveTimer, *elapsed, scripts};
         return true;
     }
 
@@ -824,11 +826,12 @@ bool BattleStart::operator==(const BattleStart& other) const {
            selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
-           expedition.elapsed == other.expedition.elapsed;
+           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
 }
 
 int recordingFormatOf(const BattleStart& start) {
-    return start.mode == Mode::Expedition ? 2 : classicRecordingFormat;
+    if (start.mode != Mode::Expedition) return classicRecordingFormat;
+    return start.expedition.scripts == firstScripts ? firstScriptsRecordingFormat : recordingFormat;
 }
 
 std::string recordingBytes(const Recording& recording) {

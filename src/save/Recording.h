@@ -19,9 +19,11 @@
 
 // The newest format this game writes; every older one keeps being read. A
 // Classic battle is still written in format 1, which the game has always read;
-// an expedition's battle needs format 2.
-constexpr int recordingFormat = 2;
+// an expedition's battle needs format 2 when it plays the islands' first
+// scripts and format 3 when it plays the current ones (sim/Expedition.h).
+constexpr int recordingFormat = 3;
 constexpr int classicRecordingFormat = 1;
+constexpr int firstScriptsRecordingFormat = 2;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -43,7 +45,7 @@ constexpr int classicRecordingFormat = 1;
 //   pathsinitialized 0
 //   selectedtile -1 -1
 //   buildmenuopen 0
-//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 only
+//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and later
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -61,11 +63,12 @@ constexpr int classicRecordingFormat = 1;
 // - The counters as save.cfg bounds them: within +-savedNumberLimit, hearts
 //   at most mostHearts; element -1 to 3, speed 1 to 3, the switches 0 or 1,
 //   the selected tile within +-recordedTileLimit.
-// - Format 2 only, an expedition's battle: its island (0 to 9), the waves
+// - Format 2 and later, an expedition's battle: its island (0 to 9), the waves
 //   called (0 to the island's waves), the monsters of the wave under way still
 //   to come (0 to its count; 0 before the first wave), the wave timer and the
 //   island's elapsed time, each a double. A Classic battle has no such line
-//   and is written in format 1.
+//   and is written in format 1. Format 2 plays the islands' first scripts,
+//   format 3 the current ones; the bounds are those of the scripts played.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -181,7 +184,8 @@ struct BattleEnd {
 };
 
 // The format a battle's recording is written in: format 1 for Classic, so that
-// every version that reads recordings reads it, format 2 for an expedition.
+// every version that reads recordings reads it, format 2 for an expedition on
+// the islands' first scripts, format 3 on the current ones.
 int recordingFormatOf(const BattleStart& start);
 
 struct Recording {

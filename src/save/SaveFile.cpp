@@ -99,7 +99,7 @@ std::string expeditionLines(const ExpeditionBattle& battle) {
     const auto milliseconds = [](double seconds) { return std::to_string(std::lround(seconds * 1000)); };
     return "island:" + std::to_string(battle.island + 1) + "\nwave:" + std::to_string(battle.wave) +
            "\ntocome:" + std::to_string(battle.toCome) + "\nwavetimer:" + milliseconds(battle.waveTimer) +
-           "\nelapsed:" + milliseconds(battle.elapsed) + "\n";
+           "\nelapsed:" + milliseconds(battle.elapsed) + "\nscripts:" + std::to_string(battle.scripts) + "\n";
 }
 
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,

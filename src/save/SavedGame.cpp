@@ -118,6 +118,8 @@ bool SavedGame::parse(std::string_view text) {
     bool mapSeen = false;
     // The expedition's lines, 1-based island; all five or none.
     int island = 0, wave = 0, toCome = 0, waveTimer = 0, elapsed = 0;
+    // The edition of the islands' scripts; a battle saved before there were editions played the first.
+    std::optional<int> scripts;
     Variable expeditionLines[] = {
         {"island:", &island, false},       {"wave:", &wave, false},       {"tocome:", &toCome, false},
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
@@ -140,6 +142,11 @@ bool SavedGame::parse(std::string_view text) {
             std::optional<int> value = parseSavedNumber(line.substr(8));
             if (!value || !isElement(*value)) return false;
             element = *value;
+            continue;
+        }
+        if (startsWith(line, "scripts:")) {
+            scripts = parseSavedNumber(line.substr(8));
+            if (!scripts || !isScriptEdition(*scripts)) return false;
             continue;
         }
         if (startsWith(line, "map:")) {
@@ -166,19 +173,20 @@ bool SavedGame::parse(std::string_view text) {
     int expeditionSeen = 0;
     for (const Variable& variable : expeditionLines) expeditionSeen += variable.seen ? 1 : 0;
     if (expeditionSeen == 5) {
-        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed);
+        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts));
         if (!expedition) return false;
-    } else if (expeditionSeen != 0) {
+    } else if (expeditionSeen != 0 || scripts) {
         return false;
     }
     return hearts <= mostHearts;
 }
 
-std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs) {
-    if (island < 1 || island > expeditionIslandCount) return std::nullopt;
-    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(island - 1)].waves;
+std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
+                                                  int scripts) {
+    if (island < 1 || island > expeditionIslandCount || !isScriptEdition(scripts)) return std::nullopt;
+    const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)].waves;
     if (wave < 0 || wave > static_cast<int>(waves.size())) return std::nullopt;
     const int underWay = wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(wave - 1)]);
     if (toCome < 0 || toCome > underWay || waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
-    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0};
+    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0, scripts};
 }

@@ -52,7 +52,10 @@ struct SavedEntity {
 //   (the monsters of the wave under way still to come, 0 to its count, 0
 //   before the first wave), "wavetimer:" and "elapsed:" (whole milliseconds,
 //   0 to savedNumberLimit). A game that does not know them skips them and
-//   plays the island as a Classic game.
+//   plays the island as a Classic game. With them may come "scripts:", the
+//   edition of the islands' scripts the battle plays (1 to currentScripts of
+//   sim/Expedition.h); without it the battle plays the first edition, as every
+//   battle saved before there were editions did.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -88,8 +91,10 @@ std::optional<int> parseWholeNumber(std::string_view text);
 std::optional<long long> parseCount(std::string_view text, long long limit);
 
 // An expedition battle from save.cfg's five lines (1-based island, times in
-// milliseconds), or nothing when they do not fit the island's script.
-std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs);
+// milliseconds) and the edition of the scripts, or nothing when they do not fit
+// the island's script in that edition.
+std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
+                                                  int scripts);
 
 // True for the sprite name of one of the four turret kinds.
 bool isTurretSprite(std::string_view spriteName);

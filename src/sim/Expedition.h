@@ -42,8 +42,18 @@ struct ExpeditionIsland {
     std::vector<Wave> waves;
 };
 
-// The ten islands in their order (sim/ExpeditionIslands.cpp holds their scripts).
-const std::vector<ExpeditionIsland>& expeditionIslands();
+// The islands' scripts come in editions. A new battle plays the current ones; a
+// battle recorded or saved with an earlier edition replays and resumes with it,
+// so that it comes to what it came to when it was played.
+inline constexpr int firstScripts = 1;    // the expedition's first ten scripts
+inline constexpr int currentScripts = 2;  // with the new foes and the upgrades
+inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScripts && scripts <= currentScripts; }
+
+// The ten islands in their order, in an edition of their scripts
+// (sim/ExpeditionIslands.cpp holds the current one, ExpeditionIslandsFirst.cpp the first).
+const std::vector<ExpeditionIsland>& expeditionIslands(int scripts = currentScripts);
+const std::vector<ExpeditionIsland>& firstExpeditionIslands();
+const std::vector<ExpeditionIsland>& currentExpeditionIslands();
 
 // Monsters in a wave, all groups together.
 int monsterCount(const Wave& wave);
@@ -62,7 +72,12 @@ struct ExpeditionBattle {
     double waveTimer = 0;
     // Seconds the island has been played, unpaused, the quiet start included.
     double elapsed = 0;
+    // The edition of the scripts the battle plays.
+    int scripts = currentScripts;
 };
+
+// The island a battle is played on, in the edition of the scripts it plays.
+const ExpeditionIsland& islandScript(const ExpeditionBattle& battle);
 
 // Seconds until the next wave is called, at game time `time`: what is left of
 // the quiet start, then, while a wave is still coming, the intervals of its

@@ -9,7 +9,7 @@
 // the island generator; its waves are its whole script. A group reads: kind,
 // colour, how many, health (the difficulty is added), seconds between two.
 // docs/balance.md says how these numbers were chosen.
-const std::vector<ExpeditionIsland>& expeditionIslands() {
+const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
     static const std::vector<ExpeditionIsland> islands = {
         // 1
         {"Driftwood Key",
@@ -196,6 +196,14 @@ const std::vector<ExpeditionIsland>& expeditionIslands() {
     return islands;
 }
 
+const std::vector<ExpeditionIsland>& expeditionIslands(int scripts) {
+    return scripts == firstScripts ? firstExpeditionIslands() : currentExpeditionIslands();
+}
+
+const ExpeditionIsland& islandScript(const ExpeditionBattle& battle) {
+    return expeditionIslands(battle.scripts)[static_cast<std::size_t>(battle.island)];
+}
+
 int monsterCount(const Wave& wave) {
     int count = 0;
     for (const WaveGroup& group : wave.groups) count += group.count;
@@ -211,7 +219,7 @@ const WaveGroup& groupOfMonster(const Wave& wave, int index) {
 }
 
 std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time) {
-    const std::vector<Wave>& waves = expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+    const std::vector<Wave>& waves = islandScript(battle).waves;
     if (battle.wave >= static_cast<int>(waves.size())) return std::nullopt;
     // The clock of the script only runs once the quiet start is over; a timer
     // run out (a monster waiting for a free spawn tile) counts as no time.

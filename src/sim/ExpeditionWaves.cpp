@@ -8,7 +8,7 @@
 namespace {
 
 const std::vector<Wave>& wavesOf(const ExpeditionBattle& battle) {
-    return expeditionIslands()[static_cast<std::size_t>(battle.island)].waves;
+    return islandScript(battle).waves;
 }
 
 const Wave& waveUnderWay(const ExpeditionBattle& battle) {

@@ -39,7 +39,7 @@ TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSam
 
     const RecordingRead read = readRecording(recordingBytes(recording));
     ASSERT_TRUE(read.recording) << read.error;
-    EXPECT_EQ(read.recording->format, 2);
+    EXPECT_EQ(read.recording->format, recordingFormat);  // the current scripts
     const Verdict verdict = verifyRecording(*read.recording);
     EXPECT_TRUE(verdict.matches);
     EXPECT_EQ(verdict.result, *recording.end);

@@ -62,6 +62,35 @@ TEST(SavedExpeditionTest, TheFiveLinesComeTogetherAndFitTheIslandsScript) {
     }
 }
 
+// A battle saved before the scripts had editions plays the first edition; a
+// newer one names its edition, and only one this game has.
+TEST(SavedExpeditionTest, TheScriptsLineNamesAnEditionAndComesOnlyWithTheFive) {
+    const std::string five = "island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n";
+    struct Case {
+        std::string lines;
+        bool accepted;
+        int scripts;
+    };
+    const Case cases[] = {
+        {five, true, firstScripts},
+        {five + "scripts:1\n", true, firstScripts},
+        {five + "scripts:" + std::to_string(currentScripts) + "\n", true, currentScripts},
+        {"scripts:2\n" + five, true, currentScripts},
+        {five + "scripts:0\n", false, 0},
+        {five + "scripts:" + std::to_string(currentScripts + 1) + "\n", false, 0},
+        {five + "scripts:\n", false, 0},
+        {five + "scripts:two\n", false, 0},
+        {"scripts:2\n", false, 0},  // an edition without a battle to play it
+    };
+    for (const Case& c : cases) {
+        SavedGame saved;
+        ASSERT_EQ(saved.parse(classicSave + c.lines), c.accepted) << c.lines;
+        if (c.accepted) {
+            EXPECT_EQ(saved.expedition->scripts, c.scripts) << c.lines;
+        }
+    }
+}
+
 class ExpeditionSaveTest : public ::testing::Test {
 protected:
     ExpeditionSaveTest() { game.platform = &recorder; }
@@ -88,7 +117,8 @@ TEST_F(ExpeditionSaveTest, SaveAndExitThenLoadGameResumesTheIslandWhereItStood) 
     game.paused = true;
     click(hudId::saveAndExit);
     const std::string text = readFile("save.cfg");
-    EXPECT_NE(text.find("\ndifficulty:0\nelement:1\nisland:3\nwave:3\ntocome:2\nwavetimer:1235\nelapsed:201500\n"),
+    EXPECT_NE(text.find("\ndifficulty:0\nelement:1\nisland:3\nwave:3\ntocome:2\nwavetimer:1235\nelapsed:201500\nscripts:" +
+                        std::to_string(currentScripts) + "\n"),
               std::string::npos)
         << text;
 
@@ -103,6 +133,7 @@ TEST_F(ExpeditionSaveTest, SaveAndExitThenLoadGameResumesTheIslandWhereItStood) 
     EXPECT_EQ(game.expedition.toCome, 2);
     EXPECT_DOUBLE_EQ(game.expedition.waveTimer, 1.235);
     EXPECT_DOUBLE_EQ(game.expedition.elapsed, 201.5);
+    EXPECT_EQ(game.expedition.scripts, currentScripts);
 }
 
 // A Classic saved game loads as Classic, whatever the battle before it was.

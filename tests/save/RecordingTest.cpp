@@ -356,7 +356,7 @@ TEST(RecordingTest, CutInsideTheTextPartIsRefused) {
 TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest = recordingBytes(sampleRecording()).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"3", "made by a newer version of Shorewatch (format 3)"},
+        {"4", "made by a newer version of Shorewatch (format 4)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -465,41 +465,49 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
     EXPECT_TRUE(readRecording(text + bytesOf({0x01, 0x01, 0x01, 0xd0, 0x0f, 0x00}) + end).recording);
 }
 
-// An expedition's battle: format 2, with where the island's script stands and the next-wave command.
-TEST(RecordingTest, ExpeditionBattleReadsBackInFormatTwo) {
-    Recording recording = sampleRecording();
-    recording.start.mode = Mode::Expedition;
-    const int lastIsland = expeditionIslandCount - 1;
-    const int lastWave = static_cast<int>(expeditionIslands()[lastIsland].waves.size());
-    const int lastWaveCount = monsterCount(expeditionIslands()[lastIsland].waves.back());
-    recording.start.expedition = {lastIsland, lastWave, lastWaveCount, 2.5, 1.0 / 3};
-    recording.frames.push_back({{plain(Command::Kind::CallNextWave)}, frameOf(4167)});
-    const std::string good = recordingBytes(recording);
-    EXPECT_EQ(good.rfind("shorewatch-recording 2\n", 0), 0u);
-    const std::string line = "expedition " + std::to_string(lastIsland) + " " + std::to_string(lastWave) + " " +
-                             std::to_string(lastWaveCount) + " 4004000000000000 3fd5555555555555\n";
-    ASSERT_NE(good.find("buildmenuopen 1\n" + line + "generator "), std::string::npos);
-    expectSameRecording(readBack(good), recording);
+// An expedition's battle, with where the island's script stands and the
+// next-wave command: format 2 on the islands' first scripts, 3 on the current
+// ones, each read back with the bounds of its own scripts.
+TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
+    for (const int scripts : {firstScripts, currentScripts}) {
+        SCOPED_TRACE(scripts);
+        const std::vector<ExpeditionIsland>& islands = expeditionIslands(scripts);
+        Recording recording = sampleRecording();
+        recording.start.mode = Mode::Expedition;
+        const int lastIsland = expeditionIslandCount - 1;
+        const int lastWave = static_cast<int>(islands[lastIsland].waves.size());
+        const int lastWaveCount = monsterCount(islands[lastIsland].waves.back());
+        recording.start.expedition = {lastIsland, lastWave, lastWaveCount, 2.5, 1.0 / 3, scripts};
+        recording.frames.push_back({{plain(Command::Kind::CallNextWave)}, frameOf(4167)});
+        const std::string good = recordingBytes(recording);
+        const std::string format = scripts == firstScripts ? "2" : "3";
+        EXPECT_EQ(good.rfind("shorewatch-recording " + format + "\n", 0), 0u);
+        const std::string line = "expedition " + std::to_string(lastIsland) + " " + std::to_string(lastWave) + " " +
+                                 std::to_string(lastWaveCount) + " 4004000000000000 3fd5555555555555\n";
+        ASSERT_NE(good.find("buildmenuopen 1\n" + line + "generator "), std::string::npos);
+        expectSameRecording(readBack(good), recording);
 
-    const auto withLine = [&](const std::string& other) { return replaced(good, line, other); };
-    const std::pair<const char*, std::string> refused[] = {
-        {"no expedition line", withLine("")},
-        {"island 11", withLine("expedition 10 1 0 4004000000000000 3fd5555555555555\n")},
-        {"a wave the island lacks",
-         withLine("expedition 9 " + std::to_string(lastWave + 1) + " 0 4004000000000000 3fd5555555555555\n")},
-        {"more to come than the wave has", withLine("expedition 9 " + std::to_string(lastWave) + " " +
-                                                    std::to_string(lastWaveCount + 1) +
-                                                    " 4004000000000000 3fd5555555555555\n")},
-        {"monsters to come before the first wave", withLine("expedition 9 0 1 4004000000000000 3fd5555555555555\n")},
-        {"NaN wave timer", withLine("expedition 9 0 0 7ff8000000000000 3fd5555555555555\n")},
-        {"an expedition in format 1", replaced(good, "recording 2\n", "recording 1\n")},
-    };
-    for (const auto& [name, bytes] : refused) {
-        const RecordingRead read = readRecording(bytes);
-        EXPECT_FALSE(read.recording) << name;
-        EXPECT_NE(read.error, "") << name;
+        const auto withLine = [&](const std::string& other) { return replaced(good, line, other); };
+        const std::pair<const char*, std::string> refused[] = {
+            {"no expedition line", withLine("")},
+            {"island 11", withLine("expedition 10 1 0 4004000000000000 3fd5555555555555\n")},
+            {"a wave the island lacks",
+             withLine("expedition 9 " + std::to_string(lastWave + 1) + " 0 4004000000000000 3fd5555555555555\n")},
+            {"more to come than the wave has", withLine("expedition 9 " + std::to_string(lastWave) + " " +
+                                                        std::to_string(lastWaveCount + 1) +
+                                                        " 4004000000000000 3fd5555555555555\n")},
+            {"monsters to come before the first wave",
+             withLine("expedition 9 0 1 4004000000000000 3fd5555555555555\n")},
+            {"NaN wave timer", withLine("expedition 9 0 0 7ff8000000000000 3fd5555555555555\n")},
+            {"an expedition in format 1", replaced(good, "recording " + format + "\n", "recording 1\n")},
+        };
+        for (const auto& [name, bytes] : refused) {
+            const RecordingRead read = readRecording(bytes);
+            EXPECT_FALSE(read.recording) << name;
+            EXPECT_NE(read.error, "") << name;
+        }
+        EXPECT_TRUE(readRecording(withLine("expedition 9 0 0 4004000000000000 3fd5555555555555\n")).recording);
     }
-    EXPECT_TRUE(readRecording(withLine("expedition 9 0 0 4004000000000000 3fd5555555555555\n")).recording);
 }
 
 TEST(RecordingTest, UnreadableFileIsOnlyReported) {
