@@ -56,3 +56,18 @@ TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSam
     EXPECT_EQ(again.expedition.elapsed, game.expedition.elapsed);
     EXPECT_EQ(again.crystals, game.crystals);
 }
+
+// A battle the game recorded while the islands had their first scripts (island
+// 3, fire, Normal, lost in its seventh wave) still plays to its end with those
+// scripts, whatever the current ones hold.
+TEST(ExpeditionReplayTest, ABattleRecordedOnTheFirstScriptsPlaysAgainToItsEnd) {
+    const RecordingRead read = loadRecording("tests/assets/recordings/expedition-first-scripts.rec");
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->format, firstScriptsRecordingFormat);
+    EXPECT_EQ(read.recording->start.expedition.scripts, firstScripts);
+    EXPECT_EQ(read.recording->start.expedition.island, 2);
+    const Verdict verdict = verifyRecording(*read.recording);
+    EXPECT_TRUE(verdict.matches);
+    EXPECT_EQ(verdict.result.kills, 52);
+    EXPECT_EQ(verdict.result.hearts, 0);
+}
