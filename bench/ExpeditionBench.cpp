@@ -26,6 +26,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,17 @@ constexpr double decisionSeconds = 0.5;
 constexpr double longestIslandSeconds = 40 * 60;
 constexpr int normal = 1;
 
-constexpr int policyCount = 3;
-const char* const policyNames[policyCount] = {"sensible", "magic+fire", "ice wall"};
+// The monster kinds whose blows on the altar the bench counts, in the columns' order.
+std::vector<const MonsterKind*> countedKinds() {
+    std::vector<const MonsterKind*> kinds;
+    for (const MonsterKind& kind : monsterKinds) kinds.push_back(&kind);
+    return kinds;
+}
+const std::vector<const MonsterKind*> blowKinds = countedKinds();
+int blowKindIndex(const MonsterKind* kind) {
+    const auto at = std::find(blowKinds.begin(), blowKinds.end(), kind);
+    return at == blowKinds.end() ? -1 : static_cast<int>(at - blowKinds.begin());
+}
 
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
@@ -70,14 +81,16 @@ void startExpeditionGame(Game& game, int island, unsigned drawSeed, int element,
 }
 
 struct Outcome {
-    bool won;
-    int hearts;
-    double minutes;  // of game time at x1
+    bool won = false;
+    int hearts = 0;
+    double minutes = 0;  // of game time at x1
+    std::vector<int> altarBlows = std::vector<int>(blowKinds.size(), 0);  // by the monster kind that struck
 };
 
 template <typename Player>
 Outcome playIsland(Game& game) {
     Player player(game);
+    Outcome outcome;
     double nextDecision = 0;
     while (game.hearts > 0 && !game.expeditionCleared() && game.expedition.elapsed < longestIslandSeconds) {
         if (game.time >= nextDecision) {
@@ -85,17 +98,35 @@ Outcome playIsland(Game& game) {
             nextDecision += decisionSeconds;
         }
         game.step(frameSeconds);
+        for (const GameEvent& event : game.world->events)
+            if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
+                ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    return {game.hearts > 0 && game.expeditionCleared(), game.hearts, game.expedition.elapsed / 60};
+    outcome.won = game.hearts > 0 && game.expeditionCleared();
+    outcome.hearts = game.hearts;
+    outcome.minutes = game.expedition.elapsed / 60;
+    return outcome;
 }
 
-Outcome play(Game& game, int policy) {
-    switch (policy) {
-        case 0: return playIsland<SensiblePlayer>(game);
-        case 1: return playIsland<MagicFirePlayer>(game);
-        default: return playIsland<IceWallPlayer>(game);
-    }
-}
+// A scripted player as the bench knows it.
+struct Policy {
+    const char* name;
+    Outcome (*play)(Game&);
+    // One of the three players the islands' scripts were first tuned with,
+    // whose table the expedition's own targets read.
+    bool tuned;
+    // One turret kind only (mines aside).
+    bool singleKind;
+};
+
+const Policy policies[] = {
+    {"sensible", playIsland<SensiblePlayer>, true, false},
+    {"magic+fire", playIsland<MagicFirePlayer>, true, false},
+    {"ice wall", playIsland<IceWallPlayer>, true, false},
+    {"only fire", playIsland<OnlyFirePlayer>, false, true},
+    {"only ice", playIsland<OnlyIcePlayer>, false, true},
+};
+constexpr int policyCount = static_cast<int>(std::size(policies));
 
 struct Config {
     int island;
@@ -112,11 +143,13 @@ void work(const std::vector<Config>& games, int index, int workers, int out, uns
     for (std::size_t k = index; k < games.size(); k += workers) {
         const Config& c = games[k];
         startExpeditionGame(game, c.island, drawSeedOfRun(c.run), elementOfRun(c.run), otherSeed);
-        const Outcome o = play(game, c.policy);
-        char line[96];
-        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %.4f\n", c.island, c.policy, o.won ? 1 : 0,
-                                    o.hearts, o.minutes);
-        if (write(out, line, n) != n) std::_Exit(1);
+        const Outcome o = policies[c.policy].play(game);
+        std::string line = std::to_string(c.island) + ' ' + std::to_string(c.policy) + ' ' + std::to_string(c.run) +
+                           ' ' + std::to_string(o.won ? 1 : 0) + ' ' + std::to_string(o.hearts) + ' ' +
+                           std::to_string(o.minutes);
+        for (int blows : o.altarBlows) line += ' ' + std::to_string(blows);
+        line += '\n';
+        if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(1);
     }
 }
 
@@ -132,6 +165,8 @@ struct Cell {
     int wins = 0;
     std::array<int, 4> stars{};  // games ending with 0 (lost), 1, 2 or 3 stars
     std::vector<double> wonMinutes;
+    std::vector<long> altarBlows = std::vector<long>(blowKinds.size(), 0);  // by kind
+    std::vector<int> wonRuns;  // the runs won
 
     double rate() const { return games > 0 ? 100.0 * wins / games : 0; }
     double meanStars() const {
@@ -155,14 +190,48 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The best player of an island: the most islands won, then the most stars.
+// The best of the tuned players on an island: the most islands won, then the most stars.
 int bestPolicy(const std::array<Cell, policyCount>& row) {
     int best = 0;
     for (int p = 1; p < policyCount; ++p)
-        if (row[p].rate() > row[best].rate() ||
-            (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars()))
+        if (policies[p].tuned && (row[p].rate() > row[best].rate() ||
+                                  (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars())))
             best = p;
     return best;
+}
+
+// A paired comparison: the same islands and runs (the same draws and element)
+// played by two players; the mean of won(a) - won(b) over the runs, in points
+// of share won, with its 95 % interval (normal, from the runs' differences).
+struct Paired {
+    int runs = 0;
+    double mean = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Paired pairedByRun(const std::array<std::array<Cell, policyCount>, expeditionIslandCount>& table, int a, int b,
+                   int firstIsland, int lastIsland, int runs) {
+    std::vector<double> differences;
+    for (int island = firstIsland; island <= lastIsland; ++island) {
+        std::vector<int> wonA(static_cast<std::size_t>(runs), 0), wonB(static_cast<std::size_t>(runs), 0);
+        for (int run : table[island][a].wonRuns) wonA[static_cast<std::size_t>(run)] = 1;
+        for (int run : table[island][b].wonRuns) wonB[static_cast<std::size_t>(run)] = 1;
+        for (int run = 0; run < runs; ++run)
+            differences.push_back(100.0 * (wonA[static_cast<std::size_t>(run)] - wonB[static_cast<std::size_t>(run)]));
+    }
+    Paired paired;
+    paired.runs = static_cast<int>(differences.size());
+    if (differences.empty()) return paired;
+    for (double d : differences) paired.mean += d;
+    paired.mean /= paired.runs;
+    double square = 0;
+    for (double d : differences) square += (d - paired.mean) * (d - paired.mean);
+    const double spread = paired.runs > 1 ? std::sqrt(square / (paired.runs - 1)) : 0;
+    const double half = 1.96 * spread / std::sqrt(static_cast<double>(paired.runs));
+    paired.low = paired.mean - half;
+    paired.high = paired.mean + half;
+    return paired;
 }
 
 // What makes an island's layout fit to play: deposits for mines, and a route to
@@ -217,6 +286,42 @@ bool check(bool held, const char* what) {
     return held;
 }
 
+// The players that upgrade, each beside the same player without upgrades.
+const std::vector<std::pair<int, int>> upgradePairs = {};
+// The margin, in points of share won, that upgrading must win by.
+constexpr double visibleMargin = 5;
+// The kinds of blowKinds from this one on are the expedition's own foes.
+const std::size_t firstNewFoe = std::size(monsterKinds);
+
+// The share of a cell's altar blows that monsters of kind k dealt, in percent.
+double shareOfBlows(const Cell& cell, std::size_t k) {
+    long all = 0;
+    for (long b : cell.altarBlows) all += b;
+    return all > 0 ? 100.0 * cell.altarBlows[k] / all : 0;
+}
+
+// Per player, each kind's share of its altar blows over every island, and the
+// largest share it had on any one island.
+void printBlowShares(const std::array<std::array<Cell, policyCount>, expeditionIslandCount>& table) {
+    std::printf("\nAltar blows by the kind that struck, %% of each player's blows on every island (most on one island):\n\n| player |");
+    for (const MonsterKind* kind : blowKinds) std::printf(" %s |", kind->type);
+    std::printf("\n|---|");
+    for (std::size_t k = 0; k < blowKinds.size(); ++k) std::printf("---|");
+    std::printf("\n");
+    for (int policy = 0; policy < policyCount; ++policy) {
+        Cell all;
+        for (const auto& row : table)
+            for (std::size_t k = 0; k < blowKinds.size(); ++k) all.altarBlows[k] += row[policy].altarBlows[k];
+        std::printf("| %s |", policies[policy].name);
+        for (std::size_t k = 0; k < blowKinds.size(); ++k) {
+            double most = 0;
+            for (const auto& row : table) most = std::max(most, shareOfBlows(row[policy], k));
+            std::printf(" %.1f (%.1f) |", shareOfBlows(all, k), most);
+        }
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 // The seeds first .. first + count - 1 whose islands are fit to play, for a new island's script.
@@ -253,14 +358,22 @@ int main(int argc, char** argv) {
     std::array<std::array<Cell, policyCount>, expeditionIslandCount> table{};
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
-        int island, policy, won, hearts;
-        double minutes;
-        if (std::sscanf(text.c_str() + at, "%d %d %d %d %lf", &island, &policy, &won, &hearts, &minutes) == 5) {
+        std::istringstream line(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        int island = 0, policy = 0, run = 0, won = 0, hearts = 0;
+        double minutes = 0;
+        std::vector<long> blows(blowKinds.size(), 0);
+        line >> island >> policy >> run >> won >> hearts >> minutes;
+        for (long& b : blows) line >> b;
+        if (line && island >= 0 && island < expeditionIslandCount && policy >= 0 && policy < policyCount) {
             Cell& cell = table[island][policy];
             ++cell.games;
             cell.wins += won;
             ++cell.stars[won ? starsForHeartsLeft(hearts) : 0];
-            if (won) cell.wonMinutes.push_back(minutes);
+            if (won) {
+                cell.wonMinutes.push_back(minutes);
+                cell.wonRuns.push_back(run);
+            }
+            for (std::size_t k = 0; k < blows.size(); ++k) cell.altarBlows[k] += blows[k];
         }
         at = end == std::string::npos ? text.size() : end + 1;
     }
@@ -289,7 +402,7 @@ int main(int argc, char** argv) {
             if (cell.games == 0) continue;
             const auto [low, high] = wilson(cell.wins, cell.games);
             std::printf("| %d | %s%s | %d | %.1f (%.1f-%.1f) | %.2f (%d / %d / %d / %d) | %.1f |\n", island + 1,
-                        policyNames[policy], policy == best[island] ? " (best)" : "", cell.games, cell.rate(), low,
+                        policies[policy].name, policy == best[island] ? " (best)" : "", cell.games, cell.rate(), low,
                         high, cell.meanStars(), cell.stars[0], cell.stars[1], cell.stars[2], cell.stars[3],
                         median(cell.wonMinutes));
         }
@@ -299,12 +412,23 @@ int main(int argc, char** argv) {
     std::printf("\n%zu games in %.1f s with %d workers\n", games.size(), seconds, workers);
     if (only != 0) return workersFine ? 0 : 1;
 
+    printBlowShares(table);
+    std::printf("\nUpgrading against not, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
+    bool upgradesPay = !upgradePairs.empty();
+    for (const auto& [upgrading, plain] : upgradePairs) {
+        const Paired paired = pairedByRun(table, upgrading, plain, 4, 9, runs);
+        std::printf("  %-22s vs %-12s %+.1f (%+.1f to %+.1f) over %d runs\n", policies[upgrading].name,
+                    policies[plain].name, paired.mean, paired.low, paired.high, paired.runs);
+        upgradesPay = upgradesPay && paired.low > 0 && paired.mean >= visibleMargin;
+    }
+
     // The targets the scripts were tuned to.
     std::printf("\nTargets:\n");
     bool met = workersFine && check(layoutsFit, "every island's layout is fit to play");
     bool firstForAll = true;
-    for (const Cell& cell : table[0]) firstForAll = firstForAll && cell.rate() >= 95;
-    met = check(firstForAll, "island 1 is won by every player at least 95 % of the time") && met;
+    for (int policy = 0; policy < policyCount; ++policy)
+        firstForAll = firstForAll && (!policies[policy].tuned || table[0][policy].rate() >= 95);
+    met = check(firstForAll, "island 1 is won by every tuned player at least 95 % of the time") && met;
     bool falling = table[9][best[9]].rate() < table[0][best[0]].rate();
     for (int island = 1; island < expeditionIslandCount; ++island)
         falling = falling && table[island][best[island]].rate() <= table[island - 1][best[island - 1]].rate() + 10;
@@ -317,11 +441,27 @@ int main(int argc, char** argv) {
     met = check(!everywhere, "no player is best on every island") && met;
     bool lengths = true;
     for (int island = 2; island < expeditionIslandCount; ++island)
-        for (const Cell& cell : table[island]) {
+        for (int policy = 0; policy < policyCount; ++policy) {
+            const Cell& cell = table[island][policy];
             const double m = median(cell.wonMinutes);
-            lengths = lengths && (cell.wins == 0 || (m >= 6 && m <= 12));
+            lengths = lengths && (!policies[policy].tuned || cell.wins == 0 || (m >= 6 && m <= 12));
         }
-    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every player)") && met;
+    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
+    bool noSingleKind = true;
+    for (int policy = 0; policy < policyCount; ++policy)
+        for (int island = 4; island < expeditionIslandCount; ++island)
+            noSingleKind = noSingleKind && (!policies[policy].singleKind || table[island][policy].rate() <= 50);
+    met = check(noSingleKind, "no single-kind player wins more than half its games on any of islands 5 to 10") && met;
+    met = check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin") && met;
+    bool everyFoeStrikes = true;
+    for (std::size_t k = firstNewFoe; k < blowKinds.size(); ++k) {
+        bool strikes = false;
+        for (const auto& row : table)
+            for (const Cell& cell : row) strikes = strikes || shareOfBlows(cell, k) >= 5;
+        everyFoeStrikes = everyFoeStrikes && strikes;
+    }
+    met = check(everyFoeStrikes && firstNewFoe < blowKinds.size(),
+                "every new foe deals 5 % or more of some player's altar blows on some island") && met;
     met = check(seconds < 300, "the table takes under 5 minutes") && met;
     std::printf("targets %s\n", met ? "met" : "missed");
     return workersFine ? 0 : 1;

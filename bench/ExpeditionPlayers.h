@@ -180,3 +180,66 @@ private:
     Game& game;
     RouteTraffic traffic;
 };
+
+// One turret kind only, and mines: fire turrets two and three tiles out where
+// the routes run, a mine for every turret standing. The bench's answer to
+// "is fire all it takes?".
+class OnlyFirePlayer {
+public:
+    explicit OnlyFirePlayer(Game& game) : game(game), traffic(*game.world) {}
+
+    void decide() {
+        while (buyOne()) {
+        }
+    }
+
+private:
+    bool buyOne() {
+        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
+        if (countStanding(game, mineKind.type) < static_cast<int>(fire.size())) {
+            const sf::Vector2i deposit = freeDeposit(game);
+            if (deposit.x >= 0)
+                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+        }
+        if (game.crystals < priceOf(buildButton::fire)) return false;
+        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
+        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+    }
+
+    Game& game;
+    RouteTraffic traffic;
+};
+
+// One turret kind only, and mines: ice turrets walling the altar in, then a
+// second ring of them where the routes run, a mine for every two turrets. Ice
+// harms no one, so only the element's own effects (a poison, an explosion)
+// and the altar's blows kill: the bench's answer to "is a wall all it takes?".
+class OnlyIcePlayer {
+public:
+    explicit OnlyIcePlayer(Game& game) : game(game), traffic(*game.world) {}
+
+    void decide() {
+        while (buyOne()) {
+        }
+    }
+
+private:
+    bool buyOne() {
+        const std::vector<sf::Vector2i> ice = turretsOf(game, turretKinds[1].spriteName);
+        if (2 * countStanding(game, mineKind.type) < static_cast<int>(ice.size())) {
+            const sf::Vector2i deposit = freeDeposit(game);
+            if (deposit.x >= 0)
+                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+        }
+        if (game.crystals < priceOf(buildButton::ice)) return false;
+        const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
+            return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
+        });
+        if (gap.x >= 0) return buyOnTile(game, gap, buildButton::ice);
+        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, ice);
+        return tile.x >= 0 && buyOnTile(game, tile, buildButton::ice);
+    }
+
+    Game& game;
+    RouteTraffic traffic;
+};
