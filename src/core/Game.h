@@ -24,6 +24,7 @@
 
 class Hud;
 class World;
+struct MonsterKind;
 struct Watching;
 
 // The hub of the game: owns the window, the assets, the HUD, the world and the
@@ -116,6 +117,9 @@ public:
     // play), so that every attempt has other spawn tiles; the counters as a new
     // game has them. The screen stays as it is.
     void setUpExpeditionIsland(int island, unsigned drawSeed);
+    // A monster of a kind that splits has died on `tile`: its small ones stand on
+    // the free, dry tiles around it and plan their routes at once (sim/Splitting.cpp).
+    void splitMonster(const MonsterKind& kind, sf::Vector2i tile);
 
     // Effects and shots.
     void addParticle(const Particle& particle);

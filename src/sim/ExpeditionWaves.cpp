@@ -19,13 +19,14 @@ bool allWavesCalled(const ExpeditionBattle& battle) {
     return battle.wave >= static_cast<int>(wavesOf(battle).size());
 }
 
-// The wave's next monster, as its group describes it, on a spawn tile drawn as in Classic.
+// The wave's next monster, of any kind, as its group describes it (its
+// health, its colour when its kind has colours), on a spawn tile drawn as in Classic.
 void spawnScripted(Game& game, const WaveGroup& group) {
     World& world = *game.world;
     const sf::Vector2i tile = game.randomizeSpawnTile();
     const MonsterKind& kind = monsterKind(group.monster);
     Enemy* monster = new Enemy();
-    monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + group.colour, kind.xOffset,
+    monster->createEntity(tile.x, tile.y, kind.type, monsterSpriteName(kind, group.colour), kind.xOffset,
                           kind.yOffset, world.difficulty + group.health, &world);
     world.entities[tile.x][tile.y] = monster;
     monster->timeToNextMove = (world.random.draw() % 50) / 100.0;
