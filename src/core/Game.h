@@ -106,6 +106,10 @@ public:
     void beginWaves();
     // One turn of an expedition island's script: its clock, its next monster or its next wave.
     void callExpeditionWave();
+    // The wave's next monster, of any kind (Classic's or the expedition's own),
+    // as its group describes it: its health and the difficulty, its colour when
+    // its kind has colours; on a spawn tile drawn as in Classic. There must be one.
+    void spawnScripted(const WaveGroup& group);
     // The expedition's next wave comes at once, for a bonus that grows with the time saved;
     // false when there is none to call (a wave still coming, the last one called, the quiet start).
     bool callNextWaveEarly();

@@ -19,11 +19,11 @@ bool allWavesCalled(const ExpeditionBattle& battle) {
     return battle.wave >= static_cast<int>(wavesOf(battle).size());
 }
 
-// The wave's next monster, of any kind, as its group describes it (its
-// health, its colour when its kind has colours), on a spawn tile drawn as in Classic.
-void spawnScripted(Game& game, const WaveGroup& group) {
-    World& world = *game.world;
-    const sf::Vector2i tile = game.randomizeSpawnTile();
+}  // namespace
+
+void Game::spawnScripted(const WaveGroup& group) {
+    World& world = *this->world;
+    const sf::Vector2i tile = randomizeSpawnTile();
     const MonsterKind& kind = monsterKind(group.monster);
     Enemy* monster = new Enemy();
     monster->createEntity(tile.x, tile.y, kind.type, monsterSpriteName(kind, group.colour), kind.xOffset,
@@ -35,6 +35,8 @@ void spawnScripted(Game& game, const WaveGroup& group) {
     arrived.monster = &kind;
     world.events.push_back(arrived);
 }
+
+namespace {
 
 // The next wave sets out: its first monster comes as soon as a spawn tile is free.
 void startNextWave(Game& game) {
@@ -62,7 +64,7 @@ void Game::callExpeditionWave() {
     if (!world->hasSpawnTile()) return;
     const Wave& wave = waveUnderWay(battle);
     const int count = monsterCount(wave);
-    spawnScripted(*this, groupOfMonster(wave, count - battle.toCome));
+    spawnScripted(groupOfMonster(wave, count - battle.toCome));
     --battle.toCome;
     if (battle.toCome > 0)
         battle.waveTimer = groupOfMonster(wave, count - battle.toCome).interval;
