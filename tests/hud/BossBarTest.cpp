@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,4 +136,62 @@ TEST_F(BossBarTest, TheTortoisesHealthShowsWhileItIsOnTheIsland) {
     game.mode = Mode::Expedition;
     game.world->destroyEntity(0, 7);
     EXPECT_TRUE(barTexts().empty());
+}
+
+// docs/foes.png: the five foes of the expedition in a battle on its last island,
+// the gull over a pond, the tortoise's bar under the top row; docs/foes_split.png:
+// a jelly just broken into its two slimes.
+TEST_F(BossBarTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    const auto save = [&](const std::string& file) {
+        game.drawBackdrop();
+        game.drawReach();
+        game.drawEntities();
+        game.drawHealthBars();
+        game.drawParticles();
+        game.hud->drawGameHud(20);
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+    };
+    World& world = *game.world;
+    const auto clearTile = [&](sf::Vector2i t) {
+        if (world.map[t.x][t.y] == Water || world.map[t.x][t.y] == TreeGround) world.map[t.x][t.y] = Plain;
+        delete world.entities[t.x][t.y];
+        world.entities[t.x][t.y] = nullptr;
+    };
+    for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
+        clearTile(t);
+        world.placeNewBuilding(t.x, t.y, "turret", t.x == 8 ? "turret_fire" : "turret_magic", 7, 8, 10);
+    }
+    // The gull stands on the first water tile well inside the island.
+    sf::Vector2i pond{-1, -1};
+    for (int x = 3; x < 21 && pond.x < 0; ++x)
+        for (int y = 3; y < 21 && pond.x < 0; ++y)
+            if (world.map[x][y] == Water && world.getEntity(x, y) == nullptr) pond = {x, y};
+    ASSERT_GE(pond.x, 0);
+    put(pond.x, pond.y, "gull", 5);
+    const struct {
+        sf::Vector2i tile;
+        const char* type;
+        int health;
+    } foes[] = {{{9, 16}, "crab", 8}, {{16, 10}, "gecko", 3}, {{5, 9}, "jelly", 10}, {{15, 15}, "tortoise", 60}};
+    for (const auto& foe : foes) {
+        clearTile(foe.tile);
+        put(foe.tile.x, foe.tile.y, foe.type, foe.health);
+    }
+    static_cast<Enemy*>(world.getEntity(15, 15))->health = 41;
+    static_cast<Enemy*>(world.getEntity(9, 16))->health = 6;
+    game.expedition.wave = static_cast<int>(expeditionIslands()[9].waves.size()) - 1;
+    game.expedition.toCome = 0;
+    game.expedition.waveTimer = 14;
+    game.step(0);
+    save("foes.png");
+
+    // The jelly dies: its two slimes stand beside it, set out for the altar.
+    world.destroyEntity(5, 9);
+    game.step(0);
+    save("foes_split.png");
 }
