@@ -36,7 +36,10 @@ struct MonsterSplit {
 struct MonsterKind {
     const char* type;  // also the first part of its sprite names, e.g. "wasp_red"
     double pause;      // seconds between actions, before actionMultipier
-    int baseHealth;    // before difficulty and the kill bonus
+    // Before difficulty and the kill bonus, in Classic. An expedition's monster
+    // takes its health from its wave group; the expedition's own rows hold the
+    // health a script is meant to give them.
+    int baseHealth;
     int xOffset;
     int yOffset;
     int cellWidth;     // one colour's cell in the kind's picture strip
