@@ -19,8 +19,11 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
         return SoundId::WavesStart;
     case GameEvent::What::WaveCalled:
         return SoundId::WaveComing;
-    case GameEvent::What::ShotLanded:
     case GameEvent::What::MonsterArrived:
+        // Only the expedition's own monsters cry as they come ashore.
+        if (event.monster != nullptr && event.monster->cry) return *event.monster->cry;
+        break;
+    case GameEvent::What::ShotLanded:
     case GameEvent::What::WaveSpedUp:
     case GameEvent::What::ElementTook:
         break;

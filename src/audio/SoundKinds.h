@@ -22,8 +22,13 @@ enum class SoundId {
     GameOver,
     Victory,
     WaveComing,
+    CrabCry,
+    GeckoCry,
+    JellyCry,
+    GullCry,
+    TortoiseCry,
 };
-inline constexpr int soundCount = 16;
+inline constexpr int soundCount = 21;
 
 enum class MusicId { Menu, Battle };
 inline constexpr int musicCount = 2;
@@ -61,6 +66,13 @@ inline constexpr SoundKind soundKinds[soundCount] = {
     {SoundId::Victory, "victory", 0.9f, 0.05, 1, 0.0f, true, 8, 3.5},
     // A wave is coming: a horn call of about a second, in the battle.
     {SoundId::WaveComing, "wave_coming", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
+    // The expedition's monsters' cries as they come ashore (their rows in sim/Kinds.h).
+    {SoundId::CrabCry, "cry_crab", 0.55f, 0.1, 2, 0.06f, false, 2, 0.0},
+    {SoundId::GeckoCry, "cry_gecko", 0.5f, 0.1, 2, 0.06f, false, 2, 0.0},
+    {SoundId::JellyCry, "cry_jelly", 0.55f, 0.1, 2, 0.06f, false, 2, 0.0},
+    {SoundId::GullCry, "cry_gull", 0.5f, 0.1, 2, 0.06f, false, 2, 0.0},
+    // The tyrant's roar is heard over everything but a heart lost.
+    {SoundId::TortoiseCry, "cry_tortoise", 0.9f, 0.1, 1, 0.0f, false, 7, 1.0},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

@@ -24,6 +24,7 @@
 
 class Hud;
 class World;
+struct MonsterKind;
 struct Watching;
 
 // The hub of the game: owns the window, the assets, the HUD, the world and the
@@ -105,6 +106,10 @@ public:
     void beginWaves();
     // One turn of an expedition island's script: its clock, its next monster or its next wave.
     void callExpeditionWave();
+    // The wave's next monster, of any kind (Classic's or the expedition's own),
+    // as its group describes it: its health and the difficulty, its colour when
+    // its kind has colours; on a spawn tile drawn as in Classic. There must be one.
+    void spawnScripted(const WaveGroup& group);
     // The expedition's next wave comes at once, for a bonus that grows with the time saved;
     // false when there is none to call (a wave still coming, the last one called, the quiet start).
     bool callNextWaveEarly();
@@ -116,6 +121,9 @@ public:
     // play), so that every attempt has other spawn tiles; the counters as a new
     // game has them. The screen stays as it is.
     void setUpExpeditionIsland(int island, unsigned drawSeed);
+    // A monster of a kind that splits has died on `tile`: its small ones stand on
+    // the free, dry tiles around it and plan their routes at once (sim/Splitting.cpp).
+    void splitMonster(const MonsterKind& kind, sf::Vector2i tile);
 
     // Effects and shots.
     void addParticle(const Particle& particle);

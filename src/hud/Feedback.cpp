@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/Kinds.h"
+
 void Feedback::notice(const GameEvents& events, std::size_t from) {
     for (std::size_t i = from; i < events.size(); ++i) {
         const GameEvent& event = events[i];
         if (event.what == GameEvent::What::MonsterKilled) {
             rewards.push_back({event.tile, event.crystals, 0});
         } else if (event.what == GameEvent::What::AltarStruck) {
-            // Every blow on the altar costs one heart; a new one starts the flash again.
+            // Every blow on the altar costs its striker's hearts; a new one starts the flash again.
             heartFlash = 0;
-            heartsLost += 1;
+            heartsLost += event.monster != nullptr ? event.monster->altarHearts : 1;
         }
     }
 }

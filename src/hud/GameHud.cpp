@@ -10,6 +10,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
 #include "render/AssetManager.h"
+#include "render/FieldFeedback.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -230,7 +231,8 @@ void addWavePreview(const WavePanelLayout& panel, const Wave& wave, DrawList& li
         const sf::Vector2f slot = panel.iconSlotCorner(static_cast<int>(k));
         const float x = slot.x + (WavePanelLayout::iconSlot - icon) / 2 * s;
         const float y = slot.y + (WavePanelLayout::iconRowHeight - icon) * s;
-        list.sprite(x, y, std::string("icon_") + monsters[k].monster + "_" + monsters[k].colour, 2 * s, 2 * s);
+        list.sprite(x, y, "icon_" + monsterSpriteName(monsterKind(monsters[k].monster), monsters[k].colour), 2 * s,
+                    2 * s);
         list.text(static_cast<int>(slot.x + (WavePanelLayout::iconSlot + WavePanelLayout::countGap) * s),
                   static_cast<int>(slot.y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
                   "x" + std::to_string(monsters[k].count), legible(WavePanelLayout::textSize * s), sf::Color::White,
@@ -295,6 +297,40 @@ void addRisingWaveBonuses(const Game& game, DrawList& list) {
     }
 }
 
+// The first monster on the island (by column, then row) whose kind has its
+// health shown in the HUD, or null.
+const Entity* tyrantOnIsland(const World& world) {
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = world.getEntity(x, y);
+            const MonsterKind* kind = entity != nullptr ? findMonsterKind(entity->type) : nullptr;
+            if (kind != nullptr && kind->healthBarInHud) return entity;
+        }
+    return nullptr;
+}
+
+// In an expedition, while a tyrant is on the island: its name, its health and
+// its bar (the colours of the monsters' own bars) under the top row.
+void addBossBar(const Game& game, DrawList& list) {
+    if (game.mode != Mode::Expedition) return;
+    const Entity* tyrant = tyrantOnIsland(*game.world);
+    if (tyrant == nullptr) return;
+    const BossBarLayout layout{game.windowWidth, game.projection.scale};
+    const float s = layout.scale;
+    const sf::FloatRect box = layout.box();
+    addBox(list, box, hudPanelTint);
+    const int health = std::max(tyrant->health, 0);
+    const int full = std::max(tyrant->fullHealth, 1);
+    const std::string line = std::string(monsterKind(tyrant->type).name) + "  " + std::to_string(health) + "/" +
+                             std::to_string(tyrant->fullHealth);
+    list.text(static_cast<int>(box.left + BossBarLayout::padding * s), static_cast<int>(box.top + BossBarLayout::padding * s),
+              line, legible(BossBarLayout::textSize * s), sf::Color::White, false, hudFont);
+    const sf::FloatRect bar = layout.bar();
+    const float share = std::min(1.0f, static_cast<float>(health) / static_cast<float>(full));
+    addBox(list, bar, sf::Color(26, 22, 38, 255));
+    list.sprite(bar.left, bar.top, "pixel", bar.width * share, bar.height, false, healthBarColour(share));
+}
+
 // The first island's hint: its line in a dark box at the bottom centre.
 void addHint(const Hud& hud, DrawList& list) {
     const Game& game = *hud.game;
@@ -325,6 +361,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     addSellBar(game, hud.sellBar(), list);
     addSpeedButton(game, list);
     addWavePanel(game, list);
+    addBossBar(game, list);
     addRisingWaveBonuses(game, list);
     addHint(hud, list);
     return list;

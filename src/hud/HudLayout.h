@@ -300,6 +300,34 @@ struct WavePanelLayout {
     }
 };
 
+// An expedition's tyrant (a monster whose row has its health shown in the HUD):
+// a dark box centred on the window under the HUD's top row (whose lowest part
+// is the wave panel with its button), clear of the crystals, the element, the
+// speed button, the wave panel, the hearts and the start countdown; its name
+// and health on the first line, its bar under them. Texture pixels, drawn at
+// the game's scale.
+struct BossBarLayout {
+    static constexpr float gap = 4;
+    static constexpr float top = WavePanelLayout::top + WavePanelLayout::heightWithButton + gap;
+    static constexpr float width = 140;
+    static constexpr float padding = 4;
+    static constexpr float textSize = 8;
+    static constexpr float barTop = padding + textSize + 3;
+    static constexpr float barHeight = 4;
+    static constexpr float height = barTop + barHeight + padding;
+
+    int windowWidth = 0;
+    float scale = 0;
+
+    sf::FloatRect box() const { return {(windowWidth - width * scale) / 2, top * scale, width * scale, height * scale}; }
+    // The whole bar; its fill is the share of health left, from the left.
+    sf::FloatRect bar() const {
+        const sf::FloatRect around = box();
+        return {around.left + padding * scale, around.top + barTop * scale, (width - 2 * padding) * scale,
+                barHeight * scale};
+    }
+};
+
 // A hint on the first island: one line in a dark box, centred at the bottom of
 // the window, its bottom at the HUD's margin, on the information panel's level
 // but right of it (the island ends above it on every window it fits).

@@ -86,19 +86,8 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
-    // A monster's strip holds one cell per colour, side by side; so does the
-    // strip of its small heads for the wave preview ("icon_slime_red").
-    for (const MonsterKind& kind : monsterKinds) {
-        int left = 0;
-        int iconLeft = 0;
-        for (const char* colour : monsterColours) {
-            addSprite(kind.type, false, colour, left, 0, kind.cellWidth, kind.cellHeight);
-            addSprite(std::string("icon_") + kind.type, false, colour, iconLeft, 0, monsterIconTexels,
-                      monsterIconTexels);
-            left += kind.cellWidth;
-            iconLeft += monsterIconTexels;
-        }
-    }
+    for (const MonsterKind& kind : monsterKinds) addMonsterPictures(kind);
+    for (const MonsterKind& kind : expeditionMonsterKinds) addMonsterPictures(kind);
     for (const TurretKind& kind : turretKinds) {
         addSprite(kind.spriteName, true, "", 0, 0, 0, 0);
         addSprite(kind.projectile, true, "", 0, 0, 0, 0);
@@ -110,6 +99,25 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
         fonts[name].loadFromFile(assetPath(folder + "/fonts/" + name + ".ttf"));
     }
     atlas.build(textures, sprites);
+}
+
+void AssetManager::addMonsterPictures(const MonsterKind& kind) {
+    // A colourful monster's strip holds one cell per colour, side by side; so
+    // does the strip of its small heads for the wave preview ("icon_slime_red").
+    // A monster of one look is its picture's first cell ("crab", "icon_crab").
+    if (!kind.colourful) {
+        addSprite(kind.type, false, "", 0, 0, kind.cellWidth, kind.cellHeight);
+        addSprite(std::string("icon_") + kind.type, false, "", 0, 0, monsterIconTexels, monsterIconTexels);
+        return;
+    }
+    int left = 0;
+    int iconLeft = 0;
+    for (const char* colour : monsterColours) {
+        addSprite(kind.type, false, colour, left, 0, kind.cellWidth, kind.cellHeight);
+        addSprite(std::string("icon_") + kind.type, false, colour, iconLeft, 0, monsterIconTexels, monsterIconTexels);
+        left += kind.cellWidth;
+        iconLeft += monsterIconTexels;
+    }
 }
 
 void AssetManager::addAnimation(const ParticleKind& kind) {

@@ -6,10 +6,12 @@
 
 #include "render/SpriteAtlas.h"
 
+struct MonsterKind;
 struct ParticleKind;
 
 // The side of a monster's small head in the wave preview, "icon_<type>_<colour>":
-// a square cell per colour in "icon_<type>.png", in the order of monsterColours.
+// a square cell per colour in "icon_<type>.png", in the order of monsterColours
+// ("icon_<type>", the file's one cell, for a kind of one look).
 inline constexpr int monsterIconTexels = 10;
 
 // Loads every picture and font once and hands them out by name. A picture that
@@ -26,6 +28,8 @@ public:
 
     void addSprite(const std::string& file, bool wholeFile, const std::string& variant, int left,
                    int top, int width, int height);
+    // A monster kind's picture and its small head, per colour when it has colours.
+    void addMonsterPictures(const MonsterKind& kind);
     // Frames 1 to lastFrame of an effect, each a whole picture.
     void addAnimation(const ParticleKind& kind);
     // An unknown name yields (and from then on keeps) an empty sprite.

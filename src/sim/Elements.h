@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "sim/ElementIds.h"
 #include "sim/Kinds.h"
 
 // The element the player chooses for a game, one row each. It changes how every
@@ -11,12 +12,6 @@
 // (every saved game written before elements existed) fights without either.
 // The numbers here were chosen with the balance bench (docs/balance.md).
 
-// An element's index: its row below, its line "element:N" in a saved game.
-inline constexpr int noElement = -1;
-inline constexpr int waterElement = 0;
-inline constexpr int fireElement = 1;
-inline constexpr int groundElement = 2;
-inline constexpr int airElement = 3;
 
 // What a chosen element's turrets do besides their own shot.
 enum class ElementEffect {
@@ -62,16 +57,18 @@ inline constexpr int favouredQuartersPerPoint = 5;
 // How long the mark of a push or of an explosion's blow stays over the monster.
 inline constexpr double briefMarkSeconds = 0.5;
 
-// A monster's element: a wasp is an air monster whatever its colour; a slime's
-// colour decides (red: fire, green: ground, blue: water). In the order of the
-// colours in sim/Kinds.h.
+// A monster's element is its row's (sim/Kinds.h): a wasp is an air monster
+// whatever its colour, and so on; a slime's colour decides (red: fire, green:
+// ground, blue: water). In the order of the colours in sim/Kinds.h.
 inline constexpr int slimeColourElements[3] = {fireElement, groundElement, waterElement};
 
 inline int monsterElement(std::string_view type, std::string_view spriteName) {
-    if (type == "wasp") return airElement;
-    constexpr std::string_view slime = "slime_";
-    if (type != "slime" || spriteName.substr(0, slime.size()) != slime) return noElement;
-    spriteName.remove_prefix(slime.size());
+    const MonsterKind* kind = findMonsterKind(type);
+    if (kind == nullptr) return noElement;
+    if (kind->element != elementOfItsColour) return kind->element;
+    // "<type>_<colour>"
+    if (spriteName.substr(0, type.size()) != type || spriteName.substr(type.size(), 1) != "_") return noElement;
+    spriteName.remove_prefix(type.size() + 1);
     for (std::size_t i = 0; i < 3; ++i)
         if (spriteName == monsterColours[i]) return slimeColourElements[i];
     return noElement;

@@ -23,7 +23,10 @@ const sf::Vector2f stepVelocity[4] = {{16, -8}, {15, 8}, {-16, 8}, {-15, -8}};
 
 }  // namespace
 
-double Enemy::pause() const { return monsterKind(type).pause * actionMultipier; }
+const MonsterKind& Enemy::kind() const { return monsterKind(type); }
+
+// A slow that does not hold leaves the kind's own pause (the multiplier is kept, unread).
+double Enemy::pause() const { return kind().pause * (kind().slowable ? actionMultipier : 1); }
 
 void Enemy::performAction(double dt) {
     if (sufferEffects(dt)) return;  // the poison killed it
@@ -75,7 +78,7 @@ void Enemy::strike() {
     const bool altar = target->type == "base";
     const int tx = target->x;
     const int ty = target->y;
-    target->decreaseHealth(1);  // the building may be gone after this
+    target->decreaseHealth(1, kind().altarHearts);  // the building may be gone after this
     Game& game = *world->game;
     const sf::Vector2i at = IsoProjection::battle().effectPoint(tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
@@ -114,7 +117,8 @@ void Enemy::step() {
 void Enemy::findPath() {
     targetX = altarLastTile;
     targetY = altarLastTile;
-    lastSearchTakings = searchRoute(world->map, {x, y}, {targetX, targetY}, path);
+    lastSearchTakings = searchRoute(world->map, {x, y}, {targetX, targetY}, path,
+                                    kind().flies ? RouteRule::Flying : RouteRule::Walking);
 }
 
 void Enemy::takeShotDamage(int damage, bool favoured) {
@@ -125,12 +129,20 @@ void Enemy::takeShotDamage(int damage, bool favoured) {
         points = quarters / 4;
         damageQuarters = quarters % 4;
     }
-    decreaseHealth(points);  // may destroy this monster: nothing follows it
+    takeBlow(points);  // may destroy this monster: nothing follows it
+}
+
+void Enemy::takeBlow(int points) {
+    const int through = points - kind().armour;
+    if (through > 0) decreaseHealth(through);  // may destroy this monster
 }
 
 bool Enemy::takeElementEffect(const ElementKind& element) {
     switch (element.effect) {
-        case ElementEffect::Freeze: freeze(element.seconds); return true;
+        case ElementEffect::Freeze:
+            if (!kind().slowable) return false;
+            freeze(element.seconds);
+            return true;
         case ElementEffect::Poison: poison(element.seconds, element.damage); return true;
         case ElementEffect::PushBack: return pushBack();
         case ElementEffect::Explode: break;  // a death's effect, not a shot's
@@ -151,7 +163,8 @@ void Enemy::poison(double seconds, int damagePerSecond) {
 
 bool Enemy::pushBack() {
     const sf::Vector2i back = cameFrom;
-    if (!World::isOnIsland(back.x, back.y) || world->map[back.x][back.y] == Water ||
+    // A flier may be pushed back over water, which it came across.
+    if (!World::isOnIsland(back.x, back.y) || (world->map[back.x][back.y] == Water && !kind().flies) ||
         world->getEntity(back.x, back.y) != nullptr)
         return false;
     world->entities[back.x][back.y] = this;
@@ -173,7 +186,7 @@ bool Enemy::pushBack() {
 
 void Enemy::takeExplosion(int damage) {
     burntSeconds = briefMarkSeconds;
-    decreaseHealth(damage);  // may destroy this monster
+    takeBlow(damage);  // may destroy this monster
 }
 
 const char* Enemy::statusMark() const {
@@ -192,8 +205,8 @@ bool Enemy::sufferEffects(double dt) {
     if (poisonClock < 1.0) return false;
     poisonClock -= 1.0;
     --poisonBlowsLeft;
-    const bool dies = health <= poisonDamage;
+    const bool dies = health <= poisonDamage - kind().armour;
     world->events.push_back({GameEvent::What::ElementTook, {x, y}, nullptr, &monsterKind(type), 0, groundElement});
-    decreaseHealth(poisonDamage);  // may destroy this monster
+    takeBlow(poisonDamage);  // may destroy this monster
     return dies;
 }

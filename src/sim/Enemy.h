@@ -5,8 +5,11 @@
 
 #include "world/Entity.h"
 
-// A wasp or a slime: plans its route to the altar once, then pauses, steps
-// along it and strikes any turret, mine or altar part next to it.
+struct MonsterKind;
+
+// A monster of any kind (its row in sim/Kinds.h): plans its route to the altar
+// once, then pauses, steps along it and strikes any turret, mine or altar part
+// next to it.
 class Enemy : public Entity {
 public:
     Enemy() = default;
@@ -22,7 +25,10 @@ public:
     void findPath() override;
     void setIsMoving(bool value) override { isMoving = value; }
 
-    // Seconds between actions: 0.5 for a wasp, 0.8 for a slime, times actionMultipier.
+    // Its kind's row; a type that is no monster's reads as a slime's.
+    const MonsterKind& kind() const;
+    // Seconds between actions: 0.5 for a wasp, 0.8 for a slime, times
+    // actionMultipier when slows hold on its kind.
     double pause() const;
     // The parts of a turn.
     void animateStep(double dt);
@@ -37,6 +43,9 @@ public:
     // A shot's damage; a favoured one deals 1.25x, its quarter points carried
     // to the next hit. May destroy this monster.
     void takeShotDamage(int damage, bool favoured) override;
+    // A blow of the player's side (a shot's points, a poison's, an explosion's):
+    // the kind's armour comes off it first. May destroy this monster.
+    void takeBlow(int points);
     bool takeElementEffect(const ElementKind& element) override;
     // The effect a turret's every n-th shot brings.
     void freeze(double seconds);

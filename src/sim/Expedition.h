@@ -18,8 +18,8 @@ inline constexpr int expeditionIslandCount = 10;
 // `interval` seconds (the first of a wave comes at once), each with `health`
 // before the difficulty is added, as in Classic.
 struct WaveGroup {
-    const char* monster;  // a monster kind's type, e.g. "slime"
-    const char* colour;   // one of monsterColours, e.g. "red"
+    const char* monster;  // a monster kind's type, Classic's or the expedition's own, e.g. "slime", "crab"
+    const char* colour;   // one of monsterColours, e.g. "red"; not read for a kind of one look
     int count;
     int health;
     double interval;

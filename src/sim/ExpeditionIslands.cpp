@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "sim/Kinds.h"
 #include "sim/Rules.h"
 
 // The expedition's islands, in their order. Each island's seed builds it with
@@ -238,8 +239,10 @@ std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long dou
 std::vector<WaveMonsters> monstersOfWave(const Wave& wave) {
     std::vector<WaveMonsters> monsters;
     for (const WaveGroup& group : wave.groups) {
+        // A kind of one look is one entry whatever colours its groups name.
         const auto same = std::find_if(monsters.begin(), monsters.end(), [&](const WaveMonsters& entry) {
-            return std::string_view(entry.monster) == group.monster && std::string_view(entry.colour) == group.colour;
+            return monsterSpriteName(monsterKind(entry.monster), entry.colour) ==
+                   monsterSpriteName(monsterKind(group.monster), group.colour);
         });
         if (same != monsters.end())
             same->count += group.count;

@@ -19,13 +19,14 @@ bool allWavesCalled(const ExpeditionBattle& battle) {
     return battle.wave >= static_cast<int>(wavesOf(battle).size());
 }
 
-// The wave's next monster, as its group describes it, on a spawn tile drawn as in Classic.
-void spawnScripted(Game& game, const WaveGroup& group) {
-    World& world = *game.world;
-    const sf::Vector2i tile = game.randomizeSpawnTile();
+}  // namespace
+
+void Game::spawnScripted(const WaveGroup& group) {
+    World& world = *this->world;
+    const sf::Vector2i tile = randomizeSpawnTile();
     const MonsterKind& kind = monsterKind(group.monster);
     Enemy* monster = new Enemy();
-    monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + group.colour, kind.xOffset,
+    monster->createEntity(tile.x, tile.y, kind.type, monsterSpriteName(kind, group.colour), kind.xOffset,
                           kind.yOffset, world.difficulty + group.health, &world);
     world.entities[tile.x][tile.y] = monster;
     monster->timeToNextMove = (world.random.draw() % 50) / 100.0;
@@ -34,6 +35,8 @@ void spawnScripted(Game& game, const WaveGroup& group) {
     arrived.monster = &kind;
     world.events.push_back(arrived);
 }
+
+namespace {
 
 // The next wave sets out: its first monster comes as soon as a spawn tile is free.
 void startNextWave(Game& game) {
@@ -61,7 +64,7 @@ void Game::callExpeditionWave() {
     if (!world->hasSpawnTile()) return;
     const Wave& wave = waveUnderWay(battle);
     const int count = monsterCount(wave);
-    spawnScripted(*this, groupOfMonster(wave, count - battle.toCome));
+    spawnScripted(groupOfMonster(wave, count - battle.toCome));
     --battle.toCome;
     if (battle.toCome > 0)
         battle.waveTimer = groupOfMonster(wave, count - battle.toCome).interval;

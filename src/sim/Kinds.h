@@ -2,48 +2,128 @@
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "audio/SoundKinds.h"
+#include "sim/ElementIds.h"
 
 // The kinds of monster, turret, mine and effect, one row each. Rules look rows
 // up here instead of repeating a branch per kind, and the pictures, the sounds
 // and the HUD look up the same rows: a new turret kind is one more row here and
 // its pictures in assets/textures/. Nothing here draws or plays anything.
 
+// A monster's element when its colour decides it (sim/Elements.h: red fire,
+// green ground, blue water), as a slime's does.
+inline constexpr int elementOfItsColour = -2;
+
+// What a monster leaves when it dies, whatever kills it (its own blow on the
+// altar too): `count` monsters of `type` looking like `spriteName`, each with
+// `health` and the difficulty. They stand on the free, dry tiles around it, in
+// the order of splitTiles (sim/Splitting.cpp); with fewer such tiles, fewer come.
+struct MonsterSplit {
+    const char* type;
+    const char* spriteName;
+    int count;  // 0: it leaves nothing
+    int health;
+};
+
+// A monster kind's rules, all of them here. A blow is what the player's side
+// deals: a shot's damage (after the 1.25x of a favoured hit, its quarter points
+// carried as always), a poison's blow and a Fire explosion's blow. What striking
+// the altar costs the monster is no blow.
 struct MonsterKind {
     const char* type;  // also the first part of its sprite names, e.g. "wasp_red"
     double pause;      // seconds between actions, before actionMultipier
-    int baseHealth;    // before difficulty and the kill bonus
+    // Before difficulty and the kill bonus, in Classic. An expedition's monster
+    // takes its health from its wave group; the expedition's own rows hold the
+    // health a script is meant to give them.
+    int baseHealth;
     int xOffset;
     int yOffset;
     int cellWidth;     // one colour's cell in the kind's picture strip
     int cellHeight;
+    // One picture per colour of monsterColours ("slime_red"), or one look only,
+    // named as the type ("crab"), whatever colour a wave group names.
+    bool colourful;
+    // Its element (sim/ElementIds.h), or elementOfItsColour.
+    int element;
+    // Whole points taken off every blow; a blow of no more points does nothing.
+    int armour;
+    // Whether an ice shot's slow and the Water element's freeze hold on it. A
+    // magic stun and the Air element's push back hold on every monster.
+    bool slowable;
+    MonsterSplit split;
+    // Whether its route may cross water: its route search counts water as open
+    // ground, tree ground as closed (sim/PathFinding.h); it may be pushed back onto water.
+    bool flies;
+    // Hearts a blow of it on the altar costs the player.
+    int altarHearts;
+    // Whether an expedition's HUD shows its health on a bar under the top row
+    // while it is on the island.
+    bool healthBarInHud;
+    // Its cry when it comes ashore; Classic's monsters come without one.
+    std::optional<SoundId> cry;
+    // Its name, as the HUD's health bar and the how-to page write it.
+    const char* name;
 };
 
-// Indexed by a spawn's kind draw (draw % 2).
+// Classic's monsters, indexed by a spawn's kind draw (draw % 2).
 inline constexpr MonsterKind monsterKinds[2] = {
-    {"slime", 0.8, 7, 9, 3, 16, 16},
-    {"wasp", 0.5, 5, 5, 7, 22, 19},
+    {"slime", 0.8, 7, 9, 3, 16, 16, true, elementOfItsColour, 0, true, {}, false, 1, false, std::nullopt, "Slime"},
+    {"wasp", 0.5, 5, 5, 7, 22, 19, true, airElement, 0, true, {}, false, 1, false, std::nullopt, "Wasp"},
 };
+
+// The expedition's own monsters: they come only in its islands' wave scripts
+// (a wave group names the type; their colour is not read, each has one look).
+inline constexpr MonsterKind expeditionMonsterKinds[] = {
+    // A shore crab: its shell takes 1 point off every blow, so a basic shot
+    // (1 point) does nothing unless a favoured hit's carried quarters make it 2;
+    // a fire shot (2 points) takes 1, a Ground poison's blow (2) takes 1, a Fire
+    // explosion's blow (1) nothing. A stun and a slow deal nothing and hold.
+    {"crab", 0.9, 8, 6, 2, 20, 16, false, fireElement, 1, true, {}, false, 1, false, SoundId::CrabCry, "Shore crab"},
+    // A gecko: fast and frail; an ice slow and a Water freeze do not hold on it
+    // (a magic stun and an Air push back do).
+    {"gecko", 0.3, 3, 5, 1, 22, 13, false, groundElement, 0, false, {}, false, 1, false, SoundId::GeckoCry, "Gecko"},
+    // A jelly: when it dies it breaks into two small blue slimes of 3 health.
+    {"jelly", 1.0, 10, 6, 6, 20, 20, false, waterElement, 0, true, {"slime", "slime_blue", 2, 3}, false, 1, false,
+     SoundId::JellyCry, "Jelly"},
+    // A gull: it flies over ponds (its route takes water as open ground) but not
+    // through the trees' ground; it strikes what stands around it like any monster.
+    {"gull", 0.6, 5, 4, 10, 24, 20, false, airElement, 0, true, {}, true, 1, false, SoundId::GullCry, "Gull"},
+    // The island's tyrant, for the last wave: a giant tortoise, large, slow and
+    // strong; a blow of it on the altar costs two hearts, and the HUD shows its health.
+    {"tortoise", 1.6, 60, 0, 15, 32, 28, false, groundElement, 0, true, {}, false, 2, true, SoundId::TortoiseCry, "Giant tortoise"},
+};
+inline constexpr std::size_t expeditionMonsterKindCount = std::size(expeditionMonsterKinds);
 
 // Indexed by a spawn's colour draw (draw % 3), and in the order of the cells of
-// each monster's picture strip.
+// each colourful monster's picture strip.
 inline constexpr const char* monsterColours[3] = {"red", "green", "blue"};
 
-// The row of a monster type, or null for a building's type.
+// The row of a monster type, Classic's or the expedition's, or null for a building's type.
 inline const MonsterKind* findMonsterKind(std::string_view type) {
     for (const MonsterKind& kind : monsterKinds)
+        if (type == kind.type) return &kind;
+    for (const MonsterKind& kind : expeditionMonsterKinds)
         if (type == kind.type) return &kind;
     return nullptr;
 }
 
 inline bool isMonster(std::string_view type) { return findMonsterKind(type) != nullptr; }
 
-// The row of a monster type; anything that is not a wasp moves like a slime.
+// The row of a monster type; anything that is no monster moves like a slime.
 inline const MonsterKind& monsterKind(std::string_view type) {
     const MonsterKind* kind = findMonsterKind(type);
     return kind != nullptr ? *kind : monsterKinds[0];
+}
+
+// A monster's picture in a colour: "slime_red" for a colourful kind, "crab" for one of one look.
+inline std::string monsterSpriteName(const MonsterKind& kind, std::string_view colour) {
+    std::string name = kind.type;
+    if (kind.colourful) (name += '_') += colour;
+    return name;
 }
 
 // A button of the build bar: its element id and where its icon sits, in texture

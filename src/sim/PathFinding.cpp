@@ -49,10 +49,10 @@ struct RouteSearch {
     unsigned head = 0;
     unsigned tail = 0;
 
-    explicit RouteSearch(const int (&map)[24][24]) {
+    RouteSearch(const int (&map)[24][24], RouteRule rule) {
         closed.fill(true);
         for (int x = 0; x < side; ++x)
-            for (int y = 0; y < side; ++y) closed[cellOf(x, y)] = map[x][y] == Water || map[x][y] == TreeGround;
+            for (int y = 0; y < side; ++y) closed[cellOf(x, y)] = !routeOpen(rule, map[x][y]);
     }
 
     void appendIfNew(int cell, int from) {
@@ -81,12 +81,13 @@ struct RouteSearch {
 
 }  // namespace
 
-int searchRoute(const int (&map)[islandSize][islandSize], sf::Vector2i start, sf::Vector2i target, std::vector<sf::Vector2i>& path) {
+int searchRoute(const int (&map)[islandSize][islandSize], sf::Vector2i start, sf::Vector2i target,
+                std::vector<sf::Vector2i>& path, RouteRule rule) {
     // Only the frontier is checked for repeats, so a tile already taken may be
     // appended and taken again; the budget counts those takings too.
     const bool startOnIsland = start.x >= 0 && start.x < side && start.y >= 0 && start.y < side;
     if (!startOnIsland) return 0;
-    RouteSearch search(map);
+    RouteSearch search(map, rule);
     const int startCell = cellOf(start.x, start.y);
     const bool targetOnIsland = target.x >= 0 && target.x < side && target.y >= 0 && target.y < side;
     const int targetCell = targetOnIsland ? cellOf(target.x, target.y) : noCell;

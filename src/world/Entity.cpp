@@ -18,10 +18,10 @@ void Entity::createEntity(int x_, int y_, const std::string& type_, const std::s
 
 void Entity::performAction(double) {}
 
-void Entity::decreaseHealth(int amount) {
+void Entity::decreaseHealth(int amount, int hearts) {
     health -= amount;
-    // Every blow on the altar costs the player one heart, however hard.
-    if (type == "base") world->game->hearts -= 1;
+    // Every blow on the altar costs the player its hearts (one, a tyrant's two), however hard.
+    if (type == "base") world->game->hearts -= hearts;
     // destroyEntity deletes this entity: nothing may follow it here.
     if (health <= 0) world->destroyEntity(x, y);
 }

@@ -42,8 +42,9 @@ public:
     void setTimeToNextMove(double value) { timeToNextMove = value; }
     void setActionMultipier(int value) { actionMultipier = value; }
 
-    // May destroy this entity: the caller must not touch it after the call.
-    void decreaseHealth(int amount);
+    // May destroy this entity: the caller must not touch it after the call. A
+    // blow on an altar part costs the player `hearts` hearts, however hard.
+    void decreaseHealth(int amount, int hearts = 1);
 
     // The chosen element's part (sim/Elements.h): monsters override these,
     // buildings take plain blows and no effect.

@@ -152,9 +152,11 @@ void World::destroyEntity(int x, int y) {
     const ParticleKind& explosion = *particleKind("particles/explosion");
     game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
-    const bool monsterDied = isMonster(entity->type);
+    const MonsterKind* monster = findMonsterKind(entity->type);
     delete entity;
-    if (monsterDied && element == fireElement) explodeAround(x, y);
+    if (monster != nullptr && element == fireElement) explodeAround(x, y);
+    // What it breaks into comes after its explosion, unhurt by it.
+    if (monster != nullptr && monster->split.count > 0) game->splitMonster(*monster, {x, y});
 }
 
 void World::explodeAround(int x, int y) {

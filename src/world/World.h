@@ -38,7 +38,8 @@ public:
     // A new building on a free tile; false when the tile is taken.
     bool placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName,
                           int xOffset, int yOffset, int health);
-    // Removes the entity with its reward, its aura and its explosion, and records it.
+    // Removes the entity with its reward, its aura and its explosion, and records
+    // it; a monster that splits leaves its small ones (Game::splitMonster).
     void destroyEntity(int x, int y);
     // In a game of fire, a dying monster's blow on the monsters around it.
     void explodeAround(int x, int y);

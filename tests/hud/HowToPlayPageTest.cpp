@@ -11,6 +11,7 @@
 #include "hud/HowToPlayPage.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
+#include "sim/Kinds.h"
 #include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -114,4 +115,29 @@ TEST(HowToPlayPageTest, TheExpeditionSectionStatesTheStarsAndTheBonus) {
           "pays " + std::to_string(nextWaveBonusPerSecond) + " crystals for every whole second",
           std::string("<kbd>N</kbd>"), std::string("Next wave"), std::string("Hints")})
         EXPECT_NE(text.find(said), std::string::npos) << said;
+}
+
+// Each of the expedition's own monsters has its row, which states its rule's numbers as its kind's row has them.
+TEST(HowToPlayPageTest, TheFoesTableStatesEachKindsRule) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
+    ASSERT_FALSE(page.empty());
+    for (const MonsterKind& kind : expeditionMonsterKinds) {
+        SCOPED_TRACE(kind.type);
+        const std::size_t nameCell = page.find(std::string("<tr><td>") + kind.name + "</td><td>");
+        ASSERT_NE(nameCell, std::string::npos);
+        const std::string row = page.substr(nameCell, page.find("</tr>", nameCell) - nameCell);
+        std::string element = elementKinds[kind.element].name;
+        for (char& c : element) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::vector<std::string> said{"<td>" + element + "</td>"};
+        if (kind.armour > 0) said.push_back("takes " + std::to_string(kind.armour) + " point off every blow");
+        if (!kind.slowable) said.push_back("not slowed by ice shots and not frozen by Water");
+        if (kind.split.count > 0)
+            said.push_back(std::to_string(kind.split.count) + " small blue slimes with " +
+                           std::to_string(kind.split.health) + " health");
+        if (kind.flies) said.push_back("flies over ponds");
+        if (kind.altarHearts > 1) said.push_back("costs " + std::to_string(kind.altarHearts) + " hearts");
+        if (kind.healthBarInHud) said.push_back("health show on a bar");
+        for (const std::string& words : said) EXPECT_NE(row.find(words), std::string::npos) << words;
+    }
 }

@@ -29,6 +29,9 @@ std::set<std::string> catalogueNames() {
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
         "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
         "map_sea", "map_wave", "victory_banner",
+        // The expedition's own monsters, one look each, and their heads.
+        "crab", "gecko", "jelly", "gull", "tortoise",
+        "icon_crab", "icon_gecko", "icon_jelly", "icon_gull", "icon_tortoise",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -51,7 +54,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 115u);
+    ASSERT_EQ(expected.size(), 125u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -100,7 +103,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 115u);
+    EXPECT_EQ(assets.sprites.size(), 125u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -111,8 +114,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 118u);
-    EXPECT_EQ(assets.textures.size(), 115u);
+    EXPECT_EQ(assets.sprites.size(), 128u);
+    EXPECT_EQ(assets.textures.size(), 125u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 
@@ -162,5 +165,19 @@ TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
                       sf::Vector2u(static_cast<unsigned>(monsterIconTexels), static_cast<unsigned>(monsterIconTexels)))
                 << icon;
         }
+    // A monster of one look: its picture and its head, named as its type.
+    for (const MonsterKind& kind : expeditionMonsterKinds) {
+        ASSERT_FALSE(kind.colourful) << kind.type;
+        const std::string name = monsterSpriteName(kind, "red");
+        EXPECT_EQ(name, kind.type);
+        expectPicture(name);
+        EXPECT_EQ(assets.textures.at(name).getSize(),
+                  sf::Vector2u(static_cast<unsigned>(kind.cellWidth), static_cast<unsigned>(kind.cellHeight)))
+            << name;
+        expectPicture("icon_" + name);
+        EXPECT_EQ(assets.textures.at("icon_" + name).getSize(),
+                  sf::Vector2u(static_cast<unsigned>(monsterIconTexels), static_cast<unsigned>(monsterIconTexels)))
+            << name;
+    }
     for (const BuildOption& option : buildOptions) expectPicture(std::string(option.spriteName));
 }

@@ -380,6 +380,99 @@ Buffer victory() {
     return finish(b, 0.75);
 }
 
+// The expedition's monsters come ashore, each with its own cry.
+
+// A shore crab: two dry clacks of its claws, a clicking scrape between them.
+Buffer cryCrab() {
+    Buffer b(effectRate, 0.34);
+    for (int i = 0; i < 2; ++i) {
+        NoiseBurst clack = noise(0.03, 0.8, 7000, 2500);
+        clack.decayRate = 80;
+        addNoise(b, 0.16 * i, clack, 40 + static_cast<unsigned>(i));
+        Tone knock = tone(Wave::Square, 900 - 150 * i, 500, 0.035, 0.35);
+        knock.duty = 0.125;
+        knock.decayRate = 60;
+        addTone(b, 0.16 * i, knock);
+    }
+    NoiseBurst scrape = noise(0.1, 0.25, 3500, 1800);
+    scrape.holdSamples = 5;
+    scrape.decayRate = 20;
+    addNoise(b, 0.05, scrape, 42);
+    return finish(b, 0.6);
+}
+
+// A gecko: three quick chirps, each higher than the last.
+Buffer cryGecko() {
+    Buffer b(effectRate, 0.3);
+    for (int i = 0; i < 3; ++i) {
+        Tone chirp = tone(Wave::Square, 1400 + 250 * i, 2300 + 250 * i, 0.045, 0.45);
+        chirp.duty = 0.25;
+        chirp.decayRate = 30;
+        addTone(b, 0.08 * i, chirp);
+    }
+    return finish(b, 0.55);
+}
+
+// A jelly: a wet bubbling glug, a low sine wobbling down, with two pops.
+Buffer cryJelly() {
+    Buffer b(effectRate, 0.5);
+    Tone glug = tone(Wave::Sine, 320, 140, 0.45, 0.7);
+    glug.attack = 0.02;
+    glug.vibratoHz = 14;
+    glug.vibratoDepth = 0.18;
+    glug.decayRate = 5;
+    addTone(b, 0, glug);
+    for (int i = 0; i < 2; ++i) {
+        Tone pop = tone(Wave::Sine, 700 + 200 * i, 1300 + 200 * i, 0.04, 0.4);
+        pop.decayRate = 50;
+        addTone(b, 0.12 + 0.15 * i, pop);
+    }
+    return finish(b, 0.6);
+}
+
+// A gull: its laugh, two falling squawks with a rasp of noise in them.
+Buffer cryGull() {
+    Buffer b(effectRate, 0.55);
+    for (int i = 0; i < 2; ++i) {
+        Tone squawk = tone(Wave::Saw, 1900 - 100 * i, 1100 - 100 * i, 0.2, 0.45);
+        squawk.attack = 0.015;
+        squawk.vibratoHz = 30;
+        squawk.vibratoDepth = 0.03;
+        squawk.decayRate = 9;
+        addTone(b, 0.24 * i, squawk);
+        NoiseBurst rasp = noise(0.15, 0.2, 4000, 2200);
+        rasp.attack = 0.01;
+        rasp.decayRate = 12;
+        addNoise(b, 0.24 * i, rasp, 44 + static_cast<unsigned>(i));
+    }
+    addEcho(b, 0.08, 0.2, 0.3);
+    return finish(b, 0.6);
+}
+
+// The giant tortoise: a slow, deep roar over the thud of its first step.
+Buffer cryTortoise() {
+    Buffer b(effectRate, 1.3);
+    Tone roar = tone(Wave::Saw, 95, 62, 1.1, 0.55);
+    roar.attack = 0.15;
+    roar.hold = 0.45;
+    roar.vibratoHz = 7;
+    roar.vibratoDepth = 0.04;
+    addTone(b, 0.05, roar);
+    Tone body = tone(Wave::Square, 48, 33, 1.1, 0.3);
+    body.attack = 0.2;
+    body.hold = 0.4;
+    addTone(b, 0.05, body);
+    NoiseBurst growl = noise(0.9, 0.3, 900, 300);
+    growl.attack = 0.2;
+    growl.holdSamples = 8;
+    growl.decayRate = 3;
+    addNoise(b, 0.05, growl, 46);
+    Tone thud = tone(Wave::Triangle, 110, 35, 0.3, 0.8);
+    addTone(b, 0, thud);
+    addEcho(b, 0.2, 0.3, 0.35);
+    return finish(b, 0.75);
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
@@ -392,6 +485,9 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"menu_click", menuClick},       {"transition", transition},
         {"waves_start", wavesStart},     {"game_over", gameOver},
         {"victory", victory},            {"wave_coming", waveComing},
+        {"cry_crab", cryCrab},           {"cry_gecko", cryGecko},
+        {"cry_jelly", cryJelly},         {"cry_gull", cryGull},
+        {"cry_tortoise", cryTortoise},
     };
     return recipes;
 }
