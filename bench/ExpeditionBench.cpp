@@ -53,6 +53,7 @@ constexpr int normal = 1;
 std::vector<const MonsterKind*> countedKinds() {
     std::vector<const MonsterKind*> kinds;
     for (const MonsterKind& kind : monsterKinds) kinds.push_back(&kind);
+    for (const MonsterKind& kind : expeditionMonsterKinds) kinds.push_back(&kind);
     return kinds;
 }
 const std::vector<const MonsterKind*> blowKinds = countedKinds();
