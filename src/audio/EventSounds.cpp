@@ -19,6 +19,8 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
         return SoundId::WavesStart;
     case GameEvent::What::WaveCalled:
         return SoundId::WaveComing;
+    case GameEvent::What::TurretUpgraded:
+        return SoundId::Upgrade;
     case GameEvent::What::ShotLanded:
     case GameEvent::What::MonsterArrived:
     case GameEvent::What::WaveSpedUp:

@@ -22,8 +22,9 @@ enum class SoundId {
     GameOver,
     Victory,
     WaveComing,
+    Upgrade,
 };
-inline constexpr int soundCount = 16;
+inline constexpr int soundCount = 17;
 
 enum class MusicId { Menu, Battle };
 inline constexpr int musicCount = 2;
@@ -61,6 +62,8 @@ inline constexpr SoundKind soundKinds[soundCount] = {
     {SoundId::Victory, "victory", 0.9f, 0.05, 1, 0.0f, true, 8, 3.5},
     // A wave is coming: a horn call of about a second, in the battle.
     {SoundId::WaveComing, "wave_coming", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
+    // A turret upgraded: a short rising chime, in the battle.
+    {SoundId::Upgrade, "upgrade", 0.7f, 0.05, 2, 0.0f, false, 5, 0.0},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

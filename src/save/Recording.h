@@ -19,8 +19,9 @@
 
 // The newest format this game writes; every older one keeps being read. A
 // Classic battle is still written in format 1, which the game has always read;
-// an expedition's battle needs format 2.
-constexpr int recordingFormat = 2;
+// an expedition's battle is written in format 3 (format 2 added the
+// expedition, format 3 its turrets' levels and the upgrade command).
+constexpr int recordingFormat = 3;
 constexpr int classicRecordingFormat = 1;
 
 // The file of a recording: a text part that holds the start, then the frames
@@ -43,7 +44,8 @@ constexpr int classicRecordingFormat = 1;
 //   pathsinitialized 0
 //   selectedtile -1 -1
 //   buildmenuopen 0
-//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 only
+//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and later
+//   levels 3 4 2 9 9 3                                      format 3 and later
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -66,6 +68,10 @@ constexpr int classicRecordingFormat = 1;
 //   to come (0 to its count; 0 before the first wave), the wave timer and the
 //   island's elapsed time, each a double. A Classic battle has no such line
 //   and is written in format 1.
+// - Format 3 and later: the turrets' levels, "levels" alone when every turret
+//   is at level 1, else followed by x, y and the level (2 or 3) of each
+//   upgraded turret, in grid order, each an entity line's turret, on an
+//   island from the second on (index 1 and up).
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -89,7 +95,7 @@ constexpr int classicRecordingFormat = 1;
 //              |us| <= 2^40; where several counts give the time, the
 //              nearest to it. Only a time that is no such value is raw.
 // With commands there follow: their count (1 or more), then each command's kind
-// byte (1 to Command::lastKind; CallNextWave only in format 2) and, for SelectTile and OpenBar, the tile's x
+// byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade from format 3 on) and, for SelectTile and OpenBar, the tile's x
 // and y as signed varints (within +-recordedTileLimit), for Buy the option as
 // a signed varint (1 to 9). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
@@ -125,6 +131,8 @@ struct RecordedEntity {
     int health = 0;
     int fullHealth = 0;
     double timeToNextMove = 0;
+    // A turret's level (format 3's "levels" line); 1 for everything else.
+    int level = 1;
 
     bool operator==(const RecordedEntity& other) const;
 };
@@ -181,7 +189,7 @@ struct BattleEnd {
 };
 
 // The format a battle's recording is written in: format 1 for Classic, so that
-// every version that reads recordings reads it, format 2 for an expedition.
+// every version that reads recordings reads it, format 3 for an expedition.
 int recordingFormatOf(const BattleStart& start);
 
 struct Recording {
@@ -194,7 +202,13 @@ struct Recording {
     std::optional<BattleEnd> end;
 };
 
-// The whole file for a recording, byte for byte what the journal writes.
+// The format recordingBytes writes a recording in: 1 for Classic, and for an
+// expedition its own format (2 for one read from a format 2 file, which so
+// comes back byte for byte), at least 2 and at most the newest.
+int writtenFormat(const Recording& recording);
+
+// The whole file for a recording, byte for byte what the journal writes for a
+// battle of the newest format.
 std::string recordingBytes(const Recording& recording);
 
 // What reading a recording gave: the recording, or why there is none.

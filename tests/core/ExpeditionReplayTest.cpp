@@ -37,12 +37,18 @@ TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSam
     ASSERT_GE(called, 2);
     ASSERT_GT(game.monstersKilled, 0);
 
+    // Written in format 2, as earlier versions wrote it, and in the newest.
+    for (const int format : {2, recordingFormat}) {
+        recording.format = format;
+        const RecordingRead written = readRecording(recordingBytes(recording));
+        ASSERT_TRUE(written.recording) << written.error;
+        EXPECT_EQ(written.recording->format, format);
+        const Verdict verdict = verifyRecording(*written.recording);
+        EXPECT_TRUE(verdict.matches) << format;
+        EXPECT_EQ(verdict.result, *recording.end);
+    }
     const RecordingRead read = readRecording(recordingBytes(recording));
     ASSERT_TRUE(read.recording) << read.error;
-    EXPECT_EQ(read.recording->format, 2);
-    const Verdict verdict = verifyRecording(*read.recording);
-    EXPECT_TRUE(verdict.matches);
-    EXPECT_EQ(verdict.result, *recording.end);
 
     // Played again on another game, the script stands where it stood.
     Game again(Game::WithoutWindow{});

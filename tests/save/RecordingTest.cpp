@@ -102,7 +102,7 @@ std::string littleEndian(std::uint64_t bits) {
 
 // Equal values, and doubles bit for bit (a lost sign of zero would otherwise pass).
 void expectSameRecording(const Recording& read, const Recording& written) {
-    EXPECT_EQ(read.format, recordingFormatOf(written.start));
+    EXPECT_EQ(read.format, writtenFormat(written));
     EXPECT_EQ(read.gameVersion, written.gameVersion);
     EXPECT_TRUE(read.start == written.start);
     ASSERT_EQ(read.frames.size(), written.frames.size());
@@ -356,7 +356,7 @@ TEST(RecordingTest, CutInsideTheTextPartIsRefused) {
 TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest = recordingBytes(sampleRecording()).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"3", "made by a newer version of Shorewatch (format 3)"},
+        {"4", "made by a newer version of Shorewatch (format 4)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -468,6 +468,7 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
 // An expedition's battle: format 2, with where the island's script stands and the next-wave command.
 TEST(RecordingTest, ExpeditionBattleReadsBackInFormatTwo) {
     Recording recording = sampleRecording();
+    recording.format = 2;
     recording.start.mode = Mode::Expedition;
     const int lastIsland = expeditionIslandCount - 1;
     const int lastWave = static_cast<int>(expeditionIslands()[lastIsland].waves.size());

@@ -380,6 +380,32 @@ Buffer victory() {
     return finish(b, 0.75);
 }
 
+// A turret upgraded: a metallic tap, then a chime that climbs a fifth and an
+// octave with a shimmer over it, brighter than a purchase and as short.
+Buffer upgrade() {
+    Buffer b(effectRate, 0.5);
+    NoiseBurst tap = noise(0.05, 0.25, 7000, 2500);
+    tap.holdSamples = 3;
+    tap.decayRate = 50;
+    addNoise(b, 0, tap, 41);
+    const int notes[] = {67, 74, 79, 86};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, last ? 0.26 : 0.06, 0.35);
+        note.duty = 0.125;
+        note.hold = last ? 0.02 : 0.035;
+        note.decayRate = last ? 9 : 0;
+        addTone(b, 0.02 + 0.05 * i, note);
+        Tone bell = tone(Wave::Sine, noteHz(notes[i] + 12), 0, last ? 0.3 : 0.08, 0.18);
+        bell.vibratoHz = 7;
+        bell.vibratoDepth = 0.01;
+        bell.decayRate = 12;
+        addTone(b, 0.02 + 0.05 * i, bell);
+    }
+    addEcho(b, 0.07, 0.28, 0.4);
+    return finish(b, 0.6);
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
@@ -392,6 +418,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"menu_click", menuClick},       {"transition", transition},
         {"waves_start", wavesStart},     {"game_over", gameOver},
         {"victory", victory},            {"wave_coming", waveComing},
+        {"upgrade", upgrade},
     };
     return recipes;
 }
