@@ -144,6 +144,7 @@ TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
     };
     for (const TurretKind& kind : turretKinds) {
         expectPicture(kind.spriteName);
+        for (int level = 2; level <= topTurretLevel; ++level) expectPicture(turretLevelPicture(kind.spriteName, level));
         expectPicture(kind.projectile);
         expectFrames(*particleKind(kind.aura));
     }
