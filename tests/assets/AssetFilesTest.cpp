@@ -109,8 +109,9 @@ TEST(AssetFilesTest, UpgradedTurretsKeepTheTurretsFrameAndFeet)
             int differing = 0;
             for (unsigned y = 0; y < first.getSize().y; ++y)
                 for (unsigned x = 0; x < first.getSize().x; ++x) {
-                    EXPECT_EQ(first.getPixel(x, y).a > 0, upgraded.getPixel(x, y).a > 0 || first.getPixel(x, y).a < 255)
-                        << name << " at " << x << "," << y;
+                    if (first.getPixel(x, y).a > 0) {
+                        EXPECT_GT(upgraded.getPixel(x, y).a, 0) << name << " at " << x << "," << y;
+                    }
                     differing += first.getPixel(x, y) != upgraded.getPixel(x, y);
                 }
             // The level shows: its marks change a good part of the picture.

@@ -29,6 +29,9 @@ std::set<std::string> catalogueNames() {
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
         "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
         "map_sea", "map_wave", "victory_banner",
+        // The expedition's upgrades: the bar, its arrow, each kind's turret at levels II and III.
+        "upgrade_hud", "upgrade_icon", "turret_2", "turret_3", "turret_ice_2", "turret_ice_3",
+        "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -51,7 +54,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 115u);
+    ASSERT_EQ(expected.size(), 125u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -100,7 +103,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 115u);
+    EXPECT_EQ(assets.sprites.size(), 125u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -111,8 +114,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 118u);
-    EXPECT_EQ(assets.textures.size(), 115u);
+    EXPECT_EQ(assets.sprites.size(), 128u);
+    EXPECT_EQ(assets.textures.size(), 125u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

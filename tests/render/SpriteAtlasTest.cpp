@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 115);
+    EXPECT_EQ(pictures, 125);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
