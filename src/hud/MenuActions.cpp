@@ -168,7 +168,6 @@ void Hud::upgradeSelectedTurret() {
     if (!upgradeBarShown()) return;
     // The upgrade's own sound comes with its event (audio/EventSounds).
     if (!upgradeTurret(*game, game->selectedTile)) game->sound.play(SoundId::PurchaseRefused);
-    game->layOutHud();
 }
 
 void Hud::executeMenuAction() {
