@@ -92,3 +92,15 @@ inline bool buyOnTile(Game& game, sf::Vector2i tile, int button) {
     game.apply({Command::Kind::Buy, {-1, -1}, button});
     return game.crystals < crystalsBefore;
 }
+
+// A right click on the player's turret, then the upgrade bar's "Upgrade", as the
+// player's commands (refused off the expedition's islands from the second on,
+// at level III and when the crystals are short). True when the turret went up a level.
+inline bool upgradeOnTile(Game& game, sf::Vector2i tile) {
+    const Entity* turret = game.world->getEntity(tile.x, tile.y);
+    const int levelBefore = turret != nullptr ? turret->level : 0;
+    game.apply({Command::Kind::OpenBar, tile});
+    game.apply({Command::Kind::Upgrade});
+    turret = game.world->getEntity(tile.x, tile.y);
+    return turret != nullptr && turret->level > levelBefore;
+}

@@ -66,7 +66,7 @@ std::string describeWorld(const Game& g) {
             if (const Entity* e = g.world->entities[x][y])
                 text << '[' << e->getX() << ' ' << e->getY() << ' ' << e->getType() << ' '
                      << e->getSpriteName() << ' ' << e->getHealth() << ' ' << e->getXOffset() << ' '
-                     << e->getYOffset() << ']';
+                     << e->getYOffset() << ' ' << e->level << ']';
         }
     }
     text << ' ' << static_cast<long long>(g.time) << ' ' << g.hearts << ' ' << g.crystals << ' '
@@ -140,8 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Written back and loaded again, the game is the same.
     const std::string loaded = describeWorld(*game);
+    // As "Save & Exit" writes it: an expedition's battle with its lines (and its turrets' levels).
     createSaveFile(game->world->map, &game->world->entities[0][0], game->time, game->hearts,
-                   game->crystals, game->monstersKilled, game->world->difficulty, game->world->element);
+                   game->crystals, game->monstersKilled, game->world->difficulty, game->world->element,
+                   game->mode == Mode::Expedition ? &game->expedition : nullptr);
     if (!load(readSave()) || describeWorld(*game) != loaded) std::abort();
     std::remove("save.cfg");
     if (share % 32 != 0) return 0;

@@ -19,6 +19,8 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
         return SoundId::WavesStart;
     case GameEvent::What::WaveCalled:
         return SoundId::WaveComing;
+    case GameEvent::What::TurretUpgraded:
+        return SoundId::Upgrade;
     case GameEvent::What::MonsterArrived:
         // Only the expedition's own monsters cry as they come ashore.
         if (event.monster != nullptr && event.monster->cry) return *event.monster->cry;

@@ -27,8 +27,9 @@ enum class SoundId {
     JellyCry,
     GullCry,
     TortoiseCry,
+    Upgrade,
 };
-inline constexpr int soundCount = 21;
+inline constexpr int soundCount = 22;
 
 enum class MusicId { Menu, Battle };
 inline constexpr int musicCount = 2;
@@ -73,6 +74,8 @@ inline constexpr SoundKind soundKinds[soundCount] = {
     {SoundId::GullCry, "cry_gull", 0.5f, 0.1, 2, 0.06f, false, 2, 0.0},
     // The tyrant's roar is heard over everything but a heart lost.
     {SoundId::TortoiseCry, "cry_tortoise", 0.9f, 0.1, 1, 0.0f, false, 7, 1.0},
+    // A turret upgraded: a short rising chime, in the battle.
+    {SoundId::Upgrade, "upgrade", 0.7f, 0.05, 2, 0.0f, false, 5, 0.0},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

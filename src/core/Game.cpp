@@ -172,10 +172,14 @@ void Game::handleEvent(const sf::Event& e) {
     }
     if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) hud->openRecords();
-    // The sell bar's one button answers to the key 1 as to a click.
+    // The sell bar's "Sell" answers to the key 1 as to a click, and where the
+    // bar offers upgrades its "Upgrade" to the key 2.
     const bool keyOne = e.type == sf::Event::KeyPressed &&
                         (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);
     if (keyOne && inGame && !paused && hud->sellBar().shown) apply({Command::Kind::Sell});
+    const bool keyTwo = e.type == sf::Event::KeyPressed &&
+                        (e.key.code == sf::Keyboard::Num2 || e.key.code == sf::Keyboard::Numpad2);
+    if (keyTwo && inGame && !paused && hud->upgradeBarShown()) apply({Command::Kind::Upgrade});
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
             showDebugInfo = false;
@@ -213,6 +217,9 @@ void Game::handleEvent(const sf::Event& e) {
 void Game::apply(const Command& command) {
     if (gameState != InGame) return;
     if (recording()) recordingFrame.commands.push_back(command);
+    // What a command makes happen (an upgrade) is heard at once: the frame's
+    // turns, which come after its commands, begin with no events.
+    const std::size_t eventsBefore = world->events.size();
     switch (command.kind) {
         case Command::Kind::SelectTile:
         case Command::Kind::OpenBar:
@@ -237,7 +244,9 @@ void Game::apply(const Command& command) {
                 if (callNextWaveEarly()) feedback.noticeWaveBonus(crystals - before);
             }
             break;
+        case Command::Kind::Upgrade: hud->upgradeSelectedTurret(); break;
     }
+    sound.hear(world->events, eventsBefore);
 }
 
 void Game::saveProgress() {

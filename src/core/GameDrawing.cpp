@@ -7,6 +7,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
 #include "sim/Kinds.h"
+#include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
@@ -56,10 +57,10 @@ DrawList particleDrawList(const Game& game) {
 
 namespace {
 
-ReachView reachOf(sf::Vector2i tile, const TurretKind& kind) {
+ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1) {
     ReachView reach;
     reach.shown = true;
-    reach.square = turretReachSquare(tile.x, tile.y);
+    reach.square = turretReachSquare(tile.x, tile.y, turretReachOf(kind, level));
     reach.colour = sf::Color(kind.colour.r, kind.colour.g, kind.colour.b, reachAlpha);
     return reach;
 }
@@ -76,7 +77,7 @@ ReachView reachViewOf(const Game& game) {
     if (game.selectedItem != hudId::none || !game.checkIfValidTileHovered()) return {};
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     if (entity == nullptr || entity->type != turretType) return {};
-    return reachOf(game.hoveredTile, turretKind(entity->spriteName));
+    return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level);
 }
 
 DrawList reachDrawList(const Game& game) {

@@ -23,7 +23,8 @@ BattleStart battleStartOf(const Game& game) {
             const Entity* entity = world.getEntity(x, y);
             if (entity == nullptr) continue;
             start.entities.push_back({entity->x, entity->y, entity->type, entity->spriteName, entity->xOffset,
-                                      entity->yOffset, entity->health, entity->fullHealth, entity->timeToNextMove});
+                                      entity->yOffset, entity->health, entity->fullHealth, entity->timeToNextMove,
+                                      entity->level});
         }
     start.time = game.time;
     start.spawnTimer = game.spawnTimer;
@@ -53,6 +54,7 @@ Entity* createRecordedEntity(World& world, const RecordedEntity& recorded) {
                          recorded.yOffset, recorded.health, &world);
     entity->fullHealth = recorded.fullHealth;
     entity->timeToNextMove = recorded.timeToNextMove;
+    entity->level = recorded.level;
     return entity;
 }
 

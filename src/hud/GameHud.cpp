@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Game.h"
@@ -15,6 +16,7 @@
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
+#include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
@@ -37,7 +39,8 @@ struct PanelContent {
     std::vector<std::string> lines;
 };
 
-bool describe(const Entity& entity, int gameElement, PanelContent& content) {
+// Where upgrades are bought a turret's panel names its level and states its numbers.
+bool describe(const Entity& entity, int gameElement, bool upgrades, PanelContent& content) {
     const std::string type = entity.getType();
     const std::string health = std::to_string(entity.getHealth());
     if (type == "base") {
@@ -52,6 +55,12 @@ bool describe(const Entity& entity, int gameElement, PanelContent& content) {
         content = {entity.getSpriteName(), 10, 8, 1.5f,
                    {panel.name, element != nullptr ? element->panel : panel.description, panel.effect,
                     "HP: " + health + "/" + std::to_string(turretHealth)}};
+        if (upgrades) {
+            const TurretKind& kind = turretKind(entity.getSpriteName());
+            content.icon = turretLevelPicture(entity.getSpriteName(), entity.level);
+            content.lines[0] = std::string(panel.name) + " " + levelNumeral(entity.level);
+            content.lines[1] = turretNumbersText(kind, entity.level);
+        }
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
         const int interval = static_cast<int>(mineKind.deliverySeconds);
@@ -136,9 +145,27 @@ void addSpeedButton(const Game& game, DrawList& list) {
     if (game.selectedItem == hudId::gameSpeed) list.sprite(at.x, at.y, "speed_button_hovered", pictureScale, pictureScale);
 }
 
+// With the pointer on "Upgrade": the next level's picture, what it brings and its price.
+PanelContent upgradePanel(const Entity& turret, int crystals) {
+    const TurretKind& kind = turretKind(turret.spriteName);
+    const std::string name = kind.panel.name;
+    const TurretUpgrade* next = nextUpgrade(kind, turret.level);
+    if (next == nullptr)
+        return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
+                {name + " " + levelNumeral(turret.level), "At its top level: no more upgrades.",
+                 turretNumbersText(kind, turret.level)}};
+    const std::string price = "Upgrade: " + std::to_string(next->price) + " crystals" +
+                              (crystals < next->price ? " (too few)" : "");
+    return {turretLevelPicture(turret.spriteName, turret.level + 1), 10, 8, 1.5f,
+            {name + " " + levelNumeral(turret.level) + " -> " + levelNumeral(turret.level + 1),
+             upgradeGainText(kind, turret.level), "Then: " + turretNumbersText(kind, turret.level + 1), price}};
+}
+
 PanelContent controlsPanel(const Game& game) {
+    const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
-            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.", buildKeysLine(BuildBarLayout::slots),
+            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.",
+             upgrades ? upgradeKeysLine(BuildBarLayout::slots) : buildKeysLine(BuildBarLayout::slots),
              "M: mute.   Left Shift (hold): debug."}};
 }
 
@@ -148,9 +175,14 @@ bool panelContent(const Game& game, PanelContent& content) {
         content = controlsPanel(game);
         return true;
     }
+    if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
+        content = upgradePanel(*game.world->getEntity(game.selectedTile.x, game.selectedTile.y), game.crystals);
+        return true;
+    }
     if (!game.checkIfValidTileHovered()) return false;
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
-    return entity != nullptr && describe(*entity, game.world->element, content);
+    const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
+    return entity != nullptr && describe(*entity, game.world->element, upgrades, content);
 }
 
 void addInformationPanel(const Game& game, DrawList& list) {
@@ -194,12 +226,57 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
 }
 
+// The upgrade bar: "Sell" and its refund, "Upgrade" and the next level's price,
+// greyed out at the top level or when the crystals are too few.
+void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
+    const float s = bar.scale;
+    const sf::Vector2i tile = game.selectedTile;
+    const Entity& turret = *game.world->getEntity(tile.x, tile.y);
+    const int refund =
+        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.mode).value_or(0);
+    list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
+    for (const auto& [id, slot] : {std::pair{hudId::sellButton, 1}, {hudId::upgradeButton, BuildBarLayout::upgradeSlot}})
+        if (game.selectedItem == id) {
+            const sf::Vector2f frame = bar.highlightCorner(slot);
+            list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+        }
+    const sf::Vector2f icon = bar.upgradeIconCorner();
+    list.sprite(icon.x, icon.y, "upgrade_icon", s, s);
+    const UpgradeRefusal refusal = upgradeRefusal(game, tile);
+    if (refusal != UpgradeRefusal::Offered) {
+        const sf::Vector2f greyed = bar.highlightCorner(BuildBarLayout::upgradeSlot);
+        list.sprite(greyed.x, greyed.y, "build_hud_disabled", s, s);
+    }
+    const int size = static_cast<int>(5 * s);
+    const sf::Vector2i sellLabel = bar.sellLabelTop();
+    list.text(sellLabel.x, sellLabel.y, "Sell", size, sf::Color::White, true, hudFont);
+    const sf::Vector2i upgradeLabel = bar.upgradeLabelTop();
+    list.text(upgradeLabel.x, upgradeLabel.y, "Upgrade", size,
+              refusal == UpgradeRefusal::Offered ? sf::Color::White : menuLabelGrey, true, hudFont);
+    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
+    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
+    const sf::Vector2i priceAt = bar.upgradePriceCorner();
+    const TurretUpgrade* next = nextUpgrade(turretKind(turret.spriteName), turret.level);
+    if (next == nullptr) {
+        list.text(priceAt.x, priceAt.y, "max", size, menuLabelGrey, false, hudFont);
+    } else {
+        const sf::Color colour = game.crystals < next->price ? sf::Color::Red : sf::Color::White;
+        list.text(priceAt.x, priceAt.y, std::to_string(next->price), size, colour, false, hudFont);
+    }
+}
+
 // The sell bar: "Sell" on its one button and the refund in the price strip.
-void addSellBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
+void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
     if (!bar.shown) return;
+    const Game& game = *hud.game;
+    if (hud.upgradeBarShown()) {
+        addUpgradeBar(game, bar, list);
+        return;
+    }
     const float s = bar.scale;
     const Entity* building = game.world->getEntity(game.selectedTile.x, game.selectedTile.y);
-    const int refund = saleRefundOf(building->type, building->spriteName, building->health).value_or(0);
+    const int refund =
+        saleRefundOf(building->type, building->spriteName, building->health, building->level, game.mode).value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "sell_hud", s, s);
     if (game.selectedItem == hudId::sellButton) {
         const sf::Vector2f frame = bar.highlightCorner(1);
@@ -358,7 +435,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     addLostHearts(game, list);
     addInformationPanel(game, list);
     addBuildBar(game, hud.buildBar(), list);
-    addSellBar(game, hud.sellBar(), list);
+    addSellBar(hud, hud.sellBar(), list);
     addSpeedButton(game, list);
     addWavePanel(game, list);
     addBossBar(game, list);
@@ -369,6 +446,10 @@ DrawList gameHudDrawList(const Hud& hud) {
 
 std::string buildKeysLine(int buttons) {
     return "1-" + std::to_string(keyedBuildButtons(buttons)) + ": the build bar's buttons.   1: sell on the sell bar.";
+}
+
+std::string upgradeKeysLine(int buttons) {
+    return "1-" + std::to_string(keyedBuildButtons(buttons)) + ": the build bar's buttons.   1: sell, 2: upgrade.";
 }
 
 // The argument has no effect on the HUD.

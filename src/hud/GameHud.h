@@ -24,3 +24,5 @@ inline const std::string nextWaveLabel = "Next wave";
 // The keys panel's line on the keys of a build bar of `buttons` buttons, e.g.
 // "1-5: the build bar's buttons.   1: sell on the sell bar."
 std::string buildKeysLine(int buttons);
+// The same where the sell bar offers upgrades: "... 1: sell, 2: upgrade."
+std::string upgradeKeysLine(int buttons);

@@ -6,6 +6,7 @@
 #include "render/DrawList.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
+#include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -58,8 +59,19 @@ BuildBarLayout Hud::sellBar() const {
     return buildBarLayout(g.projection, tile, shown);
 }
 
+bool Hud::upgradeBarShown() const {
+    const Game& g = *game;
+    if (!upgradesUnlocked(g.mode, g.expedition) || !sellBar().shown) return false;
+    return g.world->getEntity(g.selectedTile.x, g.selectedTile.y)->type == turretType;
+}
+
 static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
+    if (hud.upgradeBarShown()) {
+        hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
+        return;
+    }
     hud.addHudElement(bar.sellBarArea(), hudId::sellBarBackground);
 }
 

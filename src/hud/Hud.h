@@ -56,6 +56,12 @@ public:
     BuildBarLayout sellBar() const;
     // The sell bar's button: sells the selected building and closes the bar.
     void sellSelectedBuilding();
+    // Whether the sell bar shown is the upgrade bar: on the player's turret in
+    // the expedition from its second island on, "Sell" and "Upgrade" side by side.
+    bool upgradeBarShown() const;
+    // The upgrade bar's "Upgrade": the selected turret's next level, as the
+    // Upgrade command does it; the bar stays open.
+    void upgradeSelectedTurret();
 
     void drawMainMenu();
     void drawNewGameScreen();

@@ -51,6 +51,7 @@ constexpr int buttonSize = 24;
 constexpr int barWidth = 152;
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
+constexpr int upgradeBarWidth = 58;
 
 sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
     return {static_cast<int>(bar.corner.x + 4 * bar.scale), static_cast<int>(bar.corner.y + 4 * bar.scale)};
@@ -71,6 +72,8 @@ sf::FloatRect BuildBarLayout::buttonArea(int slot) const {
 sf::FloatRect BuildBarLayout::barArea() const { return areaAt(*this, 0, barWidth, barHeight); }
 
 sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sellBarWidth, barHeight); }
+
+sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown) {
     BuildBarLayout bar;

@@ -49,6 +49,9 @@ constexpr int openOptionsFromPause = -7;
 // shown on the first island (a click puts it away).
 constexpr int nextWave = -8;
 constexpr int hint = -9;
+// The upgrade bar's "Upgrade" button, beside its "Sell" (sellButton) on the
+// player's turret in the expedition from its second island on.
+constexpr int upgradeButton = -10;
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
@@ -225,6 +228,25 @@ struct BuildBarLayout {
     // The top middle of the button's label.
     sf::Vector2i sellLabelTop() const {
         return {static_cast<int>(corner.x + 18 * scale), static_cast<int>(corner.y + 7 * scale)};
+    }
+
+    // The upgrade bar (its picture upgrade_hud, 66 by 46 texture pixels) stands
+    // where the sell bar would: "Sell" in the first slot, "Upgrade" in the
+    // second, and under each its own price strip: the refund under "Sell", the
+    // next level's price under "Upgrade".
+    static constexpr int upgradeSlot = 2;
+    sf::FloatRect upgradeBarArea() const;
+    sf::Vector2i upgradeLabelTop() const {
+        return {static_cast<int>(corner.x + 48 * scale), static_cast<int>(corner.y + 7 * scale)};
+    }
+    // Where the upgrade's icon (upgrade_icon, 12 by 10) sits in its slot.
+    sf::Vector2f upgradeIconCorner() const { return {corner.x + 42 * scale, corner.y + 15 * scale}; }
+    // Where the refund and the upgrade's price are written in their strips.
+    sf::Vector2i upgradeBarRefundCorner() const {
+        return {static_cast<int>(corner.x + 12 * scale), static_cast<int>(corner.y + 31 * scale)};
+    }
+    sf::Vector2i upgradePriceCorner() const {
+        return {static_cast<int>(corner.x + 42 * scale), static_cast<int>(corner.y + 31 * scale)};
     }
 };
 

@@ -12,6 +12,7 @@
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
+#include "sim/Upgrades.h"
 #include "world/TileKind.h"
 #include "world/World.h"
 
@@ -136,6 +137,8 @@ void inGameAction(Game& game, int id) {
         game.apply({Command::Kind::Buy, {-1, -1}, id});
     } else if (id == hudId::sellButton) {
         game.apply({Command::Kind::Sell});
+    } else if (id == hudId::upgradeButton) {
+        game.apply({Command::Kind::Upgrade});
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});
@@ -158,6 +161,13 @@ void Hud::sellSelectedBuilding() {
     if (!sellBar().shown) return;
     if (sellBuilding(*game, game->selectedTile)) game->sound.play(SoundId::Purchase);
     closeBuildBar(*game);
+}
+
+void Hud::upgradeSelectedTurret() {
+    // As for selling: the turret may have fallen since the bar opened.
+    if (!upgradeBarShown()) return;
+    // The upgrade's own sound comes with its event (audio/EventSounds).
+    if (!upgradeTurret(*game, game->selectedTile)) game->sound.play(SoundId::PurchaseRefused);
 }
 
 void Hud::executeMenuAction() {

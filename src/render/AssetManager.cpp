@@ -59,6 +59,9 @@ const SpriteRow spriteTable[] = {
     {"next_wave", false, "lit", 20, 0, 20, 11},
     {"reach", true, "", 0, 0, 0, 0},
     {"sell_hud", true, "", 0, 0, 0, 0},
+    // The upgrade bar (the sell bar with "Upgrade" beside "Sell") and its button's icon.
+    {"upgrade_hud", true, "", 0, 0, 0, 0},
+    {"upgrade_icon", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The expedition's map: an island as it is, lit (the next one) and locked;
     // a stud of the dotted route; the stars won and not won; the open sea, a
@@ -91,6 +94,9 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const TurretKind& kind : turretKinds) {
         addSprite(kind.spriteName, true, "", 0, 0, 0, 0);
         addSprite(kind.projectile, true, "", 0, 0, 0, 0);
+        // An upgraded turret's pictures, "turret_fire_2" and "turret_fire_3".
+        for (int level = 2; level <= topTurretLevel; ++level)
+            addSprite(turretLevelPicture(kind.spriteName, level), true, "", 0, 0, 0, 0);
     }
     for (const ElementKind& kind : elementKinds) addSprite(kind.mark, true, "", 0, 0, 0, 0);
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);

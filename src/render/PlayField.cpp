@@ -34,7 +34,11 @@ void paintEntities(const World& world, const IsoProjection& projection, Paint&& 
             const bool mirrored = entity->getDirection() <= 1;
             const float left = (screen.x + ox) + mx;
             const float top = (screen.y - oy) + my;
-            paint(left, top, entity->spriteName, s, s, mirrored);
+            // An upgraded turret shows its level's picture.
+            if (entity->level > 1)
+                paint(left, top, turretLevelPicture(entity->spriteName, entity->level), s, s, mirrored);
+            else
+                paint(left, top, entity->spriteName, s, s, mirrored);
             // An element's effect shows as its small mark over the monster's head.
             if (const char* mark = entity->statusMark()) {
                 const float centre = left + monsterKind(entity->type).cellWidth * s / 2;

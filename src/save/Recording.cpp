@@ -14,6 +14,7 @@
 #include "save/SavedGame.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Upgrades.h"
 
 namespace {
 
@@ -311,8 +312,16 @@ std::string expeditionText(const ExpeditionBattle& battle) {
            ' ' + doubleText(battle.waveTimer) + ' ' + doubleText(battle.elapsed);
 }
 
-std::string textPart(const std::string& gameVersion, const BattleStart& start) {
-    const int format = recordingFormatOf(start);
+// "levels" and the upgraded turrets' x, y and level, in grid order as the entities are.
+std::string levelsLine(const std::vector<RecordedEntity>& entities) {
+    std::string line = "levels";
+    for (const RecordedEntity& entity : entities)
+        if (entity.level != 1)
+            line += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' + std::to_string(entity.level);
+    return line + '\n';
+}
+
+std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
     text += keyLine("map", mapDigits(start.map));
@@ -332,6 +341,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start) {
                                         std::to_string(tileWithinLimit(start.selectedTileY)));
     text += keyLine("buildmenuopen", switchText(start.buildMenuOpen));
     if (format >= 2) text += keyLine("expedition", expeditionText(start.expedition));
+    if (format >= 3) text += levelsLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -381,7 +391,8 @@ public:
     // The version line through the "frames" line; false with the problem said.
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
-               readCounters(start) && (format < 2 || readExpedition(start)) && readGenerator(start.generator) &&
+               readCounters(start) && (format < 2 || readExpedition(start)) && (format < 3 || readLevels(start)) &&
+               readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -553,6 +564,29 @@ private:
         return true;
     }
 
+    // The upgraded turrets, each once and in grid order, on an island that has upgrades.
+    bool readLevels(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (line && *line == "levels") return keyed("levels", true);
+        if (!keyed("levels")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.size() % 3 != 0 || !upgradesUnlocked(start.mode, start.expedition)) return fail("levels");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<int> level = parseInt(fields[i + 2], 2, topTurretLevel);
+            if (!x || !y || !level || *x * islandSize + *y <= previousTile) return fail("levels");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end()) return fail("levels");
+            turret->level = *level;
+        }
+        return true;
+    }
+
     static constexpr int lastElementIndex = elementCount - 1;
 
     TextLines& lines;
@@ -702,8 +736,10 @@ private:
         std::uint8_t kind = 0;
         if (const Outcome outcome = in.byte(kind); outcome != Outcome::Whole) return outcome;
         if (kind < 1 || kind > Command::lastKind) return damaged("an unknown command");
-        // An expedition's commands came with format 2.
+        // An expedition's commands came with format 2, its upgrades with format 3.
         if (format < 2 && kind == static_cast<std::uint8_t>(Command::Kind::CallNextWave))
+            return damaged("an unknown command");
+        if (format < 3 && kind == static_cast<std::uint8_t>(Command::Kind::Upgrade))
             return damaged("an unknown command");
         command.kind = static_cast<Command::Kind>(kind);
         switch (command.kind) {
@@ -808,7 +844,7 @@ RecordingRead readFormat(std::string_view number, int& format) {
 bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
-           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove;
+           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {
@@ -835,7 +871,7 @@ int recordingFormatOf(const BattleStart& start) {
 }
 
 std::string recordingBytes(const Recording& recording) {
-    std::string bytes = textPart(recording.gameVersion, recording.start);
+    std::string bytes = textPart(recording.gameVersion, recording.start, recordingFormatOf(recording.start));
     FramePacking packing;
     packing.bytes = bytes.size();
     for (const RecordedFrame& frame : recording.frames)
@@ -857,7 +893,8 @@ RecordingRead readRecording(std::string_view bytes) {
     Recording recording;
     if (RecordingRead problem = readFormat(first->substr(formatKey.size()), recording.format); !problem.error.empty())
         return problem;
-    // Format 2 adds the expedition's line and its command to format 1.
+    // Format 2 adds the expedition's line and its command to format 1, format 3
+    // the turrets' levels and the upgrade command.
     StartReader start(lines, recording.format);
     if (!start.read(recording.gameVersion, recording.start)) return refused(start.problem);
     FrameReader frames(bytes, lines.used(bytes), recording.format);
@@ -887,7 +924,7 @@ RecordingJournal::~RecordingJournal() { abandon(); }
 
 bool RecordingJournal::open(const std::string& path, const std::string& gameVersion, const BattleStart& start) {
     abandon();
-    const std::string text = textPart(gameVersion, start);
+    const std::string text = textPart(gameVersion, start, recordingFormatOf(start));
     // The text part arrives whole: the journal is a readable recording from its first moment.
     if (!writeFileAtomically(path, text)) return false;
     file = std::fopen(path.c_str(), "ab");

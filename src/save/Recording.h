@@ -20,7 +20,8 @@
 // The newest format this game writes; every older one keeps being read. A
 // Classic battle is still written in format 1, which the game has always read;
 // an expedition's battle needs format 2 when it plays the islands' first
-// scripts and format 3 when it plays the current ones (sim/Expedition.h).
+// scripts and format 3, which adds its turrets' levels and the upgrade
+// command, when it plays the current ones (sim/Expedition.h).
 constexpr int recordingFormat = 3;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
@@ -46,6 +47,7 @@ constexpr int firstScriptsRecordingFormat = 2;
 //   selectedtile -1 -1
 //   buildmenuopen 0
 //   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and later
+//   levels 3 4 2 9 9 3                                      format 3 and later
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -69,6 +71,11 @@ constexpr int firstScriptsRecordingFormat = 2;
 //   island's elapsed time, each a double. A Classic battle has no such line
 //   and is written in format 1. Format 2 plays the islands' first scripts,
 //   format 3 the current ones; the bounds are those of the scripts played.
+// - Format 3 and later: the turrets' levels, "levels" alone when every turret
+//   is at level 1, else followed by x, y and the level (2 or 3) of each
+//   upgraded turret, in grid order, each an entity line's turret, on an
+//   island from the second on (index 1 and up), upgrades being the current
+//   scripts'.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -92,7 +99,7 @@ constexpr int firstScriptsRecordingFormat = 2;
 //              |us| <= 2^40; where several counts give the time, the
 //              nearest to it. Only a time that is no such value is raw.
 // With commands there follow: their count (1 or more), then each command's kind
-// byte (1 to Command::lastKind; CallNextWave only in format 2) and, for SelectTile and OpenBar, the tile's x
+// byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade from format 3 on) and, for SelectTile and OpenBar, the tile's x
 // and y as signed varints (within +-recordedTileLimit), for Buy the option as
 // a signed varint (1 to 9). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
@@ -128,6 +135,8 @@ struct RecordedEntity {
     int health = 0;
     int fullHealth = 0;
     double timeToNextMove = 0;
+    // A turret's level (format 3's "levels" line); 1 for everything else.
+    int level = 1;
 
     bool operator==(const RecordedEntity& other) const;
 };
@@ -198,7 +207,8 @@ struct Recording {
     std::optional<BattleEnd> end;
 };
 
-// The whole file for a recording, byte for byte what the journal writes.
+// The whole file for a recording, byte for byte what the journal writes for a
+// battle of the newest format.
 std::string recordingBytes(const Recording& recording);
 
 // What reading a recording gave: the recording, or why there is none.

@@ -36,6 +36,18 @@ std::string entityLine(const Entity& entity) {
            ' ' + std::to_string(entity.getXOffset()) + ' ' + std::to_string(entity.getYOffset()) + '\n';
 }
 
+// "levels:x y n ...\n" for the upgraded turrets, in grid order; nothing when none is.
+std::string levelsLine(Entity** entities) {
+    std::string triples;
+    for (int cell = 0; cell < gridSize * gridSize; ++cell) {
+        const Entity* entity = entities[cell];
+        if (entity == nullptr || entity->type != turretType || entity->level <= 1) continue;
+        triples += (triples.empty() ? "" : " ") + std::to_string(entity->getX()) + ' ' + std::to_string(entity->getY()) +
+                   ' ' + std::to_string(entity->level);
+    }
+    return triples.empty() ? "" : "levels:" + triples + "\n";
+}
+
 void addTurretAura(Game& game, const SavedEntity& turret) {
     game.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, turret.spriteName), turret.x, turret.y);
 }
@@ -45,6 +57,7 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
     Entity* entity = monster ? static_cast<Entity*>(new Enemy) : new Building;
     entity->createEntity(saved.x, saved.y, saved.type, saved.spriteName, saved.xOffset, saved.yOffset,
                          saved.health, &world);
+    entity->level = saved.level;
     // A loaded monster waits 0.00 to 0.49 s, like a freshly spawned one.
     if (monster) entity->setTimeToNextMove((world.random.draw() % 50) / 100.0);
     return entity;
@@ -107,6 +120,7 @@ void createSaveFile(int map[islandSize][islandSize], Entity** entities, long dou
     std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
+    text += levelsLine(entities);
     text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(time));
     text += "\nhearts:" + std::to_string(hearts);
     text += "\ncrystals:" + std::to_string(crystals);

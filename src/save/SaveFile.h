@@ -8,9 +8,10 @@
 class Entity;
 class World;
 
-// Writes save.cfg: the map, every entity and five game variables, and the
-// game's element when it has one (sim/Elements.h), and for an expedition's
-// battle where its island's script stands. The old file is replaced only once
+// Writes save.cfg: the map, every entity (and, on a line after them, the
+// upgraded turrets' levels when any turret is upgraded) and five game
+// variables, and the game's element when it has one (sim/Elements.h), and for
+// an expedition's battle where its island's script stands. The old file is replaced only once
 // the new one is completely on disk.
 void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
                     int monstersKilled, int difficulty, int element = -1,

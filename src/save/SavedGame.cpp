@@ -5,6 +5,7 @@
 
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Upgrades.h"
 
 namespace {
 
@@ -49,6 +50,23 @@ std::optional<SavedEntity> parseEntity(std::string_view text) {
     if (!isEntityType(fields[2])) return std::nullopt;
     if (fields[2] == turretType && !isTurretSprite(fields[3])) return std::nullopt;
     return SavedEntity{*x, *y, std::string(fields[2]), std::string(fields[3]), *health, *xOffset, *yOffset};
+}
+
+// The "levels:" line's triples onto the turrets they name; false when one is malformed.
+bool parseLevels(std::string_view text,
+                 std::array<std::array<std::optional<SavedEntity>, islandSize>, islandSize>& entities) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() % 3 != 0) return false;
+    for (std::size_t i = 0; i < fields.size(); i += 3) {
+        const std::optional<int> x = parseCoordinate(fields[i]);
+        const std::optional<int> y = parseCoordinate(fields[i + 1]);
+        const std::optional<int> level = parseSavedNumber(fields[i + 2]);
+        if (!x || !y || !level || *level < 2 || *level > topTurretLevel) return false;
+        std::optional<SavedEntity>& turret = entities[*x][*y];
+        if (!turret || turret->type != turretType || turret->level != 1) return false;
+        turret->level = *level;
+    }
+    return true;
 }
 
 }  // namespace
@@ -125,6 +143,9 @@ bool SavedGame::parse(std::string_view text) {
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
     };
 
+    // The last "levels:" line, read once the entities are known.
+    std::optional<std::string_view> levels;
+
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -147,6 +168,10 @@ bool SavedGame::parse(std::string_view text) {
         if (startsWith(line, "scripts:")) {
             scripts = parseSavedNumber(line.substr(8));
             if (!scripts || !isScriptEdition(*scripts)) return false;
+            continue;
+        }
+        if (startsWith(line, "levels:")) {
+            levels = line.substr(7);
             continue;
         }
         if (startsWith(line, "map:")) {
@@ -178,6 +203,10 @@ bool SavedGame::parse(std::string_view text) {
     } else if (expeditionSeen != 0 || scripts) {
         return false;
     }
+    // Upgrades are the expedition's, from its second island on.
+    if (levels && !(expedition && upgradesUnlocked(Mode::Expedition, *expedition) &&
+                    parseLevels(*levels, entities)))
+        return false;
     return hearts <= mostHearts;
 }
 

@@ -18,6 +18,8 @@ struct SavedEntity {
     int health = 0;
     int xOffset = 0;
     int yOffset = 0;
+    // A turret's level, from the "levels:" line; 1 when the line does not name it.
+    int level = 1;
 };
 
 // The content of save.cfg, read and checked completely before anything in the
@@ -56,6 +58,13 @@ struct SavedEntity {
 //   edition of the islands' scripts the battle plays (1 to currentScripts of
 //   sim/Expedition.h); without it the battle plays the first edition, as every
 //   battle saved before there were editions did.
+// - "levels:" names the upgraded turrets of an expedition's battle (on the current scripts, from its
+//   second island on): x, y and the level (2 or 3) of each, all separated by
+//   single spaces, each tile once and holding a turret; turrets it does not
+//   name are at level 1. The game writes it after the entities, and only when
+//   a turret is upgraded; a game that does not know it skips it and loads the
+//   turrets at level 1. A file without the expedition's lines, or of the first
+//   island, has no such line.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.

@@ -8,6 +8,7 @@
 #include "sim/Kinds.h"
 #include "sim/Reach.h"
 #include "sim/Rules.h"
+#include "sim/Upgrades.h"
 #include "world/World.h"
 
 void Building::performAction(double dt) {
@@ -18,7 +19,8 @@ void Building::performAction(double dt) {
         if (timeToNextMove > mineKind.deliverySeconds) deliverCrystals();
         return;
     }
-    if (timeToNextMove > turretReloadSeconds) {
+    // A turret at level I reloads in turretReloadSeconds; an upgraded one may be quicker.
+    if (timeToNextMove > (level > 1 ? turretReload(turretKind(spriteName), level) : turretReloadSeconds)) {
         Entity* target = chooseTarget();
         if (target != nullptr) createProjectile(target->x, target->y, target);
     }
@@ -40,9 +42,10 @@ Entity* Building::chooseTarget() const {
     // (the largest one looked at is the turret's reach), and in it the nearest
     // monster, the first in rows from the top between two as near. One pass over
     // the reach finds it: a turret with nothing near looks every frame.
-    const TileSquare square = tilesAround(x, y, turretReach);
+    const int reach = level > 1 ? turretReachOf(turretKind(spriteName), level) : turretReach;
+    const TileSquare square = tilesAround(x, y, reach);
     Entity* chosen = nullptr;
-    int bestSquare = turretReach + 1;
+    int bestSquare = reach + 1;
     int best = 0;
     for (int ty = square.top; ty <= square.bottom; ++ty)
         for (int tx = square.left; tx <= square.right; ++tx) {
@@ -65,6 +68,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const sf::Vector2i aim = IsoProjection::battle().shotAimPoint(targetX_, targetY_);
     const TurretKind& kind = turretKind(spriteName);
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
+    shot.level = level;
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;

@@ -3,7 +3,8 @@
 #include "world/Entity.h"
 
 // Turrets, mines, altar parts and trees. A turret fires at the nearest monster
-// within three tiles at most every 0.3 s; a mine delivers 20 crystals every 5 s.
+// within three tiles at most every 0.3 s (an upgraded one as its level says,
+// sim/Upgrades.h); a mine delivers 20 crystals every 5 s.
 class Building : public Entity {
 public:
     void performAction(double dt) override;

@@ -17,8 +17,9 @@ struct Command {
         Resume = 7,      // "Return to game"
         CycleSpeed = 8,  // F or the speed button
         CallNextWave = 9, // N or the "Next wave" button: an expedition's next wave comes at once
+        Upgrade = 10,     // the upgrade bar's "Upgrade" button or the key 2: the selected turret's next level
     };
-    static constexpr std::uint8_t lastKind = 9;
+    static constexpr std::uint8_t lastKind = 10;
 
     Kind kind = Kind::SelectTile;
     // SelectTile and OpenBar: the tile under the pointer as the last frame left it (any integers).

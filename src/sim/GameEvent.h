@@ -23,6 +23,7 @@ struct GameEvent {
         ElementTook,          // tile: the monster; monster: its kind; element: whose effect it suffered
         MonsterArrived,       // tile: where it came ashore; monster: its kind
         WaveCalled,           // an expedition's next wave sets out
+        TurretUpgraded,       // tile: the turret; turret: its kind; crystals: the upgrade's price
     };
 
     What what;

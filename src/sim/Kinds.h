@@ -155,6 +155,16 @@ struct KindColour {
     unsigned char b;
 };
 
+// A turret's level above the first, bought in the expedition from its second
+// island on: its price, and what the turret does from then on. The first level
+// is the row's own shot with the shared reload and reach (sim/Rules.h).
+struct TurretUpgrade {
+    int price;             // crystals
+    ShotEffect shot;
+    double reloadSeconds;  // the least time between two shots
+    int reach;             // tiles
+};
+
 struct TurretKind {
     const char* spriteName;  // the building's look, also its build-bar icon
     const char* projectile;  // the sprite of its shots
@@ -165,6 +175,10 @@ struct TurretKind {
     BuildSlot slot;
     TurretPanel panel;
     KindColour colour;  // its element's colour, e.g. for the outline of its reach
+    // Levels II and III. Each kind has its own best use: the basic turret fires
+    // faster, the fire turret burns harder, the ice turret reaches farther and
+    // slows more, the magic turret stuns longer.
+    TurretUpgrade upgrades[2];
 };
 
 // Every turret stands the same way on its tile and takes the same blows.
@@ -177,13 +191,17 @@ inline constexpr int turretHealth = 10;
 // every sprite name not listed fires like one.
 inline constexpr TurretKind turretKinds[] = {
     {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
-     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60}},
+     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60},
+     {{150, {1, 1, 0.0}, 0.2, 3}, {250, {1, 1, 0.0}, 0.15, 3}}},
     {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
-     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}, {158, 220, 255}},
+     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}, {158, 220, 255},
+     {{100, {0, 2, 0.0}, 0.3, 4}, {200, {0, 3, 0.0}, 0.3, 4}}},
     {"turret_fire", "projectile_fire", "particles/fire", {2, 1, 0.0}, SoundId::ShotFire, 350, {3, 67, 5},
-     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}, {249, 160, 44}},
+     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}, {249, 160, 44},
+     {{250, {3, 1, 0.0}, 0.3, 3}, {400, {4, 1, 0.0}, 0.3, 3}}},
     {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
-     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230}},
+     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230},
+     {{150, {0, 1, 4.0}, 0.3, 3}, {250, {0, 1, 5.0}, 0.3, 3}}},
 };
 inline constexpr std::size_t turretKindCount = std::size(turretKinds);
 
@@ -197,6 +215,17 @@ inline const TurretKind* findTurretKind(std::string_view spriteName) {
 inline const TurretKind& turretKind(std::string_view spriteName) {
     const TurretKind* kind = findTurretKind(spriteName);
     return kind != nullptr ? *kind : turretKinds[0];
+}
+
+// A turret's levels: I as built, II and III upgraded.
+inline constexpr int topTurretLevel = 3;
+
+// The picture of a turret at a level: the kind's own at I ("turret_fire"), then
+// "turret_fire_2" and "turret_fire_3". The building keeps the kind's sprite name.
+inline std::string turretLevelPicture(std::string_view spriteName, int level) {
+    std::string name(spriteName);
+    if (level > 1) name += "_" + std::to_string(level);
+    return name;
 }
 
 // The turret kind that fires shots of this sprite; an unknown shot acts like a basic one.

@@ -5,6 +5,7 @@
 
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Upgrades.h"
 
 #include "world/Entity.h"
 #include "world/World.h"
@@ -56,9 +57,9 @@ void Projectile::hitTargetTile() {
     if (entity == nullptr) return;
     const TurretKind& kind = turretKindOfShot(spriteName);
     world->events.push_back({GameEvent::What::ShotLanded, {targetTileX, targetTileY}, &kind});
-    const ShotEffect& shot = kind.shot;
-    // A slow lasts for good; a later plain shot does not lift it.
-    if (shot.slowFactor > 1) entity->setActionMultipier(shot.slowFactor);
+    const ShotEffect& shot = turretShot(kind, level);
+    // A slow lasts for good; a later plain or weaker shot does not lift it.
+    if (shot.slowFactor > entity->actionMultipier) entity->setActionMultipier(shot.slowFactor);
     if (shot.stunSeconds > 0) {
         entity->setTimeToNextMove(-shot.stunSeconds);
         entity->setIsMoving(false);

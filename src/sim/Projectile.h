@@ -34,4 +34,6 @@ public:
     World* world;
     // A shot that carries the game's element's effect (a turret's every n-th shot).
     bool elemental = false;
+    // The level of the turret that fired it: its shot does what that level's does.
+    int level = 1;
 };

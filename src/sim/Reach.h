@@ -23,5 +23,6 @@ inline TileSquare tilesAround(int x, int y, int radius) {
 }
 
 // Every tile a turret on (x, y) can fire at: its target search looks no
-// farther than this square (and never at its own tile).
-inline TileSquare turretReachSquare(int x, int y) { return tilesAround(x, y, turretReach); }
+// farther than this square (and never at its own tile). An upgraded turret may
+// reach farther than the shared reach.
+inline TileSquare turretReachSquare(int x, int y, int reach = turretReach) { return tilesAround(x, y, reach); }

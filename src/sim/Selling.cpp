@@ -12,7 +12,7 @@ bool sellBuilding(Game& game, sf::Vector2i tile) {
     World& world = *game.world;
     Entity* building = world.getEntity(tile.x, tile.y);
     if (building == nullptr) return false;
-    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health);
+    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, game.mode);
     if (!refund) return false;
     if (building->type == turretType) game.destroyTurretParticle(tile.x, tile.y);
     world.entities[tile.x][tile.y] = nullptr;

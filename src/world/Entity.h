@@ -64,6 +64,8 @@ public:
     int health = 0;
     // The health it was created with (a loaded one: the health it was saved with).
     int fullHealth = 0;
+    // A turret's level, 1 to 3 (upgrades, in the expedition); 1 for everything else.
+    int level = 1;
     double timeToNextMove = 0;
     std::string type;
     std::string spriteName;

@@ -81,6 +81,8 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"map_island", 192, 48, true},    {"star", 22, 10, true},
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
         {"map_wave", 9, 3, true},         {"victory_banner", 64, 48, true},
+        // The upgrade bar: two slots and a price strip under each; its button's arrow.
+        {"upgrade_hud", 66, 46, true},    {"upgrade_icon", 12, 10, true},
     };
     for (const Size& s : sizes) {
         const sf::Image img = load(texture(s.file));
@@ -90,6 +92,30 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         } else {
             EXPECT_GE(img.getSize().x, s.width) << s.file;
             EXPECT_GE(img.getSize().y, s.height) << s.file;
+        }
+    }
+}
+
+// An upgraded turret stands exactly where the turret it was stands: the same
+// size, and every pixel the turret at level I covers is covered at II and III.
+TEST(AssetFilesTest, UpgradedTurretsKeepTheTurretsFrameAndFeet)
+{
+    for (const char* kind : {"turret", "turret_ice", "turret_fire", "turret_magic"}) {
+        const sf::Image first = load(texture(kind));
+        for (const char* level : {"_2", "_3"}) {
+            const std::string name = std::string(kind) + level;
+            const sf::Image upgraded = load(texture(name));
+            ASSERT_EQ(upgraded.getSize(), first.getSize()) << name;
+            int differing = 0;
+            for (unsigned y = 0; y < first.getSize().y; ++y)
+                for (unsigned x = 0; x < first.getSize().x; ++x) {
+                    if (first.getPixel(x, y).a > 0) {
+                        EXPECT_GT(upgraded.getPixel(x, y).a, 0) << name << " at " << x << "," << y;
+                    }
+                    differing += first.getPixel(x, y) != upgraded.getPixel(x, y);
+                }
+            // The level shows: its marks change a good part of the picture.
+            EXPECT_GT(differing, 10) << name;
         }
     }
 }

@@ -147,6 +147,35 @@ TEST_F(GameSoundsTest, APurchaseChimesAndARefusalSaysNo) {
     }
 }
 
+// In the expedition an upgrade chimes at once, through its event, and a
+// refused one says no as a refused purchase does.
+TEST_F(GameSoundsTest, AnUpgradeChimesAndARefusalSaysNo) {
+    game.mode = Mode::Expedition;
+    game.expedition.island = 1;
+    addTurret(6, 6, "turret_magic");
+    struct Case {
+        const char* what;
+        int crystals;
+        SoundId heard;
+    };
+    const Case cases[] = {
+        {"to level II", 1000, SoundId::Upgrade},
+        {"too dear", 249, SoundId::PurchaseRefused},
+        {"to level III", 250, SoundId::Upgrade},
+        {"at the top", 1000, SoundId::PurchaseRefused},
+    };
+    for (const Case& c : cases) {
+        sink.effects.clear();
+        game.crystals = c.crystals;
+        openBuildBar({6, 6});
+        game.sound.update(1.0, InGame, false);
+        click(hudId::upgradeButton);
+        ASSERT_EQ(sink.effects.size(), 1u) << c.what;
+        EXPECT_EQ(sink.effects[0].id, c.heard) << c.what;
+    }
+    EXPECT_EQ(world.getEntity(6, 6)->level, 3);
+}
+
 TEST_F(GameSoundsTest, AMenuLineClicksAndTheScreenChangeSwooshes) {
     game.gameState = MainMenu;
     game.hud->updateHudElements(MainMenu);

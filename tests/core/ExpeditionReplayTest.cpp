@@ -6,6 +6,8 @@
 #include "save/Recording.h"
 #include "sim/Expedition.h"
 #include "support/RecordedBattle.h"
+#include "world/Entity.h"
+#include "world/World.h"
 
 // An expedition's battle is recorded like any other, with where its script
 // stood and the waves called early, and plays again to the same end.
@@ -70,4 +72,55 @@ TEST(ExpeditionReplayTest, ABattleRecordedOnTheFirstScriptsPlaysAgainToItsEnd) {
     EXPECT_TRUE(verdict.matches);
     EXPECT_EQ(verdict.result.kills, 52);
     EXPECT_EQ(verdict.result.hearts, 0);
+}
+
+// A battle loaded with an upgraded turret, in which another turret is bought
+// and upgraded twice: its recording (format 3) starts with the levels, holds
+// the upgrades as commands, and plays again to the same end and the same levels.
+TEST(ExpeditionReplayTest, UpgradesAndUpgradedTurretsPlayAgainToTheSameEnd) {
+    Game game(Game::WithoutWindow{});
+    game.setUpExpeditionIsland(2, 41);
+    game.gameState = InGame;
+    game.time = 0;
+    game.crystals = 3000;
+    const sf::Vector2i loaded = freeTileNearAltar(game);
+    game.apply({Command::Kind::OpenBar, loaded});
+    game.apply({Command::Kind::Buy, {-1, -1}, 2});
+    game.world->getEntity(loaded.x, loaded.y)->level = 2;
+    Recording recording;
+    recording.gameVersion = "test";
+    recording.start = battleStartOf(game);
+    sf::Vector2i bought{-1, -1};
+    for (int i = 0; i < 60 * 60; ++i) {
+        RecordedFrame frame;
+        frame.frameTime = frameTimeOf(i);
+        if (i == 30) {
+            bought = freeTileNearAltar(game);
+            frame.commands = {{Command::Kind::OpenBar, bought}, {Command::Kind::Buy, {-1, -1}, 3}};
+        }
+        if (i == 31 || i == 400) frame.commands = {{Command::Kind::OpenBar, bought}, {Command::Kind::Upgrade}};
+        if (i == 401) frame.commands = {{Command::Kind::OpenBar, loaded}, {Command::Kind::Upgrade}};
+        for (const Command& command : frame.commands) game.apply(command);
+        game.step(frame.frameTime);
+        recording.frames.push_back(frame);
+    }
+    recording.end = battleEndOf(game);
+    ASSERT_EQ(game.world->getEntity(bought.x, bought.y)->level, 3);
+    ASSERT_EQ(game.world->getEntity(loaded.x, loaded.y)->level, 3);
+
+    const std::string bytes = recordingBytes(recording);
+    EXPECT_EQ(bytes.rfind("shorewatch-recording 3\n", 0), 0u);
+    const RecordingRead read = readRecording(bytes);
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_TRUE(verifyRecording(*read.recording).matches);
+    Game again(Game::WithoutWindow{});
+    Replay replay(*read.recording);
+    replay.begin(again);
+    EXPECT_EQ(again.world->getEntity(loaded.x, loaded.y)->level, 2);
+    while (replay.playFrame(again)) {
+    }
+    EXPECT_EQ(again.world->getEntity(bought.x, bought.y)->level, 3);
+    EXPECT_EQ(again.world->getEntity(loaded.x, loaded.y)->level, 3);
+    EXPECT_EQ(again.crystals, game.crystals);
+    EXPECT_EQ(again.monstersKilled, game.monstersKilled);
 }

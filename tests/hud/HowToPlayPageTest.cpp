@@ -12,6 +12,7 @@
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
+#include "sim/Upgrades.h"
 #include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -73,8 +74,33 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ScopedWorkingDirectory directory;
     const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
-    for (const char* key : {"Esc", "P", "Space", "F", "1", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "2", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
+    }
+}
+
+// The upgrades' table states each kind's price and numbers at each level, as the panel does.
+TEST(HowToPlayPageTest, TheUpgradesTableStatesEachLevelsPriceAndNumbers) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
+    const std::size_t table = page.find("<table class=\"upgrades\">");
+    ASSERT_NE(table, std::string::npos);
+    const std::string text = page.substr(table, page.find("</table>", table) - table);
+    for (const TurretKind& kind : turretKinds) {
+        std::string name = kind.panel.name;
+        for (std::size_t i = 1; i < name.size(); ++i)
+            name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+        SCOPED_TRACE(name);
+        const std::size_t nameCell = text.find(">" + name + "</td>");
+        ASSERT_NE(nameCell, std::string::npos);
+        const std::string row = text.substr(nameCell, text.find("</tr>", nameCell) - nameCell);
+        EXPECT_NE(row.find("<td>" + std::to_string(kind.price) + ": " + turretNumbersText(kind, 1) + "</td>"),
+                  std::string::npos);
+        for (int level = 2; level <= topTurretLevel; ++level)
+            EXPECT_NE(row.find("<td>+" + std::to_string(upgradeTo(kind, level).price) + ": " +
+                               turretNumbersText(kind, level) + "</td>"),
+                      std::string::npos)
+                << level;
     }
 }
 

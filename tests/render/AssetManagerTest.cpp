@@ -32,6 +32,9 @@ std::set<std::string> catalogueNames() {
         // The expedition's own monsters, one look each, and their heads.
         "crab", "gecko", "jelly", "gull", "tortoise",
         "icon_crab", "icon_gecko", "icon_jelly", "icon_gull", "icon_tortoise",
+        // The expedition's upgrades: the bar, its arrow, each kind's turret at levels II and III.
+        "upgrade_hud", "upgrade_icon", "turret_2", "turret_3", "turret_ice_2", "turret_ice_3",
+        "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
     };
     const std::pair<const char*, int> animations[] = {
         {"particles/gem", 7}, {"particles/explosion", 9}, {"particles/hit", 6},   {"particles/shine", 4},
@@ -54,7 +57,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 125u);
+    ASSERT_EQ(expected.size(), 135u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -103,7 +106,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 125u);
+    EXPECT_EQ(assets.sprites.size(), 135u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -114,8 +117,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 128u);
-    EXPECT_EQ(assets.textures.size(), 125u);
+    EXPECT_EQ(assets.sprites.size(), 138u);
+    EXPECT_EQ(assets.textures.size(), 135u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 
@@ -147,6 +150,7 @@ TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
     };
     for (const TurretKind& kind : turretKinds) {
         expectPicture(kind.spriteName);
+        for (int level = 2; level <= topTurretLevel; ++level) expectPicture(turretLevelPicture(kind.spriteName, level));
         expectPicture(kind.projectile);
         expectFrames(*particleKind(kind.aura));
     }

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 125);
+    EXPECT_EQ(pictures, 135);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

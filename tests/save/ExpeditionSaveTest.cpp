@@ -12,6 +12,7 @@
 #include "support/FileText.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
+#include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
@@ -22,9 +23,13 @@ const std::string classicSave = "#Map\nmap:" + std::string(576, '1') +
                                 "\n\n#Game Variables\ntime:12\nhearts:3\ncrystals:450\n"
                                 "monsterskilled:17\ndifficulty:2\nelement:1\n";
 
-int wavesOf(int island) { return static_cast<int>(expeditionIslands()[static_cast<std::size_t>(island)].waves.size()); }
-int countOfWave(int island, int wave) {
-    return monsterCount(expeditionIslands()[static_cast<std::size_t>(island)].waves[static_cast<std::size_t>(wave - 1)]);
+// A battle saved without a "scripts:" line plays the first scripts.
+int wavesOf(int island, int scripts = firstScripts) {
+    return static_cast<int>(expeditionIslands(scripts)[static_cast<std::size_t>(island)].waves.size());
+}
+int countOfWave(int island, int wave, int scripts = firstScripts) {
+    return monsterCount(
+        expeditionIslands(scripts)[static_cast<std::size_t>(island)].waves[static_cast<std::size_t>(wave - 1)]);
 }
 
 }  // namespace
@@ -40,6 +45,11 @@ TEST(SavedExpeditionTest, TheFiveLinesComeTogetherAndFitTheIslandsScript) {
         {"", true},
         {"island:1\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n", true},
         {"island:10\nwave:" + lastWave + "\ntocome:" + lastCount + "\nwavetimer:0\nelapsed:1000000\n", true},
+        // The current scripts' bounds with their line.
+        {"island:10\nwave:" + std::to_string(wavesOf(9, currentScripts)) + "\ntocome:" +
+             std::to_string(countOfWave(9, wavesOf(9, currentScripts), currentScripts)) +
+             "\nwavetimer:0\nelapsed:0\nscripts:" + std::to_string(currentScripts) + "\n",
+         true},
         {"island:10\nwave:" + lastWave + "\ntocome:" + std::to_string(countOfWave(9, wavesOf(9)) + 1) +
              "\nwavetimer:0\nelapsed:0\n",
          false},
@@ -147,4 +157,80 @@ TEST_F(ExpeditionSaveTest, AClassicSaveLoadsAsClassicAndIsWrittenWithoutTheLines
     createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals, game.monstersKilled,
                    world.difficulty, world.element);
     EXPECT_EQ(readFile("save.cfg").find("island:"), std::string::npos);
+}
+
+// "levels:" names upgraded turrets of an expedition's battle from its second
+// island on, each tile once, at level 2 or 3; anything else refuses the file.
+TEST(SavedExpeditionTest, TheLevelsLineNamesUpgradedTurretsOnly) {
+    const std::string map = "#Map\nmap:" + std::string(576, '1') + "\n\n#Entities\n";
+    const std::string entities = "e:2 3 turret turret_fire 10 7 8\ne:4 5 turret turret 6 7 8\ne:6 6 mine mine 5 3 2\n"
+                                 "e:0 0 wasp wasp_red 5 5 7\n";
+    const std::string variables = "\n\n#Game Variables\ntime:12\nhearts:3\ncrystals:450\nmonsterskilled:17\ndifficulty:2\n";
+    const std::string current = "scripts:" + std::to_string(currentScripts) + "\n";
+    const std::string secondIsland = "island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n" + current;
+    const std::string firstIsland = "island:1\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n" + current;
+    // A battle on the first scripts, saved before there were upgrades.
+    const std::string firstScriptsIsland = "island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n";
+    struct Case {
+        std::string levels;
+        std::string expedition;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", secondIsland, true},
+        {"levels:2 3 3\n", secondIsland, true},
+        {"levels:2 3 2 4 5 3\n", secondIsland, true},
+        {"levels:4 5 3 2 3 2\n", secondIsland, true},
+        {"levels:2 3 3\r\n", secondIsland, true},
+        {"levels:2 3 2\nlevels:4 5 3\n", secondIsland, true},  // the last line counts
+        {"levels:2 3 3\n", "", false},                        // Classic has no upgrades
+        {"levels:2 3 3\n", firstIsland, false},               // nor has the first island
+        {"levels:2 3 3\n", firstScriptsIsland, false},        // nor the first scripts
+        {"levels:\n", secondIsland, false},
+        {"levels:2 3\n", secondIsland, false},
+        {"levels:2 3 3 \n", secondIsland, false},
+        {"levels: 2 3 3\n", secondIsland, false},
+        {"levels:2 3 1\n", secondIsland, false},
+        {"levels:2 3 4\n", secondIsland, false},
+        {"levels:2 3 x\n", secondIsland, false},
+        {"levels:2 3 2 2 3 3\n", secondIsland, false},  // a tile twice
+        {"levels:6 6 2\n", secondIsland, false},        // a mine
+        {"levels:0 0 2\n", secondIsland, false},        // a monster
+        {"levels:9 9 2\n", secondIsland, false},        // nothing there
+        {"levels:24 3 2\n", secondIsland, false},       // off the island
+    };
+    for (const Case& c : cases) {
+        SavedGame saved;
+        EXPECT_EQ(saved.parse(map + entities + c.levels + variables + c.expedition), c.accepted) << c.levels;
+    }
+    SavedGame saved;
+    ASSERT_TRUE(saved.parse(map + entities + "levels:2 3 2\nlevels:4 5 3\n" + variables + secondIsland));
+    EXPECT_EQ(saved.entities[2][3]->level, 1);
+    EXPECT_EQ(saved.entities[4][5]->level, 3);
+    EXPECT_EQ(saved.entities[6][6]->level, 1);
+}
+
+// A turret upgraded twice, saved: the file names it on a line of its own after
+// the entities, and it loads back at III; turrets at level I are not named.
+TEST_F(ExpeditionSaveTest, AnUpgradedTurretIsSavedAndLoadsBackAtItsLevel) {
+    game.setUpExpeditionIsland(1, 7);
+    World& world = *game.world;
+    world.clearEntities();
+    ASSERT_TRUE(world.placeNewBuilding(3, 4, "turret", "turret_magic", 7, 8, 10));
+    ASSERT_TRUE(world.placeNewBuilding(5, 5, "turret", "turret", 7, 8, 10));
+    world.getEntity(3, 4)->level = 3;
+    game.gameState = InGame;
+    game.paused = true;
+    click(hudId::saveAndExit);
+    const std::string text = readFile("save.cfg");
+    EXPECT_NE(text.find("e:5 5 turret turret 10 7 8\nlevels:3 4 3\n\n\n#Game Variables"), std::string::npos) << text;
+
+    world.getEntity(3, 4)->level = 1;
+    game.mode = Mode::Classic;
+    game.gameState = MainMenu;
+    click(hudId::loadGame);
+    EXPECT_EQ(game.mode, Mode::Expedition);
+    ASSERT_NE(game.world->getEntity(3, 4), nullptr);
+    EXPECT_EQ(game.world->getEntity(3, 4)->level, 3);
+    EXPECT_EQ(game.world->getEntity(5, 5)->level, 1);
 }

@@ -484,7 +484,9 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
         EXPECT_EQ(good.rfind("shorewatch-recording " + format + "\n", 0), 0u);
         const std::string line = "expedition " + std::to_string(lastIsland) + " " + std::to_string(lastWave) + " " +
                                  std::to_string(lastWaveCount) + " 4004000000000000 3fd5555555555555\n";
-        ASSERT_NE(good.find("buildmenuopen 1\n" + line + "generator "), std::string::npos);
+        // Format 3 follows it with the turrets' levels, none here.
+        const std::string after = scripts == firstScripts ? "generator " : "levels\ngenerator ";
+        ASSERT_NE(good.find("buildmenuopen 1\n" + line + after), std::string::npos);
         expectSameRecording(readBack(good), recording);
 
         const auto withLine = [&](const std::string& other) { return replaced(good, line, other); };
@@ -537,4 +539,59 @@ TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
     }
     recording.end = BattleEnd{12345, 678, 600.25L, 0};
     expectSameRecording(readBack(recordingBytes(recording)), recording);
+}
+
+// An expedition's battle on an island with upgrades: its turrets' levels in the
+// text part and the Upgrade command in its frames, in format 3 only.
+TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
+    Recording recording = sampleRecording();
+    recording.start.mode = Mode::Expedition;
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0};
+    recording.start.entities.insert(recording.start.entities.begin() + 2,
+                                    RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 3});
+    recording.start.entities[1].level = 2;
+    recording.frames.push_back({{openBar(3, 4), plain(Command::Kind::Upgrade), plain(Command::Kind::Upgrade)},
+                                frameOf(4167)});
+    const std::string good = recordingBytes(recording);
+    EXPECT_EQ(good.rfind("shorewatch-recording 3\n", 0), 0u);
+    const std::string levels = "levels 3 4 2 3 6 3\n";
+    ASSERT_NE(good.find("\nexpedition 1 0 0 4034000000000000 0000000000000000\n" + levels + "generator "),
+              std::string::npos)
+        << good;
+    expectSameRecording(readBack(good), recording);
+
+    // Without upgraded turrets the line stands alone.
+    Recording plainLevels = recording;
+    for (RecordedEntity& entity : plainLevels.start.entities) entity.level = 1;
+    const std::string bare = recordingBytes(plainLevels);
+    EXPECT_NE(bare.find("\nlevels\ngenerator "), std::string::npos);
+    expectSameRecording(readBack(bare), plainLevels);
+
+    const auto withLevels = [&](const std::string& other) { return replaced(good, levels, other); };
+    const std::pair<const char*, std::string> refused[] = {
+        {"no levels line", withLevels("")},
+        {"levels and a space", withLevels("levels \n")},
+        {"a level 1", withLevels("levels 3 4 1 3 6 3\n")},
+        {"a level 4", withLevels("levels 3 4 2 3 6 4\n")},
+        {"out of grid order", withLevels("levels 3 6 3 3 4 2\n")},
+        {"a tile twice", withLevels("levels 3 4 2 3 4 3\n")},
+        {"a tree", withLevels("levels 0 5 2\n")},
+        {"a monster", withLevels("levels 3 9 2\n")},
+        {"an empty tile", withLevels("levels 1 1 2\n")},
+        {"a field short", withLevels("levels 3 4\n")},
+        {"a leading zero", withLevels("levels 3 04 2\n")},
+        {"upgrades on the first island", replaced(good, "expedition 1 0 0", "expedition 0 0 0")},
+        {"a levels line in format 2", replaced(good, "recording 3\n", "recording 2\n")},
+    };
+    for (const auto& [name, bytes] : refused) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    // Format 2 had neither: with the levels line gone it is read up to the Upgrade command only.
+    const RecordingRead two = readRecording(replaced(withLevels(""), "recording 3\n", "recording 2\n"));
+    EXPECT_FALSE(two.recording);
+    EXPECT_NE(two.error.find("an unknown command"), std::string::npos) << two.error;
+    // The first island's recording says "levels" alone, and reads.
+    EXPECT_TRUE(readRecording(replaced(bare, "expedition 1 0 0", "expedition 0 0 0")).recording);
 }

@@ -86,7 +86,7 @@ TEST_F(ExpeditionBattleTest, TheFirstIslandsScriptComesAsWrittenThroughWholeFram
                 const Arrival& arrival = arrivals[next];
                 EXPECT_EQ(arrival.wave, static_cast<int>(w) + 1);
                 EXPECT_EQ(arrival.type, group.monster);
-                EXPECT_EQ(arrival.spriteName, std::string(group.monster) + "_" + group.colour);
+                EXPECT_EQ(arrival.spriteName, monsterSpriteName(monsterKind(group.monster), group.colour));
                 EXPECT_EQ(arrival.health, group.health + 2) << "the difficulty is added";
                 EXPECT_GE(arrival.elapsed, due - frame - 1e-9) << "island " << island << " wave " << w + 1 << " #" << i;
                 EXPECT_LE(arrival.elapsed, due + frame + 1e-9) << "island " << island << " wave " << w + 1 << " #" << i;

@@ -2,6 +2,8 @@
 #include "Palette.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 // The player's turrets and mine, the trees and the dark altar.
 
@@ -64,11 +66,40 @@ void turretBody(Canvas& c, const pal::Ramp& element)
     c.set(14, 8, pal::gold[1]);
 }
 
-Canvas turret(const pal::Ramp& element, int head)
+// An upgraded turret's marks of rank: at level II a gold band round the
+// plinth; at level III a second band under it, gold studs at the cradle's ends
+// and a gold stud on the pillar over the rune slit.
+void rankMarks(Canvas& body, int level)
+{
+    if (level < 2)
+        return;
+    const auto band = [&](int y) {
+        for (int x = 0; x < 18; ++x) {
+            if (!body.opaque(x, y))
+                continue;
+            body.set(x, y, x < 5 ? pal::gold[3] : (x < 12 ? pal::gold[2] : pal::gold[1]));
+            if (body.opaque(x, y + 1) && y + 1 < 20)
+                body.set(x, y + 1, x < 7 ? pal::gold[1] : pal::gold[0]);
+        }
+    };
+    band(15);
+    if (level < 3)
+        return;
+    band(17);
+    for (const int x : {2, 15}) {
+        body.set(x, 7, pal::gold[3]);
+        body.set(x, 8, pal::gold[2]);
+        body.set(x, 9, pal::gold[1]);
+    }
+    body.set(9, 10, pal::gold[3]);
+}
+
+Canvas turret(const pal::Ramp& element, int head, int level = 1)
 {
     Canvas c(18, 20);
     Canvas body(18, 20);
     turretBody(body, element);
+    rankMarks(body, level);
     const std::map<char, sf::Color> key = {{'0', element[0]}, {'1', element[1]}, {'2', element[2]},
                                            {'3', element[3]}, {'w', pal::white},  {'g', pal::gold[2]},
                                            {'G', pal::gold[1]}, {'i', pal::stone[1]}, {'k', pal::ink}};
@@ -288,6 +319,13 @@ void drawBuildings(ArtSet& art)
     art.push_back({"textures/turret_fire.png", turret(pal::fire, 2)});
     art.push_back({"textures/turret_magic.png", turret(pal::magic, 3)});
     art.push_back({"textures/turret_poison.png", turret(pal::poison, 4)});
+    // The same four turrets upgraded, at levels II and III ("turret_fire_2").
+    const std::pair<const char*, const pal::Ramp*> upgraded[] = {
+        {"turret", &pal::poison}, {"turret_ice", &pal::ice}, {"turret_fire", &pal::fire}, {"turret_magic", &pal::magic}};
+    for (int head = 0; head < 4; ++head)
+        for (int level = 2; level <= 3; ++level)
+            art.push_back({std::string("textures/") + upgraded[head].first + "_" + std::to_string(level) + ".png",
+                           turret(*upgraded[head].second, head, level)});
     art.push_back({"textures/mine.png", mine()});
     art.push_back({"textures/tree.png", tree()});
     art.push_back({"textures/main_base.png", altar()});

@@ -195,6 +195,52 @@ Canvas sellBar()
     return c;
 }
 
+// The upgrade bar: the sell bar's first slot with its coins, a second slot for
+// "Upgrade", and a price strip under each (the refund, the upgrade's price).
+Canvas upgradeBar()
+{
+    Canvas c(66, 46);
+    panel(c, 0, 0, 66, 46);
+    for (const int x : {4, 34}) {
+        well(c, x, 4, slotW, slotH);
+        well(c, x, 31, slotW, 11);
+        c.grid(x + 2, 33, {".32.", "3221", ".21.", "..1."},
+               {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 - 2 * k;
+        c.fillRect(12 + 2 * k, y, 8, 2, pal::gold[2]);
+        c.fillRect(12 + 2 * k, y, 8, 1, pal::gold[3]);
+        c.set(11 + 2 * k, y, pal::gold[0]);
+        c.set(20 + 2 * k, y, pal::gold[0]);
+        c.fillRect(12 + 2 * k, y + 2, 8, 1, pal::gold[0]);
+    }
+    return c;
+}
+
+// The upgrade's icon, drawn in the upgrade bar's second slot: a gold arrow
+// pointing up, lit from the upper left.
+Canvas upgradeIcon()
+{
+    Canvas c(12, 10);
+    Canvas g(12, 10);
+    g.grid(1, 1,
+           {
+               "....33....",
+               "...3322...",
+               "..332221..",
+               ".33222211.",
+               "...3221...",
+               "...3221...",
+               "...3221...",
+               "...2211...",
+           },
+           {{'1', pal::gold[1]}, {'2', pal::gold[2]}, {'3', pal::gold[3]}});
+    g.outline(pal::ink);
+    c.paste(g, 0, 0);
+    return c;
+}
+
 Canvas selectedSlot()
 {
     Canvas c(slotW, slotH);
@@ -409,6 +455,8 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/build_hud_selected.png", selectedSlot()});
     art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
     art.push_back({"textures/sell_hud.png", sellBar()});
+    art.push_back({"textures/upgrade_hud.png", upgradeBar()});
+    art.push_back({"textures/upgrade_icon.png", upgradeIcon()});
     // One white pixel, stretched and tinted into the monsters' health bars.
     Canvas white(1, 1);
     white.set(0, 0, pal::white);

@@ -473,6 +473,32 @@ Buffer cryTortoise() {
     return finish(b, 0.75);
 }
 
+// A turret upgraded: a metallic tap, then a chime that climbs a fifth and an
+// octave with a shimmer over it, brighter than a purchase and as short.
+Buffer upgrade() {
+    Buffer b(effectRate, 0.5);
+    NoiseBurst tap = noise(0.05, 0.25, 7000, 2500);
+    tap.holdSamples = 3;
+    tap.decayRate = 50;
+    addNoise(b, 0, tap, 41);
+    const int notes[] = {67, 74, 79, 86};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, last ? 0.26 : 0.06, 0.35);
+        note.duty = 0.125;
+        note.hold = last ? 0.02 : 0.035;
+        note.decayRate = last ? 9 : 0;
+        addTone(b, 0.02 + 0.05 * i, note);
+        Tone bell = tone(Wave::Sine, noteHz(notes[i] + 12), 0, last ? 0.3 : 0.08, 0.18);
+        bell.vibratoHz = 7;
+        bell.vibratoDepth = 0.01;
+        bell.decayRate = 12;
+        addTone(b, 0.02 + 0.05 * i, bell);
+    }
+    addEcho(b, 0.07, 0.28, 0.4);
+    return finish(b, 0.6);
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
@@ -488,6 +514,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"cry_crab", cryCrab},           {"cry_gecko", cryGecko},
         {"cry_jelly", cryJelly},         {"cry_gull", cryGull},
         {"cry_tortoise", cryTortoise},
+        {"upgrade", upgrade},
     };
     return recipes;
 }

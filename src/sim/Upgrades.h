@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <string>
+
+#include "sim/Expedition.h"
+#include "sim/Kinds.h"
+#include "sim/Rules.h"
+
+class Entity;
+class Game;
+
+// A turret's levels (the upgrades of its row in sim/Kinds.h). A turret at
+// level I does exactly what it did before there were upgrades: its row's shot,
+// the shared reload and reach of sim/Rules.h.
+
+// Upgrades are bought in the expedition only, from its second island on (the
+// first teaches the basics and has none), and only on the scripts they came
+// with: a battle resumed or replayed on the first scripts is played as it was.
+inline bool upgradesUnlocked(Mode mode, const ExpeditionBattle& battle) {
+    return mode == Mode::Expedition && battle.island >= 1 && battle.scripts >= currentScripts;
+}
+
+// The upgrade that makes a turret of this kind reach `level` (2 or 3).
+inline const TurretUpgrade& upgradeTo(const TurretKind& kind, int level) { return kind.upgrades[level - 2]; }
+
+// What a turret at a level does.
+inline const ShotEffect& turretShot(const TurretKind& kind, int level) {
+    return level > 1 ? upgradeTo(kind, level).shot : kind.shot;
+}
+inline double turretReload(const TurretKind& kind, int level) {
+    return level > 1 ? upgradeTo(kind, level).reloadSeconds : turretReloadSeconds;
+}
+inline int turretReachOf(const TurretKind& kind, int level) {
+    return level > 1 ? upgradeTo(kind, level).reach : turretReach;
+}
+
+// The next level's upgrade, or null at the top level.
+inline const TurretUpgrade* nextUpgrade(const TurretKind& kind, int level) {
+    return level < topTurretLevel ? &upgradeTo(kind, level + 1) : nullptr;
+}
+
+// Everything paid for a turret at a level: its price and each upgrade's.
+inline int turretPaidFor(const TurretKind& kind, int level) {
+    int paid = kind.price;
+    for (int reached = 2; reached <= level && reached <= topTurretLevel; ++reached) paid += upgradeTo(kind, reached).price;
+    return paid;
+}
+
+// "I", "II" or "III".
+inline std::string levelNumeral(int level) { return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I'); }
+
+// The numbers of a turret at a level, as the panel and the how-to page state
+// them: "Damage 2, every 0.3 s, reach 3 tiles", with "slows x2" or "stuns 3 s".
+std::string turretNumbersText(const TurretKind& kind, int level);
+// What the next level brings, e.g. "Damage 2 -> 3" or "Reach 3 -> 4, slows x2 -> x3".
+std::string upgradeGainText(const TurretKind& kind, int level);
+
+// Why an upgrade of the player's turret on a tile is refused, or Offered.
+enum class UpgradeRefusal { Offered, Locked, NoTurret, TopLevel, TooFewCrystals };
+UpgradeRefusal upgradeRefusal(const Game& game, sf::Vector2i tile);
+
+// Upgrades the player's turret on the tile by one level for its price: its
+// shots, reload and reach are the new level's from its next action on. False,
+// changing nothing, when upgradeRefusal refuses it.
+bool upgradeTurret(Game& game, sf::Vector2i tile);

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameDrawing.h"
+#include "core/GameState.h"
+#include "hud/GameHud.h"
+#include "hud/Hud.h"
+#include "render/DrawListChecks.h"
+#include "sim/Kinds.h"
+#include "sim/OpenIsland.h"
+#include "sim/TurretAura.h"
+#include "sim/Upgrades.h"
+
+namespace {
+
+// A battle on an open island with a fire turret on (6, 6) and a mine on (8, 6),
+// on the expedition's island `island` (0-based), or in Classic.
+class UpgradeBarTest : public OpenIsland {
+protected:
+    UpgradeBarTest() {
+        game.gameState = InGame;
+        game.pointerOverride = sf::Vector2i(5, 5);
+        addTurret(6, 6, "turret_fire");
+        game.addTurretParticle(turretAura(game.projection, 6, 6, "turret_fire"), 6, 6);
+        world.map[8][6] = CrystalDeposit;
+        addBuilding(8, 6, "mine", "mine", 5);
+        playOn(Mode::Expedition, 1);
+    }
+
+    void playOn(Mode mode, int island) {
+        game.mode = mode;
+        game.expedition.island = island;
+        game.hud->updateHudElements(InGame);
+    }
+
+    void key(sf::Keyboard::Key code) {
+        sf::Event event{};
+        event.type = sf::Event::KeyPressed;
+        event.key.code = code;
+        game.handleEvent(event);
+    }
+
+    void rightClick(sf::Vector2i tile) {
+        game.hoveredTile = tile;
+        game.selectedItem = hudId::none;
+        sf::Event event{};
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton.button = sf::Mouse::Right;
+        game.handleEvent(event);
+    }
+
+    void click(int id) {
+        game.selectedItem = id;
+        sf::Event event{};
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton.button = sf::Mouse::Left;
+        game.handleEvent(event);
+    }
+
+    const Hud::hudElement* element(int id) const {
+        for (const Hud::hudElement& e : game.hud->hudElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+
+    std::vector<std::string> textsOf(const DrawList& list) const {
+        std::vector<std::string> all;
+        for (const DrawCommand& command : texts(list)) all.push_back(command.name);
+        return all;
+    }
+
+    int level() const { return world.getEntity(6, 6)->level; }
+};
+
+bool holds(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+}  // namespace
+
+// In Classic, on the first island and on a mine the bar is the sell bar as it
+// always was: its button and its background, and nothing for the key 2.
+TEST_F(UpgradeBarTest, InClassicOnTheFirstIslandAndOnAMineTheSellBarIsAsItWas) {
+    struct Case {
+        const char* what;
+        Mode mode;
+        int island;
+        sf::Vector2i tile;
+    };
+    const Case cases[] = {
+        {"Classic", Mode::Classic, 1, {6, 6}},
+        {"the first island", Mode::Expedition, 0, {6, 6}},
+        {"a mine", Mode::Expedition, 1, {8, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        playOn(c.mode, c.island);
+        rightClick(c.tile);
+        const BuildBarLayout bar = game.hud->sellBar();
+        ASSERT_TRUE(bar.shown);
+        EXPECT_FALSE(game.hud->upgradeBarShown());
+        EXPECT_EQ(element(hudId::upgradeButton), nullptr);
+        ASSERT_NE(element(hudId::sellBarBackground), nullptr);
+        EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.sellBarArea());
+        EXPECT_EQ(element(hudId::sellButton)->rect, bar.buttonArea(1));
+        const DrawList list = gameHudDrawList(*game.hud);
+        EXPECT_EQ(named(list, "sell_hud").size(), 1u);
+        EXPECT_TRUE(named(list, "upgrade_hud").empty());
+        key(sf::Keyboard::Num2);
+        EXPECT_EQ(level(), 1);
+        EXPECT_NE(world.getEntity(c.tile.x, c.tile.y), nullptr) << "the key 2 sells nothing either";
+        game.selectedTile = {-1, -1};
+    }
+}
+
+TEST_F(UpgradeBarTest, OnTheSecondIslandTheBarHasSellAtSlotOneAndUpgradeAtSlotTwo) {
+    rightClick({6, 6});
+    const BuildBarLayout bar = game.hud->sellBar();
+    ASSERT_TRUE(game.hud->upgradeBarShown());
+    ASSERT_NE(element(hudId::sellButton), nullptr);
+    ASSERT_NE(element(hudId::upgradeButton), nullptr);
+    EXPECT_EQ(element(hudId::sellButton)->rect, bar.buttonArea(1));
+    EXPECT_EQ(element(hudId::upgradeButton)->rect, bar.buttonArea(2));
+    EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.upgradeBarArea());
+
+    const DrawList list = gameHudDrawList(*game.hud);
+    EXPECT_EQ(named(list, "upgrade_hud").size(), 1u);
+    EXPECT_EQ(named(list, "upgrade_icon").size(), 1u);
+    EXPECT_TRUE(named(list, "sell_hud").empty());
+    EXPECT_TRUE(named(list, "build_hud_disabled").empty());
+    const std::vector<std::string> lines = textsOf(list);
+    EXPECT_TRUE(holds(lines, "Sell"));
+    EXPECT_TRUE(holds(lines, "Upgrade"));
+    EXPECT_TRUE(holds(lines, "175")) << "the refund";
+    EXPECT_TRUE(holds(lines, "250")) << "the price of level II";
+}
+
+TEST_F(UpgradeBarTest, TheKeyTwoAndTheButtonUpgradeAndTheBarStaysOpen) {
+    rightClick({6, 6});
+    key(sf::Keyboard::Num2);
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(game.crystals, 750);
+    EXPECT_TRUE(game.hud->upgradeBarShown());
+    click(hudId::upgradeButton);
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(game.crystals, 350);
+    // At the top the button is greyed and says so, and upgrades nothing more.
+    const DrawList list = gameHudDrawList(*game.hud);
+    EXPECT_EQ(named(list, "build_hud_disabled").size(), 1u);
+    EXPECT_TRUE(holds(textsOf(list), "max"));
+    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 250 + 400) / 2)));
+    key(sf::Keyboard::Numpad2);
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(game.crystals, 350);
+    // The key 1 still sells, for half of all that was paid.
+    key(sf::Keyboard::Num1);
+    EXPECT_EQ(world.getEntity(6, 6), nullptr);
+    EXPECT_EQ(game.crystals, 350 + 500);
+}
+
+TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
+    game.crystals = 249;
+    rightClick({6, 6});
+    const DrawList list = gameHudDrawList(*game.hud);
+    ASSERT_EQ(named(list, "build_hud_disabled").size(), 1u);
+    const BuildBarLayout bar = game.hud->sellBar();
+    EXPECT_EQ(named(list, "build_hud_disabled")[0].x, bar.highlightCorner(2).x);
+    key(sf::Keyboard::Num2);
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(game.crystals, 249);
+    game.paused = true;
+    game.crystals = 1000;
+    key(sf::Keyboard::Num2);
+    EXPECT_EQ(level(), 1) << "paused";
+}
+
+// With the pointer on "Upgrade" the panel shows the next level and its numbers;
+// on the turret itself it names its level and states what it does.
+TEST_F(UpgradeBarTest, ThePanelTellsWhatTheNextLevelBringsAndWhatTheTurretDoes) {
+    rightClick({6, 6});
+    game.selectedItem = hudId::upgradeButton;
+    std::vector<std::string> lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "FIRE TURRET I -> II"));
+    EXPECT_TRUE(holds(lines, "Damage 2 -> 3"));
+    EXPECT_TRUE(holds(lines, "Then: Damage 3, every 0.3 s, reach 3 tiles"));
+    EXPECT_TRUE(holds(lines, "Upgrade: 250 crystals"));
+    EXPECT_EQ(named(gameHudDrawList(*game.hud), "turret_fire_2").size(), 1u) << "the next level's picture";
+
+    world.getEntity(6, 6)->level = 3;
+    game.selectedItem = hudId::none;
+    game.hoveredTile = {6, 6};
+    lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "FIRE TURRET III"));
+    EXPECT_TRUE(holds(lines, "Damage 4, every 0.3 s, reach 3 tiles"));
+
+    // In Classic the panel is as it always was.
+    playOn(Mode::Classic, 1);
+    world.getEntity(6, 6)->level = 1;
+    lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "FIRE TURRET"));
+    EXPECT_TRUE(holds(lines, "Reliable way to deal with monsters."));
+}
+
+// An upgraded turret is drawn with its level's picture, and shows its level's reach.
+TEST_F(UpgradeBarTest, AnUpgradedTurretShowsItsLevelsPictureAndReach) {
+    world.getEntity(6, 6)->spriteName = "turret_ice";
+    world.getEntity(6, 6)->level = 2;
+    const DrawList entities = entityDrawList(game);
+    EXPECT_EQ(named(entities, "turret_ice_2").size(), 1u);
+    EXPECT_TRUE(named(entities, "turret_ice").empty());
+    game.hoveredTile = {6, 6};
+    game.selectedItem = hudId::none;
+    const ReachView reach = reachViewOf(game);
+    ASSERT_TRUE(reach.shown);
+    EXPECT_EQ(reach.square.left, 2);
+    EXPECT_EQ(reach.square.right, 10);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "BattleScenes.h"
+#include "core/Game.h"
+#include "hud/Hud.h"
+#include "hud/HudLayout.h"
+#include "sim/Kinds.h"
+#include "sim/TurretAura.h"
+#include "sim/Upgrades.h"
+#include "world/TileKind.h"
+
+// Frames of an expedition's battle drawn by the game itself: the upgrade bar
+// of a turret with the pointer on "Upgrade" and the panel telling what the next
+// level brings, and the four kinds of turret at levels I, II and III. With
+// SHOREWATCH_SCREENSHOTS set to a folder, they are saved there as
+// upgrade_bar.png and turret_levels.png (docs/ holds them).
+
+namespace {
+
+class UpgradeScreenshotTest : public testing::Test {
+protected:
+    sf::Image frame() {
+        game.draw();
+        sf::Texture texture;
+        EXPECT_TRUE(texture.create(1920, 1080));
+        texture.update(*game.window);
+        return texture.copyToImage();
+    }
+
+    void save(const sf::Image& image, const std::string& file) {
+        if (const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS")) {
+            EXPECT_TRUE(image.saveToFile(std::string(folder) + "/" + file));
+        }
+    }
+
+    static int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
+        int count = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                count += a.getPixel(x, y) != b.getPixel(x, y);
+        return count;
+    }
+
+    void pointAt(sf::Vector2i pixel) {
+        game.pointerOverride = pixel;
+        game.step(0);
+    }
+
+    sf::Vector2i tileMiddle(sf::Vector2i tile) const {
+        const sf::Vector2i corner = game.projection.tileCornerPixels(tile.x, tile.y);
+        return {corner.x + static_cast<int>(game.projection.tileSize),
+                corner.y + static_cast<int>(game.projection.tileSize / 2)};
+    }
+
+    // The expedition's second island's rules on the early game's island.
+    void enterExpedition() {
+        battleScenes::earlyGame(game);
+        game.mode = Mode::Expedition;
+        game.expedition = ExpeditionBattle{};
+        game.expedition.island = 1;
+        game.expedition.waveTimer = 30;
+        game.hud->updateHudElements(InGame);
+    }
+
+    Game game{1920, 1080, 2.0f, false};
+};
+
+}  // namespace
+
+TEST_F(UpgradeScreenshotTest, TheUpgradeBarWithThePointerOnUpgrade) {
+    enterExpedition();
+    const sf::Vector2i ice{14, 13};
+    ASSERT_NE(game.world->getEntity(ice.x, ice.y), nullptr);
+    game.crystals = 1000;
+    pointAt(tileMiddle(ice));
+    game.handleEvent([] {
+        sf::Event event{};
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton.button = sf::Mouse::Right;
+        return event;
+    }());
+    ASSERT_TRUE(game.hud->upgradeBarShown());
+    game.apply({Command::Kind::Upgrade});
+    ASSERT_EQ(game.world->getEntity(ice.x, ice.y)->level, 2);
+    const BuildBarLayout bar = game.hud->sellBar();
+    pointAt({4, 4});
+    const sf::Image resting = frame();
+    const sf::FloatRect button = bar.buttonArea(BuildBarLayout::upgradeSlot);
+    pointAt({static_cast<int>(button.left + button.width / 2), static_cast<int>(button.top + button.height / 2)});
+    ASSERT_EQ(game.selectedItem, hudId::upgradeButton);
+    const sf::Image hovered = frame();
+    save(hovered, "upgrade_bar.png");
+    // The frame around the hovered button, and the panel at the bottom left.
+    EXPECT_GT(differing(resting, hovered,
+                        {static_cast<int>(button.left), static_cast<int>(button.top), static_cast<int>(button.width),
+                         static_cast<int>(button.height)}),
+              100);
+    EXPECT_GT(differing(resting, hovered, {16, 1080 - 112, 400, 90}), 2000) << "the panel of the next level";
+}
+
+TEST_F(UpgradeScreenshotTest, EachKindOfTurretAtItsThreeLevels) {
+    enterExpedition();
+    World& world = *game.world;
+    world.clearEntities();
+    game.clearParticlesAndProjectiles();
+    for (auto& column : world.map)
+        for (int& cell : column) cell = Plain;
+    // A row on the screen for each kind, its levels I to III from left to right.
+    const auto tileOf = [](std::size_t kind, int level) {
+        return sf::Vector2i(9 + level + 2 * static_cast<int>(kind), 13 - level + 2 * static_cast<int>(kind));
+    };
+    for (std::size_t k = 0; k < turretKindCount; ++k)
+        for (int level = 1; level <= topTurretLevel; ++level) {
+            const int x = tileOf(k, level).x;
+            const int y = tileOf(k, level).y;
+            ASSERT_TRUE(world.placeNewBuilding(x, y, turretType, turretKinds[k].spriteName, turretXOffset,
+                                               turretYOffset, turretHealth));
+            world.getEntity(x, y)->level = level;
+            game.addTurretParticle(turretAura(IsoProjection::battle(), x, y, turretKinds[k].spriteName), x, y);
+        }
+    game.time = 1;  // the countdown's quiet start, no monster yet
+    pointAt({4, 4});
+    const sf::Image levels = frame();
+    // The part of the island the turrets stand on.
+    const sf::Vector2i topLeft = game.projection.tileCornerPixels(tileOf(0, 1).x, tileOf(0, 1).y);
+    const sf::Vector2i bottomRight =
+        game.projection.tileCornerPixels(tileOf(turretKindCount - 1, 3).x, tileOf(turretKindCount - 1, 3).y);
+    const sf::IntRect crop{topLeft.x - 48, topLeft.y - 48, bottomRight.x - topLeft.x + 160,
+                           bottomRight.y - topLeft.y + 112};
+    sf::Image shown;
+    shown.create(static_cast<unsigned>(crop.width), static_cast<unsigned>(crop.height));
+    shown.copy(levels, 0, 0, crop);
+    save(shown, "turret_levels.png");
+    // Each level is drawn with its own picture: the three turrets of a kind differ.
+    for (std::size_t k = 0; k < turretKindCount; ++k) {
+        sf::IntRect areas[3];
+        for (int level = 1; level <= topTurretLevel; ++level) {
+            const sf::Vector2i corner = game.projection.tileCornerPixels(tileOf(k, level).x, tileOf(k, level).y);
+            areas[level - 1] = {corner.x + 14, corner.y - 20, 36, 36};
+        }
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                int count = 0;
+                for (int dy = 0; dy < 36; ++dy)
+                    for (int dx = 0; dx < 36; ++dx)
+                        count += levels.getPixel(static_cast<unsigned>(areas[a].left + dx),
+                                                 static_cast<unsigned>(areas[a].top + dy)) !=
+                                 levels.getPixel(static_cast<unsigned>(areas[b].left + dx),
+                                                 static_cast<unsigned>(areas[b].top + dy));
+                EXPECT_GT(count, 20) << turretKinds[k].spriteName << " levels " << a + 1 << " and " << b + 1;
+            }
+    }
+}
