@@ -49,7 +49,7 @@ await_screen menu "Save & Exit did not lead back to the main menu" same_title ma
     grep -E '^(#|map:|$)' save.cfg | sed '/^#Game Variables/,$d'
     grep -E '^e:[0-9]+ [0-9]+ (base|tree) ' save.cfg
     printf '\n#Game Variables\ntime:0\nhearts:5\ncrystals:1000\nmonsterskilled:0\ndifficulty:0\n'
-    printf 'island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\n'
+    printf 'island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\nscripts:2\n'
 } >island2.cfg
 cp island2.cfg save.cfg
 click_line "$load_game_line"
