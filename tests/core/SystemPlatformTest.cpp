@@ -141,3 +141,34 @@ TEST(SystemPlatformTest, MessageWrapsAtBlanksWithinTheWidth) {
     EXPECT_EQ(wrapText("a verylongword b", font, 16, 1), (std::vector<std::string>{"a", "verylongword", "b"}));
     EXPECT_TRUE(wrapText("", font, 16, 100).empty());
 }
+
+// The system's language comes from the environment as plain strings; a locale
+// that is not installed on the machine is read all the same.
+TEST(SystemPlatformTest, TheSystemsLanguageComesFromTheEnvironment) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, "xx_YY.UTF-8", "de_DE.UTF-8", "en"},
+        {"pl:ru", nullptr, nullptr, "de_DE.UTF-8", "pl"},
+        {nullptr, "ru_RU.KOI8-R", "fr_FR", "de_DE", "ru"},
+        {nullptr, nullptr, nullptr, "C", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+    };
+    SystemPlatform platform;
+    for (const Case& c : cases) {
+        const ScopedEnvironment language("LANGUAGE", c.language);
+        const ScopedEnvironment lcAll("LC_ALL", c.lcAll);
+        const ScopedEnvironment lcMessages("LC_MESSAGES", c.lcMessages);
+        const ScopedEnvironment lang("LANG", c.lang);
+        EXPECT_EQ(platform.systemLanguage(), c.expected)
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+    EXPECT_EQ(joystickDriver(), JoystickDriver::Linux);
+}
