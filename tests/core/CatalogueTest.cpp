@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string german = "tests/core/catalogue/de.po";
+const std::string german = "tests/assets/catalogues/de.po";
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TEST(CatalogueTest, EnglishAndEveryCatalogueThatCannotBeReadShowTheEnglishTexts)
         {"a missing file", "missing.po"},
         {"a folder", "."},
         {"a catalogue in another character set: nothing converts it",
-         (folder.previous / "tests/core/catalogue/latin1.po").string()},
+         (folder.previous / "tests/assets/catalogues/latin1.po").string()},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(catalogue.loadFile((folder.previous / german).string())) << c.what;
@@ -59,7 +59,7 @@ TEST(CatalogueTest, EnglishAndEveryCatalogueThatCannotBeReadShowTheEnglishTexts)
 TEST(CatalogueTest, ALanguageIsLoadedFromTheShippedAssetsWhenItsCatalogueIsThere) {
     Catalogue catalogue;
     EXPECT_FALSE(catalogue.load("it"));
-    EXPECT_FALSE(catalogue.load("../tests/core/catalogue/de"));
+    EXPECT_FALSE(catalogue.load("../tests/assets/catalogues/de"));
     EXPECT_EQ(catalogue.translate("Options"), "Options");
 
     // The game's folder with a German catalogue among its assets.
