@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "save/AtomicFile.h"
+#include "save/LineFile.h"
 #include "save/SavedGame.h"
 
 namespace {
@@ -55,23 +56,6 @@ ControlsRead damaged(std::size_t lineNumber) {
     return refused("damaged controls file (line " + std::to_string(lineNumber) + ")");
 }
 
-// The first line: refused unless its format is one this game reads. A number
-// too long for an int is newer still.
-ControlsRead readFormatLine(std::string_view line) {
-    const std::vector<std::string_view> fields = splitFields(line);
-    if (fields[0] != formatKey) return refused("not a Shorewatch controls file");
-    if (fields.size() != 2 || fields[1].empty() || fields[1].find_first_not_of("0123456789") != std::string_view::npos ||
-        (fields[1].size() > 1 && fields[1][0] == '0'))
-        return damaged(1);
-    const std::optional<long long> format = parseCount(fields[1], controlsFormat);
-    if (!format) {
-        const std::string shown = fields[1].size() > 20 ? "" : " (format " + std::string(fields[1]) + ")";
-        return refused("made by a newer version of Shorewatch" + shown, true);
-    }
-    if (*format < 1) return refused("damaged controls file (format 0 was never written)");
-    return {};
-}
-
 // "key <action> <key> [<key>]" for the action of that row.
 bool readKeyLine(const std::vector<std::string_view>& fields, int action, Controls& controls) {
     if (fields.size() < 3 || fields.size() > 2 + keysPerAction || fields[0] != keyKey ||
@@ -115,17 +99,6 @@ bool readPadInputLine(const std::vector<std::string_view>& fields, int button, P
     const std::optional<int> axis = axisNamed(fields[3]);
     if (!axis) return false;
     mapping[button] = {fields[4] == "+" ? PadInput::Kind::AxisPlus : PadInput::Kind::AxisMinus, *axis};
-    return true;
-}
-
-// The text's lines without their "\n"; false when the last one has none.
-bool splitLines(std::string_view text, std::vector<std::string_view>& lines) {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return false;
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
     return true;
 }
 
@@ -191,8 +164,8 @@ std::string controlsText(const Controls& controls) {
 
 ControlsRead readControls(std::string_view text) {
     // The format comes first, so that a newer file is told apart from a damaged one.
-    const ControlsRead format = readFormatLine(text.substr(0, text.find('\n')));
-    if (!format.error.empty()) return format;
+    const FormatLineRead format = readFormatLine(text.substr(0, text.find('\n')), formatKey, controlsFormat, "controls");
+    if (!format.error.empty()) return refused(format.error, format.newer);
     if (text.size() > controlsByteLimit) return refused("damaged controls file (too long)");
     std::vector<std::string_view> lines;
     if (!splitLines(text, lines)) return damaged(lines.size() + 1);

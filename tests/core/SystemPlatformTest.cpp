@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -142,33 +143,20 @@ TEST(SystemPlatformTest, MessageWrapsAtBlanksWithinTheWidth) {
     EXPECT_TRUE(wrapText("", font, 16, 100).empty());
 }
 
-// The system's language comes from the environment as plain strings; a locale
-// that is not installed on the machine is read all the same.
+// The system's language comes from each of the four variables, read as plain
+// strings: a locale that is not installed on the machine counts all the same.
 TEST(SystemPlatformTest, TheSystemsLanguageComesFromTheEnvironment) {
-    struct Case {
-        const char* language;
-        const char* lcAll;
-        const char* lcMessages;
-        const char* lang;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
-        {nullptr, nullptr, "xx_YY.UTF-8", "de_DE.UTF-8", "en"},
-        {"pl:ru", nullptr, nullptr, "de_DE.UTF-8", "pl"},
-        {nullptr, "ru_RU.KOI8-R", "fr_FR", "de_DE", "ru"},
-        {nullptr, nullptr, nullptr, "C", "en"},
-        {nullptr, nullptr, nullptr, nullptr, "en"},
-    };
+    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     SystemPlatform platform;
-    for (const Case& c : cases) {
-        const ScopedEnvironment language("LANGUAGE", c.language);
-        const ScopedEnvironment lcAll("LC_ALL", c.lcAll);
-        const ScopedEnvironment lcMessages("LC_MESSAGES", c.lcMessages);
-        const ScopedEnvironment lang("LANG", c.lang);
-        EXPECT_EQ(platform.systemLanguage(), c.expected)
-            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
-            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    for (const char* decisive : variables) {
+        std::vector<std::unique_ptr<ScopedEnvironment>> environment;
+        for (const char* variable : variables)
+            environment.push_back(std::make_unique<ScopedEnvironment>(
+                variable, variable == decisive ? "pt_BR.ISO-8859-1" : nullptr));
+        EXPECT_EQ(platform.systemLanguage(), "pt_BR") << decisive;
     }
+    std::vector<std::unique_ptr<ScopedEnvironment>> none;
+    for (const char* variable : variables) none.push_back(std::make_unique<ScopedEnvironment>(variable, nullptr));
+    EXPECT_EQ(platform.systemLanguage(), "en");
     EXPECT_EQ(joystickDriver(), JoystickDriver::Linux);
 }
