@@ -29,6 +29,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Shorewatch.txt)
 install(FILES ${SHOREWATCH_SFML_SOURCE}/license.md DESTINATION licences RENAME SFML.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/third_party/tinygettext/LICENSE.md DESTINATION licences RENAME tinygettext.txt)
 # openal32.dll is OpenAL Soft, under the GNU LGPL; Debian keeps the licence's text.
 install(FILES /usr/share/common-licenses/LGPL-2 DESTINATION licences RENAME OpenAL-Soft-LGPL-2.txt)
 

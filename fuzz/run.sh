@@ -11,7 +11,7 @@ set -euo pipefail
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording)
+[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording controls)
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac

@@ -1,7 +1,8 @@
 // Any text as game.cfg: the reader must neither crash, overflow nor read out of
 // bounds, the same text always reads the same, comment lines added at either
 // end change nothing, the optional keys read only as values the options offer,
-// and a complete file written back reads as the same settings.
+// the language only as one of the game's, and a complete file written back
+// reads as the same settings.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Language.h"
 #include "core/Settings.h"
 
 namespace {
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!same(parsed, parseSettings(text + "\n# note\n"))) std::abort();
     if (!offered(frameLimits, parsed.frameLimit) || !offered(scales, parsed.scale)) std::abort();
     if (!offered(startSpeeds, parsed.play.startSpeed)) std::abort();
+    if (!parsed.play.language.empty() && !isLanguage(parsed.play.language)) std::abort();
     if (parsed.complete) {
         const DisplaySettings display = displaySettingsOf(parsed);
         const SettingsParse again = parseSettings(settingsText(display, parsed.play));

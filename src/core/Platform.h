@@ -14,7 +14,16 @@ public:
     virtual void exitProcess(int status) = 0;
     // Opens the address in the default browser; whatever happens is ignored.
     virtual void openWebPage(const std::string& url) = 0;
+    // The player's language as the system names it, among the game's languages
+    // (core/Language.h), or English: on Linux from LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG, on Windows the user's interface language.
+    virtual std::string systemLanguage() = 0;
 };
+
+// The joystick driver under SFML on this system, which says how a pad's buttons
+// and axes are numbered (core/Controls.h: defaultPadMapping).
+enum class JoystickDriver { Linux, Windows };
+JoystickDriver joystickDriver();
 
 // Runs first of all: makes the folder that keeps the player's files (game.cfg,
 // save.cfg, sound.cfg, scores.cfg) the current one. On Linux the launcher has done

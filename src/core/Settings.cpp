@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/Language.h"
 #include "core/Platform.h"
 #include "core/SystemPlatform.h"
 #include "save/AtomicFile.h"
@@ -86,6 +87,12 @@ int startSpeedNamed(const std::string& text) {
     return startSpeeds[0];
 }
 
+// One of the game's languages, exactly as game.cfg writes it; empty otherwise.
+std::string languageNamed(const std::string& text) {
+    const std::string value = withoutCarriageReturn(text);
+    return isLanguage(value) ? value : std::string();
+}
+
 }  // namespace
 
 int largestWindowSide() {
@@ -130,6 +137,8 @@ SettingsParse parseSettings(const std::string& text) {
             result.play.healthBars = healthBarsNamed(valueAfter(line, 11));
         } else if (startsWith(line, "startSpeed=")) {
             result.play.startSpeed = startSpeedNamed(valueAfter(line, 11));
+        } else if (startsWith(line, "language=")) {
+            result.play.language = languageNamed(valueAfter(line, 9));
         }
     }
     result.complete = !broken && keyLines == 3 && seen[0] && seen[1] && seen[2];
@@ -171,7 +180,8 @@ std::string settingsText(const DisplaySettings& display, const PlaySettings& pla
                              "\nfullscreenMode=" + (display.fullscreen ? "true" : "false") + "\n";
     return defaults.substr(0, defaults.find("width=")) + keys + "frameLimit=" + frameLimitName(display.frameLimit) +
            "\nscale=" + scaleName(display.scale) + "\nhealthBars=" + (play.healthBars ? "1" : "0") +
-           "\nstartSpeed=" + std::to_string(play.startSpeed) + "\n";
+           "\nstartSpeed=" + std::to_string(play.startSpeed) + "\n" +
+           (isLanguage(play.language) ? "language=" + play.language + "\n" : std::string());
 }
 
 bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path) {

@@ -23,9 +23,12 @@ constexpr int startSpeeds[] = {1, 2, 3};
 struct PlaySettings {
     bool healthBars = true;
     int startSpeed = startSpeeds[0];
+    // The language the player chose (core/Language.h: a code of `languages`);
+    // empty: none chosen, the system's language applies.
+    std::string language{};
 
     bool operator==(const PlaySettings& other) const {
-        return healthBars == other.healthBars && startSpeed == other.startSpeed;
+        return healthBars == other.healthBars && startSpeed == other.startSpeed && language == other.language;
     }
     bool operator!=(const PlaySettings& other) const { return !(*this == other); }
 };
@@ -33,7 +36,8 @@ struct PlaySettings {
 // The display settings read from game.cfg: width, height, full screen (1 or 0).
 // Optional keys follow them, which versions before the options screen ignore:
 // frameLimit (240, 144, 60 or vsync), scale (auto, 2, 1.5 or 1), healthBars
-// (1 or 0) and startSpeed (1, 2 or 3).
+// (1 or 0), startSpeed (1, 2 or 3) and language (en, de, fr, es, pt_BR, pl or
+// ru; any other value, like a file without the key, leaves the choice to the system).
 struct SettingsParse {
     int values[3] = {0, 0, 0};
     bool complete = false;  // exactly one valid line for each of the three keys
@@ -70,7 +74,8 @@ struct DisplaySettings {
 // The settings a complete parse stands for.
 DisplaySettings displaySettingsOf(const SettingsParse& parsed);
 // The text of game.cfg holding these settings: the default file's comments and
-// three keys, then the optional keys, every one of them.
+// three keys, then the optional keys, every one of them but language, which
+// comes only when the player chose one.
 std::string settingsText(const DisplaySettings& display, const PlaySettings& play);
 // Replaces game.cfg (or the file at path) whole and atomically; false when it could not be written.
 bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path = "game.cfg");

@@ -19,6 +19,7 @@ public:
     void showMessageBox(const std::string& title, const std::string& text) override;
     [[noreturn]] void exitProcess(int status) override;
     void openWebPage(const std::string& url) override;
+    std::string systemLanguage() override;
 
     // The program that opens addresses in the default browser.
     std::string opener = defaultOpener();

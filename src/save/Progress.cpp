@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "save/AtomicFile.h"
+#include "save/LineFile.h"
 #include "save/Records.h"
 
 namespace {
@@ -36,35 +37,6 @@ ProgressRead refused(std::string why, bool newer = false) {
 
 ProgressRead damaged(std::size_t lineNumber) {
     return refused("damaged progress file (line " + std::to_string(lineNumber) + ")");
-}
-
-// The first line, "shorewatch-progress <format>": refused unless its format is
-// one this game reads. A number too long for an int is newer still.
-ProgressRead readFormatLine(std::string_view line) {
-    const std::vector<std::string_view> fields = splitFields(line);
-    const bool digits = fields.size() == 2 && !fields[1].empty() &&
-                        std::all_of(fields[1].begin(), fields[1].end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (fields[0] != formatKey) return refused("not a Shorewatch progress file");
-    if (!digits || (fields[1].size() > 1 && fields[1][0] == '0')) return damaged(1);
-    const std::optional<long long> format = parseCount(fields[1], progressFormat);
-    if (!format) {
-        // The player's one line stays short whatever the file holds.
-        const std::string shown = fields[1].size() > 20 ? "" : " (format " + std::string(fields[1]) + ")";
-        return refused("made by a newer version of Shorewatch" + shown, true);
-    }
-    if (*format < 1) return refused("damaged progress file (format 0 was never written)");
-    return {};
-}
-
-// The text's lines without their "\n"; false when the last one has none.
-bool splitLines(std::string_view text, std::vector<std::string_view>& lines) {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return false;
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    return true;
 }
 
 // The lines after the first, each read into progress in the order the writer
@@ -128,20 +100,19 @@ ProgressRead readBody(const std::vector<std::string_view>& lines) {
 // file was moved aside (then noted in file); nothing when it cannot be read and
 // is still in place.
 std::optional<Progress> readOrMoveAside(ProgressFile& file) {
-    std::string text;
-    const FileState state = readAtMost(file.path, text, progressByteLimit + 1);
-    if (state == FileState::Missing) return Progress{};
-    std::string why = "could not be read";
-    if (state == FileState::Read) {
+    Progress progress;
+    KeptAside keptAside;
+    const bool usable = readOrKeepAside(file.path, progressByteLimit + 1, keptAside, [&](const std::string& text) {
         ProgressRead read = readProgress(text);
-        if (read.progress) return read.progress;
-        why = read.error;
+        if (read.progress) progress = *read.progress;
+        return read.error;
+    });
+    if (keptAside.as) {
+        file.keptAsideAs = keptAside.as;
+        file.whyKeptAside = keptAside.why;
     }
-    const std::optional<std::string> aside = moveAside(file.path);
-    if (!aside) return std::nullopt;
-    file.keptAsideAs = aside;
-    file.whyKeptAside = why;
-    return Progress{};
+    if (!usable) return std::nullopt;
+    return progress;
 }
 
 }  // namespace
@@ -209,8 +180,8 @@ std::string progressText(const Progress& progress) {
 
 ProgressRead readProgress(std::string_view text) {
     // The format comes first, so that a newer file is told apart from a damaged one.
-    const ProgressRead format = readFormatLine(text.substr(0, text.find('\n')));
-    if (!format.error.empty()) return format;
+    const FormatLineRead format = readFormatLine(text.substr(0, text.find('\n')), formatKey, progressFormat, "progress");
+    if (!format.error.empty()) return refused(format.error, format.newer);
     if (text.size() > progressByteLimit) return refused("damaged progress file (too long)");
     std::vector<std::string_view> lines;
     if (!splitLines(text, lines)) return damaged(lines.size() + 1);

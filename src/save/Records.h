@@ -21,6 +21,33 @@ enum class FileState { Missing, Read, Unreadable };
 // read is Unreadable.
 FileState readAtMost(const std::string& path, std::string& text, std::size_t limit);
 
+// One of the game's own files whose unreadable copy is kept aside: where it last
+// went, and why it was refused, for the game to tell the player once.
+struct KeptAside {
+    std::optional<std::string> as;
+    std::string why;
+};
+// Reads the file at path (at most `limit` bytes) and hands its text to `accept`,
+// which takes what it can read and says why it refuses the rest (empty: taken).
+// True when there is no file, or when it was taken. A file refused, or that
+// cannot be read, is moved aside (see moveAside) and noted in keptAside; then
+// true too, or false when it could not be moved and is still in place.
+template <typename Accept>
+bool readOrKeepAside(const std::string& path, std::size_t limit, KeptAside& keptAside, Accept accept) {
+    std::string text;
+    const FileState state = readAtMost(path, text, limit);
+    if (state == FileState::Missing) return true;
+    std::string why = "could not be read";
+    if (state == FileState::Read) {
+        why = accept(text);
+        if (why.empty()) return true;
+    }
+    const std::optional<std::string> aside = moveAside(path);
+    if (!aside) return false;
+    keptAside = {aside, why};
+    return true;
+}
+
 // The file name of a record's recording in the replays folder, made of its
 // difficulty, date and score: "1-2026-12-16T05-56-23Z-1234.rec" (no ':', which
 // some systems refuse in a name). scores.cfg needs no new field for it.

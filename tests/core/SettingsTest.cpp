@@ -389,3 +389,68 @@ TEST(SettingsTest, ThePlayKeysAreWrittenWithTheDisplayAndReadBack) {
     loadSettings(settings, platform, &display, &play);
     EXPECT_EQ(play, PlaySettings{});
 }
+
+TEST(SettingsTest, TheLanguageIsAnOptionalKeyReadOnlyAsOneOfTheGamesLanguages) {
+    const std::string keys = "width=800\nheight=600\nfullscreenMode=true\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string language;
+    };
+    const std::vector<Case> cases = {
+        {"a file of today without it: the system's", keys, ""},
+        {"the default file", defaultSettingsText(), ""},
+        {"German", keys + "language=de\n", "de"},
+        {"Brazilian Portuguese, before the three keys", "language=pt_BR\n" + keys, "pt_BR"},
+        {"English chosen", keys + "language=en\n", "en"},
+        {"line ends of Windows", "width=800\r\nheight=600\r\nfullscreenMode=true\r\nlanguage=ru\r\n", "ru"},
+        {"a language the game does not speak", keys + "language=it\n", ""},
+        {"nor a locale name", keys + "language=de_DE.UTF-8\n", ""},
+        {"nor another spelling", keys + "language=pt_br\nlanguage=DE\n", ""},
+        {"nor a blank after it", keys + "language=fr \n", ""},
+        {"nor another separator", keys + "language:fr\n", ""},
+        {"nor an empty value", keys + "language=\n", ""},
+        {"the last line counts", keys + "language=pl\nlanguage=es\n", "es"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsParse parsed = parseSettings(c.text);
+        EXPECT_TRUE(parsed.complete);
+        EXPECT_EQ(parsed.play.language, c.language);
+        EXPECT_EQ(parsed.frameLimit, frameLimits[0]);
+        EXPECT_EQ(parsed.play.startSpeed, startSpeeds[0]);
+    }
+    EXPECT_FALSE(parseSettings("language=de\nwidth=800\nheight=600\n").complete);
+}
+
+TEST(SettingsTest, TheLanguageIsWrittenOnlyWhenThePlayerChoseOne) {
+    DisplaySettings windowed;
+    windowed.width = 1280;
+    windowed.height = 720;
+    windowed.fullscreen = false;
+    const std::string unchosen = settingsText(windowed, PlaySettings{});
+    EXPECT_EQ(unchosen.find("language"), std::string::npos);
+    EXPECT_EQ(unchosen.substr(unchosen.size() - 13), "startSpeed=1\n");
+
+    PlaySettings german;
+    german.language = "de";
+    german.startSpeed = 2;
+    const std::string text = settingsText(windowed, german);
+    EXPECT_EQ(text, unchosen.substr(0, unchosen.size() - 2) + "2\nlanguage=de\n");
+    const SettingsParse parsed = parseSettings(text);
+    ASSERT_TRUE(parsed.complete);
+    EXPECT_EQ(parsed.play, german);
+
+    // Through the file, and a language the game does not speak is never written.
+    ScopedWorkingDirectory folder;
+    ASSERT_TRUE(saveSettings(windowed, german));
+    int settings[3] = {0, 0, 0};
+    RecordingPlatform platform;
+    DisplaySettings display;
+    PlaySettings play;
+    loadSettings(settings, platform, &display, &play);
+    EXPECT_EQ(play, german);
+    PlaySettings unknown;
+    unknown.language = "it";
+    EXPECT_EQ(settingsText(windowed, unknown), unchosen);
+}

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -140,4 +141,22 @@ TEST(SystemPlatformTest, MessageWrapsAtBlanksWithinTheWidth) {
     // A word longer than the width stands alone rather than being lost.
     EXPECT_EQ(wrapText("a verylongword b", font, 16, 1), (std::vector<std::string>{"a", "verylongword", "b"}));
     EXPECT_TRUE(wrapText("", font, 16, 100).empty());
+}
+
+// The system's language comes from each of the four variables, read as plain
+// strings: a locale that is not installed on the machine counts all the same.
+TEST(SystemPlatformTest, TheSystemsLanguageComesFromTheEnvironment) {
+    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    SystemPlatform platform;
+    for (const char* decisive : variables) {
+        std::vector<std::unique_ptr<ScopedEnvironment>> environment;
+        for (const char* variable : variables)
+            environment.push_back(std::make_unique<ScopedEnvironment>(
+                variable, variable == decisive ? "pt_BR.ISO-8859-1" : nullptr));
+        EXPECT_EQ(platform.systemLanguage(), "pt_BR") << decisive;
+    }
+    std::vector<std::unique_ptr<ScopedEnvironment>> none;
+    for (const char* variable : variables) none.push_back(std::make_unique<ScopedEnvironment>(variable, nullptr));
+    EXPECT_EQ(platform.systemLanguage(), "en");
+    EXPECT_EQ(joystickDriver(), JoystickDriver::Linux);
 }

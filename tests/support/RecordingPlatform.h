@@ -17,8 +17,15 @@ public:
     }
     void exitProcess(int status) override { exitStatuses.push_back(status); }
     void openWebPage(const std::string& url) override { openedPages.push_back(url); }
+    std::string systemLanguage() override {
+        ++languageQuestions;
+        return language;
+    }
 
     std::vector<MessageBox> messageBoxes;
     std::vector<int> exitStatuses;
     std::vector<std::string> openedPages;
+    // What the system is taken to speak, and how often the game asked.
+    std::string language = "en";
+    int languageQuestions = 0;
 };

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Language.h"
+
 namespace {
 
 // Message box layout, in window pixels.
@@ -126,6 +128,16 @@ void SystemPlatform::openWebPage(const std::string& url) {
 }
 
 std::string defaultOpener() { return "xdg-open"; }
+
+// The environment as plain strings: std::locale("") would throw for a locale
+// that is not installed.
+std::string SystemPlatform::systemLanguage() {
+    return languageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                 std::getenv("LANG"));
+}
+
+// SFML reads pads through joydev (/dev/input/js*).
+JoystickDriver joystickDriver() { return JoystickDriver::Linux; }
 
 // The launcher has already made the player's folder the current one and linked
 // the assets into it.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/windows/WindowsText.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +144,12 @@ void SystemPlatform::openWebPage(const std::string& url) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
+
+// The language of the user's interface, as the user chose it.
+std::string SystemPlatform::systemLanguage() { return languageOfWindowsLanguage(GetUserDefaultUILanguage()); }
+
+// SFML reads pads through DirectInput, or the older joystick API when it is missing.
+JoystickDriver joystickDriver() { return JoystickDriver::Windows; }
 
 // A Windows program always has a desktop to draw on.
 bool displayAvailable() { return true; }

@@ -1,0 +1,186 @@
+#include "core/ControlsFile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "save/AtomicFile.h"
+#include "save/LineFile.h"
+#include "save/SavedGame.h"
+
+namespace {
+
+const std::string_view formatKey = "shorewatch-controls";
+const std::string_view keyKey = "key";
+const std::string_view padKey = "pad";
+const std::string_view padInputKey = "padinput";
+const std::string_view noPadButton = "none";
+
+// SFML's axes by their enum names, in the order of sf::Joystick::Axis.
+constexpr std::string_view axisNames[padAxes] = {"X", "Y", "Z", "R", "U", "V", "PovX", "PovY"};
+
+std::optional<int> axisNamed(std::string_view name) {
+    for (int axis = 0; axis < padAxes; ++axis)
+        if (axisNames[axis] == name) return axis;
+    return std::nullopt;
+}
+
+std::string padInputText(const PadInput& input) {
+    if (input.kind == PadInput::Kind::Button) return "button " + std::to_string(input.number);
+    return "axis " + std::string(axisNames[input.number]) + (input.kind == PadInput::Kind::AxisPlus ? " +" : " -");
+}
+
+bool isPadInput(const PadInput& input) {
+    if (input.kind == PadInput::Kind::Button) return input.number >= 0 && input.number < padRawButtons;
+    return input.number >= 0 && input.number < padAxes;
+}
+
+bool mappingIsWhole(const PadMapping& mapping) {
+    for (int i = 0; i < padButtonCount; ++i) {
+        if (!isPadInput(mapping[i])) return false;
+        for (int j = 0; j < i; ++j)
+            if (mapping[j] == mapping[i]) return false;
+    }
+    return true;
+}
+
+// --- Reading -----------------------------------------------------------------
+
+ControlsRead refused(std::string why, bool newer = false) {
+    ControlsRead read;
+    read.error = std::move(why);
+    read.newer = newer;
+    return read;
+}
+
+ControlsRead damaged(std::size_t lineNumber) {
+    return refused("damaged controls file (line " + std::to_string(lineNumber) + ")");
+}
+
+// "key <action> <key> [<key>]" for the action of that row.
+bool readKeyLine(const std::vector<std::string_view>& fields, int action, Controls& controls) {
+    if (fields.size() < 3 || fields.size() > 2 + keysPerAction || fields[0] != keyKey ||
+        fields[1] != actionRows[action].name)
+        return false;
+    std::array<sf::Keyboard::Key, keysPerAction> keys{noKey, noKey};
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        const std::optional<sf::Keyboard::Key> key = keyNamed(fields[i]);
+        if (!key) return false;
+        keys[i - 2] = *key;
+    }
+    if (keys[0] == keys[1]) return false;
+    controls.keys[action] = keys;
+    return true;
+}
+
+// "pad <action> <button>|none" for the action of that row.
+bool readPadLine(const std::vector<std::string_view>& fields, int action, Controls& controls) {
+    if (fields.size() != 3 || fields[0] != padKey || fields[1] != actionRows[action].name) return false;
+    if (fields[2] == noPadButton) {
+        controls.pad[action] = std::nullopt;
+        return true;
+    }
+    const std::optional<PadButton> button = padButtonNamed(fields[2]);
+    if (!button) return false;
+    controls.pad[action] = *button;
+    return true;
+}
+
+// "padinput <button> button <n>" or "padinput <button> axis <axis> +|-".
+bool readPadInputLine(const std::vector<std::string_view>& fields, int button, PadMapping& mapping) {
+    if (fields.size() < 4 || fields[0] != padInputKey || fields[1] != padButtonName(static_cast<PadButton>(button)))
+        return false;
+    if (fields[2] == "button" && fields.size() == 4) {
+        const std::optional<long long> number = parseCount(fields[3], padRawButtons - 1);
+        if (!number) return false;
+        mapping[button] = {PadInput::Kind::Button, static_cast<int>(*number)};
+        return true;
+    }
+    if (fields[2] != "axis" || fields.size() != 5 || (fields[4] != "+" && fields[4] != "-")) return false;
+    const std::optional<int> axis = axisNamed(fields[3]);
+    if (!axis) return false;
+    mapping[button] = {fields[4] == "+" ? PadInput::Kind::AxisPlus : PadInput::Kind::AxisMinus, *axis};
+    return true;
+}
+
+ControlsRead readBody(const std::vector<std::string_view>& lines) {
+    Controls controls;
+    const std::size_t padLines = 1 + actionCount;
+    const std::size_t mappingLines = padLines + actionCount;
+    if (lines.size() != mappingLines && lines.size() != mappingLines + padButtonCount)
+        return damaged(std::min(lines.size(), mappingLines) + 1);
+    for (int action = 0; action < actionCount; ++action) {
+        if (!readKeyLine(splitFields(lines[1 + action]), action, controls)) return damaged(2 + action);
+        if (!readPadLine(splitFields(lines[padLines + action]), action, controls)) return damaged(padLines + action + 1);
+    }
+    if (lines.size() > mappingLines) {
+        PadMapping mapping{};
+        for (int button = 0; button < padButtonCount; ++button)
+            if (!readPadInputLine(splitFields(lines[mappingLines + button]), button, mapping))
+                return damaged(mappingLines + button + 1);
+        if (!mappingIsWhole(mapping)) return refused("damaged controls file (two pad buttons are one input)");
+        controls.padMapping = mapping;
+    }
+    if (const std::optional<Clash> clash = findClash(controls)) return refused("damaged controls file (" + clashMessage(*clash) + ")");
+    ControlsRead read;
+    read.controls = controls;
+    return read;
+}
+
+// A file that is not there or reads as controls; anything else is moved aside.
+// Nothing when it could not be moved.
+std::optional<Controls> readOrMoveAside(ControlsFile& file) {
+    Controls controls = defaultControls();
+    const bool usable = readOrKeepAside(file.path, controlsByteLimit + 1, file.keptAside, [&](const std::string& text) {
+        ControlsRead read = readControls(text);
+        if (read.controls) controls = *read.controls;
+        return read.error;
+    });
+    if (!usable) return std::nullopt;
+    return controls;
+}
+
+}  // namespace
+
+std::string controlsText(const Controls& controls) {
+    std::string text = std::string(formatKey) + ' ' + std::to_string(controlsFormat) + '\n';
+    for (int action = 0; action < actionCount; ++action) {
+        text += std::string(keyKey) + ' ' + std::string(actionRows[action].name);
+        for (const sf::Keyboard::Key key : controls.keys[action])
+            if (key != noKey) text += ' ' + std::string(keyName(key));
+        text += '\n';
+    }
+    for (int action = 0; action < actionCount; ++action) {
+        const std::optional<PadButton>& button = controls.pad[action];
+        text += std::string(padKey) + ' ' + std::string(actionRows[action].name) + ' ' +
+                std::string(button ? padButtonName(*button) : noPadButton) + '\n';
+    }
+    if (controls.padMapping) {
+        for (int button = 0; button < padButtonCount; ++button)
+            text += std::string(padInputKey) + ' ' + std::string(padButtonName(static_cast<PadButton>(button))) + ' ' +
+                    padInputText((*controls.padMapping)[button]) + '\n';
+    }
+    return text;
+}
+
+ControlsRead readControls(std::string_view text) {
+    // The format comes first, so that a newer file is told apart from a damaged one.
+    const FormatLineRead format = readFormatLine(text.substr(0, text.find('\n')), formatKey, controlsFormat, "controls");
+    if (!format.error.empty()) return refused(format.error, format.newer);
+    if (text.size() > controlsByteLimit) return refused("damaged controls file (too long)");
+    std::vector<std::string_view> lines;
+    if (!splitLines(text, lines)) return damaged(lines.size() + 1);
+    return readBody(lines);
+}
+
+bool ControlsFile::load() {
+    const std::optional<Controls> read = readOrMoveAside(*this);
+    controls = read.value_or(defaultControls());
+    return read.has_value();
+}
+
+bool ControlsFile::save() {
+    if (findClash(controls)) return false;
+    if (controls.padMapping && !mappingIsWhole(*controls.padMapping)) return false;
+    if (!readOrMoveAside(*this)) return false;
+    return writeFileAtomically(path, controlsText(controls));
+}

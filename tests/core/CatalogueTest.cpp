@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Catalogue.h"
+#include "core/Language.h"
+#include "support/FileText.h"
+#include "support/ScopedWorkingDirectory.h"
+
+namespace {
+
+const std::string german = "tests/assets/catalogues/de.po";
+
+}  // namespace
+
+TEST(CatalogueTest, AGermanCatalogueTranslatesItsTextsAndLeavesTheRestInEnglish) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.loadFile(german));
+    EXPECT_EQ(catalogue.translate("New Game"), "Neues Spiel");
+    EXPECT_EQ(catalogue.translate("Options"), "Optionen");
+    EXPECT_EQ(catalogue.translate("Next wave"), "N\xC3\xA4" "chste Welle");
+    // A text the catalogue does not translate shows in English: one it leaves
+    // empty, one it lacks, and one in other letters.
+    EXPECT_EQ(catalogue.translate("Records"), "Records");
+    EXPECT_EQ(catalogue.translate("Load Game"), "Load Game");
+    EXPECT_EQ(catalogue.translate("new game"), "new game");
+}
+
+TEST(CatalogueTest, EnglishAndEveryCatalogueThatCannotBeReadShowTheEnglishTexts) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.loadFile(german));
+    // English needs no catalogue.
+    EXPECT_TRUE(catalogue.load(std::string(english)));
+    EXPECT_EQ(catalogue.translate("New Game"), "New Game");
+
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    ScopedWorkingDirectory folder;
+    writeFile("empty.po", "");
+    const Case cases[] = {
+        {"a missing file", "missing.po"},
+        {"a folder", "."},
+        {"a catalogue in another character set: nothing converts it",
+         (folder.previous / "tests/assets/catalogues/latin1.po").string()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(catalogue.loadFile((folder.previous / german).string())) << c.what;
+        EXPECT_FALSE(catalogue.loadFile(c.path)) << c.what;
+        EXPECT_EQ(catalogue.translate("Options"), "Options") << c.what;
+        EXPECT_EQ(catalogue.translate("Next wave"), "Next wave") << c.what;
+    }
+    // An empty file is a catalogue without translations.
+    EXPECT_TRUE(catalogue.loadFile("empty.po"));
+    EXPECT_EQ(catalogue.translate("Options"), "Options");
+}
+
+TEST(CatalogueTest, ALanguageIsLoadedFromTheShippedAssetsWhenItsCatalogueIsThere) {
+    Catalogue catalogue;
+    EXPECT_FALSE(catalogue.load("it"));
+    EXPECT_FALSE(catalogue.load("../tests/assets/catalogues/de"));
+    EXPECT_EQ(catalogue.translate("Options"), "Options");
+
+    // The game's folder with a German catalogue among its assets.
+    ScopedWorkingDirectory folder;
+    std::filesystem::remove("assets");
+    std::filesystem::create_directories("assets/po");
+    writeFile("assets/po/de.po", readFile(folder.previous / german));
+    EXPECT_TRUE(catalogue.load("de"));
+    EXPECT_EQ(catalogue.translate("Options"), "Optionen");
+    EXPECT_FALSE(catalogue.load("fr"));
+    EXPECT_EQ(catalogue.translate("Options"), "Options");
+}
