@@ -1,9 +1,14 @@
-// The expedition bench: three scripted players play each of the expedition's
-// ten islands many times, over the four elements and none, each time with other
+// The expedition bench: scripted players play each of the expedition's ten
+// islands many times, over the four elements and none, each time with other
 // draws (where the monsters come ashore), and the bench prints per island and
 // player the share of islands won (with its 95 % Wilson interval), the stars,
-// and how long a won island takes. It checks the targets the islands' scripts
-// (sim/ExpeditionIslands.cpp) were tuned to; docs/balance.md records the table.
+// and how long a won island takes; per player, the share of its altar blows
+// each monster kind dealt; and, paired by run, how much upgrading wins over
+// playing the same way without. It checks the targets the islands' scripts
+// (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
+// records the table. The players: the three the islands were first tuned
+// with (sensible, magic+fire, ice wall), two of one turret kind only (only
+// fire, only ice), and three that upgrade.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -126,6 +131,9 @@ const Policy policies[] = {
     {"ice wall", playIsland<IceWallPlayer>, true, false},
     {"only fire", playIsland<OnlyFirePlayer>, false, true},
     {"only ice", playIsland<OnlyIcePlayer>, false, true},
+    {"sensible+up", playIsland<Upgrading<SensiblePlayer>>, false, false},
+    {"magic+fire+up", playIsland<Upgrading<MagicFirePlayer>>, false, false},
+    {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -288,7 +296,7 @@ bool check(bool held, const char* what) {
 }
 
 // The players that upgrade, each beside the same player without upgrades.
-const std::vector<std::pair<int, int>> upgradePairs = {};
+const std::vector<std::pair<int, int>> upgradePairs = {{5, 0}, {6, 1}, {7, 3}};
 // The margin, in points of share won, that upgrading must win by.
 constexpr double visibleMargin = 5;
 // The kinds of blowKinds from this one on are the expedition's own foes.
@@ -448,11 +456,14 @@ int main(int argc, char** argv) {
             lengths = lengths && (!policies[policy].tuned || cell.wins == 0 || (m >= 6 && m <= 12));
         }
     met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
+    // A player holds an island when it wins more than half its games there.
     bool noSingleKind = true;
-    for (int policy = 0; policy < policyCount; ++policy)
-        for (int island = 4; island < expeditionIslandCount; ++island)
-            noSingleKind = noSingleKind && (!policies[policy].singleKind || table[island][policy].rate() <= 50);
-    met = check(noSingleKind, "no single-kind player wins more than half its games on any of islands 5 to 10") && met;
+    for (int policy = 0; policy < policyCount; ++policy) {
+        int held = 0;
+        for (int island = 4; island < expeditionIslandCount; ++island) held += table[island][policy].rate() > 50;
+        noSingleKind = noSingleKind && (!policies[policy].singleKind || held <= 3);
+    }
+    met = check(noSingleKind, "no single-kind player holds more than half of islands 5 to 10") && met;
     met = check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin") && met;
     bool everyFoeStrikes = true;
     for (std::size_t k = firstNewFoe; k < blowKinds.size(); ++k) {

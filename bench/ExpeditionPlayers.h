@@ -7,6 +7,7 @@
 #include "PlayerMoves.h"
 #include "sim/PathFinding.h"
 #include "sim/Reach.h"
+#include "sim/Upgrades.h"
 
 // The expedition bench's other two scripted players (beside SensiblePlayer):
 // each plays through the player's commands only and rebuilds whatever falls.
@@ -242,4 +243,50 @@ private:
 
     Game& game;
     RouteTraffic traffic;
+};
+
+// The same player, who also upgrades: once three turrets stand, each look at
+// the island spends first on upgrades, fire turrets first, then magic, basic
+// and ice ones, the turret nearest the altar first, and then lets the player
+// buy with what is left. Where upgrades are locked (the first island) it plays
+// as the player alone.
+template <typename Player>
+class Upgrading {
+public:
+    explicit Upgrading(Game& game) : game(game), player(game) {}
+
+    void decide() {
+        if (countStanding(game, turretType) >= upgradeAfter)
+            while (upgradeOne()) {
+            }
+        player.decide();
+    }
+
+private:
+    static constexpr int upgradeAfter = 3;
+
+    bool upgradeOne() {
+        if (!upgradesUnlocked(game.mode, game.expedition)) return false;
+        // The order of the kinds' rows to upgrade in: fire, magic, basic, ice.
+        constexpr int kindOrder[] = {2, 3, 0, 1};
+        for (int kind : kindOrder) {
+            sf::Vector2i best{-1, -1};
+            int bestDistance = 1 << 30;
+            for (const sf::Vector2i& at : turretsOf(game, turretKinds[kind].spriteName)) {
+                const Entity* turret = game.world->getEntity(at.x, at.y);
+                const TurretUpgrade* next = nextUpgrade(turretKinds[kind], turret->level);
+                if (next == nullptr || next->price > game.crystals) continue;
+                const int distance = distanceToAltar(at.x, at.y);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = at;
+                }
+            }
+            if (best.x >= 0) return upgradeOnTile(game, best);
+        }
+        return false;
+    }
+
+    Game& game;
+    Player player;
 };

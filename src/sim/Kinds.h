@@ -192,16 +192,16 @@ inline constexpr int turretHealth = 10;
 inline constexpr TurretKind turretKinds[] = {
     {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
      {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60},
-     {{150, {1, 1, 0.0}, 0.2, 3}, {250, {1, 1, 0.0}, 0.15, 3}}},
+     {{100, {1, 1, 0.0}, 0.2, 3}, {150, {1, 1, 0.0}, 0.15, 3}}},
     {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
      {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}, {158, 220, 255},
-     {{100, {0, 2, 0.0}, 0.3, 4}, {200, {0, 3, 0.0}, 0.3, 4}}},
+     {{80, {0, 2, 0.0}, 0.3, 4}, {150, {0, 3, 0.0}, 0.3, 4}}},
     {"turret_fire", "projectile_fire", "particles/fire", {2, 1, 0.0}, SoundId::ShotFire, 350, {3, 67, 5},
      {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}, {249, 160, 44},
-     {{250, {3, 1, 0.0}, 0.3, 3}, {400, {4, 1, 0.0}, 0.3, 3}}},
+     {{150, {3, 1, 0.0}, 0.3, 3}, {250, {4, 1, 0.0}, 0.3, 3}}},
     {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
      {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230},
-     {{150, {0, 1, 4.0}, 0.3, 3}, {250, {0, 1, 5.0}, 0.3, 3}}},
+     {{100, {0, 1, 4.0}, 0.3, 3}, {150, {0, 1, 5.0}, 0.3, 3}}},
 };
 inline constexpr std::size_t turretKindCount = std::size(turretKinds);
 

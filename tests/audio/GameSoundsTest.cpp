@@ -160,8 +160,8 @@ TEST_F(GameSoundsTest, AnUpgradeChimesAndARefusalSaysNo) {
     };
     const Case cases[] = {
         {"to level II", 1000, SoundId::Upgrade},
-        {"too dear", 249, SoundId::PurchaseRefused},
-        {"to level III", 250, SoundId::Upgrade},
+        {"too dear", 149, SoundId::PurchaseRefused},
+        {"to level III", 150, SoundId::Upgrade},
         {"at the top", 1000, SoundId::PurchaseRefused},
     };
     for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 # crafted battle of island 2 from that island, its first wave 20 seconds off,
 # is loaded. There an ice turret is bought next to the altar (100 crystals), a
 # right click on it opens the upgrade bar, a click on "Upgrade" takes it to II
-# (100) and the key 2 to III (200). "Save & Exit" writes its level on the
+# (80) and the key 2 to III (150). "Save & Exit" writes its level on the
 # "levels:" line; "Load Game" brings it back at III (its picture too), and
 # saved again the file still says III. Then "Exit".
 # Usage: upgrade.sh <shorewatch binary> <repository root>
@@ -81,8 +81,8 @@ grep -qx "levels:$tx $ty 3" save.cfg || fail "the saved game does not hold the t
 # The levels' line stands right after the entities.
 awk '/^e:/ { last = NR } { line[NR] = $0 } END { print line[last + 1] }' save.cfg | grep -qx "levels:$tx $ty 3" ||
     fail "the levels' line does not follow the entities"
-# 1000 at the start, 100 for the ice turret, 100 and 200 for its upgrades; no monster came yet.
-grep -qx 'crystals:600' save.cfg || fail "crystals should be 600: $(grep crystals: save.cfg)"
+# 1000 at the start, 100 for the ice turret, 80 and 150 for its upgrades; no monster came yet.
+grep -qx 'crystals:670' save.cfg || fail "crystals should be 670: $(grep crystals: save.cfg)"
 cp save.cfg upgraded.cfg
 await_screen menu2 "Save & Exit did not lead back to the main menu" same_title main menu2
 

@@ -136,34 +136,34 @@ TEST_F(UpgradeBarTest, OnTheSecondIslandTheBarHasSellAtSlotOneAndUpgradeAtSlotTw
     EXPECT_TRUE(holds(lines, "Sell"));
     EXPECT_TRUE(holds(lines, "Upgrade"));
     EXPECT_TRUE(holds(lines, "175")) << "the refund";
-    EXPECT_TRUE(holds(lines, "250")) << "the price of level II";
+    EXPECT_TRUE(holds(lines, "150")) << "the price of level II";
 }
 
 TEST_F(UpgradeBarTest, TheKeyTwoAndTheButtonUpgradeAndTheBarStaysOpen) {
     rightClick({6, 6});
     key(sf::Keyboard::Num2);
     EXPECT_EQ(level(), 2);
-    EXPECT_EQ(game.crystals, 750);
+    EXPECT_EQ(game.crystals, 850);
     EXPECT_TRUE(game.hud->upgradeBarShown());
     click(hudId::upgradeButton);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(game.crystals, 350);
+    EXPECT_EQ(game.crystals, 600);
     // At the top the button is greyed and says so, and upgrades nothing more.
     const DrawList list = gameHudDrawList(*game.hud);
     EXPECT_EQ(named(list, "build_hud_disabled").size(), 1u);
     EXPECT_TRUE(holds(textsOf(list), "max"));
-    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 250 + 400) / 2)));
+    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250) / 2)));
     key(sf::Keyboard::Numpad2);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(game.crystals, 350);
+    EXPECT_EQ(game.crystals, 600);
     // The key 1 still sells, for half of all that was paid.
     key(sf::Keyboard::Num1);
     EXPECT_EQ(world.getEntity(6, 6), nullptr);
-    EXPECT_EQ(game.crystals, 350 + 500);
+    EXPECT_EQ(game.crystals, 600 + 375);
 }
 
 TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
-    game.crystals = 249;
+    game.crystals = 149;
     rightClick({6, 6});
     const DrawList list = gameHudDrawList(*game.hud);
     ASSERT_EQ(named(list, "build_hud_disabled").size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
     EXPECT_EQ(named(list, "build_hud_disabled")[0].x, bar.highlightCorner(2).x);
     key(sf::Keyboard::Num2);
     EXPECT_EQ(level(), 1);
-    EXPECT_EQ(game.crystals, 249);
+    EXPECT_EQ(game.crystals, 149);
     game.paused = true;
     game.crystals = 1000;
     key(sf::Keyboard::Num2);
@@ -187,7 +187,7 @@ TEST_F(UpgradeBarTest, ThePanelTellsWhatTheNextLevelBringsAndWhatTheTurretDoes) 
     EXPECT_TRUE(holds(lines, "FIRE TURRET I -> II"));
     EXPECT_TRUE(holds(lines, "Damage 2 -> 3"));
     EXPECT_TRUE(holds(lines, "Then: Damage 3, every 0.3 s, reach 3 tiles"));
-    EXPECT_TRUE(holds(lines, "Upgrade: 250 crystals"));
+    EXPECT_TRUE(holds(lines, "Upgrade: 150 crystals"));
     EXPECT_EQ(named(gameHudDrawList(*game.hud), "turret_fire_2").size(), 1u) << "the next level's picture";
 
     world.getEntity(6, 6)->level = 3;

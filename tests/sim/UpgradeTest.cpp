@@ -88,15 +88,15 @@ TEST(TurretUpgradeRefundTest, HalfOfAllThatWasPaidTimesTheHealthLeftRoundedOnce)
     };
     const Case cases[] = {
         {"a whole basic turret at I: half of 200", "turret", 1, 10, 100},
-        {"a basic turret at III: half of 200 + 150 + 250", "turret", 3, 10, 300},
-        {"a basic turret at III at 7 of 10", "turret", 3, 7, 210},
-        {"a fire turret at II at 3 of 10: 600 * 3 / 20", "turret_fire", 2, 3, 90},
-        {"a fire turret at III at 7 of 10: 1000 * 7 / 20", "turret_fire", 3, 7, 350},
-        {"an ice turret at II at 9 of 10: 200 * 9 / 20", "turret_ice", 2, 9, 90},
-        {"an ice turret at III at 3 of 10: 400 * 3 / 20", "turret_ice", 3, 3, 60},
-        {"a magic turret at II at 7 of 10: 350 * 7 / 20 = 122.5", "turret_magic", 2, 7, 122},
-        {"a magic turret at III at 1 of 10", "turret_magic", 3, 1, 30},
-        {"health beyond full counts as full", "turret_magic", 3, 12, 300},
+        {"a basic turret at III: half of 200 + 100 + 150", "turret", 3, 10, 225},
+        {"a basic turret at III at 7 of 10: 450 * 7 / 20 = 157.5", "turret", 3, 7, 157},
+        {"a fire turret at II at 3 of 10: 500 * 3 / 20", "turret_fire", 2, 3, 75},
+        {"a fire turret at III at 7 of 10: 750 * 7 / 20 = 262.5", "turret_fire", 3, 7, 262},
+        {"an ice turret at II at 9 of 10: 180 * 9 / 20", "turret_ice", 2, 9, 81},
+        {"an ice turret at III at 3 of 10: 330 * 3 / 20 = 49.5", "turret_ice", 3, 3, 49},
+        {"a magic turret at II at 7 of 10: 300 * 7 / 20", "turret_magic", 2, 7, 105},
+        {"a magic turret at III at 1 of 10: 450 / 20 = 22.5", "turret_magic", 3, 1, 22},
+        {"health beyond full counts as full", "turret_magic", 3, 12, 225},
         {"no health left brings nothing", "turret_fire", 3, 0, 0},
     };
     for (const Case& c : cases) {
@@ -139,20 +139,20 @@ TEST_F(UpgradeTest, TwoUpgradesCostTheirPricesThenTheTurretIsAtTheTop) {
     addTurret(4, 4, "turret_fire");
     ASSERT_TRUE(upgradeTurret(game, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 2);
-    EXPECT_EQ(game.crystals, 5000 - 250);
+    EXPECT_EQ(game.crystals, 5000 - 150);
     ASSERT_EQ(world.events.size(), 1u);
     EXPECT_EQ(world.events[0].what, GameEvent::What::TurretUpgraded);
     EXPECT_EQ(world.events[0].tile, sf::Vector2i(4, 4));
     EXPECT_EQ(world.events[0].turret, &turretKind("turret_fire"));
-    EXPECT_EQ(world.events[0].crystals, 250);
+    EXPECT_EQ(world.events[0].crystals, 150);
     ASSERT_TRUE(upgradeTurret(game, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 3);
-    EXPECT_EQ(game.crystals, 5000 - 250 - 400);
+    EXPECT_EQ(game.crystals, 5000 - 150 - 250);
     EXPECT_EQ(game.crystalsEarned, 0) << "an upgrade earns no score";
     EXPECT_EQ(upgradeRefusal(game, {4, 4}), UpgradeRefusal::TopLevel);
     EXPECT_FALSE(upgradeTurret(game, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 3);
-    EXPECT_EQ(game.crystals, 5000 - 650);
+    EXPECT_EQ(game.crystals, 5000 - 400);
     EXPECT_EQ(upgradeEvents(), 2);
 }
 
@@ -175,7 +175,7 @@ TEST_F(UpgradeTest, RefusedOffTheExpeditionsLaterIslandsOffATurretAndWhenTheCrys
         {"a monster", Mode::Expedition, 1, {8, 8}, 5000, UpgradeRefusal::NoTurret},
         {"a free tile", Mode::Expedition, 1, {2, 2}, 5000, UpgradeRefusal::NoTurret},
         {"off the island", Mode::Expedition, 1, {-1, 30}, 5000, UpgradeRefusal::NoTurret},
-        {"one crystal short", Mode::Expedition, 1, {4, 4}, 149, UpgradeRefusal::TooFewCrystals},
+        {"one crystal short", Mode::Expedition, 1, {4, 4}, 99, UpgradeRefusal::TooFewCrystals},
     };
     for (const Case& c : cases) {
         game.mode = c.mode;
@@ -189,7 +189,7 @@ TEST_F(UpgradeTest, RefusedOffTheExpeditionsLaterIslandsOffATurretAndWhenTheCrys
         EXPECT_EQ(upgradeEvents(), 0) << c.what;
     }
     game.mode = Mode::Expedition;
-    game.crystals = 150;
+    game.crystals = 100;
     EXPECT_TRUE(upgradeTurret(game, {4, 4})) << "exactly the price is enough";
     EXPECT_EQ(game.crystals, 0);
 }
@@ -270,11 +270,11 @@ TEST_F(UpgradeTest, AWeakerSlowDoesNotLiftAStrongerOne) {
 // that was paid for it times its health share.
 TEST_F(UpgradeTest, SellingAnUpgradedTurretRefundsItsUpgradesToo) {
     addTurret(4, 4, "turret_ice");
-    game.crystals = 300;
+    game.crystals = 230;
     ASSERT_TRUE(upgradeTurret(game, {4, 4}));
     ASSERT_TRUE(upgradeTurret(game, {4, 4}));
     ASSERT_EQ(game.crystals, 0);
     world.getEntity(4, 4)->health = 7;
     ASSERT_TRUE(sellBuilding(game, {4, 4}));
-    EXPECT_EQ(game.crystals, (100 + 100 + 200) * 7 / 20);
+    EXPECT_EQ(game.crystals, (100 + 80 + 150) * 7 / 20);
 }
