@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "PlayerMoves.h"
@@ -90,6 +91,26 @@ sf::Vector2i busiestSpot(const Game& game, const RouteTraffic& traffic, int near
     return best;
 }
 
+// A mine on the free deposit nearest the altar while fewer than `wanted` stand:
+// nothing when none is wanted or no deposit is free, else whether it was
+// bought (not with too few crystals: the player waits for them).
+inline std::optional<bool> buyWantedMine(Game& game, int wanted) {
+    if (countStanding(game, mineKind.type) >= wanted) return std::nullopt;
+    const sf::Vector2i deposit = freeDeposit(game);
+    if (deposit.x < 0) return std::nullopt;
+    return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+}
+
+// A turret of the build button's kind two or three tiles out, where its reach
+// watches the most route traffic `covering` does not; false with too few
+// crystals or no tile left.
+inline bool buyWhereRoutesRun(Game& game, const RouteTraffic& traffic, int button,
+                              const std::vector<sf::Vector2i>& covering) {
+    if (game.crystals < priceOf(button)) return false;
+    const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, covering);
+    return tile.x >= 0 && buyOnTile(game, tile, button);
+}
+
 // Stun and burn: fire turrets two and three tiles out where the routes run, and
 // magic turrets among them, one to two fire ones, that hold the monsters still
 // where the fire reaches: a monster stunned out of every fire turret's reach
@@ -159,23 +180,13 @@ private:
     bool buyOne() {
         const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
         // Two fire turrets first: the wall itself harms no one.
-        if (fire.size() < 2) return buyFire(fire);
-        if (countStanding(game, mineKind.type) < static_cast<int>(fire.size())) {
-            const sf::Vector2i deposit = freeDeposit(game);
-            if (deposit.x >= 0)
-                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
-        }
+        if (fire.size() < 2) return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
+        if (const std::optional<bool> mine = buyWantedMine(game, static_cast<int>(fire.size()))) return *mine;
         const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
             return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
         });
         if (gap.x >= 0) return game.crystals >= priceOf(buildButton::ice) && buyOnTile(game, gap, buildButton::ice);
-        return buyFire(fire);
-    }
-
-    bool buyFire(const std::vector<sf::Vector2i>& fire) {
-        if (game.crystals < priceOf(buildButton::fire)) return false;
-        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
-        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+        return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
     }
 
     Game& game;
@@ -197,14 +208,8 @@ public:
 private:
     bool buyOne() {
         const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
-        if (countStanding(game, mineKind.type) < static_cast<int>(fire.size())) {
-            const sf::Vector2i deposit = freeDeposit(game);
-            if (deposit.x >= 0)
-                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
-        }
-        if (game.crystals < priceOf(buildButton::fire)) return false;
-        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
-        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+        if (const std::optional<bool> mine = buyWantedMine(game, static_cast<int>(fire.size()))) return *mine;
+        return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
     }
 
     Game& game;
@@ -227,18 +232,14 @@ public:
 private:
     bool buyOne() {
         const std::vector<sf::Vector2i> ice = turretsOf(game, turretKinds[1].spriteName);
-        if (2 * countStanding(game, mineKind.type) < static_cast<int>(ice.size())) {
-            const sf::Vector2i deposit = freeDeposit(game);
-            if (deposit.x >= 0)
-                return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
-        }
+        // A mine for every two turrets: (n + 1) / 2 mines while fewer than 2 * mines < n.
+        if (const std::optional<bool> mine = buyWantedMine(game, (static_cast<int>(ice.size()) + 1) / 2)) return *mine;
         if (game.crystals < priceOf(buildButton::ice)) return false;
         const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
             return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
         });
         if (gap.x >= 0) return buyOnTile(game, gap, buildButton::ice);
-        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, ice);
-        return tile.x >= 0 && buyOnTile(game, tile, buildButton::ice);
+        return buyWhereRoutesRun(game, traffic, buildButton::ice, ice);
     }
 
     Game& game;
