@@ -17,7 +17,7 @@ constexpr float statusMarkSize = 7;
 // The mark of the element a monster belongs to stands right of the middle of
 // its tile and one pixel below it, in texture pixels from the tile's corner: by
 // the monster's feet, never under the marks and bars over its head.
-constexpr float belongingMarkLeft = IsoProjection::tileTexels + 4;
+constexpr float belongingMarkLeft = IsoProjection::tileTexels + 6;
 constexpr float belongingMarkTop = 9;
 
 // Each of the following hands every picture of its part of the play field, in

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/GameDrawing.h"
+#include "render/FieldFeedback.h"
 #include "hud/Hud.h"
 #include "render/ColourVision.h"
 #include "sim/Building.h"
@@ -121,14 +123,22 @@ std::vector<sf::Vector2i> pixelsUnder(const sf::Image& texture, float x, float y
 
 const sf::Color ink(26, 22, 38);
 
+// A free grass tile, with nothing on the three tiles in front of it that could hide what stands there.
+bool grassInTheOpen(const Game& game, int x, int y) {
+    if (game.world->map[x][y] != Grass && game.world->map[x][y] != Plain) return false;
+    for (const sf::Vector2i& d : {sf::Vector2i(0, 0), sf::Vector2i(1, 0), sf::Vector2i(0, 1), sf::Vector2i(1, 1)})
+        if (World::isOnIsland(x + d.x, y + d.y) && game.world->getEntity(x + d.x, y + d.y) != nullptr) return false;
+    return true;
+}
+
 sf::Vector2i freeGrassNear(const Game& game, sf::Vector2i spot) {
     for (int r = 0; r < World::size; ++r)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 const int x = spot.x + dx, y = spot.y + dy;
                 if ((std::abs(dx) != r && std::abs(dy) != r) || !World::isOnIsland(x, y)) continue;
-                if (game.world->getEntity(x, y) != nullptr) continue;
-                if (game.world->map[x][y] == Grass || game.world->map[x][y] == Plain) return {x, y};
+                if (!grassInTheOpen(game, x, y)) continue;
+                return {x, y};
             }
     return {-1, -1};
 }
@@ -247,8 +257,12 @@ TEST_F(ColourVisionBattle, MarksOutlinesAndBarsStayApartFromEachOtherAndTheGrass
         std::vector<sf::Vector2i> rim;
         for (int x = left; x < left + static_cast<int>(14 * s); ++x) rim.emplace_back(x, top);
         bars.push_back({"health bar's frame", mostCommon(shown, rim)});
-        bars.push_back({"health bar " + std::to_string(i / 2 + 1) + "'s fill",
-                        shown.getPixel(static_cast<unsigned>(fill.x + s / 2), static_cast<unsigned>(fill.y + s / 2))});
+        const sf::Color filled = healthBarColour(1.0f), half = healthBarColour(0.4f);
+        const sf::Color seen =
+            shown.getPixel(static_cast<unsigned>(fill.x + s / 2), static_cast<unsigned>(fill.y + s / 2));
+        bars.push_back({seen == filled ? "health bar's fill, over half"
+                                       : (seen == half ? "health bar's fill, under half" : "health bar's fill, under a quarter"),
+                        seen});
     }
 
     // The grass: every tone that covers a tenth of the free grass tiles' tops.
@@ -278,43 +292,47 @@ TEST_F(ColourVisionBattle, MarksOutlinesAndBarsStayApartFromEachOtherAndTheGrass
         std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
         return std::string(text);
     };
+    auto figure = [](double value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", value);
+        return std::string(text);
+    };
     for (const Deficiency& deficiency : deficiencies) {
         SCOPED_TRACE(deficiency.name);
         figures << "\n### " << deficiency.shownName
-                << "\n\n| what | colour | seen as | ΔE to the grass | least ΔE to another element's mark |\n"
+                << "\n\n| what | colour | seen as | ΔE to the grass | least ΔE to another element's mark, or a fill's "
+                   "to its frame |\n"
                 << "|---|---|---|---|---|\n";
-        auto row = [&](const Sample& sample, bool isMark) {
+        std::set<std::string> written;
+        auto row = [&](const Sample& sample, const std::string& last) {
             double toGrass = 1000;
             for (const Sample& tone : grass)
                 toGrass = std::min(toGrass, seenDifference(sample.colour, tone.colour, deficiency));
             if (sample.overGrass) toGrass = seenDifference(sample.colour, sample.grass, deficiency);
-            double toMarks = 1000;
-            if (isMark)
-                for (const Sample& other : marks)
-                    if (other.name != sample.name)
-                        toMarks = std::min(toMarks, seenDifference(sample.colour, other.colour, deficiency));
-            char marksFigure[16] = "";
-            if (isMark) std::snprintf(marksFigure, sizeof marksFigure, "%.1f", toMarks);
-            char line[200];
-            std::snprintf(line, sizeof line, "| %s | %s | %s | %.1f | %s |\n", sample.name.c_str(),
-                          hex(sample.colour).c_str(), hex(simulate(sample.colour, deficiency)).c_str(), toGrass,
-                          marksFigure);
-            figures << line;
-            return std::pair<double, double>(toGrass, toMarks);
+            const std::string line = "| " + sample.name + " | " + hex(sample.colour) + " | " +
+                                     hex(simulate(sample.colour, deficiency)) + " | " + figure(toGrass) + " | " +
+                                     last + " |\n";
+            if (written.insert(line).second) figures << line;
+            return toGrass;
         };
+        for (const Sample& tone : grass)
+            figures << "| grass | " << hex(tone.colour) << " | " << hex(simulate(tone.colour, deficiency))
+                    << " | | |\n";
         for (const Sample& mark : marks) {
-            const auto [toGrass, toMarks] = row(mark, true);
-            EXPECT_GE(toGrass, apart) << mark.name;
+            double toMarks = 1000;
+            for (const Sample& other : marks)
+                if (other.name != mark.name)
+                    toMarks = std::min(toMarks, seenDifference(mark.colour, other.colour, deficiency));
+            EXPECT_GE(row(mark, figure(toMarks)), apart) << mark.name;
             EXPECT_GE(toMarks, apart) << mark.name;
         }
-        for (const Sample& outline : outlines) EXPECT_GE(row(outline, false).first, apart) << outline.name;
+        for (const Sample& outline : outlines) EXPECT_GE(row(outline, ""), apart) << outline.name;
         // A bar reads by its frame against the grass, and its fill against its frame.
         for (std::size_t i = 0; i < bars.size(); i += 2) {
-            if (i == 0) {
-                EXPECT_GE(row(bars[0], false).first, apart) << bars[0].name;
-            }
-            row(bars[i + 1], false);
-            EXPECT_GE(seenDifference(bars[i + 1].colour, bars[i].colour, deficiency), apart) << bars[i + 1].name;
+            EXPECT_GE(row(bars[i], ""), apart) << bars[i].name;
+            const double toFrame = seenDifference(bars[i + 1].colour, bars[i].colour, deficiency);
+            row(bars[i + 1], figure(toFrame));
+            EXPECT_GE(toFrame, apart) << bars[i + 1].name;
         }
     }
 
