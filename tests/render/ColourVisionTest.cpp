@@ -40,8 +40,8 @@ TEST(ColourVisionTest, DeltaE2000MatchesSharmaWuAndDalalsPairs) {
         Lab one, other;
         double expected;
     };
-    // Rows 1, 2, 4, 7, 17 to 20, 25, 26 and two of the hue-wrapping pairs (13, 15)
-    // of the published table, to four decimals.
+    // Rows 1, 2, 4, 7, 11, 13, 15, 17 to 20, 25 and 26 of the published table
+    // (11 to 15: hues on either side of the wrap, near grey), to four decimals.
     const Pair pairs[] = {
         {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
         {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
@@ -54,6 +54,7 @@ TEST(ColourVisionTest, DeltaE2000MatchesSharmaWuAndDalalsPairs) {
         {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
         {{63.0109, -31.0961, -5.8663}, {62.8187, -29.7946, -4.0864}, 1.2630},
         {{50, 2.49, -0.001}, {50, -2.49, 0.0009}, 7.1792},
+        {{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},
         {{50, -0.001, 2.49}, {50, 0.0009, -2.49}, 4.8045},
     };
     for (const Pair& pair : pairs) {
