@@ -37,9 +37,16 @@ BackdropCache::Inputs backdropInputsOf(const Game& game) {
 
 DrawList mapDrawList(const Game& game) { return groundDrawList(groundViewOf(game)); }
 
+namespace {
+
+// Whether the monsters carry the marks of their elements, as the options set it.
+bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.elementMarks, game.world->element); }
+
+}  // namespace
+
 DrawList entityDrawList(const Game& game) {
     DrawList list;
-    fillEntityDrawList(*game.world, game.projection, list);
+    fillEntityDrawList(*game.world, game.projection, list, belongingMarksOf(game));
     return list;
 }
 
@@ -146,7 +153,7 @@ void Game::drawMap() {
 // Entities, shots and effects go straight into the batch, without a list.
 void Game::drawEntities() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchEntities(*world, projection, batch);
+    batchEntities(*world, projection, batch, belongingMarksOf(*this));
     batch.flush();
 }
 

@@ -93,6 +93,14 @@ std::string languageNamed(const std::string& text) {
     return isLanguage(value) ? value : std::string();
 }
 
+// One of elementMarksNames; auto otherwise.
+ElementMarks elementMarksNamed(const std::string& text) {
+    const std::string value = withoutCarriageReturn(text);
+    for (int i = 0; i < 3; ++i)
+        if (value == elementMarksNames[i]) return static_cast<ElementMarks>(i);
+    return ElementMarks::Auto;
+}
+
 }  // namespace
 
 int largestWindowSide() {
@@ -139,6 +147,8 @@ SettingsParse parseSettings(const std::string& text) {
             result.play.startSpeed = startSpeedNamed(valueAfter(line, 11));
         } else if (startsWith(line, "language=")) {
             result.play.language = languageNamed(valueAfter(line, 9));
+        } else if (startsWith(line, "elementMarks=")) {
+            result.play.elementMarks = elementMarksNamed(valueAfter(line, 13));
         }
     }
     result.complete = !broken && keyLines == 3 && seen[0] && seen[1] && seen[2];
@@ -181,7 +191,10 @@ std::string settingsText(const DisplaySettings& display, const PlaySettings& pla
     return defaults.substr(0, defaults.find("width=")) + keys + "frameLimit=" + frameLimitName(display.frameLimit) +
            "\nscale=" + scaleName(display.scale) + "\nhealthBars=" + (play.healthBars ? "1" : "0") +
            "\nstartSpeed=" + std::to_string(play.startSpeed) + "\n" +
-           (isLanguage(play.language) ? "language=" + play.language + "\n" : std::string());
+           (isLanguage(play.language) ? "language=" + play.language + "\n" : std::string()) +
+           (play.elementMarks != ElementMarks::Auto
+                ? std::string("elementMarks=") + elementMarksNames[static_cast<int>(play.elementMarks)] + "\n"
+                : std::string());
 }
 
 bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sim/ElementIds.h"
+
 class Platform;
 
 // The pixel scale "automatic": the largest at which the island fits the window.
@@ -18,17 +20,30 @@ constexpr float scales[] = {automaticScale, 2.0f, 1.5f, 1.0f};
 // default, the first one.
 constexpr int startSpeeds[] = {1, 2, 3};
 
+// When every monster carries the small mark of the element it belongs to:
+// in games with an element (Auto), in every game, or never.
+enum class ElementMarks { Auto, Always, Never };
+// game.cfg's names of them, in that order.
+constexpr const char* elementMarksNames[] = {"auto", "always", "never"};
+// Whether monsters carry their element's mark in a game of this element (noElement: a game without).
+constexpr bool elementMarksShown(ElementMarks marks, int gameElement) {
+    return marks == ElementMarks::Always || (marks == ElementMarks::Auto && gameElement != noElement);
+}
+
 // How the battle is played, as the options' Play rows set it: whether wounded
-// monsters carry health bars, and the speed every new or loaded game starts at.
+// monsters carry health bars, the speed every new or loaded game starts at,
+// and when monsters carry their element's mark.
 struct PlaySettings {
     bool healthBars = true;
     int startSpeed = startSpeeds[0];
+    ElementMarks elementMarks = ElementMarks::Auto;
     // The language the player chose (core/Language.h: a code of `languages`);
     // empty: none chosen, the system's language applies.
     std::string language{};
 
     bool operator==(const PlaySettings& other) const {
-        return healthBars == other.healthBars && startSpeed == other.startSpeed && language == other.language;
+        return healthBars == other.healthBars && startSpeed == other.startSpeed && language == other.language &&
+               elementMarks == other.elementMarks;
     }
     bool operator!=(const PlaySettings& other) const { return !(*this == other); }
 };
@@ -36,8 +51,9 @@ struct PlaySettings {
 // The display settings read from game.cfg: width, height, full screen (1 or 0).
 // Optional keys follow them, which versions before the options screen ignore:
 // frameLimit (240, 144, 60 or vsync), scale (auto, 2, 1.5 or 1), healthBars
-// (1 or 0), startSpeed (1, 2 or 3) and language (en, de, fr, es, pt_BR, pl or
-// ru; any other value, like a file without the key, leaves the choice to the system).
+// (1 or 0), startSpeed (1, 2 or 3), language (en, de, fr, es, pt_BR, pl or
+// ru; any other value, like a file without the key, leaves the choice to the system)
+// and elementMarks (auto, always or never; any other value, like a file without the key, is auto).
 struct SettingsParse {
     int values[3] = {0, 0, 0};
     bool complete = false;  // exactly one valid line for each of the three keys
@@ -75,7 +91,8 @@ struct DisplaySettings {
 DisplaySettings displaySettingsOf(const SettingsParse& parsed);
 // The text of game.cfg holding these settings: the default file's comments and
 // three keys, then the optional keys, every one of them but language, which
-// comes only when the player chose one.
+// comes only when the player chose one, and elementMarks, which comes only when
+// it is not auto.
 std::string settingsText(const DisplaySettings& display, const PlaySettings& play);
 // Replaces game.cfg (or the file at path) whole and atomically; false when it could not be written.
 bool saveSettings(const DisplaySettings& display, const PlaySettings& play, const std::string& path = "game.cfg");

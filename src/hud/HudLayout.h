@@ -174,6 +174,7 @@ enum OptionRow {
     SoundRow,
     HealthBarsRow,
     StartSpeedRow,
+    ElementMarksRow,
     BackRow,
     optionRows
 };

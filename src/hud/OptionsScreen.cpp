@@ -108,8 +108,12 @@ void changeSound(Game& game, int row, int step) {
     game.sound.changeSettings(wanted);
 }
 
-// The health bars show or hide from the next frame; the start speed is the next game's.
+// The health bars and the element marks show or hide from the next frame; the start speed is the next game's.
 void changePlay(Game& game, int row, int step) {
+    if (row == ElementMarksRow)
+        game.play.elementMarks =
+            stepped(std::vector<ElementMarks>{ElementMarks::Auto, ElementMarks::Always, ElementMarks::Never},
+                    game.play.elementMarks, step);
     if (row == HealthBarsRow) game.play.healthBars = !game.play.healthBars;
     if (row == StartSpeedRow)
         game.play.startSpeed =
@@ -167,6 +171,10 @@ std::string optionRowText(const Game& game, int row) {
         case SoundRow: return std::string("Sound: ") + (sound.muted ? "Muted" : "On");
         case HealthBarsRow: return std::string("Health bars: ") + (game.play.healthBars ? "On" : "Off");
         case StartSpeedRow: return "Games start at: x" + std::to_string(game.play.startSpeed);
+        case ElementMarksRow: {
+            const char* const shown[] = {"Auto", "Always", "Never"};
+            return std::string("Element marks: ") + shown[static_cast<int>(game.play.elementMarks)];
+        }
         case BackRow: return "Back";
         default: return "";
     }

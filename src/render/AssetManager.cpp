@@ -98,7 +98,10 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
         for (int level = 2; level <= topTurretLevel; ++level)
             addSprite(turretLevelPicture(kind.spriteName, level), true, "", 0, 0, 0, 0);
     }
-    for (const ElementKind& kind : elementKinds) addSprite(kind.mark, true, "", 0, 0, 0, 0);
+    for (const ElementKind& kind : elementKinds) {
+        addSprite(kind.mark, true, "", 0, 0, 0, 0);
+        addSprite(kind.badge, true, "", 0, 0, 0, 0);
+    }
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);
     addAnimation(shine);
     for (const char* name : fontNames) {

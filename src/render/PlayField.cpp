@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/SpriteBatch.h"
+#include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
@@ -13,13 +14,18 @@ namespace {
 
 // The marks of the elements' effects are this many texture pixels square.
 constexpr float statusMarkSize = 7;
+// The mark of the element a monster belongs to stands right of the middle of
+// its tile and one pixel below it, in texture pixels from the tile's corner: by
+// the monster's feet, never under the marks and bars over its head.
+constexpr float belongingMarkLeft = IsoProjection::tileTexels + 6;
+constexpr float belongingMarkTop = 9;
 
 // Each of the following hands every picture of its part of the play field, in
 // painting order, to `paint(x, y, name, scaleX, scaleY, flip)`: into a draw
 // list, or straight into a batch.
 
 template <typename Paint>
-void paintEntities(const World& world, const IsoProjection& projection, Paint&& paint) {
+void paintEntities(const World& world, const IsoProjection& projection, bool belongingMarks, Paint&& paint) {
     const float s = projection.scale;
     for (int y = 0; y < World::size; ++y) {
         for (int x = 0; x < World::size; ++x) {
@@ -43,6 +49,11 @@ void paintEntities(const World& world, const IsoProjection& projection, Paint&& 
             if (const char* mark = entity->statusMark()) {
                 const float centre = left + monsterKind(entity->type).cellWidth * s / 2;
                 paint(centre - statusMarkSize * s / 2, top - (statusMarkSize + 1) * s, mark, s, s, false);
+            }
+            if (belongingMarks && isMonster(entity->type)) {
+                if (const ElementKind* element = findElementKind(monsterElement(entity->type, entity->spriteName)))
+                    paint(screen.x + belongingMarkLeft * s + mx, screen.y + belongingMarkTop * s + my, element->badge,
+                          s, s, false);
             }
         }
     }
@@ -93,13 +104,13 @@ struct IntoBatch {
 
 }  // namespace
 
-void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list) {
+void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list, bool belongingMarks) {
     list.commands.clear();
-    paintEntities(world, projection, IntoList{list});
+    paintEntities(world, projection, belongingMarks, IntoList{list});
 }
 
-void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch) {
-    paintEntities(world, projection, IntoBatch{batch});
+void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch, bool belongingMarks) {
+    paintEntities(world, projection, belongingMarks, IntoBatch{batch});
 }
 
 void fillProjectileDrawList(const std::vector<Projectile>& projectiles, const IsoProjection& projection,

@@ -16,8 +16,12 @@ struct turretParticle;
 // straight into a sprite batch. Building a list reads its inputs and changes nothing.
 
 // Everything standing on the grid, row by row so that nearer things cover farther ones.
-void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list);
-void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch);
+// With belongingMarks, every monster carries the mark of the element it belongs
+// to beside its feet (its element's `badge`), clear of the effects' marks over its head.
+void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list,
+                        bool belongingMarks = false);
+void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch,
+                   bool belongingMarks = false);
 
 // Shots in flight, centred on their positions. Shots and effects keep the
 // battle's pixels (IsoProjection::battle); the projection puts them on the window.

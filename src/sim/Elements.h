@@ -31,17 +31,18 @@ struct ElementKind {
     int damage;         // a poison's damage per second, an explosion's damage
     const char* mark;   // the picture over a monster under the effect, and the HUD's icon
     const char* panel;  // the turret panel's line in a game of this element
+    const char* badge;  // the mark beside the feet of every monster of this element
 };
 
 inline constexpr ElementKind elementKinds[4] = {
     {"Water", "| Towers can freeze monsters and deal 1.25x to fire enemies. |", ElementEffect::Freeze, fireElement, 10,
-     1.0, 0, "element_water", "Water: every 10th shot freezes for 1 s."},
+     1.0, 0, "element_water", "Water: every 10th shot freezes for 1 s.", "mark_water"},
     {"Fire", "| When killed, enemies explode. Towers do 1.25x to air enemies. |", ElementEffect::Explode, airElement,
-     0, 0.0, 1, "element_fire", "Fire: kills explode for 1 damage around."},
+     0, 0.0, 1, "element_fire", "Fire: kills explode for 1 damage around.", "mark_fire"},
     {"Ground", "| Towers can poison monsters and deal 1.25x to water enemies. |", ElementEffect::Poison,
-     waterElement, 16, 3.0, 2, "element_ground", "Ground: every 16th shot poisons 2/s for 3 s."},
+     waterElement, 16, 3.0, 2, "element_ground", "Ground: every 16th shot poisons 2/s for 3 s.", "mark_ground"},
     {"Air", "| Towers can push back monsters and do 1.25x to ground enemies. |", ElementEffect::PushBack,
-     groundElement, 5, 0.0, 0, "element_air", "Air: every 5th shot pushes back one tile."},
+     groundElement, 5, 0.0, 0, "element_air", "Air: every 5th shot pushes back one tile.", "mark_air"},
 };
 inline constexpr int elementCount = static_cast<int>(sizeof elementKinds / sizeof elementKinds[0]);
 

@@ -454,3 +454,56 @@ TEST(SettingsTest, TheLanguageIsWrittenOnlyWhenThePlayerChoseOne) {
     unknown.language = "it";
     EXPECT_EQ(settingsText(windowed, unknown), unchosen);
 }
+
+TEST(SettingsTest, TheElementMarksAreAnOptionalKeyAbsentForAuto) {
+    const std::string keys = "width=800\nheight=600\nfullscreenMode=true\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        ElementMarks marks;
+    };
+    const std::vector<Case> cases = {
+        {"a file of today without it", keys, ElementMarks::Auto},
+        {"the default file", defaultSettingsText(), ElementMarks::Auto},
+        {"always", keys + "elementMarks=always\n", ElementMarks::Always},
+        {"never, before the three keys", "elementMarks=never\n" + keys, ElementMarks::Never},
+        {"auto written out", keys + "elementMarks=auto\n", ElementMarks::Auto},
+        {"line ends of Windows", "width=800\r\nheight=600\r\nfullscreenMode=true\r\nelementMarks=never\r\n",
+         ElementMarks::Never},
+        {"another spelling is auto", keys + "elementMarks=Always\n", ElementMarks::Auto},
+        {"a blank after it is auto", keys + "elementMarks=never \n", ElementMarks::Auto},
+        {"an empty value is auto", keys + "elementMarks=\n", ElementMarks::Auto},
+        {"the last line counts", keys + "elementMarks=never\nelementMarks=always\n", ElementMarks::Always},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsParse parsed = parseSettings(c.text);
+        EXPECT_TRUE(parsed.complete);
+        EXPECT_EQ(parsed.play.elementMarks, c.marks);
+        EXPECT_TRUE(parsed.play.healthBars);
+    }
+
+    // Auto is never written, so a file the player never changed stays as it was.
+    DisplaySettings windowed;
+    windowed.width = 1280;
+    windowed.height = 720;
+    windowed.fullscreen = false;
+    const std::string untouched = settingsText(windowed, PlaySettings{});
+    EXPECT_EQ(untouched.find("elementMarks"), std::string::npos);
+    struct Written {
+        ElementMarks marks;
+        std::string line;
+    };
+    for (const Written& w : {Written{ElementMarks::Always, "elementMarks=always\n"},
+                             Written{ElementMarks::Never, "elementMarks=never\n"}}) {
+        SCOPED_TRACE(w.line);
+        PlaySettings play;
+        play.elementMarks = w.marks;
+        play.language = "fr";
+        const std::string text = settingsText(windowed, play);
+        EXPECT_EQ(text, untouched + "language=fr\n" + w.line);
+        const SettingsParse parsed = parseSettings(text);
+        ASSERT_TRUE(parsed.complete);
+        EXPECT_EQ(parsed.play, play);
+    }
+}

@@ -167,3 +167,21 @@ TEST(HowToPlayPageTest, TheFoesTableStatesEachKindsRule) {
         for (const std::string& words : said) EXPECT_NE(row.find(words), std::string::npos) << words;
     }
 }
+
+// The page says what each element's mark by the monsters' feet looks like, and what the option does.
+TEST(HowToPlayPageTest, ThePageNamesEachElementsMarkAndTheOption) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
+    ASSERT_FALSE(page.empty());
+    struct Mark {
+        int element;
+        const char* said;
+    };
+    for (const Mark& mark : {Mark{fireElement, "<b>flame</b> for fire"}, Mark{waterElement, "<b>drop</b> for water"},
+                             Mark{groundElement, "<b>leaf</b> for ground"}, Mark{airElement, "<b>swirl</b> for air"}}) {
+        SCOPED_TRACE(elementKinds[mark.element].badge);
+        EXPECT_NE(page.find(mark.said), std::string::npos);
+    }
+    for (const char* said : {"&ldquo;Element marks&rdquo;", "(Auto)", "(Always)", "(Never)", "<code>elementMarks</code>"})
+        EXPECT_NE(page.find(said), std::string::npos) << said;
+}

@@ -43,7 +43,7 @@ protected:
         while (game.hud->options.focus != row) pressAndRelease(sf::Keyboard::Down);
     }
 
-    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 };
 
 }  // namespace
@@ -395,4 +395,36 @@ TEST(OptionsScreenFitTest, Screenshots) {
         const std::string name = "/options_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
     }
+}
+
+TEST_F(OptionsScreenTest, TheElementMarksRowStepsThroughAutoAlwaysAndNeverAndWritesOnlyWhatIsNotAuto) {
+    ScopedWorkingDirectory folder;
+    game.displaySettingsPath = "game.cfg";
+    openFromMainMenu();
+    focusOn(ElementMarksRow);
+    EXPECT_EQ(optionRowText(game, ElementMarksRow), "Element marks: Auto");
+    struct Step {
+        sf::Keyboard::Key key;
+        ElementMarks marks;
+        const char* text;
+    };
+    for (const Step& step : {Step{sf::Keyboard::Right, ElementMarks::Always, "Element marks: Always"},
+                             Step{sf::Keyboard::Enter, ElementMarks::Never, "Element marks: Never"},
+                             Step{sf::Keyboard::Right, ElementMarks::Auto, "Element marks: Auto"},
+                             Step{sf::Keyboard::Left, ElementMarks::Never, "Element marks: Never"},
+                             Step{sf::Keyboard::Left, ElementMarks::Always, "Element marks: Always"}}) {
+        SCOPED_TRACE(step.text);
+        pressAndRelease(step.key);
+        EXPECT_EQ(game.play.elementMarks, step.marks);
+        EXPECT_EQ(optionRowText(game, ElementMarksRow), step.text);
+        const std::string file = readFile("game.cfg");
+        EXPECT_EQ(parseSettings(file).play.elementMarks, step.marks);
+        EXPECT_EQ(file.find("elementMarks=") == std::string::npos, step.marks == ElementMarks::Auto);
+    }
+    // Back to Auto, the file is the one a player who never changed it has.
+    pressAndRelease(sf::Keyboard::Right);
+    pressAndRelease(sf::Keyboard::Right);
+    EXPECT_EQ(game.play.elementMarks, ElementMarks::Auto);
+    EXPECT_EQ(readFile("game.cfg"), settingsText(game.display, game.play));
+    EXPECT_EQ(readFile("game.cfg").find("elementMarks"), std::string::npos);
 }

@@ -25,6 +25,8 @@ std::set<std::string> catalogueNames() {
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
         "reach", "sell_hud", "pixel", "gear", "gear_lit",
         "element_water", "element_fire", "element_ground", "element_air",
+        // The marks of the element each monster belongs to.
+        "mark_water", "mark_fire", "mark_ground", "mark_air",
         "next_wave", "next_wave_lit",
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
         "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
@@ -57,7 +59,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 135u);
+    ASSERT_EQ(expected.size(), 139u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -106,7 +108,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 135u);
+    EXPECT_EQ(assets.sprites.size(), 139u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -117,8 +119,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 138u);
-    EXPECT_EQ(assets.textures.size(), 135u);
+    EXPECT_EQ(assets.sprites.size(), 142u);
+    EXPECT_EQ(assets.textures.size(), 139u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 135);
+    EXPECT_EQ(pictures, 139);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -444,11 +444,40 @@ void drawElementMarks(ArtSet& art)
                    elementMark({"3333.", "....2", ".332.", "2....", ".2222"}, pal::stone)});
 }
 
+// The marks of the element a monster belongs to, 7x7, drawn beside its feet:
+// one flat colour each, a silhouette in a dark outline so that it reads on the
+// grass. Their colours stay apart from each other and from the grass for the
+// common colour-vision deficiencies too (docs/accessibility.md).
+Canvas belongingMark(const std::vector<std::string>& rows, sf::Color colour)
+{
+    Canvas c(7, 7);
+    c.grid(1, 1, rows, {{'1', colour}});
+    c.outline(pal::ink);
+    return c;
+}
+
+void drawBelongingMarks(ArtSet& art)
+{
+    // Fire: a flame of three tongues.
+    art.push_back({"textures/mark_fire.png",
+                   belongingMark({"1.1.1", "11.11", "11111", "11111", ".111."}, sf::Color(255, 240, 60))});
+    // Water: a drop.
+    art.push_back({"textures/mark_water.png",
+                   belongingMark({"..1..", "..1..", ".111.", "11111", ".111."}, sf::Color(80, 20, 200))});
+    // Ground: a leaf on its stalk.
+    art.push_back({"textures/mark_ground.png",
+                   belongingMark({"..111", ".1111", "11111", ".111.", "1...."}, sf::Color(60, 20, 10))});
+    // Air: a swirl of wind.
+    art.push_back({"textures/mark_air.png",
+                   belongingMark({"1111.", "....1", ".11.1", "1..1.", ".11.."}, sf::Color(220, 255, 255))});
+}
+
 } // namespace
 
 void drawInterface(ArtSet& art)
 {
     drawElementMarks(art);
+    drawBelongingMarks(art);
     art.push_back({"textures/cursor.png", cursor()});
     art.push_back({"textures/info_hud.png", infoPanel()});
     art.push_back({"textures/build_hud.png", buildBar()});

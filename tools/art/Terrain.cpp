@@ -237,15 +237,23 @@ void selectionFrame(Canvas& c, int ox)
 
 // A turret's reach: every tile it can fire at gets this diamond, drawn white
 // and tinted with the turret's colour by the game, so one picture serves all
-// kinds. A clear rim and a faint floor, so the ground still shows through.
+// kinds. A clear rim and a faint floor, so the ground still shows through;
+// inside the rim a dark line, which reads on the grass whatever the turret's
+// colour and whatever colours the player tells apart.
 Canvas reachMarker()
 {
     Canvas c(32, 16);
+    auto edge = [](int x, int y) { return iso::inDiamond(x, y) && diamondEdge(x, y); };
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) {
             if (!iso::inDiamond(x, y))
                 continue;
-            c.set(x, y, withAlpha(pal::white, diamondEdge(x, y) ? 255 : 50));
+            if (edge(x, y))
+                c.set(x, y, pal::white);
+            else if (edge(x - 1, y) || edge(x + 1, y) || edge(x, y - 1) || edge(x, y + 1))
+                c.set(x, y, pal::ink);
+            else
+                c.set(x, y, withAlpha(pal::white, 50));
         }
     return c;
 }
