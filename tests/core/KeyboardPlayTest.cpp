@@ -11,6 +11,8 @@
 #include "hud/ExpeditionLayout.h"
 #include "hud/KeyFocus.h"
 #include "hud/MenuScreens.h"
+#include "sim/Elements.h"
+#include "sim/Rules.h"
 #include "save/Recording.h"
 #include "sim/Command.h"
 #include "support/RecordedBattle.h"
@@ -225,4 +227,121 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     ASSERT_NE(game.world->getEntity(turretTile.x, turretTile.y), nullptr);
     EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
     EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
+}
+
+// Each screen without a walk of its own walks its actionable lines top to
+// bottom, every one of them laid out as the mouse finds it: the first key only
+// marks the first line, Down and Up go round, and the mouse moving hands the
+// marking back to the pointer.
+TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
+    struct Case {
+        const char* screen;
+        int state;
+        bool paused;
+        std::vector<int> lines;
+        bool won = false;  // the island's end: a won island's lines come the other way round
+    };
+    const Case cases[] = {
+        {"main menu", MainMenu, false,
+         {hudId::newGame, hudId::loadGame, hudId::howToPlay, hudId::credits, hudId::exitGame, hudId::openOptions,
+          hudId::records}},
+        {"new game", NewGameScreen, false, {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame}},
+        {"pause", InGame, true, {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause}},
+        {"score", Score, false, {hudId::leaveScreen}},
+        {"credits", Credits, false, {hudId::leaveScreen}},
+        {"island lost", ExpeditionEnd, false, {hudId::retryIsland, hudId::toMap}},
+        {"island won", ExpeditionEnd, false, {hudId::toMap, hudId::retryIsland}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        game.islandOutcome = IslandOutcome{};
+        game.islandOutcome->won = c.won;
+        game.paused = c.paused;
+        show(c.state);
+        game.hud->focusByKeys = false;
+        EXPECT_EQ(keyLinesOf(game), c.lines);
+        for (int id : c.lines) EXPECT_TRUE(hasElement(id)) << id;
+        const int count = static_cast<int>(c.lines.size());
+        play(1);
+        EXPECT_EQ(game.selectedItem, hudId::none);
+        tap(sf::Keyboard::Down);
+        play(1);
+        EXPECT_EQ(game.selectedItem, c.lines[0]);
+        tap(sf::Keyboard::Down);
+        play(1);
+        EXPECT_EQ(game.selectedItem, c.lines[1 % count]);
+        tap(sf::Keyboard::Up);
+        tap(sf::Keyboard::Up);
+        play(1);
+        EXPECT_EQ(game.selectedItem, c.lines[count - 1]);
+        sf::Event moved{};
+        moved.type = sf::Event::MouseMoved;
+        game.handleEvent(moved);
+        play(1);
+        EXPECT_EQ(game.selectedItem, hudId::none);
+        EXPECT_EQ(game.screenTransition, 0);
+    }
+    // A battle running has no lines: the arrows are the tile cursor's.
+    game.paused = false;
+    show(InGame);
+    EXPECT_TRUE(keyLinesOf(game).empty());
+}
+
+// The marked line is drawn as the pointer's is, and only once a key was used.
+TEST_F(KeyboardPlayTest, TheKeyboardsLineIsDrawnMarkedOnceAKeyWasUsed) {
+    show(MainMenu);
+    play(1);
+    EXPECT_FALSE(hasText(mainMenuDrawList(*game.hud), highlighted("New Game")));
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Down);
+    play(1);
+    EXPECT_FALSE(hasText(mainMenuDrawList(*game.hud), highlighted("New Game")));
+    EXPECT_TRUE(hasText(mainMenuDrawList(*game.hud), highlighted("Load Game")));
+}
+
+// Left and Right change the new-game lines' values, both ways round; on "OK" they do nothing.
+TEST_F(KeyboardPlayTest, LeftAndRightChangeTheNewGameLinesValues) {
+    show(NewGameScreen);
+    tap(sf::Keyboard::Down);  // marks the difficulty
+    ASSERT_EQ(game.hud->selectedDifficulty, 0);
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(game.hud->selectedDifficulty, 2);
+    tap(sf::Keyboard::Right);
+    tap(sf::Keyboard::Right);
+    EXPECT_EQ(game.hud->selectedDifficulty, 1);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(game.hud->selectedElement, elementCount - 1);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Right);
+    EXPECT_EQ(game.hud->selectedMode, static_cast<int>(Mode::Expedition));
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Right);
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(game.hud->selectedMode, static_cast<int>(Mode::Expedition));
+    EXPECT_EQ(game.screenTransition, 0);
+}
+
+// In a battle the first arrow shows the cursor by the altar; it stays on the
+// grid, and the mouse moving gives the hovered tile back to the pointer.
+TEST_F(KeyboardPlayTest, TheTileCursorStaysOnTheGridAndGivesWayToTheMouse) {
+    enterGame();
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(game.tileCursor, sf::Vector2i(altarFirstTile, altarLastTile + 1));
+    for (int i = 0; i < 30; ++i) tap(sf::Keyboard::Left);
+    for (int i = 0; i < 30; ++i) tap(sf::Keyboard::Down);
+    EXPECT_EQ(game.tileCursor, sf::Vector2i(0, World::size - 1));
+    play(1);
+    EXPECT_EQ(game.hoveredTile, game.tileCursor);
+    sf::Event moved{};
+    moved.type = sf::Event::MouseMoved;
+    game.handleEvent(moved);
+    play(1);
+    EXPECT_FALSE(game.cursorByKeys);
+    EXPECT_EQ(game.hoveredTile, game.projection.toTile(*game.pointerOverride));
+    // Enter with no cursor shown only shows it: no command reaches the battle.
+    game.selectedTile = {-1, -1};
+    tap(sf::Keyboard::Enter);
+    EXPECT_TRUE(game.cursorByKeys);
+    EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
 }
