@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -344,4 +345,38 @@ TEST_F(KeyboardPlayTest, TheTileCursorStaysOnTheGridAndGivesWayToTheMouse) {
     tap(sf::Keyboard::Enter);
     EXPECT_TRUE(game.cursorByKeys);
     EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+}
+
+// Writes the tile cursor in a battle and a line marked by the keyboard, for a person to look at:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=KeyboardPlayTest.Screenshots
+TEST_F(KeyboardPlayTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    const auto save = [&](const char* file) {
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+    };
+    game.world->createNewWorld(7);
+    enterGame();
+    play(1);
+    for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Left);
+    play(1);
+    game.window->clear(sf::Color::Black);
+    game.drawBackdrop();
+    game.drawMap();
+    game.drawEntities();
+    game.hud->drawGameHud(20);
+    save("keyboard_cursor.png");
+
+    show(NewGameScreen);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Down);
+    play(1);
+    game.window->clear(sf::Color::Black);
+    game.drawSprite(0, 0, "bg", 3, 3, true, false);
+    game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+    game.hud->drawNewGameScreen();
+    save("keyboard_menu.png");
 }
