@@ -19,6 +19,16 @@ bool cyclesItsValue(const Game& game, int id) {
     return game.gameState == NewGameScreen && (id == hudId::difficulty || id == hudId::element || id == hudId::mode);
 }
 
+// The pause screen is part of the battle: the battle's keys walk it (the
+// cursor's arrows, and the act key takes a line), so that they never clash
+// with another of the battle's keys.
+MenuKey pauseKeyOf(const Controls& controls, sf::Keyboard::Key key) {
+    if (keyDoes(controls, Action::CursorUp, key)) return MenuKey::Up;
+    if (keyDoes(controls, Action::CursorDown, key)) return MenuKey::Down;
+    if (keyDoes(controls, Action::Act, key)) return MenuKey::Enter;
+    return MenuKey::None;
+}
+
 }  // namespace
 
 std::vector<int> keyLinesOf(const Game& game) {
@@ -61,7 +71,9 @@ void Hud::followKeyScreen() {
 bool Hud::takeMenuKey(const sf::Event& event) {
     if (event.type != sf::Event::KeyPressed) return false;
     const std::vector<int> lines = keyLinesOf(*game);
-    const MenuKey key = menuKeyOf(game->controls, event.key.code);
+    const sf::Keyboard::Key pressed = event.key.code;
+    const MenuKey key =
+        game->gameState == InGame ? pauseKeyOf(game->controls, pressed) : menuKeyOf(game->controls, pressed);
     if (lines.empty() || key == MenuKey::None) return false;
     const int count = static_cast<int>(lines.size());
     // On a screen met anew, or after the mouse, the keyboard starts on the line
