@@ -83,9 +83,8 @@ bool Hud::takeMenuKey(const sf::Event& event) {
     if (!focusByKeys) {
         const auto hovered = std::find(lines.begin(), lines.end(), game->selectedItem);
         keyFocus = hovered != lines.end() ? static_cast<int>(hovered - lines.begin()) : 0;
-        const bool firstKey = !focusByKeys;
         focusByKeys = true;
-        if (firstKey) return true;
+        return true;
     }
     const int id = lines[static_cast<std::size_t>(keyFocus % count)];
     switch (key) {
