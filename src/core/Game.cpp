@@ -154,6 +154,13 @@ void Game::handleEvent(const sf::Event& e) {
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
     if (hud->takeMapKey(e)) return;
+    if (hud->takeMenuKey(e)) return;
+    if (takeCursorKey(e)) return;
+    // The mouse moving takes the lead back from the keyboard.
+    if (e.type == sf::Event::MouseMoved) {
+        hud->focusByKeys = false;
+        cursorByKeys = false;
+    }
     const bool inGame = gameState == InGame;
     // Clicks on the island act on the tile under the pointer as the last update found it.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Left) {
@@ -174,11 +181,9 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) hud->openRecords();
     // The sell bar's "Sell" answers to the key 1 as to a click, and where the
     // bar offers upgrades its "Upgrade" to the key 2.
-    const bool keyOne = e.type == sf::Event::KeyPressed &&
-                        (e.key.code == sf::Keyboard::Num1 || e.key.code == sf::Keyboard::Numpad1);
+    const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
     if (keyOne && inGame && !paused && hud->sellBar().shown) apply({Command::Kind::Sell});
-    const bool keyTwo = e.type == sf::Event::KeyPressed &&
-                        (e.key.code == sf::Keyboard::Num2 || e.key.code == sf::Keyboard::Numpad2);
+    const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build2, e.key.code);
     if (keyTwo && inGame && !paused && hud->upgradeBarShown()) apply({Command::Kind::Upgrade});
     if (e.type == sf::Event::KeyReleased) {
         if (e.key.code == sf::Keyboard::LShift) {
@@ -197,9 +202,9 @@ void Game::handleEvent(const sf::Event& e) {
     }
     // The pause and speed keys act on release, as Escape does, so that a held
     // key does not repeat; a build key acts on press, as a click does.
-    const bool pauseKey = e.type == sf::Event::KeyReleased && isPauseKey(e.key.code);
+    const bool pauseKey = e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Pause, e.key.code);
     if (pauseKey && inGame) apply({Command::Kind::TogglePause});
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::F && inGame && !paused)
+    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Speed, e.key.code) && inGame && !paused)
         apply({Command::Kind::CycleSpeed});
     if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::N && inGame && !paused &&
         mode == Mode::Expedition)
@@ -284,6 +289,9 @@ void Game::step(double frameTime) {
     hud->followBattle();
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+    // The keyboard's line, once a key was used, is the one marked and taken.
+    hud->followKeyScreen();
+    if (const int keyed = hud->keyFocusedItem(); keyed != hudId::none) selectedItem = keyed;
     // The records screen plays its records' recordings again, a little every frame it shows.
     if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/SoundBoard.h"
+#include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
@@ -74,8 +75,13 @@ public:
     bool checkIfValidTileSelected() const;
     bool checkIfValidTileHovered() const;
 
-    // The tile under the pointer becomes the hovered tile.
+    // The tile under the pointer becomes the hovered tile; while the keyboard
+    // leads, the tile cursor is.
     void mouseTohoveredTile();
+    // The arrows, the act key and the bar key in a running battle: the arrows
+    // move the tile cursor, the act key is a left click on its tile and the bar
+    // key a right click. True when the key was the cursor's (core/TileCursor.cpp).
+    bool takeCursorKey(const sf::Event& event);
     // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);
@@ -207,6 +213,12 @@ public:
     // Whether the window has the keyboard focus.
     bool focused = true;
     sf::Vector2i hoveredTile{-1, -1};
+    // The keys the game reads: the defaults, until the player rebinds them.
+    Controls controls = defaultControls();
+    // The battle's tile cursor, which the arrows move. It leads, as the hovered
+    // tile, from the first arrow until the mouse moves; each battle starts without it.
+    sf::Vector2i tileCursor{-1, -1};
+    bool cursorByKeys = false;
     sf::Vector2i selectedTile{-1, -1};
     bool buildMenuOpen = false;
     bool pathsInitialized = false;

@@ -20,7 +20,8 @@ GroundView groundViewOf(const Game& game) {
     ground.projection = game.projection;
     ground.hoveredTile = game.hoveredTile;
     ground.selectedTile = game.selectedTile;
-    ground.pointerOverHud = game.selectedItem != 0;
+    // The keyboard's cursor is shown wherever the pointer rests.
+    ground.pointerOverHud = game.selectedItem != 0 && !game.cursorByKeys;
     ground.paused = game.paused;
     ground.windowHeight = game.windowHeight;
     return ground;
@@ -81,7 +82,7 @@ ReachView reachViewOf(const Game& game) {
         if (option != nullptr && option->type == turretType)
             return reachOf(game.selectedTile, turretKind(option->spriteName));
     }
-    if (game.selectedItem != hudId::none || !game.checkIfValidTileHovered()) return {};
+    if ((game.selectedItem != hudId::none && !game.cursorByKeys) || !game.checkIfValidTileHovered()) return {};
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     if (entity == nullptr || entity->type != turretType) return {};
     return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level);
@@ -124,7 +125,7 @@ void Game::drawHealthBars() {
     drawList(list);
 }
 
-void Game::mouseTohoveredTile() { hoveredTile = projection.toTile(pointerPosition()); }
+void Game::mouseTohoveredTile() { hoveredTile = cursorByKeys ? tileCursor : projection.toTile(pointerPosition()); }
 
 sf::Sprite Game::drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY, bool render,
                             bool flip) {

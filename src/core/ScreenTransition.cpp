@@ -67,6 +67,8 @@ void Game::drawScreenTransition() {
                 switchWatching(leaving);
             } else if (gameState == InGame) {
                 startRecording();
+                tileCursor = {-1, -1};
+                cursorByKeys = false;
             }
             hud->updateHudElements(gameState);
             screenTransitionPhase = opening;

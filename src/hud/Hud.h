@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Controls.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsFocus.h"
@@ -95,6 +96,16 @@ public:
     bool takeRecordsKey(const sf::Event& event);
     // Lays out the records' rows that have a recording, each one clickable.
     void addRecordRows();
+    // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
+    // Up and Down move the marked line, Left and Right change a new-game line's
+    // value, Enter takes the line. True when the key was theirs.
+    bool takeMenuKey(const sf::Event& event);
+    // The line the keyboard marks, once a key was used on the screen; none otherwise.
+    int keyFocusedItem() const;
+    // Once a frame: on a screen met anew the keyboard's line is its first one.
+    void followKeyScreen();
+    // A new-game line's next (step 1) or previous (step -1) value: the difficulty, the element or the mode.
+    void cycleNewGameLine(int id, int step);
 
     // What the records screen knows of a record's recording.
     enum class RecordingState {
@@ -147,6 +158,12 @@ public:
     // The new-game screen's mode; it persists like the difficulty.
     int selectedMode = static_cast<int>(Mode::Classic);
     std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}};
+    // Whether the keyboard marks a line on the screens it walks (hud/KeyFocus.h):
+    // set by their keys, cleared by the mouse moving. keyFocus is the line, on
+    // the screen keyScreen stands for.
+    bool focusByKeys = false;
+    int keyFocus = 0;
+    int keyScreen = -1;
     // The map's island the keyboard is on (0-based).
     int mapFocus = 0;
     std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
@@ -162,7 +179,10 @@ private:
 };
 
 // P and Space pause and resume the battle on their release, as Escape does.
-inline bool isPauseKey(sf::Keyboard::Key key) { return key == sf::Keyboard::P || key == sf::Keyboard::Space; }
+inline bool isPauseKey(sf::Keyboard::Key key) {
+    static const Controls defaults = defaultControls();
+    return keyDoes(defaults, Action::Pause, key);
+}
 
 // The button of a build bar of `buttons` buttons that a key stands for: 1 to
 // keyedBuildButtons(buttons) on the main keys or the number pad; 0 for any other key.

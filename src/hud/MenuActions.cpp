@@ -104,23 +104,14 @@ void mainMenuAction(Game& game, int id) {
 }
 
 void newGameScreenAction(Hud& hud, int id) {
-    switch (id) {
-        case hudId::difficulty:
-            hud.selectedDifficulty =
-                (hud.selectedDifficulty + 1) % static_cast<int>(hud.difficultyNames.size());
-            break;
-        case hudId::element:
-            hud.selectedElement = (hud.selectedElement + 1) % static_cast<int>(hud.elementNames.size());
-            break;
-        case hudId::mode: hud.selectedMode = (hud.selectedMode + 1) % static_cast<int>(hud.modeNames.size()); break;
-        case hudId::startGame:
-            if (hud.selectedMode == static_cast<int>(Mode::Expedition))
-                hud.openExpeditionMap();
-            else
-                startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement);
-            break;
-        default: break;
+    if (id == hudId::startGame) {
+        if (hud.selectedMode == static_cast<int>(Mode::Expedition))
+            hud.openExpeditionMap();
+        else
+            startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement);
+        return;
     }
+    hud.cycleNewGameLine(id, 1);
 }
 
 void inGameAction(Game& game, int id) {
@@ -150,6 +141,19 @@ void inGameAction(Game& game, int id) {
 }
 
 }  // namespace
+
+void Hud::cycleNewGameLine(int id, int step) {
+    const auto cycle = [step](int& value, std::size_t values) {
+        const int count = static_cast<int>(values);
+        value = ((value + step) % count + count) % count;
+    };
+    switch (id) {
+        case hudId::difficulty: cycle(selectedDifficulty, difficultyNames.size()); break;
+        case hudId::element: cycle(selectedElement, elementNames.size()); break;
+        case hudId::mode: cycle(selectedMode, modeNames.size()); break;
+        default: return;
+    }
+}
 
 void Hud::buyOption(int id) {
     if (const BuildOption* option = buildOptionAt(id))

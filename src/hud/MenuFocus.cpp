@@ -1,14 +1,21 @@
 #include "hud/MenuFocus.h"
 
+#include <utility>
+
+MenuKey menuKeyOf(const Controls& controls, sf::Keyboard::Key key) {
+    const std::pair<Action, MenuKey> keys[] = {{Action::MenuUp, MenuKey::Up},
+                                               {Action::MenuDown, MenuKey::Down},
+                                               {Action::MenuLeft, MenuKey::Left},
+                                               {Action::MenuRight, MenuKey::Right},
+                                               {Action::MenuEnter, MenuKey::Enter}};
+    for (const auto& [action, menuKey] : keys)
+        if (keyDoes(controls, action, key)) return menuKey;
+    return MenuKey::None;
+}
+
 MenuKey menuKeyOf(sf::Keyboard::Key key) {
-    switch (key) {
-        case sf::Keyboard::Up: return MenuKey::Up;
-        case sf::Keyboard::Down: return MenuKey::Down;
-        case sf::Keyboard::Left: return MenuKey::Left;
-        case sf::Keyboard::Right: return MenuKey::Right;
-        case sf::Keyboard::Enter: return MenuKey::Enter;
-        default: return MenuKey::None;
-    }
+    static const Controls defaults = defaultControls();
+    return menuKeyOf(defaults, key);
 }
 
 int movedFocus(int focus, int lines, MenuKey key) {

@@ -3,6 +3,7 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <string>
 
+#include "core/Controls.h"
 #include "hud/HudLayout.h"
 #include "render/DrawList.h"
 
@@ -11,6 +12,8 @@
 // the screen's own. Escape is not among them: it leaves on its release, as
 // everywhere in the game.
 enum class MenuKey { None, Up, Down, Left, Right, Enter };
+// The menu's key a keyboard key is under the controls, or under the default ones.
+MenuKey menuKeyOf(const Controls& controls, sf::Keyboard::Key key);
 MenuKey menuKeyOf(sf::Keyboard::Key key);
 
 // The keyboard's line after the key on a screen of `lines` lines: Up and Down
