@@ -29,8 +29,8 @@ def candidates(folders):
                 path = os.path.join(base, name)
                 with open(path, encoding="utf-8") as source:
                     for number, line in enumerate(source, 1):
-                        code = line.split("//")[0] if '"' not in line.split("//")[0][-1:] else line
-                        if SKIP_LINE.search(code):
+                        code = line
+                        if code.lstrip().startswith("//") or SKIP_LINE.search(code):
                             continue
                         for match in LITERAL.finditer(code):
                             text = match.group(1)
@@ -48,12 +48,22 @@ def template_ids():
     return ids
 
 
+def covered(text, known):
+    """A text is the template's when it is a msgid, or a piece of one whose
+    values the code puts in or chooses: "Hearts left: " of
+    "Hearts left: %1", "Muted" of "Sound: Muted"."""
+    if text in known:
+        return True
+    piece = text.strip()
+    return bool(piece) and any(piece in msgid for msgid in known)
+
+
 def main(argv):
     missing = "--missing" in argv
     folders = [a for a in argv[1:] if not a.startswith("--")] or ["src/hud", "src/core", "src/sim"]
     known = template_ids() if missing else set()
     for path, number, text in candidates(folders):
-        if missing and text in known:
+        if missing and covered(text, known):
             continue
         print(f"{path}:{number}: {text}")
 
