@@ -3,6 +3,7 @@
 #include <SFML/System/String.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
