@@ -1,0 +1,194 @@
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/String.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+// Every letter of every catalogue is in the font it is drawn in: a title in the
+// titles' face, every other text in the text family, regular and bold. A letter
+// a font lacks would show as its empty box.
+
+namespace {
+
+struct Message {
+    std::string comment;  // the translators' comments ("#."), joined
+    std::string id;
+    std::string text;     // the translation
+};
+
+// The quoted string of a .po line, with its escapes resolved.
+std::string unquoted(const std::string& line)
+{
+    const std::size_t open = line.find('"');
+    const std::size_t close = line.rfind('"');
+    std::string text;
+    if (open == std::string::npos || close <= open) return text;
+    for (std::size_t at = open + 1; at < close; ++at) {
+        if (line[at] == '\\' && at + 1 < close) {
+            const char escaped = line[++at];
+            text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        } else {
+            text += line[at];
+        }
+    }
+    return text;
+}
+
+// The messages of a catalogue, its header aside.
+std::vector<Message> readCatalogue(const std::string& path)
+{
+    std::ifstream file(path);
+    EXPECT_TRUE(file.good()) << path;
+    std::vector<Message> messages;
+    Message message;
+    std::string* field = nullptr;
+    auto finish = [&] {
+        if (!message.id.empty()) messages.push_back(message);
+        message = {};
+        field = nullptr;
+    };
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("#.", 0) == 0) {
+            if (field == &message.text) finish();
+            message.comment += line.substr(2);
+        } else if (line.rfind("msgctxt ", 0) == 0 || line.rfind("msgid ", 0) == 0) {
+            if (field == &message.text) finish();
+            if (line.rfind("msgid ", 0) == 0) {
+                field = &message.id;
+                message.id = unquoted(line);
+            } else {
+                field = nullptr;
+            }
+        } else if (line.rfind("msgstr ", 0) == 0) {
+            field = &message.text;
+            message.text = unquoted(line);
+        } else if (!line.empty() && line[0] == '"' && field != nullptr) {
+            *field += unquoted(line);
+        } else if (line.empty()) {
+            if (field == &message.text) finish();
+        }
+    }
+    if (field == &message.text) finish();
+    return messages;
+}
+
+// A title's comment begins with "Title" (assets/po/README.md).
+bool isTitle(const Message& message) { return message.comment.find(" Title") == 0; }
+
+// The characters of texts, whitespace aside.
+std::set<sf::Uint32> characters(const std::vector<std::string>& texts)
+{
+    std::set<sf::Uint32> found;
+    for (const std::string& text : texts) {
+        const sf::String decoded = sf::String::fromUtf8(text.begin(), text.end());
+        for (const sf::Uint32 c : decoded)
+            if (c != ' ' && c != '\n' && c != '\t') found.insert(c);
+    }
+    return found;
+}
+
+// The glyph's picture at the size the test draws it.
+sf::Image glyphPicture(const sf::Font& font, sf::Uint32 c, bool bold)
+{
+    constexpr unsigned size = 32;
+    const sf::Glyph& glyph = font.getGlyph(c, size, bold);
+    const sf::Image atlas = font.getTexture(size).copyToImage();
+    sf::Image picture;
+    picture.create(static_cast<unsigned>(glyph.textureRect.width), static_cast<unsigned>(glyph.textureRect.height));
+    picture.copy(atlas, 0, 0, glyph.textureRect);
+    return picture;
+}
+
+bool samePicture(const sf::Image& a, const sf::Image& b)
+{
+    if (a.getSize() != b.getSize()) return false;
+    const std::size_t bytes = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    return bytes == 0 || std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
+}
+
+// The characters of texts that the font draws as the glyph it gives a code
+// point it has none for (FreeType's glyph 0, the box).
+std::vector<sf::Uint32> missingCharacters(const std::string& fontPath, bool bold, const std::vector<std::string>& texts)
+{
+    sf::Font font;
+    EXPECT_TRUE(font.loadFromFile(fontPath)) << fontPath;
+    constexpr sf::Uint32 unassigned = 0xE000;  // private use: none of the fonts has it
+    const sf::Glyph box = font.getGlyph(unassigned, 32, bold);
+    const sf::Image boxPicture = glyphPicture(font, unassigned, bold);
+    std::vector<sf::Uint32> missing;
+    for (const sf::Uint32 c : characters(texts)) {
+        const sf::Glyph glyph = font.getGlyph(c, 32, bold);
+        if (glyph.advance == box.advance && glyph.bounds == box.bounds && samePicture(glyphPicture(font, c, bold), boxPicture))
+            missing.push_back(c);
+    }
+    return missing;
+}
+
+std::string shown(const std::vector<sf::Uint32>& characters)
+{
+    sf::String text;
+    for (const sf::Uint32 c : characters) text += c;
+    const std::basic_string<sf::Uint8> utf8 = text.toUtf8();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+// The texts of a catalogue drawn in the titles' face, or those drawn in the text family.
+std::vector<std::string> texts(const std::string& catalogue, bool titles)
+{
+    std::vector<std::string> found;
+    for (const Message& message : readCatalogue(catalogue))
+        if (isTitle(message) == titles) {
+            found.push_back(message.id);
+            found.push_back(message.text);
+        }
+    return found;
+}
+
+const char* const languages[] = {"de", "fr", "es", "pt_BR", "pl", "ru"};
+
+struct FontUse {
+    const char* font;
+    bool bold;
+    bool titles;  // draws the titles, else every other text
+};
+
+const FontUse fontUses[] = {
+    {"assets/fonts/pixelmix_intl.ttf", false, false},
+    {"assets/fonts/pixelmix_intl_bold.ttf", true, false},
+    {"assets/fonts/arcade_intl.ttf", false, true},
+};
+
+}  // namespace
+
+TEST(CatalogueFont, EveryLetterOfEveryCatalogueIsInItsFont)
+{
+    for (const char* language : languages) {
+        const std::string catalogue = std::string("assets/po/") + language + ".po";
+        ASSERT_GT(texts(catalogue, true).size(), 0u) << catalogue << " has no titles";
+        ASSERT_GT(texts(catalogue, false).size(), 0u) << catalogue << " has no texts";
+        for (const FontUse& use : fontUses) {
+            const std::vector<sf::Uint32> missing = missingCharacters(use.font, use.bold, texts(catalogue, use.titles));
+            EXPECT_TRUE(missing.empty()) << use.font << " lacks \"" << shown(missing) << "\" of " << catalogue;
+        }
+    }
+}
+
+// The check finds what a font lacks: the English look's Latin-only fonts have no
+// Cyrillic for Russian, nor Polish's ł, while they draw every English text.
+TEST(CatalogueFont, TheCheckFindsLettersALatinOnlyFontLacks)
+{
+    const std::vector<sf::Uint32> russian =
+        missingCharacters("assets/fonts/pixelmix.ttf", false, texts("assets/po/ru.po", false));
+    EXPECT_NE(shown(russian).find("Д"), std::string::npos) << shown(russian);
+    const std::vector<sf::Uint32> polish =
+        missingCharacters("assets/fonts/arcade.ttf", false, texts("assets/po/pl.po", true));
+    EXPECT_EQ(shown(polish), "Ę") << "the one letter of the Polish titles beyond Latin";
+    EXPECT_TRUE(missingCharacters("assets/fonts/pixelmix.ttf", false, texts("assets/po/shorewatch.pot", false)).empty());
+    EXPECT_TRUE(missingCharacters("assets/fonts/arcade.ttf", false, texts("assets/po/shorewatch.pot", true)).empty());
+}
