@@ -103,9 +103,14 @@ TEST(GameSpeedTest, PausedAFrameIsOneTurnOfTheClocksAtEverySpeed) {
 
 class GameKeysTest : public GameFixture {
 protected:
-    // A battle with the bar open on a free plain tile.
+    // A battle with the bar open on a free plain tile. The island is a new one
+    // each time, drawn from the calendar time: a tree may stand on the tile.
     void openBar(sf::Vector2i tile = {6, 3}) {
         enterGame();
+        if (Entity* standing = game.world->getEntity(tile.x, tile.y)) {
+            game.world->entities[tile.x][tile.y] = nullptr;
+            delete standing;
+        }
         game.world->map[tile.x][tile.y] = Plain;
         game.selectedTile = tile;
         game.buildMenuOpen = true;
