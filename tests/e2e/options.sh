@@ -83,7 +83,12 @@ await 10 "a click on the element marks row did not write elementMarks=always" gr
 click_at $((wx + 640)) $((wy + 360 + 7 * 27 + 9)) 1
 small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
 await 10 "Back did not lead to the main menu in the small window" small_menu
-click_at $((wx + 640)) $((wy + 360 + 2 * 27 + 9)) 1
+# The click waits for "> Exit <": on a loaded machine the menu's lines may
+# still be on their way when its title already shows.
+point $((wx + 640)) $((wy + 360 + 2 * 27 + 9))
+exit_marked() { [ "$(pixels_of_colour "400x27+$((wx + 440))+$((wy + 360 + 2 * 27))" "$highlight_colour")" -gt 20 ]; }
+await 10 "Exit did not highlight under the pointer" exit_marked
+click 1
 expect_exit
 echo "options.sh: ok (the window went to 1280x720, the play rows changed, and game.cfg followed)"
 DRIVER
