@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -131,6 +132,7 @@ void Game::run() {
     records.replaysFolder = replaysFolder = "replays";
     records.load();
     progressKept = progress.load();
+    loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
         handleEvents();
@@ -252,6 +254,14 @@ void Game::apply(const Command& command) {
         case Command::Kind::Upgrade: hud->upgradeSelectedTurret(); break;
     }
     sound.hear(world->events, eventsBefore);
+}
+
+void Game::loadControls(const std::string& path) {
+    ControlsFile file;
+    file.path = path;
+    file.load();
+    controls = file.controls;
+    controlsKeptAside = file.keptAside;
 }
 
 void Game::saveProgress() {

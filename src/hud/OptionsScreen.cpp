@@ -145,6 +145,8 @@ void openOptions(Game& game) {
 }
 
 void leaveOptions(Game& game) {
+    // The options tell of an unreadable controls.cfg only once.
+    game.controlsKeptAside.as.reset();
     if (game.hud->options.overGame) {
         game.hud->options.overGame = false;
         game.hud->updateHudElements(InGame);
@@ -272,5 +274,11 @@ DrawList optionsDrawList(const Hud& hud) {
     const int marked = markedLine(hoveredRow(game), hud.options.focus);
     for (int row = 0; row < optionRows; ++row)
         addActionableLine(list, grid, grid.lineTop(lineOfOptionRow(row)), optionRowText(game, row), row == marked);
+    // A controls.cfg that could not be read was kept aside: the options say so, below "Back".
+    if (game.controlsKeptAside.as)
+        list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(optionRows)),
+                  "controls.cfg could not be read (" + game.controlsKeptAside.why + "): kept as " +
+                      *game.controlsKeptAside.as,
+                  descriptionSize(grid), warningRed, true, "pixelmix");
     return list;
 }
