@@ -179,11 +179,16 @@ private:
 };
 
 // P and Space pause and resume the battle on their release, as Escape does.
+inline bool isPauseKey(const Controls& controls, sf::Keyboard::Key key) {
+    return keyDoes(controls, Action::Pause, key);
+}
 inline bool isPauseKey(sf::Keyboard::Key key) {
     static const Controls defaults = defaultControls();
-    return keyDoes(defaults, Action::Pause, key);
+    return isPauseKey(defaults, key);
 }
 
 // The button of a build bar of `buttons` buttons that a key stands for: 1 to
 // keyedBuildButtons(buttons) on the main keys or the number pad; 0 for any other key.
+// The player's build keys, or the default ones.
+int buildButtonOfKey(const Controls& controls, sf::Keyboard::Key key, int buttons = BuildBarLayout::slots);
 int buildButtonOfKey(sf::Keyboard::Key key, int buttons = BuildBarLayout::slots);

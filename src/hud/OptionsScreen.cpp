@@ -207,7 +207,7 @@ bool takeKey(Game& game, const sf::Event& event) {
     const sf::Keyboard::Key key = event.key.code;
     if (!optionsShown(game)) {
         const bool onPauseScreen = game.gameState == InGame && game.paused;
-        if (pressed && key == sf::Keyboard::O && (game.gameState == MainMenu || onPauseScreen)) {
+        if (pressed && keyDoes(game.controls, Action::Options, key) && (game.gameState == MainMenu || onPauseScreen)) {
             game.sound.play(SoundId::MenuClick);
             openOptions(game);
             return true;
@@ -215,15 +215,15 @@ bool takeKey(Game& game, const sf::Event& event) {
         return false;
     }
     // Escape acts on release, as everywhere in the game.
-    if (key == sf::Keyboard::Escape) {
+    if (keyDoes(game.controls, Action::Back, key)) {
         if (!pressed) leaveOptions(game);
         return true;
     }
     // Over the paused battle only Escape leads back to it: the pause keys stop here.
-    if (isPauseKey(key)) return true;
+    if (isPauseKey(game.controls, key)) return true;
     if (!pressed) return false;
     int& focus = game.hud->options.focus;
-    const MenuKey menuKey = menuKeyOf(key);
+    const MenuKey menuKey = menuKeyOf(game.controls, key);
     switch (menuKey) {
         case MenuKey::Up:
         case MenuKey::Down: focus = movedFocus(focus, optionRows, menuKey); return true;
