@@ -258,7 +258,7 @@ void Game::apply(const Command& command) {
 
 void Game::loadControls(const std::string& path) {
     ControlsFile file;
-    file.path = path;
+    file.path = controlsPath = path;
     file.load();
     controls = file.controls;
     controlsKeptAside = file.keptAside;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Controls.h"
+#include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsFocus.h"
@@ -88,6 +89,7 @@ public:
     bool takeOptionsKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    ControlsPageState controlsPageState;
     // R or the trophy on the main menu: the records through the wipe, the
     // keyboard on "Back" (hud/RecordsScreen.cpp, as the next two).
     void openRecords();
