@@ -115,7 +115,10 @@ bool takeControlsPageKey(Game& game, const sf::Event& event) {
         if (!pressed) leaveControlsPage(game);
         return true;
     }
-    if (!pressed) return true;
+    // Over the paused battle the pause keys stop here, as on the options; the
+    // other keys (mute, the debug overlay) go on to the game.
+    if (isPauseKey(game.controls, key)) return true;
+    if (!pressed) return false;
     using namespace controlsPage;
     switch (menuKeyOf(game.controls, key)) {
         case MenuKey::Up: page.focus = (page.focus + rows - 1) % rows; break;
@@ -126,7 +129,7 @@ bool takeControlsPageKey(Game& game, const sf::Event& event) {
             if (page.focus < actionCount) page.focus = std::min(actionCount - 1, (page.focus + perColumn) % (2 * perColumn));
             break;
         case MenuKey::Enter: takeControlsRow(game, page.focus); break;
-        default: break;
+        default: return false;
     }
     return true;
 }

@@ -77,3 +77,22 @@ TEST_F(ControlsLoadingTest, AnUnreadableFileIsKeptAsideTheDefaultsApplyAndTheOpt
     EXPECT_EQ(game.controlsKeptAside.as, std::nullopt);
     EXPECT_TRUE(warnings().empty());
 }
+
+// The note fits the smallest window, at the pixel scale it fits, below the options' rows.
+TEST(ControlsLoadingFitTest, TheKeptAsideNoteFitsTheSmallestWindow) {
+    Game game(800, 600, automaticScale, false);
+    game.controlsKeptAside = {std::string("controls.cfg.unreadable.2"), "damaged controls file (line 27)"};
+    game.gameState = Options;
+    game.hud->updateHudElements(Options);
+    const DrawList list = optionsDrawList(*game.hud);
+    const DrawCommand& note = list.commands.back();
+    ASSERT_EQ(note.color, warningRed);
+    const sf::FloatRect area =
+        game.drawText(static_cast<int>(note.x), static_cast<int>(note.y), note.name, note.size, note.color, true,
+                      note.font, false)
+            .getGlobalBounds();
+    EXPECT_GE(area.left, 0);
+    EXPECT_LE(area.left + area.width, 800.f);
+    EXPECT_LE(area.top + area.height, 600.f);
+    EXPECT_GT(area.top, game.hud->hudElements.back().rect.top) << "below Back";
+}
