@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -131,6 +132,7 @@ void Game::run() {
     records.replaysFolder = replaysFolder = "replays";
     records.load();
     progressKept = progress.load();
+    loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
         handleEvents();
@@ -174,11 +176,11 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
         apply({Command::Kind::OpenBar, hoveredTile});
     }
-    if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::LShift) {
+    if (e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Debug, e.key.code)) {
         showDebugInfo = true;
     }
-    if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::M) sound.toggleMute();
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::R && gameState == MainMenu) hud->openRecords();
+    if (e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Mute, e.key.code)) sound.toggleMute();
+    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Records, e.key.code) && gameState == MainMenu) hud->openRecords();
     // The sell bar's "Sell" answers to the key 1 as to a click, and where the
     // bar offers upgrades its "Upgrade" to the key 2.
     const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
@@ -186,9 +188,9 @@ void Game::handleEvent(const sf::Event& e) {
     const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build2, e.key.code);
     if (keyTwo && inGame && !paused && hud->upgradeBarShown()) apply({Command::Kind::Upgrade});
     if (e.type == sf::Event::KeyReleased) {
-        if (e.key.code == sf::Keyboard::LShift) {
+        if (keyDoes(controls, Action::Debug, e.key.code)) {
             showDebugInfo = false;
-        } else if (e.key.code == sf::Keyboard::Escape) {
+        } else if (keyDoes(controls, Action::Back, e.key.code)) {
             if (gameState == NewGameScreen || gameState == Credits || gameState == RecordsScreen) {
                 changeGameState(MainMenu);
             } else if (gameState == ExpeditionMap) {
@@ -206,11 +208,11 @@ void Game::handleEvent(const sf::Event& e) {
     if (pauseKey && inGame) apply({Command::Kind::TogglePause});
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Speed, e.key.code) && inGame && !paused)
         apply({Command::Kind::CycleSpeed});
-    if (e.type == sf::Event::KeyReleased && e.key.code == sf::Keyboard::N && inGame && !paused &&
+    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::NextWave, e.key.code) && inGame && !paused &&
         mode == Mode::Expedition)
         apply({Command::Kind::CallNextWave});
     if (e.type == sf::Event::KeyPressed) {
-        if (const int button = buildButtonOfKey(e.key.code)) hud->pressBuildButton(button);
+        if (const int button = buildButtonOfKey(controls, e.key.code)) hud->pressBuildButton(button);
     }
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
@@ -252,6 +254,14 @@ void Game::apply(const Command& command) {
         case Command::Kind::Upgrade: hud->upgradeSelectedTurret(); break;
     }
     sound.hear(world->events, eventsBefore);
+}
+
+void Game::loadControls(const std::string& path) {
+    ControlsFile file;
+    file.path = controlsPath = path;
+    file.load();
+    controls = file.controls;
+    controlsKeptAside = file.keptAside;
 }
 
 void Game::saveProgress() {

@@ -215,6 +215,12 @@ public:
     sf::Vector2i hoveredTile{-1, -1};
     // The keys the game reads: the defaults, until the player rebinds them.
     Controls controls = defaultControls();
+    // run() reads controls.cfg into controls. One that could not be read was
+    // kept aside (the options say so once) and the defaults apply.
+    KeptAside controlsKeptAside;
+    void loadControls(const std::string& path);
+    // Where the Controls page writes them; empty writes nothing, as in tests that do not ask.
+    std::string controlsPath;
     // The battle's tile cursor, which the arrows move. It leads, as the hovered
     // tile, from the first arrow until the mouse moves; each battle starts without it.
     sf::Vector2i tileCursor{-1, -1};

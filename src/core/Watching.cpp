@@ -96,15 +96,13 @@ bool Game::takeWatchingKey(const sf::Event& e) {
     if (e.type == sf::Event::Closed || e.type == sf::Event::LostFocus || e.type == sf::Event::GainedFocus)
         return false;
     if (e.type == sf::Event::KeyReleased) {
-        switch (e.key.code) {
-            case sf::Keyboard::F:
-                watching->speed = watching->speed >= Watching::fastestSpeed ? 1 : watching->speed * 2;
-                break;
-            case sf::Keyboard::P:
-            case sf::Keyboard::Space: watching->paused = !watching->paused; break;
-            case sf::Keyboard::Escape: changeGameState(watching->returnTo); break;
-            default: break;
-        }
+        const sf::Keyboard::Key key = e.key.code;
+        if (keyDoes(controls, Action::Speed, key))
+            watching->speed = watching->speed >= Watching::fastestSpeed ? 1 : watching->speed * 2;
+        else if (keyDoes(controls, Action::Pause, key))
+            watching->paused = !watching->paused;
+        else if (keyDoes(controls, Action::Back, key))
+            changeGameState(watching->returnTo);
     }
     // The player's clicks and keys do not reach the recorded battle.
     return true;

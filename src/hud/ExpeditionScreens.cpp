@@ -220,7 +220,7 @@ void Hud::addMapIslands() {
 
 bool Hud::takeMapKey(const sf::Event& event) {
     if (game->gameState != ExpeditionMap || event.type != sf::Event::KeyPressed) return false;
-    const MenuKey key = menuKeyOf(event.key.code);
+    const MenuKey key = menuKeyOf(game->controls, event.key.code);
     if (key == MenuKey::None) return false;
     if (key == MenuKey::Enter) {
         game->sound.play(SoundId::MenuClick);

@@ -1,5 +1,7 @@
 #include "hud/Hud.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/ExpeditionLayout.h"
@@ -213,9 +215,18 @@ void Hud::updateHudElements(int state) {
     }
 }
 
-int buildButtonOfKey(sf::Keyboard::Key key, int buttons) {
+int buildButtonOfKey(const Controls& controls, sf::Keyboard::Key key, int buttons) {
     const int keyed = keyedBuildButtons(buttons);
-    if (key >= sf::Keyboard::Num1 && key < sf::Keyboard::Num1 + keyed) return key - sf::Keyboard::Num1 + 1;
-    if (key >= sf::Keyboard::Numpad1 && key < sf::Keyboard::Numpad1 + keyed) return key - sf::Keyboard::Numpad1 + 1;
+    // The first five buttons are actions the player may rebind; the others keep their digits.
+    constexpr int boundButtons = actionIndex(Action::Build5) - actionIndex(Action::Build1) + 1;
+    for (int button = 1; button <= std::min(keyed, boundButtons); ++button)
+        if (keyDoes(controls, static_cast<Action>(actionIndex(Action::Build1) + button - 1), key)) return button;
+    for (int button = boundButtons + 1; button <= keyed; ++button)
+        if (key == sf::Keyboard::Num1 + button - 1 || key == sf::Keyboard::Numpad1 + button - 1) return button;
     return 0;
+}
+
+int buildButtonOfKey(sf::Keyboard::Key key, int buttons) {
+    static const Controls defaults = defaultControls();
+    return buildButtonOfKey(defaults, key, buttons);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Controls.h"
+#include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
 #include "hud/RecordsFocus.h"
@@ -88,6 +89,7 @@ public:
     bool takeOptionsKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    ControlsPageState controlsPageState;
     // R or the trophy on the main menu: the records through the wipe, the
     // keyboard on "Back" (hud/RecordsScreen.cpp, as the next two).
     void openRecords();
@@ -179,11 +181,16 @@ private:
 };
 
 // P and Space pause and resume the battle on their release, as Escape does.
+inline bool isPauseKey(const Controls& controls, sf::Keyboard::Key key) {
+    return keyDoes(controls, Action::Pause, key);
+}
 inline bool isPauseKey(sf::Keyboard::Key key) {
     static const Controls defaults = defaultControls();
-    return keyDoes(defaults, Action::Pause, key);
+    return isPauseKey(defaults, key);
 }
 
 // The button of a build bar of `buttons` buttons that a key stands for: 1 to
 // keyedBuildButtons(buttons) on the main keys or the number pad; 0 for any other key.
+// The player's build keys, or the default ones.
+int buildButtonOfKey(const Controls& controls, sf::Keyboard::Key key, int buttons = BuildBarLayout::slots);
 int buildButtonOfKey(sf::Keyboard::Key key, int buttons = BuildBarLayout::slots);

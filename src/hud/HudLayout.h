@@ -175,6 +175,7 @@ enum OptionRow {
     HealthBarsRow,
     StartSpeedRow,
     ElementMarksRow,
+    ControlsRow,  // opens the Controls page
     BackRow,
     optionRows
 };
@@ -188,6 +189,7 @@ struct OptionsScreen {
     int focus = ScreenRow;
     bool overGame = false;
 };
+
 
 // The corner at which the build bar's picture is drawn for a selected tile:
 // the tile's corner cut to pixels, moved left and cut again, then moved down

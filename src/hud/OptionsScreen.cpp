@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Settings.h"
+#include "hud/ControlsPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
@@ -134,6 +135,7 @@ bool optionsShown(const Game& game) {
 }
 
 void openOptions(Game& game) {
+    game.hud->controlsPageState = ControlsPageState{};
     game.hud->options.focus = ScreenRow;
     if (game.gameState == InGame) {
         game.hud->options.overGame = true;
@@ -145,6 +147,9 @@ void openOptions(Game& game) {
 }
 
 void leaveOptions(Game& game) {
+    // The options tell of an unreadable controls.cfg only once.
+    game.controlsKeptAside.as.reset();
+    game.hud->controlsPageState = ControlsPageState{};
     if (game.hud->options.overGame) {
         game.hud->options.overGame = false;
         game.hud->updateHudElements(InGame);
@@ -175,6 +180,7 @@ std::string optionRowText(const Game& game, int row) {
             const char* const shown[] = {"Auto", "Always", "Never"};
             return std::string("Element marks: ") + shown[static_cast<int>(game.play.elementMarks)];
         }
+        case ControlsRow: return "Controls";
         case BackRow: return "Back";
         default: return "";
     }
@@ -183,6 +189,11 @@ std::string optionRowText(const Game& game, int row) {
 void changeOption(Game& game, int row, int step) {
     if (row == BackRow) {
         leaveOptions(game);
+        return;
+    }
+    if (row == ControlsRow) {
+        game.sound.play(SoundId::MenuClick);
+        openControlsPage(game);
         return;
     }
     if (row >= HealthBarsRow) {
@@ -205,23 +216,24 @@ bool takeKey(Game& game, const sf::Event& event) {
     const sf::Keyboard::Key key = event.key.code;
     if (!optionsShown(game)) {
         const bool onPauseScreen = game.gameState == InGame && game.paused;
-        if (pressed && key == sf::Keyboard::O && (game.gameState == MainMenu || onPauseScreen)) {
+        if (pressed && keyDoes(game.controls, Action::Options, key) && (game.gameState == MainMenu || onPauseScreen)) {
             game.sound.play(SoundId::MenuClick);
             openOptions(game);
             return true;
         }
         return false;
     }
+    if (game.hud->controlsPageState.shown) return takeControlsPageKey(game, event);
     // Escape acts on release, as everywhere in the game.
-    if (key == sf::Keyboard::Escape) {
+    if (keyDoes(game.controls, Action::Back, key)) {
         if (!pressed) leaveOptions(game);
         return true;
     }
     // Over the paused battle only Escape leads back to it: the pause keys stop here.
-    if (isPauseKey(key)) return true;
+    if (isPauseKey(game.controls, key)) return true;
     if (!pressed) return false;
     int& focus = game.hud->options.focus;
-    const MenuKey menuKey = menuKeyOf(key);
+    const MenuKey menuKey = menuKeyOf(game.controls, key);
     switch (menuKey) {
         case MenuKey::Up:
         case MenuKey::Down: focus = movedFocus(focus, optionRows, menuKey); return true;
@@ -237,6 +249,10 @@ bool takeKey(Game& game, const sf::Event& event) {
 bool Hud::takeOptionsKey(const sf::Event& event) { return takeKey(*game, event); }
 
 void optionsAction(Game& game, int id) {
+    if (game.hud->controlsPageState.shown) {
+        controlsPageAction(game, id);
+        return;
+    }
     const int row = id - 1;
     if (row < 0 || row >= optionRows) return;
     game.hud->options.focus = row;
@@ -245,6 +261,10 @@ void optionsAction(Game& game, int id) {
 }
 
 void Hud::addOptionRows() {
+    if (controlsPageState.shown) {
+        addControlsPageRows(*this);
+        return;
+    }
     for (int row = 0; row < optionRows; ++row) {
         const sf::Text laidOut =
             placedText(game->assetManager, grid.windowCentreX, grid.lineTop(lineOfOptionRow(row)),
@@ -266,11 +286,21 @@ DrawList optionsDrawList(const Hud& hud) {
             list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(game.windowWidth),
                         static_cast<float>(bottom - top));
     }
+    if (hud.controlsPageState.shown) {
+        addControlsPageDrawing(list, hud);
+        return list;
+    }
     // One empty line between the title and the first row.
     list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(0) - 1) - grid.titleSize / 2, "OPTIONS",
               grid.titleSize, sf::Color::White, true, "arcade");
     const int marked = markedLine(hoveredRow(game), hud.options.focus);
     for (int row = 0; row < optionRows; ++row)
         addActionableLine(list, grid, grid.lineTop(lineOfOptionRow(row)), optionRowText(game, row), row == marked);
+    // A controls.cfg that could not be read was kept aside: the options say so, below "Back".
+    if (game.controlsKeptAside.as)
+        list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(optionRows)),
+                  "controls.cfg could not be read (" + game.controlsKeptAside.why + "): kept as " +
+                      *game.controlsKeptAside.as,
+                  descriptionSize(grid), warningRed, true, "pixelmix");
     return list;
 }

@@ -275,7 +275,7 @@ void Hud::openRecords() {
 
 bool Hud::takeRecordsKey(const sf::Event& event) {
     if (game->gameState != RecordsScreen || event.type != sf::Event::KeyPressed) return false;
-    const MenuKey key = menuKeyOf(event.key.code);
+    const MenuKey key = menuKeyOf(game->controls, event.key.code);
     if (key == MenuKey::None) return false;
     if (key == MenuKey::Enter) {
         // Enter clicks as a click on what it picks.

@@ -78,9 +78,9 @@ grep -qx 'width=1280' game.cfg || fail "the play rows lost the window's size"
 click_at $((wx + 640)) $((wy + 360 + 6 * 27 + 9)) 1
 await 10 "a click on the element marks row did not write elementMarks=always" grep -qx 'elementMarks=always' game.cfg
 
-# "Back", seven lines below the centre, leads to the main menu, laid out for
-# 1280 x 720: "Exit" is two lines below the centre.
-click_at $((wx + 640)) $((wy + 360 + 7 * 27 + 9)) 1
+# "Back", eight lines below the centre (under "Controls"), leads to the main
+# menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
+click_at $((wx + 640)) $((wy + 360 + 8 * 27 + 9)) 1
 small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
 await 10 "Back did not lead to the main menu in the small window" small_menu
 # The click waits for "> Exit <": on a loaded machine the menu's lines may

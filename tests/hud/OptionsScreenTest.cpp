@@ -43,7 +43,7 @@ protected:
         while (game.hud->options.focus != row) pressAndRelease(sf::Keyboard::Down);
     }
 
-    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 };
 
 }  // namespace
