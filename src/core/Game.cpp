@@ -149,6 +149,9 @@ void Game::handleEvent(const sf::Event& e) {
     if (&e != &event) {
         event = e;
     }
+    if (takePadEvent(e)) return;
+    if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
+        padUsedLast = false;
     if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
@@ -287,6 +290,8 @@ void Game::step(double frameTime) {
     const int turns = gameState == InGame && !paused ? speed : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     hud->followBattle();
+    // A direction held on the pad repeats on the player's frame time, as a held key would.
+    for (const PadButton button : gamepad.advance(frameTime)) pressPadButton(button);
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
     // The keyboard's line, once a key was used, is the one marked and taken.
