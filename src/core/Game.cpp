@@ -297,6 +297,7 @@ void Game::step(double frameTime) {
     // The keyboard's line, once a key was used, is the one marked and taken.
     hud->followKeyScreen();
     if (const int keyed = hud->keyFocusedItem(); keyed != hudId::none) selectedItem = keyed;
+    if (const int marked = padMarkedItem(); marked != hudId::none) selectedItem = marked;
     // The records screen plays its records' recordings again, a little every frame it shows.
     if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }

@@ -89,6 +89,9 @@ public:
     bool takePadEvent(const sf::Event& event);
     // One of the pad's buttons pressed (or a held direction repeating).
     void pressPadButton(PadButton button);
+    // The open bar's button the pad marks while it leads, shown as the pointer's
+    // hover would show it; hudId::none otherwise.
+    int padMarkedItem() const;
     // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);

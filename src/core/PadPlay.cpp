@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "hud/BuildOptions.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 
 namespace {
 
@@ -38,6 +39,15 @@ bool Game::takePadEvent(const sf::Event& event) {
     if (!padEvent) return false;
     for (const PadButton button : gamepad.take(event, controls)) pressPadButton(button);
     return true;
+}
+
+int Game::padMarkedItem() const {
+    if (!padUsedLast || gameState != InGame || paused || watching != nullptr) return hudId::none;
+    const int buttons = barButtons(*this);
+    if (buttons == 0) return hudId::none;
+    const int button = std::clamp(padBarButton, 1, buttons);
+    if (hud->buildBar().shown) return button;
+    return button == 2 ? hudId::upgradeButton : hudId::sellButton;
 }
 
 void Game::pressPadButton(PadButton button) {

@@ -164,6 +164,9 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     ASSERT_TRUE(game.hud->buildBar().shown);
     for (int i = 1; i < mineButton(); ++i) tap(PadButton::Right);
     EXPECT_EQ(game.padBarButton, mineButton());
+    // The marked button shows as the pointer's hover would.
+    play(1);
+    EXPECT_EQ(game.selectedItem, mineButton());
     EXPECT_TRUE(game.hud->buildBar().shown);
     tap(PadButton::A);
     ASSERT_NE(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
@@ -174,7 +177,11 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     cursorTo(turretTile);
     tap(PadButton::X);
     ASSERT_TRUE(game.hud->upgradeBarShown());
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::sellButton);
     tap(PadButton::Right);
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::upgradeButton);
     tap(PadButton::A);
     EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
