@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -354,4 +355,34 @@ TEST_F(PadPlayTest, TheKeysPanelNamesThePadsButtonsWhileThePadLeads) {
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Up));
     EXPECT_FALSE(game.padUsedLast);
     EXPECT_TRUE(hasText("KEYS"));
+}
+
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=PadPlayTest.Screenshots
+TEST_F(PadPlayTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    const auto save = [&](const char* file) {
+        game.window->clear(sf::Color::Black);
+        game.drawBackdrop();
+        game.drawMap();
+        game.drawEntities();
+        game.hud->drawGameHud(20);
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+    };
+    game.world->createNewWorld(7);
+    enterGame();
+    play(1);
+    tap(PadButton::Up);
+    cursorTo(freeTileNearAltar(game));
+    tap(PadButton::A);
+    tap(PadButton::Right);
+    play(1);
+    save("pad_bar.png");
+    tap(PadButton::B);
+    play(1);
+    game.selectedItem = hudId::gameSpeed;
+    save("pad_panel.png");
 }
