@@ -53,12 +53,14 @@ int Game::padMarkedItem() const {
 void Game::pressPadButton(PadButton button) {
     std::optional<Action> action = padAction(*this, button);
     if (gameState == InGame && !paused && watching == nullptr) {
-        // An open bar: the cross's sides walk its buttons, A takes the one
-        // marked as its number key would, B closes it.
+        // An open bar: the cross's sides or the shoulders walk its buttons, A
+        // takes the one marked as its number key would, B closes it.
         if (const int buttons = barButtons(*this)) {
             padBarButton = std::clamp(padBarButton, 1, buttons);
-            if (button == PadButton::Left || button == PadButton::Right) {
-                padBarButton = std::clamp(padBarButton + (button == PadButton::Right ? 1 : -1), 1, buttons);
+            const bool back = button == PadButton::Left || button == PadButton::LeftShoulder;
+            const bool on = button == PadButton::Right || button == PadButton::RightShoulder;
+            if (back || on) {
+                padBarButton = std::clamp(padBarButton + (on ? 1 : -1), 1, buttons);
                 padUsedLast = true;
                 return;
             }

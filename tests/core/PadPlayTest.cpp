@@ -163,6 +163,12 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     cursorTo(depositTile);
     tap(PadButton::A);
     ASSERT_TRUE(game.hud->buildBar().shown);
+    // The shoulders walk the bar as the cross does, and stop at its ends.
+    tap(PadButton::LeftShoulder);
+    EXPECT_EQ(game.padBarButton, 1);
+    tap(PadButton::RightShoulder);
+    EXPECT_EQ(game.padBarButton, 2);
+    tap(PadButton::Left);
     for (int i = 1; i < mineButton(); ++i) tap(PadButton::Right);
     EXPECT_EQ(game.padBarButton, mineButton());
     // The marked button shows as the pointer's hover would.
