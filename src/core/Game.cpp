@@ -151,6 +151,9 @@ void Game::handleEvent(const sf::Event& e) {
     if (&e != &event) {
         event = e;
     }
+    if (takePadEvent(e)) return;
+    if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
+        padUsedLast = false;
     if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
@@ -297,11 +300,14 @@ void Game::step(double frameTime) {
     const int turns = gameState == InGame && !paused ? speed : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     hud->followBattle();
+    // A direction held on the pad repeats on the player's frame time, as a held key would.
+    for (const PadButton button : gamepad.advance(frameTime)) pressPadButton(button);
     const sf::Vector2i pointer = pointerPosition();
     selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
     // The keyboard's line, once a key was used, is the one marked and taken.
     hud->followKeyScreen();
     if (const int keyed = hud->keyFocusedItem(); keyed != hudId::none) selectedItem = keyed;
+    if (const int marked = padMarkedItem(); marked != hudId::none) selectedItem = marked;
     // The records screen plays its records' recordings again, a little every frame it shows.
     if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }

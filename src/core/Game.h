@@ -7,6 +7,7 @@
 
 #include "audio/SoundBoard.h"
 #include "core/Controls.h"
+#include "core/Gamepad.h"
 #include "core/GameState.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
@@ -82,6 +83,15 @@ public:
     // move the tile cursor, the act key is a left click on its tile and the bar
     // key a right click. True when the key was the cursor's (core/TileCursor.cpp).
     bool takeCursorKey(const sf::Event& event);
+    // A pad's event: its buttons become the keys of the actions they stand for,
+    // taken as the keys are; a pad unplugged pauses a running battle. True when
+    // the event was the pad's (core/PadPlay.cpp).
+    bool takePadEvent(const sf::Event& event);
+    // One of the pad's buttons pressed (or a held direction repeating).
+    void pressPadButton(PadButton button);
+    // The open bar's button the pad marks while it leads, shown as the pointer's
+    // hover would show it; hudId::none otherwise.
+    int padMarkedItem() const;
     // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);
@@ -225,6 +235,11 @@ public:
     // tile, from the first arrow until the mouse moves; each battle starts without it.
     sf::Vector2i tileCursor{-1, -1};
     bool cursorByKeys = false;
+    // The pad, whether it was used last (the HUD then names its buttons, not
+    // the keys) and the button of an open bar it marks (1 is the first).
+    Gamepad gamepad;
+    bool padUsedLast = false;
+    int padBarButton = 1;
     sf::Vector2i selectedTile{-1, -1};
     bool buildMenuOpen = false;
     bool pathsInitialized = false;

@@ -161,8 +161,28 @@ PanelContent upgradePanel(const Entity& turret, int crystals) {
              upgradeGainText(kind, turret.level), "Then: " + turretNumbersText(kind, turret.level + 1), price}};
 }
 
+std::string padLabelOf(const Game& game, Action action);
+
+// The keys panel while the pad was used last: its buttons instead of the keys.
+PanelContent padPanel(const Game& game, bool upgrades) {
+    const std::string act = padLabelOf(game, Action::Act);
+    return {speedButtonSprite(game.speed), 9, 16, 1.5f,
+            {"PAD", padLabelOf(game, Action::Speed) + ": game speed x1, x2, x3.   " + padLabelOf(game, Action::Pause) +
+                        ": pause.",
+             act + ": the build bar, Left, Right: its buttons, " + act + ": buy.   " +
+                 padLabelOf(game, Action::OpenBar) + (upgrades ? ": sell, upgrade." : ": sell."),
+             padLabelOf(game, Action::Back) + ": close a bar, or pause.   Cross, left stick: the cursor."}};
+}
+
+// The name of the pad button that does the action, or "-" when none does.
+std::string padLabelOf(const Game& game, Action action) {
+    const auto& button = game.controls.pad[actionIndex(action)];
+    return button ? std::string(padButtonLabel(*button)) : "-";
+}
+
 PanelContent controlsPanel(const Game& game) {
     const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
+    if (game.padUsedLast) return padPanel(game, upgrades);
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
             {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.",
              upgrades ? upgradeKeysLine(BuildBarLayout::slots) : buildKeysLine(BuildBarLayout::slots),

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <optional>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "hud/BuildOptions.h"
+#include "hud/Hud.h"
+#include "hud/HudLayout.h"
+
+namespace {
+
+// The buttons of the bar shown, or 0 when none is.
+int barButtons(const Game& game) {
+    if (game.hud->buildBar().shown) {
+        int count = 0;
+        for (int id = 1; id <= BuildBarLayout::slots; ++id) count += buildOptionAt(id) != nullptr;
+        return count;
+    }
+    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
+    return 0;
+}
+
+// The first action, among those read where the game is, that the pad button does.
+std::optional<Action> padAction(const Game& game, PadButton button) {
+    const unsigned context = game.watching != nullptr ? WhileWatching : game.gameState == InGame ? InBattle : OnMenus;
+    for (const ActionRow& row : actionRows)
+        if ((row.contexts & context) != 0 && padButtonDoes(game.controls, row.action, button)) return row.action;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Game::takePadEvent(const sf::Event& event) {
+    if (gamepad.unplugged(event)) {
+        if (gameState == InGame && !paused && watching == nullptr) apply({Command::Kind::Pause});
+        return true;
+    }
+    const bool padEvent = event.type >= sf::Event::JoystickButtonPressed && event.type <= sf::Event::JoystickDisconnected;
+    if (!padEvent) return false;
+    for (const PadButton button : gamepad.take(event, controls)) pressPadButton(button);
+    return true;
+}
+
+int Game::padMarkedItem() const {
+    if (!padUsedLast || gameState != InGame || paused || watching != nullptr) return hudId::none;
+    const int buttons = barButtons(*this);
+    if (buttons == 0) return hudId::none;
+    const int button = std::clamp(padBarButton, 1, buttons);
+    if (hud->buildBar().shown) return button;
+    return button == 2 ? hudId::upgradeButton : hudId::sellButton;
+}
+
+void Game::pressPadButton(PadButton button) {
+    std::optional<Action> action = padAction(*this, button);
+    if (gameState == InGame && !paused && watching == nullptr) {
+        // An open bar: the cross's sides or the shoulders walk its buttons, A
+        // takes the one marked as its number key would, B closes it.
+        if (const int buttons = barButtons(*this)) {
+            padBarButton = std::clamp(padBarButton, 1, buttons);
+            const bool back = button == PadButton::Left || button == PadButton::LeftShoulder;
+            const bool on = button == PadButton::Right || button == PadButton::RightShoulder;
+            if (back || on) {
+                padBarButton = std::clamp(padBarButton + (on ? 1 : -1), 1, buttons);
+                padUsedLast = true;
+                return;
+            }
+            if (action == Action::Act) action = static_cast<Action>(actionIndex(Action::Build1) + padBarButton - 1);
+            if (action == Action::Back) {
+                apply({Command::Kind::SelectTile, {-1, -1}});
+                padUsedLast = true;
+                return;
+            }
+        } else if (action == Action::Act && cursorByKeys) {
+            // With no bar open A opens the build bar on the cursor's tile.
+            action = Action::OpenBar;
+        }
+        if (action == Action::OpenBar) padBarButton = 1;
+    }
+    if (!action) return;
+    const auto& keys = controls.keys[actionIndex(*action)];
+    const sf::Keyboard::Key key = keys[0] != noKey ? keys[0] : keys[1];
+    if (key == noKey) return;
+    sf::Event press{};
+    press.type = sf::Event::KeyPressed;
+    press.key.code = key;
+    handleEvent(press);
+    sf::Event release = press;
+    release.type = sf::Event::KeyReleased;
+    handleEvent(release);
+    padUsedLast = true;
+}
