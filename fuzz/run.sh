@@ -6,6 +6,8 @@
 #   FUZZ_BUILD   build folder (default build-fuzz)
 #   FUZZ_RUNS    stop each target after this many executions instead (-runs)
 #   FUZZ_JOBS    parallel build jobs (default 2)
+#   FUZZ_PARALLEL  targets run side by side, one core each (default 1); each
+#                target still runs for the whole time given
 set -euo pipefail
 
 seconds=${1:-60}
@@ -20,10 +22,9 @@ source "$root/tools/virtual-screen.bash"
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug > /dev/null
 cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
 
-# The saved-game target writes save.cfg and needs assets/: give it its own folder.
-work="$build/work"
-mkdir -p "$work" "$build/crashes"
-ln -sfn "$root/assets" "$work/assets"
+# The saved-game target writes save.cfg and needs assets/: each target has a
+# folder of its own, so that targets running side by side never meet.
+mkdir -p "$build/crashes" "$build/logs"
 
 # A smaller quarantine: the saved-game reader allocates a large record per input.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
@@ -33,15 +34,34 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 limit=(-max_total_time="$seconds")
 [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
 
-status=0
-for target in "${targets[@]}"; do
-    mkdir -p "$build/corpus/$target"
-    dict=()
+# Runs one target; its output goes to logs/<target>.log, its status to logs/<target>.status.
+fuzz_target() {
+    local target=$1 work="$build/work/$1" dict=() result=0
+    mkdir -p "$build/corpus/$target" "$work"
+    ln -sfn "$root/assets" "$work/assets"
     [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
-    echo "fuzz: $target (${FUZZ_RUNS:+$FUZZ_RUNS runs}${FUZZ_RUNS:-$seconds s})"
     (cd "$work" && "${xvfb[@]}" "$build/fuzz_$target" \
         "${limit[@]}" -max_len=8192 -timeout=20 -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" "${dict[@]}" \
-        "$build/corpus/$target" "$root/fuzz/corpus/$target") || status=1
+        "$build/corpus/$target" "$root/fuzz/corpus/$target") >"$build/logs/$target.log" 2>&1 || result=$?
+    echo "$result" >"$build/logs/$target.status"
+}
+
+# The targets in groups of FUZZ_PARALLEL; each one's output is printed whole once its group has ended.
+parallel=${FUZZ_PARALLEL:-1}
+[ "$parallel" -ge 1 ] || parallel=1
+status=0
+for ((first = 0; first < ${#targets[@]}; first += parallel)); do
+    group=("${targets[@]:first:parallel}")
+    for target in "${group[@]}"; do
+        echo "fuzz: $target (${FUZZ_RUNS:+$FUZZ_RUNS runs}${FUZZ_RUNS:-$seconds s})"
+        fuzz_target "$target" &
+    done
+    wait
+    for target in "${group[@]}"; do
+        echo "fuzz: $target's output"
+        cat "$build/logs/$target.log"
+        [ "$(cat "$build/logs/$target.status")" = 0 ] || { echo "fuzz: $target FAILED" >&2; status=1; }
+    done
 done
 exit $status

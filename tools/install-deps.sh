@@ -5,7 +5,7 @@
 set -euo pipefail
 
 play_packages=(cmake g++ make libsfml-dev libx11-dev xdg-utils)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth xdotool imagemagick
                clang libclang-rt-14-dev libgl1-mesa-dri dpkg-dev desktop-file-utils appstream file
                chromium x11-utils gettext)
 

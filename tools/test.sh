@@ -4,6 +4,10 @@
 # short soak of tests/reliability among them), then each fuzz target for a
 # short while (docs/reliability.md), then the Debian package, then the Windows
 # zip and installer under Wine.
+# The tests of a step run side by side, as many at once as there are cores
+# (each end-to-end script on a display and in a folder of its own, the unit
+# suite in parts), and so do the fuzz targets. Each step still prints its
+# "== " line first, and ctest each test's result and time as it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -11,13 +15,18 @@ source "$root/tools/virtual-screen.bash"
 
 bash "$root/tools/install-deps.sh" test
 
+# Every build goes through ccache: a run after an earlier one, in this clone or
+# another, compiles again only what changed.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
 echo "== Build"
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$root/build-test" -j"$jobs"
 cmake --build "$root/build-test" -j"$jobs" --target shorewatch_benchmarks  # the benchmarks compile too
 
 echo "== Unit and end-to-end tests"
-(cd "$root/build-test" && "${xvfb[@]}" ctest --output-on-failure)
+(cd "$root/build-test" && "${xvfb[@]}" ctest -j"$jobs" --output-on-failure)
 
 echo "== Unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
@@ -33,10 +42,10 @@ cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch 
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
-  "${xvfb[@]}" ctest --output-on-failure)
+  "${xvfb[@]}" ctest -j"$jobs" --output-on-failure)
 
 echo "== Fuzzing: game.cfg, save.cfg and whole numbers, 30 s each"
-FUZZ_BUILD="$root/build-fuzz" bash "$root/fuzz/run.sh" 30
+FUZZ_BUILD="$root/build-fuzz" FUZZ_JOBS="$jobs" FUZZ_PARALLEL="$jobs" bash "$root/fuzz/run.sh" 30
 
 echo "== Installation: the Debian package, its launcher and desktop files"
 bash "$root/tests/install/package_test.sh"

@@ -22,8 +22,12 @@ snap main
 has_white_title main "$title" || fail "no white title on the main menu"
 
 click_line "$new_game_line"
+# A click while the new-game screen's bars still open is kept for after them:
+# OK waits until that screen has settled, and the game must differ from it too.
+await_screen new_game "New Game did not open the new-game screen" different main new_game "$title"
 click_line "$confirm_line"  # OK: a new game on Easy
-await_screen start "OK did not start a game" different main start "$title"
+started() { different main "$1" "$title" && different new_game "$1" "$title"; }
+await_screen start "OK did not start a game" started start
 
 # The first monster comes after five quiet seconds: find a free tile before then.
 # Tiles next to the altar first; water, trees and the altar open no bar.

@@ -73,15 +73,21 @@ shows_pause() {
 # The middle of tile (x, y)'s diamond.
 tile_point() { echo $((32 * $1 - 32 * $2 + 960)) $((16 * $1 + 16 * $2 + 172)); }
 
+# The game's clock starts again at 0 when "Load Game" is clicked, and the game
+# has read the click once click_at is done: $loaded_at is later than that start.
 load_saved_game() {
     cp loaded.cfg save.cfg
     click_at 960 508 1   # "Load Game"
+    loaded_at=$EPOCHREALTIME
     await 60 "the loaded game did not show its speed button at x1" shows_speed 1
 }
 
+# The game saves when it reads the click, after $saved_at.
 save_and_exit() {
     rm -f save.cfg
-    click_at 960 652 1   # the pause menu's "Save & Exit"
+    point 960 652        # the pause menu's "Save & Exit"
+    saved_at=$EPOCHREALTIME
+    click 1
     await 60 "Save & Exit did not lead back to the main menu" shows_main_menu
     [ -f save.cfg ] || fail "Save & Exit wrote no save.cfg"
 }
@@ -117,7 +123,6 @@ delivered=$((crystals - (2000 - 200 - 100 - 350 - 200 - 200 + 5 * kills)))
     fail "the purchases did not cost their prices: $crystals crystals left after $kills kills"
 
 # 2. x3: a game loaded after one played at x2 starts at x1; F twice makes it x3.
-started=$SECONDS
 load_saved_game
 press f
 await 30 "F did not show x2" shows_speed 2
@@ -134,14 +139,17 @@ press p
 await 30 "P did not pause again" shows_pause
 save_and_exit
 cp save.cfg fast.cfg
-real=$((SECONDS - started))
-saved_time=$(sed -n 's/^time:\(-\{0,1\}[0-9]*\)$/\1/p' fast.cfg)
-[ -n "$saved_time" ] || fail "no time in the saved game"
-# The game was loaded at -120 s.
-game_time=$((saved_time + 120))
-# At x1 the game time would be at most the real time since the load; 6 s at x3 add 12 s to it.
+# Real time from the load to the save, in milliseconds: less than the game's
+# clock ran at x1, however slowly the machine went.
+real=$(((${saved_at//[!0-9]/} - ${loaded_at//[!0-9]/}) / 1000))
+game_time=$(sed -n 's/^time:\(-\{0,1\}[0-9]*\)$/\1/p' fast.cfg)
+[ -n "$game_time" ] || fail "no time in the saved game"
+# The clock started at 0 with the load, whatever time the saved game had (-120 s).
+# At x1 the game time would be the real time since the load; 6 s at x3 add 12 s
+# to it, less a second at most for the whole seconds that the save keeps.
 [ "$game_time" -ge 15 ] || fail "6 s at x3 saved a game time of only $game_time s"
-[ "$game_time" -ge $((real + 10)) ] || fail "game time $game_time s is not 6 s at x3 ahead of the real $real s"
+[ $((game_time * 1000)) -ge $((real + 10000)) ] ||
+    fail "game time $game_time s is not 6 s at x3 ahead of the real $((real / 1000)).$((real % 1000 / 100)) s"
 
 # 3. A second X client takes the keyboard focus: the battle pauses by itself.
 load_saved_game
@@ -166,5 +174,5 @@ save_and_exit
 
 click_at 960 636 1   # Exit
 expect_exit
-echo "pace.sh: keys 1-5 built, x3 ran the clock three times as fast, P, Space and a lost focus paused"
+echo "pace.sh: keys 1-5 built, x3 ran the clock three times as fast ($game_time s of game time in $((real / 1000)) s), P, Space and a lost focus paused"
 DRIVER

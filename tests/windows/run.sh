@@ -84,13 +84,20 @@ filter+=":HowToPlayPageTest.WithoutASettingThePageShippedInAssetsOpens"
 filter+=":SettingsTest.MissingOrUnusableFileIsRewrittenThenTheGameEnds:SettingsTest.NewFileReplacesAnExistingOne"
 # One display for both halves: a Wine prefix's programs share one desktop, which
 # lives on the display of the first of them.
+# The virtual display has no window manager, and a window that Wine leaves to one
+# waits 2 s for it whenever it is hidden: with the suite's hundreds of windows
+# made and closed, eleven minutes instead of one. For the suite alone, Wine
+# manages its windows itself (the games and the installer below keep the default).
+x11_driver='HKCU\Software\Wine\X11 Driver'
 cat >"$work/unit.sh" <<UNIT
 cd "$root"
+wine reg add '$x11_driver' /v Managed /d N /f >/dev/null 2>&1
 for shard in 0 1; do
   GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=\$shard wine "$tests_folder/shorewatch_tests.exe" \\
     --gtest_filter="$filter" --gtest_brief=1 >"$work/unit-\$shard.log" 2>&1 &
 done
 wait
+wine reg delete '$x11_driver' /v Managed /f >/dev/null 2>&1
 UNIT
 on_display bash "$work/unit.sh"
 unit_failed=no

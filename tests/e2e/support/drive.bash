@@ -234,13 +234,18 @@ same_title() { [ "$(differing "$1" "$2" "$(title_region)")" -lt 50 ]; }
 different_title() { [ "$(differing "$1" "$2" "$(title_region)")" -gt 300 ]; }
 
 # From the main menu: "New Game", then "OK" for a fresh island on Easy. Leaves
-# the screenshots "main" (the menu) and "field" (the new game).
+# the screenshots "main" (the menu), "new_game" and "field" (the new game).
+# "OK" is clicked once the new-game screen has settled: a click while its bars
+# still open is kept for after them, and the screen shows, settled, once more
+# before that change begins.
 start_fresh_game() {
     snap main
     click_line "$new_game_line"
+    await_screen new_game "New Game did not open the new-game screen" different_title main new_game
     click_line "$confirm_line"
-    await_screen field "OK did not start a game" different_title main field
+    await_screen field "OK did not start a game" shows_new_battle field
 }
+shows_new_battle() { different_title main "$1" && different_title new_game "$1"; }
 
 # Buys an ice turret (100 crystals) on a corner of the centre block next to the
 # altar: the block is never water, but a tree may stand on a corner, so the

@@ -43,11 +43,12 @@ windows_gone() {
 }
 
 # Waits up to $1 seconds until the main menu's white title is drawn (screenshot "menu_ready").
+# A screenshot takes a while itself: the next one follows at once.
 menu_shown() {
-    for _ in $(seq $(($1 * 2))); do
+    local deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -le "$deadline" ]; do
         shot menu_ready
         has_white_title menu_ready "1200x140+360+350" && return 0
-        sleep 0.2
     done
     fail "the main menu did not show"
 }
@@ -81,9 +82,9 @@ exit_by_menu() {
     local tries
     for tries in 1 2 3 4 5; do
         click_at "$1" "$2" 1
-        for _ in $(seq 30); do
+        for _ in $(seq 150); do
             kill -0 "$game" 2>/dev/null || break 2
-            sleep 0.1
+            sleep 0.02
         done
     done
     [ "$tries" -gt 1 ] && echo "$e2e_name: the game took click $tries on the exit line" >&2
