@@ -27,7 +27,8 @@ protected:
         return texts;
     }
 
-    const fs::path path = folder.path / "controls.cfg";
+    // Relative, as the game reads it: from the player's folder, the working one.
+    const fs::path path = "controls.cfg";
 };
 
 Controls speedOnG() {
