@@ -16,6 +16,7 @@
 #include "sim/Rules.h"
 #include "save/Recording.h"
 #include "sim/Command.h"
+#include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -61,27 +62,7 @@ protected:
     int played = 0;
 };
 
-int mineButton() {
-    for (int id = 1; id <= BuildBarLayout::slots; ++id)
-        if (buildOptionAt(id)->type == "mine") return id;
-    return 0;
-}
-
 sf::Keyboard::Key numberKey(int n) { return static_cast<sf::Keyboard::Key>(sf::Keyboard::Num1 + n - 1); }
-
-sf::Vector2i freeDeposit(const Game& game) {
-    for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y)
-            if (game.world->map[x][y] == CrystalDeposit && game.world->getEntity(x, y) == nullptr) return {x, y};
-    return {-1, -1};
-}
-
-int countOf(const Recording& recording, Command::Kind kind) {
-    int count = 0;
-    for (const RecordedFrame& frame : recording.frames)
-        for (const Command& command : frame.commands) count += command.kind == kind;
-    return count;
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "save/Recording.h"
 #include "sim/Command.h"
 #include "sim/Rules.h"
+#include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -92,26 +93,6 @@ protected:
     }
     int played = 0;
 };
-
-int mineButton() {
-    for (int id = 1; id <= BuildBarLayout::slots; ++id)
-        if (buildOptionAt(id)->type == "mine") return id;
-    return 0;
-}
-
-sf::Vector2i freeDeposit(const Game& game) {
-    for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y)
-            if (game.world->map[x][y] == CrystalDeposit && game.world->getEntity(x, y) == nullptr) return {x, y};
-    return {-1, -1};
-}
-
-int countOf(const Recording& recording, Command::Kind kind) {
-    int count = 0;
-    for (const RecordedFrame& frame : recording.frames)
-        for (const Command& command : frame.commands) count += command.kind == kind;
-    return count;
-}
 
 }  // namespace
 
