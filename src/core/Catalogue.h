@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,20 @@ public:
 
     // The text in the catalogue's language; the id itself when it has none.
     std::string translate(const std::string& id) const;
+    // The text of an id that needs its own translation where it shows: msgctxt
+    // "control" for an action's name, "key" for a key's.
+    std::string translate(const std::string& context, const std::string& id) const;
 
 private:
     std::unique_ptr<tinygettext::Dictionary> dictionary;
 };
+
+// A text with its placeholders %1 to %9 replaced by the values, in the order
+// given: ("Wave %1/%2", {"3", "10"}) is "Wave 3/10". A placeholder without a
+// value, and a '%' before anything but a digit from 1, stay as they stand.
+std::string filledIn(const std::string& pattern, std::initializer_list<std::string> values);
+
+// The text with its first letter a capital, in UTF-8: the Latin letters with
+// and without marks and the Cyrillic ones ("dégâts" to "Dégâts", "урон" to
+// "Урон"). A text that begins otherwise comes back unchanged.
+std::string withCapitalFirstLetter(const std::string& text);

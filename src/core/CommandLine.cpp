@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/Language.h"
 #include "core/Replay.h"
 #include "core/Settings.h"
 
@@ -41,6 +42,7 @@ int play(const CommandLine& line) {
     loadSettings(settings, platform, &display, &playSettings);
     Game* game = new Game(display);
     game->play = playSettings;
+    game->useLanguage(languageToShow(playSettings.language, platform));
     if (recording) game->watch(std::move(*recording), MainMenu);
     game->run();
     delete game;

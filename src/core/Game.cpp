@@ -122,6 +122,11 @@ void Game::layOut(int width, int height, float scale) {
     }
 }
 
+void Game::useLanguage(const std::string& code) {
+    assetManager.useLanguage(code);
+    if (hud != nullptr) layOutHud();
+}
+
 void Game::applyDisplay(const DisplaySettings& wanted) {
     display = wanted;
     createWindow();

@@ -161,6 +161,10 @@ public:
     void focusChanged(bool hasFocus);
     // Lays out the clickable elements of the screen shown (none without a window).
     void layOutHud();
+    // Shows the game in one of its languages (core/Language.h) from now on:
+    // its texts and faces, and the screen laid out again for the new widths.
+    // A language whose catalogue cannot be read shows in English.
+    void useLanguage(const std::string& code);
 
     // The recording of the battle under way: it starts at the battle's first
     // frame and ends when the battle's screen gives way to another.

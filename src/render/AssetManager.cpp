@@ -6,6 +6,7 @@
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 
+#include "core/Language.h"
 #include "core/Platform.h"
 
 namespace {
@@ -104,10 +105,42 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     }
     for (const ParticleKind& kind : particleKinds) addAnimation(kind);
     addAnimation(shine);
-    for (const char* name : fontNames) {
-        fonts[name].loadFromFile(assetPath(folder + "/fonts/" + name + ".ttf"));
-    }
+    loadsFiles = true;
+    loadFonts();
     atlas.build(textures, sprites);
+}
+
+void AssetManager::loadFonts() {
+    // The faces with other languages' letters draw every English text too, but
+    // English keeps the game's own look.
+    const std::string suffix = language == english ? "" : "_intl";
+    for (const std::string name : fontNames) {
+        const std::string file = name == "pixelmix_bold" && !suffix.empty() ? "pixelmix_intl_bold" : name + suffix;
+        fonts[name].loadFromFile(assetPath(folder + "/fonts/" + file + ".ttf"));
+    }
+}
+
+std::string AssetManager::useLanguage(const std::string& code) {
+    const std::string wanted = catalogue.load(code) ? code : std::string(english);
+    if (wanted == english) catalogue.load(std::string(english));
+    shown.clear();
+    const bool facesChange = (language == english) != (wanted == english);
+    language = wanted;
+    if (loadsFiles && facesChange) loadFonts();
+    return language;
+}
+
+const std::string& AssetManager::text(std::string_view english_) const { return text({}, english_); }
+
+const std::string& AssetManager::text(std::string_view context, std::string_view english_) const {
+    std::string key(context);
+    key += '\x04';
+    key += english_;
+    auto found = shown.find(key);
+    if (found != shown.end()) return found->second;
+    const std::string id(english_);
+    std::string translated = context.empty() ? catalogue.translate(id) : catalogue.translate(std::string(context), id);
+    return shown.emplace(std::move(key), std::move(translated)).first->second;
 }
 
 void AssetManager::addMonsterPictures(const MonsterKind& kind) {

@@ -88,7 +88,8 @@ sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::strin
 
 sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
                     bool centred, const std::string& font) {
-    sf::Text result(text, assets.getFont(font), 30);
+    // Every text is UTF-8: the catalogues' letters and the game's own.
+    sf::Text result(sf::String::fromUtf8(text.begin(), text.end()), assets.getFont(font), 30);
     result.setCharacterSize(static_cast<unsigned>(size));
     result.setPosition(static_cast<float>(x), static_cast<float>(y));
     result.setFillColor(color);

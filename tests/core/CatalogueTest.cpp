@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/Catalogue.h"
 #include "core/Language.h"
@@ -71,4 +73,44 @@ TEST(CatalogueTest, ALanguageIsLoadedFromTheShippedAssetsWhenItsCatalogueIsThere
     EXPECT_EQ(catalogue.translate("Options"), "Optionen");
     EXPECT_FALSE(catalogue.load("fr"));
     EXPECT_EQ(catalogue.translate("Options"), "Options");
+}
+
+TEST(CatalogueTest, PlaceholdersTakeTheirValuesInTheirOwnOrder) {
+    struct Case {
+        const char* pattern;
+        std::initializer_list<std::string> values;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Wave %1/%2", {"3", "10"}, "Wave 3/10"},
+        // A translation may move a value.
+        {"%2 von %1", {"3", "10"}, "10 von 3"},
+        {"%1 + %1", {"2"}, "2 + 2"},
+        // A '%' that is no placeholder, and one without its value, stay.
+        {"100% %a %0 %2 %", {"x"}, "100% %a %0 %2 %"},
+        {"", {"x"}, ""},
+        // A value's own '%1' is not filled in again.
+        {"%1%2", {"%2", "b"}, "%2b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(filledIn(c.pattern, c.values), c.shown) << c.pattern;
+}
+
+TEST(CatalogueTest, TheFirstLetterBecomesACapitalInEveryLanguagesLetters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"damage 3", "Damage 3"},
+        {"dégâts 3", "Dégâts 3"},
+        {"étage", "Étage"},
+        {"ład", "Ład"},
+        {"żar", "Żar"},
+        {"świat", "Świat"},
+        {"урон", "Урон"},
+        {"ёж", "Ёж"},
+        // Already a capital, no letter, or a broken sequence: unchanged.
+        {"Damage", "Damage"},
+        {"3 tiles", "3 tiles"},
+        {"", ""},
+        {"\xC3", "\xC3"},
+        {"\xC3(x", "\xC3(x"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(withCapitalFirstLetter(text), shown) << text;
 }

@@ -115,7 +115,8 @@ const std::vector<FolderRule> folderRules = {
     // The hub: a world reaches the game's counters and effect lists through its back pointer.
     {"world", false, {"sim/", "core/Game"}},
     {"sim", false, {"world/", "audio/SoundKinds", "core/Game"}},
-    {"render", false, {"world/", "sim/Kinds", "sim/Elements", "sim/Reach", "sim/Projectile", "sim/Particle", "core/Platform"}},
+    {"render", false, {"world/", "sim/Kinds", "sim/Elements", "sim/Reach", "sim/Projectile", "sim/Particle", "core/Platform",
+                 "core/Catalogue", "core/Language"}},
     {"hud", true, {}},
     {"audio", false, {"sim/GameEvent", "sim/Kinds", "save/AtomicFile", "core/Platform", "core/GameState"}},
     {"save", false, {"world/", "sim/", "core/Game"}},
@@ -201,12 +202,15 @@ TEST(IncludeGraphTest, DrawingAndPureMathIncludeNoGame) {
     const Graph graph = includeGraph();
     // Drawing takes its inputs as values; the projection and the HUD's layout are
     // arithmetic. The platform layer's interface knows no game, and the asset
-    // manager asks it where the shipped files are.
+    // manager asks it where the shipped files are; it holds the language's texts,
+    // whose catalogue and languages know no game either.
     for (const auto& [part, edges] : graph) {
         const bool free = part.rfind("render/", 0) == 0 || part == "world/IsoProjection" || part == "hud/HudLayout";
         if (!free) continue;
         for (const std::string& included : edges) {
-            if (part == "render/AssetManager" && included == "core/Platform") continue;
+            if (part == "render/AssetManager" &&
+                (included == "core/Platform" || included == "core/Catalogue" || included == "core/Language"))
+                continue;
             EXPECT_NE(included.rfind("core/", 0), 0u) << part << " includes " << included;
             EXPECT_NE(included, "hud/Hud") << part;
         }

@@ -187,3 +187,39 @@ TEST(AssetManagerTest, EveryKindRowHasItsPictures) {
     }
     for (const BuildOption& option : buildOptions) expectPicture(std::string(option.spriteName));
 }
+
+TEST(AssetManagerTest, TextsShowInTheLanguageChosenAndEnglishWhenItsCatalogueIsMissing) {
+    AssetManager assets(AssetManager::NoFiles{});
+    EXPECT_EQ(assets.text("New Game"), "New Game");
+    EXPECT_EQ(assets.useLanguage("de"), "de");
+    EXPECT_EQ(assets.text("New Game"), "Neues Spiel");
+    // An action's name and a key's name may differ where the English is one word.
+    EXPECT_EQ(assets.text("control", "Pause"), "Pause");
+    EXPECT_NE(assets.text("key", "Space"), "Space");
+    // A text no catalogue has shows in English.
+    EXPECT_EQ(assets.text("no such text"), "no such text");
+    EXPECT_EQ(assets.useLanguage("xx"), "en");
+    EXPECT_EQ(assets.language, "en");
+    EXPECT_EQ(assets.text("New Game"), "New Game");
+    EXPECT_EQ(assets.useLanguage("ru"), "ru");
+    EXPECT_EQ(assets.text("Load Game"), assets.text("Load Game"));
+    EXPECT_NE(assets.text("Load Game"), "Load Game");
+}
+
+TEST(AssetManagerTest, EveryLanguageButEnglishDrawsInTheFacesWithItsLetters) {
+    AssetManager assets;
+    // A face without a letter draws it as the box it draws a private-use point as.
+    const auto drawsZhe = [&](const char* face) {
+        sf::Font& font = assets.getFont(face);
+        const sf::Glyph zhe = font.getGlyph(0x0416, 32, false);
+        const sf::Glyph box = font.getGlyph(0xE000, 32, false);
+        return zhe.advance != box.advance || zhe.bounds != box.bounds;
+    };
+    for (const char* face : {"pixelmix", "pixelmix_bold", "arcade"}) {
+        EXPECT_FALSE(drawsZhe(face)) << face;
+        assets.useLanguage("ru");
+        EXPECT_TRUE(drawsZhe(face)) << face;
+        assets.useLanguage("en");
+        EXPECT_FALSE(drawsZhe(face)) << face;
+    }
+}

@@ -82,8 +82,8 @@ sf::Image patterned(unsigned width, unsigned height) {
 }
 
 // Pictures of the given sizes, named "w x h", in a catalogue of their own.
-struct Catalogue {
-    explicit Catalogue(const std::vector<sf::Vector2u>& sizes) {
+struct PictureSet {
+    explicit PictureSet(const std::vector<sf::Vector2u>& sizes) {
         for (const sf::Vector2u& size : sizes) {
             const std::string name = std::to_string(size.x) + " x " + std::to_string(size.y) + " #" +
                                      std::to_string(textures.size());
@@ -97,7 +97,7 @@ struct Catalogue {
 
 // Every picture the atlas holds is its own picture pixel for pixel, inside the
 // atlas, and overlaps no other.
-void expectHeldPicturesIntact(const SpriteAtlas& atlas, const Catalogue& catalogue) {
+void expectHeldPicturesIntact(const SpriteAtlas& atlas, const PictureSet& catalogue) {
     const sf::Image image = atlas.texture->copyToImage();
     std::vector<sf::IntRect> taken;
     for (const auto& [name, region] : atlas.regions) {
@@ -140,7 +140,7 @@ TEST(SpriteAtlasTest, APictureLargerThanTheAtlasKeepsItsOwnTexture) {
     };
     std::vector<sf::Vector2u> sizes;
     for (const Case& c : cases) sizes.push_back(c.size);
-    Catalogue catalogue(sizes);
+    PictureSet catalogue(sizes);
     SpriteAtlas atlas;
     atlas.build(catalogue.textures, catalogue.sprites, 4096);
     int index = 0;
@@ -162,7 +162,7 @@ TEST(SpriteAtlasTest, APictureLargerThanTheAtlasKeepsItsOwnTexture) {
 TEST(SpriteAtlasTest, TheAtlasStaysWithinTheDriversLargestTexture) {
     for (unsigned largestSide : {64u, 100u, 256u}) {
         SCOPED_TRACE(largestSide);
-        Catalogue catalogue(std::vector<sf::Vector2u>(40, sf::Vector2u(20, 20)));
+        PictureSet catalogue(std::vector<sf::Vector2u>(40, sf::Vector2u(20, 20)));
         SpriteAtlas atlas;
         atlas.build(catalogue.textures, catalogue.sprites, largestSide);
         EXPECT_LE(atlas.texture->getSize().x, largestSide);
