@@ -29,6 +29,10 @@ e2e_setup() {
     for tool in xvfb-run xdotool import compare convert; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
+    # The game speaks the system's language: every script sees it in English,
+    # whatever this machine speaks, unless it asks for a language itself.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-${e2e_name%.sh}-XXXXXX")
     trap 'e2e_cleanup $?' EXIT
     ln -s "$root/assets" "$work/assets"
