@@ -31,8 +31,7 @@ e2e_setup() {
     done
     # The game speaks the system's language: every script sees it in English,
     # whatever this machine speaks, unless it asks for a language itself.
-    unset LANGUAGE LC_ALL LC_MESSAGES
-    export LANG=C.UTF-8
+    unset LANGUAGE LC_ALL LC_MESSAGES LANG
     work=$(mktemp -d "${TMPDIR:-/tmp}/shorewatch-${e2e_name%.sh}-XXXXXX")
     trap 'e2e_cleanup $?' EXIT
     ln -s "$root/assets" "$work/assets"
