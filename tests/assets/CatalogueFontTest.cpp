@@ -192,3 +192,23 @@ TEST(CatalogueFont, TheCheckFindsLettersALatinOnlyFontLacks)
     EXPECT_TRUE(missingCharacters("assets/fonts/pixelmix.ttf", false, texts("assets/po/shorewatch.pot", false)).empty());
     EXPECT_TRUE(missingCharacters("assets/fonts/arcade.ttf", false, texts("assets/po/shorewatch.pot", true)).empty());
 }
+
+// The plain capitals of the Cyrillic alphabet stand as tall as Н in every face
+// that draws them: a capital with a mark or a tail of its own is no plain one
+// (Й's breve; Д, Ц, Щ reach below the line, and Ф may reach past both lines). One face's К once carried Ќ's acute.
+TEST(CatalogueFont, PlainCyrillicCapitalsStandAsTallAsTheOthers)
+{
+    const std::set<sf::Uint32> marked = {0x0419, 0x0414, 0x0424, 0x0426, 0x0429};
+    for (const char* file : {"assets/fonts/pixelmix_intl.ttf", "assets/fonts/pixelmix_intl_bold.ttf",
+                             "assets/fonts/arcade_intl.ttf"}) {
+        sf::Font font;
+        ASSERT_TRUE(font.loadFromFile(file)) << file;
+        const sf::FloatRect en = font.getGlyph(0x041D, 32, false).bounds;
+        for (sf::Uint32 capital = 0x0410; capital <= 0x042F; ++capital) {
+            if (marked.count(capital) > 0) continue;
+            const sf::FloatRect bounds = font.getGlyph(capital, 32, false).bounds;
+            EXPECT_EQ(bounds.top, en.top) << file << " U+" << std::hex << capital;
+            EXPECT_EQ(bounds.top + bounds.height, en.top + en.height) << file << " U+" << std::hex << capital;
+        }
+    }
+}

@@ -10,7 +10,8 @@ the titles' face needs to keep its capitals 0.45 em tall.
 
 Pixelify Sans's Cyrillic subset lacks two capitals, О and П: the merged file maps
 О to the Latin O (the same letter form) and draws П as its small п raised to
-the capitals' height, with Н's spacing.
+the capitals' height, with Н's spacing. Its К and Ќ have each other's outlines
+(К carries the acute): the merged file maps each letter to the other's glyph.
 """
 import copy
 import os
@@ -51,6 +52,21 @@ def fill_in_cyrillic_capitals(font):
         print("П drawn as the small п raised to the capitals' height")
 
 
+def swap_ke_and_kje(font):
+    """Maps К (U+041A) and Ќ (U+040C) to each other's glyph when К's glyph is the
+    one with the mark: it has more contours than Ќ's and reaches higher."""
+    cmap = font.getBestCmap()
+    if 0x41A not in cmap or 0x40C not in cmap:
+        return
+    glyf = font["glyf"]
+    ke, kje = glyf[cmap[0x41A]], glyf[cmap[0x40C]]
+    if ke.numberOfContours > kje.numberOfContours and ke.yMax > kje.yMax:
+        for table in font["cmap"].tables:
+            if table.isUnicode() and 0x41A in table.cmap and 0x40C in table.cmap:
+                table.cmap[0x41A], table.cmap[0x40C] = table.cmap[0x40C], table.cmap[0x41A]
+        print("К and Ќ mapped to each other's glyph")
+
+
 def main(argv):
     if len(argv) < 4:
         sys.exit(__doc__)
@@ -65,6 +81,7 @@ def main(argv):
             plain.append(name)
         merged = Merger().merge(plain) if len(plain) > 1 else TTFont(plain[0])
         fill_in_cyrillic_capitals(merged)
+        swap_ke_and_kje(merged)
         if units != "-":
             merged["head"].unitsPerEm = int(units)
         merged.save(out)
