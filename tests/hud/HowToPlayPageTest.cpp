@@ -300,15 +300,16 @@ std::string misnested(const std::vector<Tag>& tags) {
 
 // The outline of the page's main part: its blocks (headings, paragraphs, lists,
 // tables and their cells) in order, with each heading's and section's id.
-std::vector<std::string> outline(const std::vector<Tag>& tags) {
+std::string outline(const std::vector<Tag>& tags) {
     const std::vector<std::string> blocks{"h1", "h2", "h3", "h4", "section", "p", "ul", "ol", "li", "table", "tr", "th", "td"};
-    std::vector<std::string> shape;
+    std::string shape;
     bool inMain = false;
     for (const Tag& tag : tags) {
         if (tag.name == "main") inMain = !tag.closing;
         if (!inMain || tag.closing || std::find(blocks.begin(), blocks.end(), tag.name) == blocks.end()) continue;
         const std::string id = attribute(tag.attributes, "id");
-        shape.push_back(id.empty() ? tag.name : tag.name + "#" + id);
+        const bool newLine = tag.name == "tr" || tag.name == "li" || tag.name[0] == 'h' || tag.name == "p";
+        shape += (newLine ? "\n" : " ") + (id.empty() ? tag.name : tag.name + "#" + id);
     }
     return shape;
 }
@@ -336,7 +337,7 @@ TEST(HowToPlayPageTest, EveryLanguagesPageIsThereWithTheEnglishPagesSections) {
     ScopedWorkingDirectory directory;
     const std::vector<Tag> englishTags = tagsOf(shippedPage());
     ASSERT_FALSE(englishTags.empty());
-    const std::vector<std::string> englishOutline = outline(englishTags);
+    const std::string englishOutline = outline(englishTags);
     for (std::string_view language : languages) {
         SCOPED_TRACE(language);
         const std::filesystem::path path = assetPath(howToPlayPageName(language));
@@ -373,7 +374,7 @@ TEST(HowToPlayPageTest, EveryLanguagesPageIsThereWithTheEnglishPagesSections) {
         for (std::string_view other : languages) {
             if (other == language) continue;
             const std::string otherPage = std::filesystem::path(howToPlayPageName(other)).filename().string();
-            EXPECT_NE(std::find(named.begin(), named.end(), otherPage), named.end()) << other;
+            EXPECT_TRUE(std::count(named.begin(), named.end(), otherPage) > 0) << otherPage;
         }
     }
 }
