@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/DisplayModes.h"
+#include "core/Game.h"
 #include "core/Language.h"
 #include "core/Platform.h"
 #include "hud/HowToPlayPage.h"
+#include "hud/Hud.h"
+#include "hud/HudLayout.h"
+#include "hud/MenuScreens.h"
+#include "render/DrawList.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
 #include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
+#include "support/TextFit.h"
 
 TEST(HowToPlayPageTest, WithoutASettingThePageShippedInAssetsOpens) {
     ScopedWorkingDirectory directory;
@@ -376,5 +385,45 @@ TEST(HowToPlayPageTest, EveryLanguagesPageIsThereWithTheEnglishPagesSections) {
             const std::string otherPage = std::filesystem::path(howToPlayPageName(other)).filename().string();
             EXPECT_TRUE(std::count(named.begin(), named.end(), otherPage) > 0) << otherPage;
         }
+    }
+}
+
+// The credits name the page of the language shown, and that line stays inside the
+// window, clear of the others, at every window size and pixel scale.
+TEST(HowToPlayPageTest, TheCreditsNameEachLanguagesPageInsideTheWindow) {
+    Game game{1920, 1080, 2.0f, false};
+    for (std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2u size : windowSizes(sf::VideoMode(1920, 1080)))
+            for (const float s : pixelScales) {
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                             " at " + std::to_string(s));
+                game.layOut(static_cast<int>(size.x), static_cast<int>(size.y), s);
+                const DrawList credits = creditsDrawList(*game.hud);
+                ASSERT_TRUE(std::any_of(credits.commands.begin(), credits.commands.end(), [&](const DrawCommand& c) {
+                    return c.kind == DrawCommand::Text && c.name == howToPlayAddressForDisplay(language);
+                }));
+                EXPECT_EQ(textsThatDoNotFit(credits, game.assetManager, static_cast<int>(size.x),
+                                            static_cast<int>(size.y)),
+                          "");
+            }
+    }
+}
+
+// Writes the credits in every language, for a person to look at the page's address:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=HowToPlayPageTest.CreditsScreenshots
+TEST(HowToPlayPageTest, CreditsScreenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    Game game{1920, 1080, 2.0f, false};
+    for (std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        game.window->clear(sf::Color::Black);
+        game.drawSprite(0, 0, "bg", 3, 3, true, false);
+        game.hud->drawCredits();
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/credits_" + std::string(language) + ".png"));
     }
 }
