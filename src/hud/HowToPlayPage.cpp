@@ -12,7 +12,7 @@
 namespace {
 
 const char* const configuredAddress = SHOREWATCH_HOWTO_URL;
-const char* const shippedPage = "assets/howto/index.html";
+const char* const englishPage = "assets/howto/index.html";
 
 bool keptAsIs(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -35,12 +35,23 @@ std::string fileAddress(const std::string& absolutePath) {
     return address;
 }
 
-std::string howToPlayAddress() { return howToPlayAddressFor(configuredAddress); }
+std::string howToPlayPageName(std::string_view language) {
+    if (language == english) return englishPage;
+    return "assets/howto/index." + std::string(language) + ".html";
+}
 
-std::string howToPlayAddressFor(const std::string& configured) {
+std::string shippedHowToPlayPage(std::string_view language) {
+    const std::string page = howToPlayPageName(language);
+    std::error_code missing;
+    return std::filesystem::is_regular_file(assetPath(page), missing) ? page : englishPage;
+}
+
+std::string howToPlayAddress(std::string_view language) { return howToPlayAddressFor(configuredAddress, language); }
+
+std::string howToPlayAddressFor(const std::string& configured, std::string_view language) {
     if (!configured.empty()) return configured;
     std::error_code ignored;
-    std::filesystem::path page = std::filesystem::absolute(assetPath(shippedPage), ignored);
+    std::filesystem::path page = std::filesystem::absolute(assetPath(shippedHowToPlayPage(language)), ignored);
     return fileAddress(page.lexically_normal().generic_string());
 }
 
@@ -50,11 +61,13 @@ std::string withoutScheme(const std::string& address) {
     return address.substr(end + 3);
 }
 
-std::string howToPlayAddressForDisplay() { return howToPlayAddressForDisplayFor(configuredAddress); }
+std::string howToPlayAddressForDisplay(std::string_view language) {
+    return howToPlayAddressForDisplayFor(configuredAddress, language);
+}
 
-std::string howToPlayAddressForDisplayFor(const std::string& configured) {
+std::string howToPlayAddressForDisplayFor(const std::string& configured, std::string_view language) {
     // The shipped page is named by its place in the game's folder: the absolute
     // path would show the player's home folder and run off the screen.
-    if (configured.empty()) return shippedPage;
+    if (configured.empty()) return shippedHowToPlayPage(language);
     return withoutScheme(configured);
 }

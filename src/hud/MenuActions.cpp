@@ -94,7 +94,7 @@ void mainMenuAction(Game& game, int id) {
     switch (id) {
         case hudId::newGame: game.changeGameState(NewGameScreen); break;
         case hudId::loadGame: loadGame(game); break;
-        case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress()); break;
+        case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress(game.assetManager.language)); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.hud->openRecords(); break;

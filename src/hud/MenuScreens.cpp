@@ -112,7 +112,7 @@ DrawList creditsDrawList(const Hud& hud) {
     paint.title("CREDITS", hud.grid.titleTop());
     const std::array<std::string, 5> lines{"coding & depression:", "@tidewright", "graphics:",
                                            "@tidewright & @emberloft aka pinecrest",
-                                           howToPlayAddressForDisplay()};
+                                           howToPlayAddressForDisplay(hud.game->assetManager.language)};
     for (int k = -2; k <= 2; ++k) paint.line(lines[k + 2], k, menuLabelGrey);
     // The clickable area is the wider "> Back <"; the label shown is "OK".
     paint.clickableLine("OK", confirmLine, hudId::leaveScreen);

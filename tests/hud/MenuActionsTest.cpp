@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Language.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
+#include "hud/MenuScreens.h"
+#include "render/DrawList.h"
 #include "sim/Enemy.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -305,6 +309,24 @@ TEST_F(MenuActionsTest, HowToPlayOpensTheShippedPage) {
     EXPECT_EQ(recorder.openedPages[0], howToPlayAddress());
     EXPECT_TRUE(recorder.exitStatuses.empty());
     EXPECT_EQ(game.screenTransition, 0);
+}
+
+// In every language the game opens the page in the language it shows, and the credits name that page.
+TEST_F(MenuActionsTest, HowToPlayAndTheCreditsFollowTheLanguageShown) {
+    for (std::string_view language : languages) {
+        SCOPED_TRACE(language);
+        game.useLanguage(std::string(language));
+        recorder.openedPages.clear();
+        click(3);
+        ASSERT_EQ(recorder.openedPages.size(), 1u);
+        EXPECT_EQ(recorder.openedPages[0], howToPlayAddress(language));
+        const std::string page = std::filesystem::path(howToPlayPageName(language)).filename().string();
+        EXPECT_EQ(std::filesystem::path(recorder.openedPages[0]).filename().string(), page);
+        const DrawList credits = creditsDrawList(*game.hud);
+        EXPECT_TRUE(std::any_of(credits.commands.begin(), credits.commands.end(), [&](const DrawCommand& command) {
+            return command.kind == DrawCommand::Text && command.name == howToPlayAddressForDisplay(language);
+        }));
+    }
 }
 
 TEST_F(MenuActionsTest, LoadGameWithoutASavedGameStaysOnTheMainMenu) {

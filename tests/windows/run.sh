@@ -76,12 +76,14 @@ ln -sf "$root/third_party/sfml-2.5.1/extlibs/bin/x64/openal32.dll" "$tests_folde
 # from the working folder these tests empty or spoil: BrokenAssetsTest.*,
 # AssetManagerTest.MissingFilesStillEnterEveryName and
 # HowToPlayPageTest.WithoutASettingThePageShippedInAssetsOpens (the Windows side is
-# in WindowsPlatformTest) and CatalogueTest.ALanguageIsLoadedFromTheShippedAssets...
+# in WindowsPlatformTest), HowToPlayPageTest.AMissingPageOfAGameLanguageFallsBackToEnglish
+# (it ships only some pages in the working folder's assets) and CatalogueTest.ALanguageIsLoadedFromTheShippedAssets...
 # (it puts a catalogue into the working folder's assets). Also left out: the two SettingsTest cases that compare the
 # new game.cfg byte for byte, since Windows writes it with CR LF line ends (which
 # the reader takes as well).
 filter="-BrokenAssetsTest.*:AssetManagerTest.MissingFilesStillEnterEveryName"
 filter+=":HowToPlayPageTest.WithoutASettingThePageShippedInAssetsOpens"
+filter+=":HowToPlayPageTest.AMissingPageOfAGameLanguageFallsBackToEnglish"
 filter+=":CatalogueTest.ALanguageIsLoadedFromTheShippedAssetsWhenItsCatalogueIsThere"
 filter+=":SettingsTest.MissingOrUnusableFileIsRewrittenThenTheGameEnds:SettingsTest.NewFileReplacesAnExistingOne"
 # One display for both halves: a Wine prefix's programs share one desktop, which
