@@ -379,25 +379,33 @@ TEST_F(OptionsScreenTest, Screenshot) {
     ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
 }
 
-// Writes the options on the small windows, each at the pixel scale it fits, for a person to look at:
+// Writes the options on the small windows, each at the pixel scale it fits, for a person to look at,
+// in English, and in German and Russian with a kept-aside controls.cfg's note:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=OptionsScreenFitTest.Screenshots
 TEST(OptionsScreenFitTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
-    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
-        Game game(size.x, size.y, automaticScale, false);
-        game.pointerOverride = sf::Vector2i(5, 5);
-        game.gameState = Options;
-        game.hud->updateHudElements(Options);
-        game.hud->options.focus = StartSpeedRow;
-        game.drawBackdrop();
-        game.hud->drawOptions();
-        sf::Texture texture;
-        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-        texture.update(*game.window);
-        const std::string name = "/options_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
-    }
+    for (const std::string language : {"en", "de", "ru"})
+        for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768), sf::Vector2i(1600, 900)}) {
+            Game game(size.x, size.y, automaticScale, false);
+            game.useLanguage(language);
+            game.pointerOverride = sf::Vector2i(5, 5);
+            game.gameState = Options;
+            if (language != "en") {
+                game.controlsKeptAside.as = "controls.cfg.unreadable";
+                game.controlsKeptAside.why = "damaged controls file (line 3)";
+            }
+            game.hud->updateHudElements(Options);
+            game.hud->options.focus = language == "en" ? StartSpeedRow : LanguageRow;
+            game.drawBackdrop();
+            game.hud->drawOptions();
+            sf::Texture texture;
+            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+            texture.update(*game.window);
+            const std::string name = "/options_" + std::string(language == "en" ? "" : language + "_") +
+                                     std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+        }
 }
 
 TEST_F(OptionsScreenTest, TheElementMarksRowStepsThroughAutoAlwaysAndNeverAndWritesOnlyWhatIsNotAuto) {
