@@ -83,7 +83,8 @@ std::string padButtonText(const AssetManager& texts, PadButton button) {
 }
 
 std::string clashText(const AssetManager& texts, const Clash& clash) {
-    const std::string input = clash.key ? keyText(texts, *clash.key) : padButtonText(texts, clash.pad.value_or(PadButton::A));
+    const std::string input =
+        clash.key ? keyText(texts, *clash.key) : padButtonText(texts, clash.pad.value_or(PadButton::A));
     return filledIn(texts.text("%1 is already used for %2"), {input, actionText(texts, clash.first)});
 }
 
@@ -227,7 +228,8 @@ void addControlsPageDrawing(DrawList& list, const Hud& hud) {
     const Game& game = *hud.game;
     const ControlsPageState& page = hud.controlsPageState;
     const ControlsPageLayout layout = controlsPageLayout(hud.grid, game.windowWidth, game.windowHeight);
-    list.text(layout.windowCentreX, layout.titleTop, game.assetManager.text("CONTROLS"), layout.titleSize, sf::Color::White, true, "arcade");
+    list.text(layout.windowCentreX, layout.titleTop, game.assetManager.text("CONTROLS"), layout.titleSize,
+              sf::Color::White, true, "arcade");
     const int marked = page.waiting ? page.focus : markedLine(hoveredRow(game), page.focus);
     for (int row = 0; row < controlsPage::rows; ++row) {
         const sf::Vector2i at = layout.rowCentreTop(row);

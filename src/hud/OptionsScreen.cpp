@@ -296,9 +296,10 @@ void Hud::addOptionRows() {
         return;
     }
     for (int row = 0; row < optionRows; ++row) {
-        const sf::Text laidOut =
-            placedText(game->assetManager, grid.windowCentreX, optionLineTop(grid, game->windowHeight, lineOfOptionRow(row)),
-                       highlighted(optionRowText(*game, row)), grid.textSize, sf::Color::White, true, "pixelmix");
+        const int top = optionLineTop(grid, game->windowHeight, lineOfOptionRow(row));
+        const sf::Text laidOut = placedText(game->assetManager, grid.windowCentreX, top,
+                                            highlighted(optionRowText(*game, row)), grid.textSize, sf::Color::White,
+                                            true, "pixelmix");
         addHudElement(laidOut.getGlobalBounds(), optionRowId(row));
     }
 }
