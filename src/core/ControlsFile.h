@@ -38,7 +38,8 @@ constexpr std::size_t controlsByteLimit = 4096;
 // - Then a "key" line for every action, in actionRows' order: the action's name
 //   and one or two keys by keyName, two different ones.
 // - Then a "pad" line for every action, in the same order: its name and a pad
-//   button by padButtonName, or "none".
+//   button by padButtonName, or "none". These are the game's pad buttons, the
+//   ones the Controls page binds, whatever pad presses them.
 // - Then either nothing, or a "padinput" line for every pad button in
 //   PadButton's order: its name and "button" with a number 0 to 31, or "axis"
 //   with an axis (X, Y, Z, R, U, V, PovX, PovY) and "+" or "-". No two pad

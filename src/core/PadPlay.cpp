@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/BuildOptions.h"
+#include "hud/ControlsPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 
@@ -51,6 +52,11 @@ int Game::padMarkedItem() const {
 }
 
 void Game::pressPadButton(PadButton button) {
+    // The Controls page binds pad buttons themselves, not the keys they stand for.
+    if (takeControlsPagePadButton(*this, button)) {
+        padUsedLast = true;
+        return;
+    }
     std::optional<Action> action = padAction(*this, button);
     if (gameState == InGame && !paused && watching == nullptr) {
         // An open bar: the cross's sides or the shoulders walk its buttons, A

@@ -2,24 +2,35 @@
 
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/ControlsFile.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
+#include "render/AssetManager.h"
 
 namespace {
 
 ControlsPageState& pageOf(Game& game) { return game.hud->controlsPageState; }
 
-std::string keysText(const Controls& controls, int action) {
+std::string keysText(const AssetManager& texts, const Controls& controls, int action) {
     std::string text;
     for (const sf::Keyboard::Key key : controls.keys[static_cast<std::size_t>(action)]) {
         if (key == noKey) continue;
         if (!text.empty()) text += ", ";
-        text += std::string(keyLabel(key));
+        text += keyText(texts, key);
     }
     return text;
+}
+
+bool isBuildAction(Action action) {
+    return actionIndex(action) >= actionIndex(Action::Build1) && actionIndex(action) <= actionIndex(Action::Build5);
+}
+
+bool isDirection(PadButton button) {
+    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left ||
+           button == PadButton::Right;
 }
 
 // Writes controls.cfg when the game keeps it; false when it could not be written.
@@ -51,19 +62,47 @@ void leaveControlsPage(Game& game) {
     game.hud->updateHudElements(game.gameState);
 }
 
-std::string controlsRowText(const Game& game, int row) {
-    if (row == controlsPage::resetRow) return "Reset";
-    if (row == controlsPage::backRow) return "Back";
-    if (row < 0 || row >= actionCount) return "";
-    const ActionRow& action = actionRows[static_cast<std::size_t>(row)];
-    std::string text = std::string(action.label) + ": " + keysText(game.controls, row);
-    if (const std::optional<PadButton> pad = game.controls.pad[static_cast<std::size_t>(row)])
-        text += " (" + std::string(padButtonLabel(*pad)) + ")";
-    return text;
+std::string actionText(const AssetManager& texts, Action action) {
+    if (isBuildAction(action))
+        return filledIn(texts.text("control", "Build %1"),
+                        {std::to_string(actionIndex(action) - actionIndex(Action::Build1) + 1)});
+    return texts.text("control", actionRows[static_cast<std::size_t>(actionIndex(action))].label);
 }
 
-void takeControlsRow(Game& game, int row) {
+std::string keyText(const AssetManager& texts, sf::Keyboard::Key key) {
+    constexpr std::string_view numpad = "Numpad ";
+    const std::string_view label = keyLabel(key);
+    if (label.substr(0, numpad.size()) == numpad)
+        return filledIn(texts.text("key", "Numpad %1"), {std::string(label.substr(numpad.size()))});
+    return texts.text("key", label);
+}
+
+std::string padButtonText(const AssetManager& texts, PadButton button) {
+    const std::string_view label = padButtonLabel(button);
+    return isDirection(button) ? texts.text("key", label) : std::string(label);
+}
+
+std::string clashText(const AssetManager& texts, const Clash& clash) {
+    const std::string input =
+        clash.key ? keyText(texts, *clash.key) : padButtonText(texts, clash.pad.value_or(PadButton::A));
+    return filledIn(texts.text("%1 is already used for %2"), {input, actionText(texts, clash.first)});
+}
+
+std::string controlsRowText(const Game& game, int row) {
+    const AssetManager& texts = game.assetManager;
+    if (row == controlsPage::resetRow) return texts.text("Reset");
+    if (row == controlsPage::backRow) return texts.text("Back");
+    if (row < 0 || row >= actionCount) return "";
+    const std::string name = actionText(texts, actionRows[static_cast<std::size_t>(row)].action);
+    const std::string keys = keysText(texts, game.controls, row);
+    if (const std::optional<PadButton> pad = game.controls.pad[static_cast<std::size_t>(row)])
+        return filledIn(texts.text("%1: %2 (%3)"), {name, keys, padButtonText(texts, *pad)});
+    return filledIn(texts.text("%1: %2"), {name, keys});
+}
+
+void takeControlsRow(Game& game, int row, bool withPad) {
     ControlsPageState& page = pageOf(game);
+    const AssetManager& texts = game.assetManager;
     page.focus = row;
     page.note.clear();
     game.sound.play(SoundId::MenuClick);
@@ -73,30 +112,64 @@ void takeControlsRow(Game& game, int row) {
     }
     if (row == controlsPage::resetRow) {
         game.controls = defaultControls();
-        if (!saveControls(game)) page.note = "controls.cfg could not be written";
+        if (!saveControls(game)) page.note = texts.text("controls.cfg could not be written");
     } else if (row >= 0 && row < actionCount) {
         page.waiting = true;
         page.pressedWhileWaiting.reset();
-        page.note = "Press a key for " + std::string(actionRows[static_cast<std::size_t>(row)].label) + "...";
+        page.note = filledIn(texts.text(withPad ? "Press a pad button for %1..." : "Press a key for %1..."),
+                             {actionText(texts, actionRows[static_cast<std::size_t>(row)].action)});
     }
     game.hud->updateHudElements(game.gameState);
 }
 
-void bindWaitingKey(Game& game, sf::Keyboard::Key key) {
+namespace {
+
+// Ends the wait: unless it was cancelled, `bind` changes the focused row's
+// action in the controls, which are written to controls.cfg; a clash is refused
+// with its message and the controls stay as they were.
+template <typename Bind>
+void endWaiting(Game& game, bool cancelled, Bind bind) {
     ControlsPageState& page = pageOf(game);
     page.waiting = false;
     page.pressedWhileWaiting.reset();
     page.note.clear();
-    if (key == sf::Keyboard::Escape) return;
+    if (cancelled) return;
     const Controls before = game.controls;
-    if (const std::optional<Clash> clash = bindKey(game.controls, actionRows[static_cast<std::size_t>(page.focus)].action, key)) {
-        page.note = clashMessage(*clash);
+    const Action action = actionRows[static_cast<std::size_t>(page.focus)].action;
+    if (const std::optional<Clash> clash = bind(game.controls, action)) {
+        page.note = clashText(game.assetManager, *clash);
         game.sound.play(SoundId::PurchaseRefused);
     } else if (!saveControls(game)) {
         game.controls = before;
-        page.note = "controls.cfg could not be written";
+        page.note = game.assetManager.text("controls.cfg could not be written");
     }
     game.hud->updateHudElements(game.gameState);
+}
+
+}  // namespace
+
+void bindWaitingKey(Game& game, sf::Keyboard::Key key) {
+    endWaiting(game, key == sf::Keyboard::Escape,
+               [key](Controls& controls, Action action) { return bindKey(controls, action, key); });
+}
+
+void bindWaitingPadButton(Game& game, PadButton button) {
+    endWaiting(game, button == PadButton::B,
+               [button](Controls& controls, Action action) { return bindPadButton(controls, action, button); });
+}
+
+bool takeControlsPagePadButton(Game& game, PadButton button) {
+    ControlsPageState& page = pageOf(game);
+    if (!page.shown) return false;
+    if (page.waiting) {
+        bindWaitingPadButton(game, button);
+        return true;
+    }
+    if (page.focus < actionCount && padButtonDoes(game.controls, Action::MenuEnter, button)) {
+        takeControlsRow(game, page.focus, true);
+        return true;
+    }
+    return false;
 }
 
 bool takeControlsPageKey(Game& game, const sf::Event& event) {
@@ -155,7 +228,8 @@ void addControlsPageDrawing(DrawList& list, const Hud& hud) {
     const Game& game = *hud.game;
     const ControlsPageState& page = hud.controlsPageState;
     const ControlsPageLayout layout = controlsPageLayout(hud.grid, game.windowWidth, game.windowHeight);
-    list.text(layout.windowCentreX, layout.titleTop, "CONTROLS", layout.titleSize, sf::Color::White, true, "arcade");
+    list.text(layout.windowCentreX, layout.titleTop, game.assetManager.text("CONTROLS"), layout.titleSize,
+              sf::Color::White, true, "arcade");
     const int marked = page.waiting ? page.focus : markedLine(hoveredRow(game), page.focus);
     for (int row = 0; row < controlsPage::rows; ++row) {
         const sf::Vector2i at = layout.rowCentreTop(row);

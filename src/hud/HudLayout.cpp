@@ -12,6 +12,14 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
     return grid;
 }
 
+int optionLineTop(const MenuGrid& grid, int windowHeight, int line) {
+    int lift = 0;
+    while (lift < optionRows &&
+           grid.lineTop(lineOfOptionRow(optionRows) - lift) + descriptionSize(grid) > windowHeight)
+        ++lift;
+    return grid.lineTop(line - lift);
+}
+
 sf::FloatRect gearArea(int windowWidth, float scale) { return cornerButtonArea(windowWidth, scale, optionsButtonSlot); }
 
 sf::FloatRect pauseGearArea(int windowWidth, float scale) {

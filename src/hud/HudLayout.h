@@ -163,7 +163,7 @@ sf::FloatRect pauseGearArea(int windowWidth, float scale);
 
 // The options screen's rows, top to bottom. A row's element id is its index
 // plus one; it sits on the menu grid's line lineOfOptionRow(row).
-// Display first, then Sound, then Play.
+// Display first, then Sound, then Play, then the language the game speaks.
 enum OptionRow {
     ScreenRow,
     SizeRow,
@@ -175,12 +175,19 @@ enum OptionRow {
     HealthBarsRow,
     StartSpeedRow,
     ElementMarksRow,
+    LanguageRow,
     ControlsRow,  // opens the Controls page
     BackRow,
     optionRows
 };
 constexpr int lineOfOptionRow(int row) { return row - 3; }
 constexpr int optionRowId(int row) { return row + 1; }
+// The top of the options screen's line `line` (lineOfOptionRow) in a window of
+// that height. The screen stands where lineOfOptionRow says wherever the line
+// under its last row (a kept-aside controls.cfg's note) ends inside the window;
+// on a window too short for that (900 pixels high at scale 2) it stands as many
+// lines higher as that line needs.
+int optionLineTop(const MenuGrid& grid, int windowHeight, int line);
 
 // Where the options screen stands: the row the keyboard is on, and whether it
 // was opened from the pause screen, over the paused battle, rather than

@@ -7,7 +7,9 @@
 
 #include "core/DisplayModes.h"
 #include "core/Game.h"
+#include "core/Catalogue.h"
 #include "core/GameState.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "hud/ControlsPage.h"
 #include "hud/Hud.h"
@@ -109,8 +111,17 @@ void changeSound(Game& game, int row, int step) {
     game.sound.changeSettings(wanted);
 }
 
+// The next (or the previous) of the languages after the one shown: its texts
+// and faces at once; game.cfg keeps it as the player's choice.
+void changeLanguage(Game& game, int step) {
+    const std::vector<std::string> codes(languages.begin(), languages.end());
+    game.play.language = stepped(codes, game.assetManager.language, step);
+    game.useLanguage(game.play.language);
+}
+
 // The health bars and the element marks show or hide from the next frame; the start speed is the next game's.
 void changePlay(Game& game, int row, int step) {
+    if (row == LanguageRow) changeLanguage(game, step);
     if (row == ElementMarksRow)
         game.play.elementMarks =
             stepped(std::vector<ElementMarks>{ElementMarks::Auto, ElementMarks::Always, ElementMarks::Never},
@@ -127,6 +138,14 @@ int hoveredRow(const Game& game) {
     const int row = game.selectedItem - 1;
     return row >= 0 && row < optionRows ? row : -1;
 }
+
+constexpr bool languageNamesFollowLanguages() {
+    if (std::size(languageNames) != languages.size()) return false;
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languageNames[i].code != languages[i]) return false;
+    return true;
+}
+static_assert(languageNamesFollowLanguages(), "a name for every language, in the order of `languages`");
 
 }  // namespace
 
@@ -158,30 +177,41 @@ void leaveOptions(Game& game) {
     }
 }
 
+std::string_view languageName(std::string_view code) {
+    for (const LanguageName& name : languageNames)
+        if (name.code == code) return name.name;
+    return {};
+}
+
 std::string optionRowText(const Game& game, int row) {
     const DisplaySettings& display = game.display;
     const SoundSettings& sound = game.sound.settings;
+    const AssetManager& texts = game.assetManager;
     switch (row) {
-        case ScreenRow: return std::string("Screen: ") + (display.fullscreen ? "Full screen" : "Window");
-        case SizeRow: return "Size: " + std::to_string(game.windowWidth) + " x " + std::to_string(game.windowHeight);
+        case ScreenRow: return texts.text(display.fullscreen ? "Screen: Full screen" : "Screen: Window");
+        case SizeRow:
+            return filledIn(texts.text("Size: %1 x %2"),
+                            {std::to_string(game.windowWidth), std::to_string(game.windowHeight)});
         case FrameCapRow:
-            return "Frame cap: " + (display.frameLimit == verticalSyncFrameLimit ? std::string("Display's refresh")
-                                                                               : std::to_string(display.frameLimit));
+            if (display.frameLimit == verticalSyncFrameLimit) return texts.text("Frame cap: Display's refresh");
+            return filledIn(texts.text("Frame cap: %1"), {std::to_string(display.frameLimit)});
         case PixelScaleRow:
-            return "Pixel scale: " + (display.scale == automaticScale
-                                          ? "Automatic (" + scaleText(game.projection.scale) + ")"
-                                          : scaleText(display.scale));
-        case EffectsRow: return "Effects volume: " + std::to_string(sound.effects);
-        case MusicRow: return "Music volume: " + std::to_string(sound.music);
-        case SoundRow: return std::string("Sound: ") + (sound.muted ? "Muted" : "On");
-        case HealthBarsRow: return std::string("Health bars: ") + (game.play.healthBars ? "On" : "Off");
-        case StartSpeedRow: return "Games start at: x" + std::to_string(game.play.startSpeed);
+            if (display.scale == automaticScale)
+                return filledIn(texts.text("Pixel scale: Automatic (%1)"), {scaleText(game.projection.scale)});
+            return filledIn(texts.text("Pixel scale: %1"), {scaleText(display.scale)});
+        case EffectsRow: return filledIn(texts.text("Effects volume: %1"), {std::to_string(sound.effects)});
+        case MusicRow: return filledIn(texts.text("Music volume: %1"), {std::to_string(sound.music)});
+        case SoundRow: return texts.text(sound.muted ? "Sound: Muted" : "Sound: On");
+        case HealthBarsRow: return texts.text(game.play.healthBars ? "Health bars: On" : "Health bars: Off");
+        case StartSpeedRow: return filledIn(texts.text("Games start at: x%1"), {std::to_string(game.play.startSpeed)});
         case ElementMarksRow: {
-            const char* const shown[] = {"Auto", "Always", "Never"};
-            return std::string("Element marks: ") + shown[static_cast<int>(game.play.elementMarks)];
+            const char* const shown[] = {"Element marks: Auto", "Element marks: Always", "Element marks: Never"};
+            return texts.text(shown[static_cast<int>(game.play.elementMarks)]);
         }
-        case ControlsRow: return "Controls";
-        case BackRow: return "Back";
+        // The language by its own name, whatever the language shown.
+        case LanguageRow: return filledIn(texts.text("Language: %1"), {std::string(languageName(texts.language))});
+        case ControlsRow: return texts.text("Controls");
+        case BackRow: return texts.text("Back");
         default: return "";
     }
 }
@@ -266,9 +296,10 @@ void Hud::addOptionRows() {
         return;
     }
     for (int row = 0; row < optionRows; ++row) {
-        const sf::Text laidOut =
-            placedText(game->assetManager, grid.windowCentreX, grid.lineTop(lineOfOptionRow(row)),
-                       highlighted(optionRowText(*game, row)), grid.textSize, sf::Color::White, true, "pixelmix");
+        const int top = optionLineTop(grid, game->windowHeight, lineOfOptionRow(row));
+        const sf::Text laidOut = placedText(game->assetManager, grid.windowCentreX, top,
+                                            highlighted(optionRowText(*game, row)), grid.textSize, sf::Color::White,
+                                            true, "pixelmix");
         addHudElement(laidOut.getGlobalBounds(), optionRowId(row));
     }
 }
@@ -280,8 +311,8 @@ DrawList optionsDrawList(const Hud& hud) {
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     if (hud.options.overGame) {
         // Over the bright island the rows stay legible on a band veiled three times more.
-        const int top = grid.lineTop(lineOfOptionRow(0) - 2);
-        const int bottom = grid.lineTop(lineOfOptionRow(optionRows - 1) + 1);
+        const int top = optionLineTop(grid, game.windowHeight, lineOfOptionRow(0) - 2);
+        const int bottom = optionLineTop(grid, game.windowHeight, lineOfOptionRow(optionRows - 1) + 1);
         for (int layer = 0; layer < 3; ++layer)
             list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(game.windowWidth),
                         static_cast<float>(bottom - top));
@@ -291,16 +322,18 @@ DrawList optionsDrawList(const Hud& hud) {
         return list;
     }
     // One empty line between the title and the first row.
-    list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(0) - 1) - grid.titleSize / 2, "OPTIONS",
+    list.text(grid.windowCentreX, optionLineTop(grid, game.windowHeight, lineOfOptionRow(0) - 1) - grid.titleSize / 2,
+              game.assetManager.text("OPTIONS"),
               grid.titleSize, sf::Color::White, true, "arcade");
     const int marked = markedLine(hoveredRow(game), hud.options.focus);
     for (int row = 0; row < optionRows; ++row)
-        addActionableLine(list, grid, grid.lineTop(lineOfOptionRow(row)), optionRowText(game, row), row == marked);
+        addActionableLine(list, grid, optionLineTop(grid, game.windowHeight, lineOfOptionRow(row)),
+                          optionRowText(game, row), row == marked);
     // A controls.cfg that could not be read was kept aside: the options say so, below "Back".
     if (game.controlsKeptAside.as)
-        list.text(grid.windowCentreX, grid.lineTop(lineOfOptionRow(optionRows)),
-                  "controls.cfg could not be read (" + game.controlsKeptAside.why + "): kept as " +
-                      *game.controlsKeptAside.as,
+        list.text(grid.windowCentreX, optionLineTop(grid, game.windowHeight, lineOfOptionRow(optionRows)),
+                  filledIn(game.assetManager.text("controls.cfg could not be read (%1): kept as %2"),
+                           {game.controlsKeptAside.why, *game.controlsKeptAside.as}),
                   descriptionSize(grid), warningRed, true, "pixelmix");
     return list;
 }

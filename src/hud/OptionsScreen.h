@@ -2,6 +2,7 @@
 
 #include <SFML/Window/Event.hpp>
 #include <string>
+#include <string_view>
 
 #include "render/DrawList.h"
 
@@ -19,12 +20,26 @@ void openOptions(Game& game);
 // Escape or "Back": back to where the options were opened from.
 void leaveOptions(Game& game);
 
-// A row as the screen shows it, e.g. "Frame cap: 144".
+// The languages by their own names, in the order of `languages` (core/Language.h):
+// "English", "Deutsch", ... shown so, untranslated, on the language row.
+struct LanguageName {
+    std::string_view code;
+    std::string_view name;
+};
+inline constexpr LanguageName languageNames[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},
+    {"pt_BR", "Português (Brasil)"}, {"pl", "Polski"}, {"ru", "Русский"},
+};
+// The language's own name; empty for a code the game does not speak.
+std::string_view languageName(std::string_view code);
+
+// A row as the screen shows it in the language shown, e.g. "Frame cap: 144".
 std::string optionRowText(const Game& game, int row);
 // Moves the row's setting one step forward (+1) or back (-1), round and round.
 // A display change applies at once (game.cfg is written), a sound change is
 // heard at once (sound.cfg is written), a play change holds from the next frame
-// (health bars) or the next game (its start speed; game.cfg is written); "Back" leaves.
+// (health bars) or the next game (its start speed; game.cfg is written), a
+// language shows at once (game.cfg is written); "Back" leaves.
 void changeOption(Game& game, int row, int step);
 
 // A click on the options' element with this id.

@@ -2,7 +2,8 @@
 # The options screen with the real game: O on the main menu opens it through
 # the wipe; clicks on its size row step the 1920 x 1080 window round the common
 # sizes to 1280 x 720. Each step makes the window anew at once, without a
-# restart, and rewrites game.cfg; so do clicks on the Play rows. "Back" leads to
+# restart, and rewrites game.cfg; so do clicks on the Play rows and on the
+# language row, which shows the game in German from then on. "Back" leads to
 # the main menu, laid out for the new window, whose "Exit" ends the game with status 0.
 # Usage: options.sh <shorewatch binary> <repository root>
 # With SHOREWATCH_SCREENSHOTS=<folder> the options screen is kept there as options.png.
@@ -78,9 +79,14 @@ grep -qx 'width=1280' game.cfg || fail "the play rows lost the window's size"
 click_at $((wx + 640)) $((wy + 360 + 6 * 27 + 9)) 1
 await 10 "a click on the element marks row did not write elementMarks=always" grep -qx 'elementMarks=always' game.cfg
 
-# "Back", eight lines below the centre (under "Controls"), leads to the main
-# menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
-click_at $((wx + 640)) $((wy + 360 + 8 * 27 + 9)) 1
+# The language row, seven lines below the centre: a click shows the game in
+# German at once and keeps the choice.
+click_at $((wx + 640)) $((wy + 360 + 7 * 27 + 9)) 1
+await 10 "a click on the language row did not write language=de" grep -qx 'language=de' game.cfg
+
+# "Back", nine lines below the centre (under "Language" and "Controls"), leads
+# to the main menu, laid out for 1280 x 720: "Exit" is two lines below the centre.
+click_at $((wx + 640)) $((wy + 360 + 9 * 27 + 9)) 1
 small_menu() { point $((wx + 100)) $((wy + 100)); shot small; has_white_title small "600x30+$((wx + 340))+$((wy + 275))"; }
 await 10 "Back did not lead to the main menu in the small window" small_menu
 # The click waits for "> Exit <": on a loaded machine the menu's lines may
@@ -90,5 +96,5 @@ exit_marked() { [ "$(pixels_of_colour "400x27+$((wx + 440))+$((wy + 360 + 2 * 27
 await 10 "Exit did not highlight under the pointer" exit_marked
 click 1
 expect_exit
-echo "options.sh: ok (the window went to 1280x720, the play rows changed, and game.cfg followed)"
+echo "options.sh: ok (the window went to 1280x720, the play rows and the language changed, and game.cfg followed)"
 DRIVER

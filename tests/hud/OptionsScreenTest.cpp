@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayModes.h"
 #include "core/GameFixture.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "hud/OptionsScreen.h"
 #include "save/SaveFile.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
+#include "support/TextFit.h"
 #include "world/World.h"
 
 namespace {
@@ -43,7 +46,7 @@ protected:
         while (game.hud->options.focus != row) pressAndRelease(sf::Keyboard::Down);
     }
 
-    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<int> rowIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 };
 
 }  // namespace
@@ -376,25 +379,33 @@ TEST_F(OptionsScreenTest, Screenshot) {
     ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
 }
 
-// Writes the options on the small windows, each at the pixel scale it fits, for a person to look at:
+// Writes the options on the small windows, each at the pixel scale it fits, for a person to look at,
+// in English, and in German and Russian with a kept-aside controls.cfg's note:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=OptionsScreenFitTest.Screenshots
 TEST(OptionsScreenFitTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
-    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
-        Game game(size.x, size.y, automaticScale, false);
-        game.pointerOverride = sf::Vector2i(5, 5);
-        game.gameState = Options;
-        game.hud->updateHudElements(Options);
-        game.hud->options.focus = StartSpeedRow;
-        game.drawBackdrop();
-        game.hud->drawOptions();
-        sf::Texture texture;
-        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-        texture.update(*game.window);
-        const std::string name = "/options_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
-    }
+    for (const std::string language : {"en", "de", "ru"})
+        for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768), sf::Vector2i(1600, 900)}) {
+            Game game(size.x, size.y, automaticScale, false);
+            game.useLanguage(language);
+            game.pointerOverride = sf::Vector2i(5, 5);
+            game.gameState = Options;
+            if (language != "en") {
+                game.controlsKeptAside.as = "controls.cfg.unreadable";
+                game.controlsKeptAside.why = "damaged controls file (line 3)";
+            }
+            game.hud->updateHudElements(Options);
+            game.hud->options.focus = language == "en" ? StartSpeedRow : LanguageRow;
+            game.drawBackdrop();
+            game.hud->drawOptions();
+            sf::Texture texture;
+            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+            texture.update(*game.window);
+            const std::string name = "/options_" + std::string(language == "en" ? "" : language + "_") +
+                                     std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+        }
 }
 
 TEST_F(OptionsScreenTest, TheElementMarksRowStepsThroughAutoAlwaysAndNeverAndWritesOnlyWhatIsNotAuto) {
@@ -427,4 +438,107 @@ TEST_F(OptionsScreenTest, TheElementMarksRowStepsThroughAutoAlwaysAndNeverAndWri
     EXPECT_EQ(game.play.elementMarks, ElementMarks::Auto);
     EXPECT_EQ(readFile("game.cfg"), settingsText(game.display, game.play));
     EXPECT_EQ(readFile("game.cfg").find("elementMarks"), std::string::npos);
+}
+
+// The language row steps through every language the game speaks and round
+// again, each shown at once (the row's own text, the title and the other rows
+// with it) and kept in game.cfg, from which the next start reads it back.
+TEST_F(OptionsScreenTest, TheLanguageRowStepsThroughEveryLanguageShowsItAtOnceAndGameCfgKeepsIt) {
+    game.displaySettingsPath = "game.cfg";
+    ASSERT_TRUE(saveSettings(game.display, game.play, "game.cfg"));
+    openFromMainMenu();
+    focusOn(LanguageRow);
+    ASSERT_EQ(game.assetManager.language, "en");
+    EXPECT_EQ(optionRowText(game, LanguageRow), "Language: English");
+    auto drawn = [&](const std::string& text) {
+        for (const DrawCommand& command : optionsDrawList(*game.hud).commands)
+            if (command.kind == DrawCommand::Text && command.name == text) return true;
+        return false;
+    };
+    struct Step {
+        sf::Keyboard::Key key;
+        const char* language;
+        const char* row;
+        const char* title;
+        const char* back;
+    };
+    for (const Step& step : {Step{sf::Keyboard::Right, "de", "Sprache: Deutsch", "OPTIONEN", "Zurück"},
+                             Step{sf::Keyboard::Enter, "fr", "Langue : Français", "OPTIONS", "Retour"},
+                             Step{sf::Keyboard::Right, "es", "Idioma: Español", "OPCIONES", "Volver"},
+                             Step{sf::Keyboard::Right, "pt_BR", "Idioma: Português (Brasil)", "OPÇÕES", "Voltar"},
+                             Step{sf::Keyboard::Right, "pl", "Język: Polski", "OPCJE", "Wstecz"},
+                             Step{sf::Keyboard::Right, "ru", "Язык: Русский", "НАСТРОЙКИ", "Назад"},
+                             Step{sf::Keyboard::Right, "en", "Language: English", "OPTIONS", "Back"},
+                             Step{sf::Keyboard::Left, "ru", "Язык: Русский", "НАСТРОЙКИ", "Назад"},
+                             Step{sf::Keyboard::Left, "pl", "Język: Polski", "OPCJE", "Wstecz"}}) {
+        SCOPED_TRACE(step.language);
+        pressAndRelease(step.key);
+        EXPECT_EQ(game.assetManager.language, step.language);
+        EXPECT_EQ(game.play.language, step.language);
+        EXPECT_EQ(optionRowText(game, LanguageRow), step.row);
+        EXPECT_EQ(optionRowText(game, BackRow), step.back);
+        EXPECT_TRUE(drawn(step.title)) << step.title;
+        EXPECT_TRUE(drawn(step.row)) << "the row is drawn in its new words";
+        // The row's element is measured again in the new words.
+        const sf::Text measured = placedText(game.assetManager, game.hud->grid.windowCentreX,
+                                             game.hud->grid.lineTop(lineOfOptionRow(LanguageRow)),
+                                             highlighted(step.row), game.hud->grid.textSize, sf::Color::White, true,
+                                             "pixelmix");
+        EXPECT_EQ(game.hud->hudElements[LanguageRow].rect, measured.getGlobalBounds());
+        const SettingsParse written = parseSettings(readFile("game.cfg"));
+        EXPECT_TRUE(written.complete);
+        EXPECT_EQ(written.play.language, step.language);
+        EXPECT_EQ(game.gameState, Options);
+    }
+    // A click steps forward too.
+    game.selectedItem = optionRowId(LanguageRow);
+    game.hud->executeMenuAction();
+    EXPECT_EQ(game.assetManager.language, "ru");
+
+    // The next start reads the choice back, whatever the system speaks; a
+    // game.cfg without the key leaves it to the system.
+    int values[3] = {0, 0, 0};
+    DisplaySettings display;
+    PlaySettings play;
+    recorder.language = "fr";
+    loadSettings(values, recorder, &display, &play);
+    EXPECT_EQ(display, game.display);
+    EXPECT_EQ(play, game.play);
+    EXPECT_EQ(languageToShow(play.language, recorder), "ru");
+    PlaySettings unchosen = game.play;
+    unchosen.language.clear();
+    ASSERT_TRUE(saveSettings(game.display, unchosen, "game.cfg"));
+    EXPECT_EQ(readFile("game.cfg").find("language="), std::string::npos);
+    loadSettings(values, recorder, &display, &play);
+    EXPECT_EQ(languageToShow(play.language, recorder), "fr");
+}
+
+// The options in every language, at every window size the options offer and
+// every pixel scale at which the island fits it: no text reaches out of the
+// window and none overlaps another, the note of a controls.cfg kept aside included.
+TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    game.gameState = Options;
+    game.controlsKeptAside.as = "controls.cfg.unreadable.3";
+    game.controlsKeptAside.why = "damaged controls file (two pad buttons are one input)";
+    game.play.elementMarks = ElementMarks::Always;
+    for (const std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2u size : windowSizes(sf::VideoMode(1920, 1080)))
+            for (const float scale : pixelScales) {
+                const int width = static_cast<int>(size.x);
+                const int height = static_cast<int>(size.y);
+                if (scale > fittingScale(width, height)) continue;
+                SCOPED_TRACE(testing::Message() << language << " " << width << " x " << height << " at " << scale);
+                game.layOut(width, height, scale);
+                // Each row in turn marked "> so <", the pixel scale's widest line among them.
+                game.display.scale = automaticScale;
+                for (int row = 0; row < optionRows; ++row) {
+                    game.hud->options.focus = row;
+                    EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, width, height), "")
+                        << "marked row " << row;
+                }
+            }
+    }
 }
