@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Controls.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/GameHud.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "render/AssetManager.h"
 #include "render/DrawListChecks.h"
 #include "sim/Expedition.h"
 #include "sim/Enemy.h"
@@ -388,6 +390,90 @@ TEST_F(ExpeditionHudTest, AHintShowsOnceAndGoesOnAClickWithoutACommand) {
     EXPECT_FALSE(hasElement(*game.hud, hudId::hint));
     EXPECT_FALSE(hasText(hudList(), hintText(Hint::Build)));
     game.stopRecording();
+}
+
+// Each hint's line as the HUD shows it: the keys' and the mouse's words, or
+// the pad's with the name of the button that does it, in the language shown.
+TEST(HintShownTest, TheKeysOrThePadsWordsInTheLanguageShown) {
+    struct Case {
+        Hint hint;
+        const char* language;
+        bool pad;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Hint::Build, "en", false, "Right-click a free tile to build"},
+        {Hint::Build, "en", true, "Press A on a free tile to build"},
+        {Hint::Reach, "en", true, "A turret shoots within its circle: move the cursor onto it"},
+        {Hint::Mine, "en", true, "A mine on a crystal deposit earns crystals"},
+        {Hint::Speed, "en", false, "The speed button (or F) plays x1, x2 or x3"},
+        {Hint::Speed, "en", true, "Press Y to play x1, x2 or x3"},
+        {Hint::Sell, "en", true, "Press X on your turret to sell it"},
+        {Hint::NextWave, "en", true, "RB calls the next wave early for crystals"},
+        {Hint::Build, "de", false, "Rechtsklick auf ein freies Feld zum Bauen"},
+        {Hint::Build, "de", true, "A auf einem freien Feld zum Bauen"},
+        {Hint::Speed, "ru", true, "Y: x1, x2 или x3"},
+        {Hint::NextWave, "ru", false, "След. волна (или N) зовёт её раньше за кристаллы"},
+    };
+    AssetManager assets;
+    const Controls controls = defaultControls();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.line);
+        assets.useLanguage(c.language);
+        EXPECT_EQ(hintShown(assets, controls, c.pad, c.hint), c.line);
+    }
+    // A button the player rebound names the new one; the cross's sides in words of the language.
+    Controls rebound = defaultControls();
+    rebound.pad[actionIndex(Action::Speed)] = PadButton::Left;
+    assets.useLanguage("en");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Press Left to play x1, x2 or x3");
+    assets.useLanguage("ru");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Влево: x1, x2 или x3");
+    rebound.pad[actionIndex(Action::Speed)] = std::nullopt;
+    assets.useLanguage("en");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Press - to play x1, x2 or x3");
+}
+
+// The hint on the screen names the pad's buttons from the pad's first button
+// on, and the keys again once a key is pressed or the mouse moves; its box
+// (and the click area on it) takes the width of the words shown.
+TEST_F(ExpeditionHudTest, TheHintFollowsThePadOrTheKeysUsedLast) {
+    game.time = 2.4;
+    frame();
+    ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+    const std::string keys = "Right-click a free tile to build";
+    const std::string pad = "Press A on a free tile to build";
+    EXPECT_TRUE(hasText(hudList(), keys));
+    const sf::FloatRect keysArea = elementArea(*game.hud, hudId::hint);
+    EXPECT_EQ(keysArea, game.hud->hintBox(Hint::Build));
+
+    const auto padUsed = [&] {
+        game.pressPadButton(PadButton::Up);
+        ASSERT_TRUE(game.padUsedLast);
+        frame();
+        EXPECT_TRUE(hasText(hudList(), pad));
+        EXPECT_FALSE(hasText(hudList(), keys));
+        const sf::FloatRect padArea = elementArea(*game.hud, hudId::hint);
+        EXPECT_EQ(padArea, game.hud->hintBox(Hint::Build));
+        EXPECT_NE(padArea.width, keysArea.width);
+    };
+    struct After {
+        const char* what;
+        sf::Event::EventType type;
+    };
+    for (const After& after : {After{"a key", sf::Event::KeyPressed}, After{"the mouse", sf::Event::MouseMoved}}) {
+        SCOPED_TRACE(after.what);
+        padUsed();
+        sf::Event event{};
+        event.type = after.type;
+        if (after.type == sf::Event::KeyPressed) event.key.code = sf::Keyboard::Up;
+        game.handleEvent(event);
+        frame();
+        ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+        EXPECT_TRUE(hasText(hudList(), keys));
+        EXPECT_FALSE(hasText(hudList(), pad));
+        EXPECT_EQ(elementArea(*game.hud, hudId::hint), keysArea);
+    }
 }
 
 // Each hint in turn, shown in the battle and put away by doing what it says.
