@@ -17,6 +17,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "render/AssetManager.h"
+#include "save/Progress.h"
 #include "render/DrawListChecks.h"
 #include "sim/Expedition.h"
 #include "sim/Enemy.h"
@@ -577,7 +578,10 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
 }
 
 // Pictures for docs/: a battle of the first island between two waves, the
-// pointer on "Next wave", and the island's first hint under the countdown.
+// pointer on "Next wave", and the island's first hint under the countdown;
+// and, in German and Russian too (files ending in _de and _ru), the hint in the
+// pad's words, a turret's panel, the keys' panel, and on the second island the
+// upgrade bar with the upgrade's panel.
 // Written only when SHOREWATCH_SCREENSHOTS names a folder.
 TEST_F(ExpeditionHudTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
@@ -590,44 +594,89 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         game.drawParticles();
         game.hud->drawGameHud(20);
         if (game.time < quietStartSeconds)
-            game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9), countdownText(game.time),
+            game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9),
+                          countdownText(game.time, game.assetManager.text(countdownPattern)),
                           static_cast<int>(game.projection.scale * 16), sf::Color::White, true, "pixelmix", true);
         sf::Texture texture;
         texture.create(1920, 1080);
         texture.update(*game.window);
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
     };
+    const auto placeTurrets = [&] {
+        World& world = *game.world;
+        for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
+            if (world.map[t.x][t.y] == Water) world.map[t.x][t.y] = Plain;
+            delete world.entities[t.x][t.y];
+            world.entities[t.x][t.y] = nullptr;
+            world.placeNewBuilding(t.x, t.y, "turret", t.x == 8 ? "turret_ice" : "turret", 7, 8, 10);
+        }
+    };
+    for (const std::string language : {"en", "de", "ru"}) {
+        const std::string suffix = language == "en" ? "" : "_" + language;
+        game.useLanguage(language);
+        game.progress.progress = Progress();
+        game.padUsedLast = false;
+        game.setUpExpeditionIsland(0, 42);
+        game.gameState = InGame;
 
-    // The start: the countdown, the panel before the first wave and the first hint.
-    game.time = 2.4;
-    frame();
-    ASSERT_EQ(game.hud->hints.shown, Hint::Build);
-    save("hint.png");
+        // The start: the countdown, the panel before the first wave and the first hint.
+        game.time = 2.4;
+        frame();
+        ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+        save("hint" + suffix + ".png");
+        game.pressPadButton(PadButton::Up);
+        frame();
+        save("hint-pad" + suffix + ".png");
+        game.handleEvent([] {
+            sf::Event moved{};
+            moved.type = sf::Event::MouseMoved;
+            return moved;
+        }());
 
-    // Later: turrets and a mine standing, the third wave's last monsters ashore.
-    game.progress.progress.sawHint(Hint::Build);
-    game.hud->hints.dismiss();
-    World& world = *game.world;
-    for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
-        if (world.map[t.x][t.y] == Water) world.map[t.x][t.y] = Plain;
-        delete world.entities[t.x][t.y];
-        world.entities[t.x][t.y] = nullptr;
-        world.placeNewBuilding(t.x, t.y, "turret", t.x == 8 ? "turret_ice" : "turret", 7, 8, 10);
+        // Later: turrets and a mine standing, the third wave's last monsters ashore.
+        game.progress.progress.sawHint(Hint::Build);
+        game.hud->hints.dismiss();
+        World& world = *game.world;
+        placeTurrets();
+        const sf::Vector2i monsters[] = {{9, 16}, {16, 10}, {5, 9}};
+        for (std::size_t i = 0; i < std::size(monsters); ++i) {
+            const sf::Vector2i m = monsters[i];
+            if (world.map[m.x][m.y] == Water) world.map[m.x][m.y] = Plain;
+            delete world.entities[m.x][m.y];
+            Enemy* monster = new Enemy();
+            const bool wasp = i == 1;
+            monster->createEntity(m.x, m.y, wasp ? "wasp" : "slime", wasp ? "wasp_red" : "slime_green", wasp ? 5 : 9,
+                                  wasp ? 7 : 3, 6, &world);
+            world.entities[m.x][m.y] = monster;
+        }
+        for (const HintName& row : hintNames) game.progress.progress.sawHint(row.hint);
+        standAt(3, 0, 13.4, 95);
+        frame();
+        pointAt(elementArea(*game.hud, hudId::nextWave));
+        save("expedition-battle" + suffix + ".png");
+        if (language == "en") continue;
+
+        // The pointer on a turret: its panel.
+        game.selectedItem = hudId::none;
+        game.hoveredTile = {8, 13};
+        save("panel-turret" + suffix + ".png");
+        // On the speed button: the keys' panel.
+        game.selectedItem = hudId::gameSpeed;
+        save("panel-keys" + suffix + ".png");
+
+        // The second island: the upgrade bar open on a turret, the pointer on "Upgrade".
+        game.setUpExpeditionIsland(1, 42);
+        game.gameState = InGame;
+        placeTurrets();
+        game.crystals = 40;
+        standAt(2, 0, 8, 60);
+        frame();
+        game.selectedTile = {8, 13};
+        game.buildMenuOpen = true;
+        game.layOutHud();
+        game.selectedItem = hudId::upgradeButton;
+        ASSERT_TRUE(game.hud->upgradeBarShown());
+        save("upgrade-bar" + suffix + ".png");
     }
-    const sf::Vector2i monsters[] = {{9, 16}, {16, 10}, {5, 9}};
-    for (std::size_t i = 0; i < std::size(monsters); ++i) {
-        const sf::Vector2i m = monsters[i];
-        if (world.map[m.x][m.y] == Water) world.map[m.x][m.y] = Plain;
-        delete world.entities[m.x][m.y];
-        Enemy* monster = new Enemy();
-        const bool wasp = i == 1;
-        monster->createEntity(m.x, m.y, wasp ? "wasp" : "slime", wasp ? "wasp_red" : "slime_green", wasp ? 5 : 9,
-                              wasp ? 7 : 3, 6, &world);
-        world.entities[m.x][m.y] = monster;
-    }
-    for (const HintName& row : hintNames) game.progress.progress.sawHint(row.hint);
-    standAt(3, 0, 13.4, 95);
-    frame();
-    pointAt(elementArea(*game.hud, hudId::nextWave));
-    save("expedition-battle.png");
+    game.useLanguage("en");
 }
