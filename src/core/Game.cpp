@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/Catalogue.h"
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
@@ -395,7 +396,7 @@ void Game::draw() {
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
         if (time < quietStartSeconds) {
-            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time), static_cast<int>(projection.scale * 8 * 2),
+            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time, assetManager.text(countdownPattern)), static_cast<int>(projection.scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
         }
         break;
@@ -451,8 +452,8 @@ bool Game::checkIfValidTileHovered() const {
     return World::isOnIsland(hoveredTile.x, hoveredTile.y);
 }
 
-std::string countdownText(long double time) {
-    return "Starting in " + std::to_string(static_cast<int>(quietStartSeconds - time)) + "...";
+std::string countdownText(long double time, const std::string& pattern) {
+    return filledIn(pattern, {std::to_string(static_cast<int>(quietStartSeconds - time))});
 }
 
 sf::Vector2i Game::pointerPosition() const {

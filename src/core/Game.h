@@ -296,5 +296,7 @@ public:
     Watching* watching = nullptr;
 };
 
-// The start countdown shown during the quiet start: "Starting in 4..." and so on.
-std::string countdownText(long double time);
+// The start countdown shown during the quiet start: "Starting in 4..." and so
+// on, in English or in the words of the pattern's translation.
+inline const std::string countdownPattern = "Starting in %1...";
+std::string countdownText(long double time, const std::string& pattern = countdownPattern);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
+#include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "render/AssetManager.h"
 #include "render/FieldFeedback.h"
@@ -30,6 +32,14 @@ const std::string rewardFont = "pixelmix_bold";
 constexpr int smallestLegibleTextSize = 8;
 int legible(float size) { return std::max(static_cast<int>(size), smallestLegibleTextSize); }
 
+// "in 12 s" in the pattern's words, the seconds counted up to the whole second.
+std::string secondsToWaveText(const std::string& pattern, double seconds) {
+    return filledIn(pattern, {std::to_string(static_cast<int>(std::ceil(seconds)))});
+}
+
+// The text in the language shown.
+const std::string& shown(const Game& game, std::string_view english) { return game.assetManager.text(english); }
+
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
     std::string icon;
@@ -40,39 +50,40 @@ struct PanelContent {
 };
 
 // Where upgrades are bought a turret's panel names its level and states its numbers.
-bool describe(const Entity& entity, int gameElement, bool upgrades, PanelContent& content) {
+bool describe(const Game& game, const Entity& entity, bool upgrades, PanelContent& content) {
     const std::string type = entity.getType();
     const std::string health = std::to_string(entity.getHealth());
+    const auto healthLine = [&](int full) { return filledIn(shown(game, "HP: %1/%2"), {health, std::to_string(full)}); };
     if (type == "base") {
         content = {"main_base", 4, 6, 0.75f,
-                   {"DARK ALTAR", "Filled with unharnessed dark", "power coming from creatures",
-                    "out of this world."}};
+                   {shown(game, "DARK ALTAR"), shown(game, "Filled with unharnessed dark"),
+                    shown(game, "power coming from creatures"), shown(game, "out of this world.")}};
     } else if (type == turretType) {
         // An unknown turret sprite shows the basic turret's lines.
         const TurretPanel& panel = turretKind(entity.getSpriteName()).panel;
         // In a game with an element the turret tells what its element adds.
-        const ElementKind* element = findElementKind(gameElement);
+        const ElementKind* element = findElementKind(game.world->element);
         content = {entity.getSpriteName(), 10, 8, 1.5f,
-                   {panel.name, element != nullptr ? element->panel : panel.description, panel.effect,
-                    "HP: " + health + "/" + std::to_string(turretHealth)}};
+                   {shown(game, panel.name), shown(game, element != nullptr ? element->panel : panel.description),
+                    shown(game, panel.effect), healthLine(turretHealth)}};
         if (upgrades) {
             const TurretKind& kind = turretKind(entity.getSpriteName());
             content.icon = turretLevelPicture(entity.getSpriteName(), entity.level);
-            content.lines[0] = std::string(panel.name) + " " + levelNumeral(entity.level);
-            content.lines[1] = turretNumbersText(kind, entity.level);
+            content.lines[0] = shown(game, panel.name) + " " + levelNumeral(entity.level);
+            content.lines[1] = numbersShown(game.assetManager, turretNumberPieces(kind, entity.level));
         }
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
         const int interval = static_cast<int>(mineKind.deliverySeconds);
         const int secondsLeft = interval - static_cast<int>(entity.getTimeToNextMove());
         content = {mineKind.spriteName, 6, 10, 1.5f,
-                   {"MINE",
-                    "Mines " + std::to_string(mineKind.delivery) + " crystals every " + std::to_string(interval) +
-                        " seconds.",
-                    "Next delivery in " + std::to_string(secondsLeft) + " seconds...",
-                    "HP: " + health + "/" + std::to_string(mineKind.health)}};
+                   {shown(game, "MINE"),
+                    filledIn(shown(game, "Mines %1 crystals every %2 seconds."),
+                             {std::to_string(mineKind.delivery), std::to_string(interval)}),
+                    filledIn(shown(game, "Next delivery in %1 seconds..."), {std::to_string(secondsLeft)}),
+                    healthLine(mineKind.health)}};
     } else if (type == "tree") {
-        content = {"tree", 14, 4, 1.5f, {"TREE", "Weird looking tree."}};
+        content = {"tree", 14, 4, 1.5f, {shown(game, "TREE"), shown(game, "Weird looking tree.")}};
     } else {
         return false;
     }
@@ -92,7 +103,7 @@ void addElement(const Game& game, DrawList& list) {
     if (element == nullptr) return;
     const float s = game.projection.scale;
     list.sprite(10 * s, 32 * s, element->mark, 2 * s, 2 * s);
-    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), element->name, static_cast<int>(8 * s),
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), shown(game, element->name), static_cast<int>(8 * s),
               sf::Color::White, false, hudFont);
 }
 
@@ -146,47 +157,46 @@ void addSpeedButton(const Game& game, DrawList& list) {
 }
 
 // With the pointer on "Upgrade": the next level's picture, what it brings and its price.
-PanelContent upgradePanel(const Entity& turret, int crystals) {
+PanelContent upgradePanel(const Game& game, const Entity& turret) {
+    const AssetManager& assets = game.assetManager;
     const TurretKind& kind = turretKind(turret.spriteName);
-    const std::string name = kind.panel.name;
+    const std::string name = assets.text(kind.panel.name);
     const TurretUpgrade* next = nextUpgrade(kind, turret.level);
     if (next == nullptr)
         return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
-                {name + " " + levelNumeral(turret.level), "At its top level: no more upgrades.",
-                 turretNumbersText(kind, turret.level)}};
-    const std::string price = "Upgrade: " + std::to_string(next->price) + " crystals" +
-                              (crystals < next->price ? " (too few)" : "");
+                {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
+                 numbersShown(assets, turretNumberPieces(kind, turret.level))}};
+    const std::string price =
+        filledIn(assets.text(game.crystals < next->price ? "Upgrade: %1 crystals (too few)" : "Upgrade: %1 crystals"),
+                 {std::to_string(next->price)});
     return {turretLevelPicture(turret.spriteName, turret.level + 1), 10, 8, 1.5f,
             {name + " " + levelNumeral(turret.level) + " -> " + levelNumeral(turret.level + 1),
-             upgradeGainText(kind, turret.level), "Then: " + turretNumbersText(kind, turret.level + 1), price}};
+             numbersShown(assets, upgradeGainPieces(kind, turret.level)),
+             filledIn(assets.text("Then: %1"), {numbersShown(assets, turretNumberPieces(kind, turret.level + 1))}),
+             price}};
 }
-
-std::string padLabelOf(const Game& game, Action action);
 
 // The keys panel while the pad was used last: its buttons instead of the keys.
 PanelContent padPanel(const Game& game, bool upgrades) {
-    const std::string act = padLabelOf(game, Action::Act);
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
-            {"PAD", padLabelOf(game, Action::Speed) + ": game speed x1, x2, x3.   " + padLabelOf(game, Action::Pause) +
-                        ": pause.",
-             act + ": the build bar, Left, Right: its buttons, " + act + ": buy.   " +
-                 padLabelOf(game, Action::OpenBar) + (upgrades ? ": sell, upgrade." : ": sell."),
-             padLabelOf(game, Action::Back) + ": close a bar, or pause.   Cross, left stick: the cursor."}};
-}
-
-// The name of the pad button that does the action, or "-" when none does.
-std::string padLabelOf(const Game& game, Action action) {
-    const auto& button = game.controls.pad[actionIndex(action)];
-    return button ? std::string(padButtonLabel(*button)) : "-";
+            {shown(game, "PAD"),
+             filledIn(shown(game, "%1: game speed x1, x2, x3.   %2: pause."),
+                      {padLabelOf(game.assetManager, game.controls, Action::Speed), padLabelOf(game.assetManager, game.controls, Action::Pause)}),
+             filledIn(shown(game, upgrades ? "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell, upgrade."
+                                           : "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell."),
+                      {padLabelOf(game.assetManager, game.controls, Action::Act), padLabelOf(game.assetManager, game.controls, Action::OpenBar)}),
+             filledIn(shown(game, "%1: close a bar, or pause.   Cross, left stick: the cursor."),
+                      {padLabelOf(game.assetManager, game.controls, Action::Back)})}};
 }
 
 PanelContent controlsPanel(const Game& game) {
     const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
     if (game.padUsedLast) return padPanel(game, upgrades);
+    const std::string keyed = std::to_string(keyedBuildButtons(BuildBarLayout::slots));
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
-            {"KEYS", "F: game speed x1, x2, x3.   P, Space, Esc: pause.",
-             upgrades ? upgradeKeysLine(BuildBarLayout::slots) : buildKeysLine(BuildBarLayout::slots),
-             "M: mute.   Left Shift (hold): debug."}};
+            {shown(game, "KEYS"), shown(game, "F: game speed x1, x2, x3.   P, Space, Esc: pause."),
+             filledIn(shown(game, upgrades ? upgradeKeysPattern : buildKeysPattern), {keyed}),
+             shown(game, "M: mute.   Left Shift (hold): debug.")}};
 }
 
 // The panel of the building under the pointer, or of the keys while the pointer is on the speed button.
@@ -196,13 +206,13 @@ bool panelContent(const Game& game, PanelContent& content) {
         return true;
     }
     if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
-        content = upgradePanel(*game.world->getEntity(game.selectedTile.x, game.selectedTile.y), game.crystals);
+        content = upgradePanel(game, *game.world->getEntity(game.selectedTile.x, game.selectedTile.y));
         return true;
     }
     if (!game.checkIfValidTileHovered()) return false;
     const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
-    return entity != nullptr && describe(*entity, game.world->element, upgrades, content);
+    return entity != nullptr && describe(game, *entity, upgrades, content);
 }
 
 void addInformationPanel(const Game& game, DrawList& list) {
@@ -269,16 +279,16 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     }
     const int size = static_cast<int>(5 * s);
     const sf::Vector2i sellLabel = bar.sellLabelTop();
-    list.text(sellLabel.x, sellLabel.y, "Sell", size, sf::Color::White, true, hudFont);
+    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
     const sf::Vector2i upgradeLabel = bar.upgradeLabelTop();
-    list.text(upgradeLabel.x, upgradeLabel.y, "Upgrade", size,
+    list.text(upgradeLabel.x, upgradeLabel.y, shown(game, "Upgrade"), size,
               refusal == UpgradeRefusal::Offered ? sf::Color::White : menuLabelGrey, true, hudFont);
     const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
     list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
     const sf::Vector2i priceAt = bar.upgradePriceCorner();
     const TurretUpgrade* next = nextUpgrade(turretKind(turret.spriteName), turret.level);
     if (next == nullptr) {
-        list.text(priceAt.x, priceAt.y, "max", size, menuLabelGrey, false, hudFont);
+        list.text(priceAt.x, priceAt.y, shown(game, "max"), size, menuLabelGrey, false, hudFont);
     } else {
         const sf::Color colour = game.crystals < next->price ? sf::Color::Red : sf::Color::White;
         list.text(priceAt.x, priceAt.y, std::to_string(next->price), size, colour, false, hudFont);
@@ -303,15 +313,16 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
     }
     const sf::Vector2i label = bar.sellLabelTop();
-    list.text(label.x, label.y, "Sell", static_cast<int>(5 * s), sf::Color::White, true, hudFont);
+    list.text(label.x, label.y, shown(game, "Sell"), static_cast<int>(5 * s), sf::Color::White, true, hudFont);
     const sf::Vector2i price = bar.priceCorner();
     list.text(price.x, price.y, std::to_string(refund), static_cast<int>(5 * s), sf::Color::White, false, hudFont);
 }
 
 // The expedition's wave panel: where the island's script stands, what comes next and when.
-std::string waveCountText(const ExpeditionBattle& battle) {
+std::string waveCountText(const Game& game) {
+    const ExpeditionBattle& battle = game.expedition;
     const std::size_t waves = islandScript(battle).waves.size();
-    return "Wave " + std::to_string(battle.wave) + "/" + std::to_string(waves);
+    return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
 
 void addBox(DrawList& list, const sf::FloatRect& box, sf::Color tint) {
@@ -345,7 +356,7 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
     const bool hovered = game.selectedItem == hudId::nextWave;
     addBox(list, button, hovered ? nextWaveButtonLitTint : nextWaveButtonTint);
     const int textTop = static_cast<int>(button.top + (WavePanelLayout::buttonHeight - WavePanelLayout::textSize) / 2 * s);
-    list.text(static_cast<int>(button.left + button.width / 2), textTop, nextWaveLabel,
+    list.text(static_cast<int>(button.left + button.width / 2), textTop, shown(game, nextWaveLabel),
               legible(WavePanelLayout::textSize * s), sf::Color::White, true, hudFont);
     if (!hovered) return;
     const int bonusLeft = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
@@ -365,14 +376,15 @@ void addWavePanel(const Game& game, DrawList& list) {
     const int textLeft = static_cast<int>(corner.x + WavePanelLayout::padding * s);
     const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
     const int size = legible(WavePanelLayout::textSize * s);
-    list.text(textLeft, textTop, waveCountText(battle), size, sf::Color::White, false, hudFont);
+    list.text(textLeft, textTop, waveCountText(game), size, sf::Color::White, false, hudFont);
     const std::optional<double> seconds = secondsToNextWave(battle, game.time);
     if (!seconds) {
         list.text(textLeft, static_cast<int>(panel.iconSlotCorner(0).y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
-                  lastWaveText, size, menuLabelGrey, false, hudFont);
+                  shown(game, lastWaveText), size, menuLabelGrey, false, hudFont);
         return;
     }
-    list.text(static_cast<int>(corner.x + WavePanelLayout::timeColumn * s), textTop, nextWaveTimeText(*seconds), size,
+    list.text(static_cast<int>(corner.x + WavePanelLayout::timeColumn * s), textTop,
+              secondsToWaveText(shown(game, inSecondsPattern), *seconds), size,
               menuLabelGrey, false, hudFont);
     addWavePreview(panel, waves[static_cast<std::size_t>(battle.wave)], list);
     if (button) addNextWaveButton(game, panel, list);
@@ -418,7 +430,7 @@ void addBossBar(const Game& game, DrawList& list) {
     addBox(list, box, hudPanelTint);
     const int health = std::max(tyrant->health, 0);
     const int full = std::max(tyrant->fullHealth, 1);
-    const std::string line = std::string(monsterKind(tyrant->type).name) + "  " + std::to_string(health) + "/" +
+    const std::string line = shown(game, monsterKind(tyrant->type).name) + "  " + std::to_string(health) + "/" +
                              std::to_string(tyrant->fullHealth);
     list.text(static_cast<int>(box.left + BossBarLayout::padding * s), static_cast<int>(box.top + BossBarLayout::padding * s),
               line, legible(BossBarLayout::textSize * s), sf::Color::White, false, hudFont);
@@ -436,13 +448,18 @@ void addHint(const Hud& hud, DrawList& list) {
     const sf::FloatRect box = hud.hintBox(*hud.hints.shown);
     addBox(list, box, hudPanelTint);
     list.text(static_cast<int>(box.left + HintLayout::padding * s), static_cast<int>(box.top + HintLayout::padding * s),
-              hintText(*hud.hints.shown), legible(HintLayout::textSize * s), sf::Color::White, false, hudFont);
+              hintShown(game.assetManager, game.controls, game.padUsedLast, *hud.hints.shown), legible(HintLayout::textSize * s), sf::Color::White, false, hudFont);
 }
 
 }  // namespace
 
-std::string nextWaveTimeText(double seconds) {
-    return "in " + std::to_string(static_cast<int>(std::ceil(seconds))) + " s";
+std::string nextWaveTimeText(double seconds) { return secondsToWaveText(inSecondsPattern, seconds); }
+
+std::string numbersShown(const AssetManager& assets, const std::vector<NumberPiece>& pieces) {
+    std::string text;
+    for (const NumberPiece& piece : pieces)
+        text += (text.empty() ? "" : ", ") + filledIn(assets.text(piece.pattern), {piece.first, piece.second});
+    return withCapitalFirstLetter(text);
 }
 
 DrawList gameHudDrawList(const Hud& hud) {
@@ -464,12 +481,10 @@ DrawList gameHudDrawList(const Hud& hud) {
     return list;
 }
 
-std::string buildKeysLine(int buttons) {
-    return "1-" + std::to_string(keyedBuildButtons(buttons)) + ": the build bar's buttons.   1: sell on the sell bar.";
-}
+std::string buildKeysLine(int buttons) { return filledIn(buildKeysPattern, {std::to_string(keyedBuildButtons(buttons))}); }
 
 std::string upgradeKeysLine(int buttons) {
-    return "1-" + std::to_string(keyedBuildButtons(buttons)) + ": the build bar's buttons.   1: sell, 2: upgrade.";
+    return filledIn(upgradeKeysPattern, {std::to_string(keyedBuildButtons(buttons))});
 }
 
 // The argument has no effect on the HUD.

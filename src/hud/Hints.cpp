@@ -1,5 +1,8 @@
 #include "hud/Hints.h"
 
+#include "core/Catalogue.h"
+#include "render/AssetManager.h"
+
 namespace {
 
 // Whether the hint's moment has come; seen or not.
@@ -36,16 +39,19 @@ bool hintFollowed(Hint hint, const HintSituation& now, const HintSituation& then
     return false;
 }
 
-const char* hintText(Hint hint) {
-    switch (hint) {
-        case Hint::Build: return "Right-click a free tile to build";
-        case Hint::Reach: return "A turret shoots within its circle: point at it";
-        case Hint::Mine: return "A mine on a crystal deposit earns crystals";
-        case Hint::Speed: return "The speed button (or F) plays x1, x2 or x3";
-        case Hint::Sell: return "Right-click your turret to sell it";
-        case Hint::NextWave: return "Next wave (or N) calls it early for crystals";
-    }
-    return "";
+std::string padLabelOf(const AssetManager& assets, const Controls& controls, Action action) {
+    const auto& button = controls.pad[actionIndex(action)];
+    if (!button) return "-";
+    // The cross's sides have names in words; the other buttons' letters are printed on the pad.
+    const bool cross = *button == PadButton::Up || *button == PadButton::Down || *button == PadButton::Left ||
+                       *button == PadButton::Right;
+    return cross ? assets.text("key", padButtonLabel(*button)) : std::string(padButtonLabel(*button));
+}
+
+std::string hintShown(const AssetManager& assets, const Controls& controls, bool padUsedLast, Hint hint) {
+    const HintLines& lines = hintLines[hintIndex(hint)];
+    if (!padUsedLast) return assets.text(lines.keys);
+    return filledIn(assets.text(lines.pad), {lines.padButton ? padLabelOf(assets, controls, *lines.padButton) : ""});
 }
 
 Hints::Change Hints::update(const HintSituation& now, Progress& progress) {

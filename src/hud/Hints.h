@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
+#include "core/Controls.h"
 #include "save/Progress.h"
+
+class AssetManager;
 
 // The first island's teaching hints: one short line at a time, shown when the
 // player first needs it, while the battle runs on. A hint is not a command: it
@@ -40,8 +45,46 @@ std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress);
 // bar, called the next wave.
 bool hintFollowed(Hint hint, const HintSituation& now, const HintSituation& then);
 
-// The hint's line.
-const char* hintText(Hint hint);
+// A hint's line in English, the message its translations are found by: as
+// the keys and the mouse do it, and as the pad does it, where %1 stands for
+// the name of the pad's button of `padButton` (none where the line names none).
+struct HintLines {
+    Hint hint;
+    const char* keys;
+    const char* pad;
+    std::optional<Action> padButton;
+};
+// One row per hint, in the order of the enum.
+inline constexpr std::array<HintLines, hintCount> hintLines{{
+    {Hint::Build, "Right-click a free tile to build", "Press %1 on a free tile to build", Action::Act},
+    {Hint::Reach, "A turret shoots within its circle: point at it",
+     "A turret shoots within its circle: move the cursor onto it", std::nullopt},
+    {Hint::Mine, "A mine on a crystal deposit earns crystals", "A mine on a crystal deposit earns crystals",
+     std::nullopt},
+    {Hint::Speed, "The speed button (or F) plays x1, x2 or x3", "Press %1 to play x1, x2 or x3", Action::Speed},
+    {Hint::Sell, "Right-click your turret to sell it", "Press %1 on your turret to sell it", Action::OpenBar},
+    {Hint::NextWave, "Next wave (or N) calls it early for crystals", "%1 calls the next wave early for crystals",
+     Action::NextWave},
+}};
+
+constexpr bool hintLinesFollowTheEnum() {
+    for (int i = 0; i < hintCount; ++i)
+        if (hintIndex(hintLines[i].hint) != i) return false;
+    return true;
+}
+static_assert(hintLinesFollowTheEnum(), "hintLines lists every hint once, in the order of the enum");
+
+// The hint's line as the keys and the mouse do it, in English.
+inline const char* hintText(Hint hint) { return hintLines[hintIndex(hint)].keys; }
+
+// The hint's line as the HUD shows it, in the language shown: naming the pad's
+// buttons while the pad was used last, the keys and the mouse otherwise.
+std::string hintShown(const AssetManager& assets, const Controls& controls, bool padUsedLast, Hint hint);
+
+// The name of the pad's button that does the action, as the HUD writes it:
+// the cross's sides in words of the language shown, the others as printed on
+// the pad ("A", "Start"); "-" when no button does it.
+std::string padLabelOf(const AssetManager& assets, const Controls& controls, Action action);
 
 // The hint on the screen: it appears when due (and counts as seen from then
 // on, in the progress) and goes when the player follows it or clicks on it.

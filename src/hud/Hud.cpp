@@ -93,7 +93,7 @@ static void addExpeditionElements(Hud& hud) {
 }
 
 sf::FloatRect Hud::hintBox(Hint hint) const {
-    const sf::Text line = placedText(game->assetManager, 0, 0, hintText(hint),
+    const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
                                      static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
@@ -150,13 +150,16 @@ void Hud::followBattle() {
         hintChanged = change.shown;
     }
     const bool callable = game->gameState == InGame && game->nextWaveCallable();
-    if (hintChanged || callable != nextWaveLaidOut) game->layOutHud();
+    // The hint's box takes the width of its words, the pad's or the keys'.
+    const bool hintReworded = hintLaidOut && hintLaidOutForPad != game->padUsedLast;
+    if (hintChanged || hintReworded || callable != nextWaveLaidOut) game->layOutHud();
 }
 
 void Hud::updateHudElements(int state) {
     hudElements.clear();
     nextWaveLaidOut = state == InGame && game->nextWaveCallable();
     hintLaidOut = state == InGame ? hints.shown : std::nullopt;
+    hintLaidOutForPad = game->padUsedLast;
     // A game without a window has nothing to click, and no fonts to measure lines with.
     if (game->window == nullptr) return;
     switch (state) {

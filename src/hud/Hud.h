@@ -134,9 +134,11 @@ public:
     std::vector<hudElement> hudElements;
     // The first island's hint on the screen.
     Hints hints;
-    // Whether the "Next wave" button was laid out as clickable, and the hint that was.
+    // Whether the "Next wave" button was laid out as clickable, and the hint that
+    // was, in its pad's or its keys' words (their boxes differ in width).
     bool nextWaveLaidOut = false;
     std::optional<Hint> hintLaidOut;
+    bool hintLaidOutForPad = false;
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;

@@ -2,6 +2,7 @@
 
 #include <SFML/System/Vector2.hpp>
 #include <string>
+#include <vector>
 
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -50,10 +51,22 @@ inline int turretPaidFor(const TurretKind& kind, int level) {
 // "I", "II" or "III".
 inline std::string levelNumeral(int level) { return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I'); }
 
+// One of a turret's numbers as a text's piece: its English pattern, also the
+// message the HUD translates ("damage %1"), and the values for %1 and %2.
+struct NumberPiece {
+    const char* pattern;
+    std::string first;
+    std::string second;
+};
+// The pieces of turretNumbersText and upgradeGainText, in their order.
+std::vector<NumberPiece> turretNumberPieces(const TurretKind& kind, int level);
+std::vector<NumberPiece> upgradeGainPieces(const TurretKind& kind, int level);
+
 // The numbers of a turret at a level, as the panel and the how-to page state
 // them: "Damage 2, every 0.3 s, reach 3 tiles", with "slows x2" or "stuns 3 s".
 std::string turretNumbersText(const TurretKind& kind, int level);
-// What the next level brings, e.g. "Damage 2 -> 3" or "Reach 3 -> 4, slows x2 -> x3".
+// What the next level brings, e.g. "Damage 2 -> 3" or "Reach 3 -> 4 tiles, slow x2 -> x3".
+// Both in English, the pieces joined by ", " and the first letter a capital.
 std::string upgradeGainText(const TurretKind& kind, int level);
 
 // Why an upgrade of the player's turret on a tile is refused, or Offered.

@@ -19,45 +19,65 @@ std::string secondsText(double seconds) {
     return written;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+// The piece in English: its pattern with the values in %1 and %2.
+std::string inEnglish(const NumberPiece& piece) {
     std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    for (const char* c = piece.pattern; *c != '\0'; ++c) {
+        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
+            text += c[1] == '1' ? piece.first : piece.second;
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+std::string joinedInEnglish(const std::vector<NumberPiece>& pieces) {
+    std::string text;
+    for (const NumberPiece& piece : pieces) text += (text.empty() ? "" : ", ") + inEnglish(piece);
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }
 
 }  // namespace
 
-std::string turretNumbersText(const TurretKind& kind, int level) {
+std::vector<NumberPiece> turretNumberPieces(const TurretKind& kind, int level) {
     const ShotEffect& shot = turretShot(kind, level);
-    std::vector<std::string> parts;
-    if (shot.damage > 0) parts.push_back("damage " + std::to_string(shot.damage));
-    if (shot.slowFactor > 1) parts.push_back("slows x" + std::to_string(shot.slowFactor));
-    if (shot.stunSeconds > 0) parts.push_back("stuns " + secondsText(shot.stunSeconds) + " s");
-    parts.push_back("every " + secondsText(turretReload(kind, level)) + " s");
-    parts.push_back("reach " + std::to_string(turretReachOf(kind, level)) + " tiles");
-    return joined(parts);
+    std::vector<NumberPiece> pieces;
+    if (shot.damage > 0) pieces.push_back({"damage %1", std::to_string(shot.damage), ""});
+    if (shot.slowFactor > 1) pieces.push_back({"slows x%1", std::to_string(shot.slowFactor), ""});
+    if (shot.stunSeconds > 0) pieces.push_back({"stuns %1 s", secondsText(shot.stunSeconds), ""});
+    pieces.push_back({"every %1 s", secondsText(turretReload(kind, level)), ""});
+    pieces.push_back({"reach %1 tiles", std::to_string(turretReachOf(kind, level)), ""});
+    return pieces;
 }
 
-std::string upgradeGainText(const TurretKind& kind, int level) {
-    if (level >= topTurretLevel) return "";
+std::vector<NumberPiece> upgradeGainPieces(const TurretKind& kind, int level) {
+    if (level >= topTurretLevel) return {};
     const ShotEffect& now = turretShot(kind, level);
     const ShotEffect& next = turretShot(kind, level + 1);
-    std::vector<std::string> parts;
+    std::vector<NumberPiece> pieces;
     if (now.damage != next.damage)
-        parts.push_back("damage " + std::to_string(now.damage) + " -> " + std::to_string(next.damage));
+        pieces.push_back({"damage %1 -> %2", std::to_string(now.damage), std::to_string(next.damage)});
     if (now.slowFactor != next.slowFactor)
-        parts.push_back("slow x" + std::to_string(now.slowFactor) + " -> x" + std::to_string(next.slowFactor));
+        pieces.push_back({"slow x%1 -> x%2", std::to_string(now.slowFactor), std::to_string(next.slowFactor)});
     if (now.stunSeconds != next.stunSeconds)
-        parts.push_back("stun " + secondsText(now.stunSeconds) + " -> " + secondsText(next.stunSeconds) + " s");
+        pieces.push_back({"stun %1 -> %2 s", secondsText(now.stunSeconds), secondsText(next.stunSeconds)});
     if (turretReload(kind, level) != turretReload(kind, level + 1))
-        parts.push_back("reload " + secondsText(turretReload(kind, level)) + " -> " +
-                        secondsText(turretReload(kind, level + 1)) + " s");
+        pieces.push_back(
+            {"reload %1 -> %2 s", secondsText(turretReload(kind, level)), secondsText(turretReload(kind, level + 1))});
     if (turretReachOf(kind, level) != turretReachOf(kind, level + 1))
-        parts.push_back("reach " + std::to_string(turretReachOf(kind, level)) + " -> " +
-                        std::to_string(turretReachOf(kind, level + 1)) + " tiles");
-    return joined(parts);
+        pieces.push_back({"reach %1 -> %2 tiles", std::to_string(turretReachOf(kind, level)),
+                          std::to_string(turretReachOf(kind, level + 1))});
+    return pieces;
 }
+
+std::string turretNumbersText(const TurretKind& kind, int level) {
+    return joinedInEnglish(turretNumberPieces(kind, level));
+}
+
+std::string upgradeGainText(const TurretKind& kind, int level) { return joinedInEnglish(upgradeGainPieces(kind, level)); }
 
 UpgradeRefusal upgradeRefusal(const Game& game, sf::Vector2i tile) {
     if (!upgradesUnlocked(game.mode, game.expedition)) return UpgradeRefusal::Locked;

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Controls.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/GameHud.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "render/AssetManager.h"
+#include "save/Progress.h"
 #include "render/DrawListChecks.h"
 #include "sim/Expedition.h"
 #include "sim/Enemy.h"
@@ -390,6 +393,90 @@ TEST_F(ExpeditionHudTest, AHintShowsOnceAndGoesOnAClickWithoutACommand) {
     game.stopRecording();
 }
 
+// Each hint's line as the HUD shows it: the keys' and the mouse's words, or
+// the pad's with the name of the button that does it, in the language shown.
+TEST(HintShownTest, TheKeysOrThePadsWordsInTheLanguageShown) {
+    struct Case {
+        Hint hint;
+        const char* language;
+        bool pad;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Hint::Build, "en", false, "Right-click a free tile to build"},
+        {Hint::Build, "en", true, "Press A on a free tile to build"},
+        {Hint::Reach, "en", true, "A turret shoots within its circle: move the cursor onto it"},
+        {Hint::Mine, "en", true, "A mine on a crystal deposit earns crystals"},
+        {Hint::Speed, "en", false, "The speed button (or F) plays x1, x2 or x3"},
+        {Hint::Speed, "en", true, "Press Y to play x1, x2 or x3"},
+        {Hint::Sell, "en", true, "Press X on your turret to sell it"},
+        {Hint::NextWave, "en", true, "RB calls the next wave early for crystals"},
+        {Hint::Build, "de", false, "Rechtsklick auf ein freies Feld zum Bauen"},
+        {Hint::Build, "de", true, "A auf einem freien Feld zum Bauen"},
+        {Hint::Speed, "ru", true, "Y: x1, x2 или x3"},
+        {Hint::NextWave, "ru", false, "След. волна (или N) зовёт её раньше за кристаллы"},
+    };
+    AssetManager assets;
+    const Controls controls = defaultControls();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.line);
+        assets.useLanguage(c.language);
+        EXPECT_EQ(hintShown(assets, controls, c.pad, c.hint), c.line);
+    }
+    // A button the player rebound names the new one; the cross's sides in words of the language.
+    Controls rebound = defaultControls();
+    rebound.pad[actionIndex(Action::Speed)] = PadButton::Left;
+    assets.useLanguage("en");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Press Left to play x1, x2 or x3");
+    assets.useLanguage("ru");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Влево: x1, x2 или x3");
+    rebound.pad[actionIndex(Action::Speed)] = std::nullopt;
+    assets.useLanguage("en");
+    EXPECT_EQ(hintShown(assets, rebound, true, Hint::Speed), "Press - to play x1, x2 or x3");
+}
+
+// The hint on the screen names the pad's buttons from the pad's first button
+// on, and the keys again once a key is pressed or the mouse moves; its box
+// (and the click area on it) takes the width of the words shown.
+TEST_F(ExpeditionHudTest, TheHintFollowsThePadOrTheKeysUsedLast) {
+    game.time = 2.4;
+    frame();
+    ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+    const std::string keys = "Right-click a free tile to build";
+    const std::string pad = "Press A on a free tile to build";
+    EXPECT_TRUE(hasText(hudList(), keys));
+    const sf::FloatRect keysArea = elementArea(*game.hud, hudId::hint);
+    EXPECT_EQ(keysArea, game.hud->hintBox(Hint::Build));
+
+    const auto padUsed = [&] {
+        game.pressPadButton(PadButton::Up);
+        ASSERT_TRUE(game.padUsedLast);
+        frame();
+        EXPECT_TRUE(hasText(hudList(), pad));
+        EXPECT_FALSE(hasText(hudList(), keys));
+        const sf::FloatRect padArea = elementArea(*game.hud, hudId::hint);
+        EXPECT_EQ(padArea, game.hud->hintBox(Hint::Build));
+        EXPECT_NE(padArea.width, keysArea.width);
+    };
+    struct After {
+        const char* what;
+        sf::Event::EventType type;
+    };
+    for (const After& after : {After{"a key", sf::Event::KeyPressed}, After{"the mouse", sf::Event::MouseMoved}}) {
+        SCOPED_TRACE(after.what);
+        padUsed();
+        sf::Event event{};
+        event.type = after.type;
+        if (after.type == sf::Event::KeyPressed) event.key.code = sf::Keyboard::Up;
+        game.handleEvent(event);
+        frame();
+        ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+        EXPECT_TRUE(hasText(hudList(), keys));
+        EXPECT_FALSE(hasText(hudList(), pad));
+        EXPECT_EQ(elementArea(*game.hud, hudId::hint), keysArea);
+    }
+}
+
 // Each hint in turn, shown in the battle and put away by doing what it says.
 TEST_F(ExpeditionHudTest, EachHintGoesWhenThePlayerDoesWhatItSays) {
     World& world = *game.world;
@@ -491,7 +578,10 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
 }
 
 // Pictures for docs/: a battle of the first island between two waves, the
-// pointer on "Next wave", and the island's first hint under the countdown.
+// pointer on "Next wave", and the island's first hint under the countdown;
+// and, in German and Russian too (files ending in _de and _ru), the hint in the
+// pad's words, a turret's panel, the keys' panel, and on the second island the
+// upgrade bar with the upgrade's panel.
 // Written only when SHOREWATCH_SCREENSHOTS names a folder.
 TEST_F(ExpeditionHudTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
@@ -504,44 +594,89 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         game.drawParticles();
         game.hud->drawGameHud(20);
         if (game.time < quietStartSeconds)
-            game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9), countdownText(game.time),
+            game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9),
+                          countdownText(game.time, game.assetManager.text(countdownPattern)),
                           static_cast<int>(game.projection.scale * 16), sf::Color::White, true, "pixelmix", true);
         sf::Texture texture;
         texture.create(1920, 1080);
         texture.update(*game.window);
         ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
     };
+    const auto placeTurrets = [&] {
+        World& world = *game.world;
+        for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
+            if (world.map[t.x][t.y] == Water) world.map[t.x][t.y] = Plain;
+            delete world.entities[t.x][t.y];
+            world.entities[t.x][t.y] = nullptr;
+            world.placeNewBuilding(t.x, t.y, "turret", t.x == 8 ? "turret_ice" : "turret", 7, 8, 10);
+        }
+    };
+    for (const std::string language : {"en", "de", "ru"}) {
+        const std::string suffix = language == "en" ? "" : "_" + language;
+        game.useLanguage(language);
+        game.progress.progress = Progress();
+        game.padUsedLast = false;
+        game.setUpExpeditionIsland(0, 42);
+        game.gameState = InGame;
 
-    // The start: the countdown, the panel before the first wave and the first hint.
-    game.time = 2.4;
-    frame();
-    ASSERT_EQ(game.hud->hints.shown, Hint::Build);
-    save("hint.png");
+        // The start: the countdown, the panel before the first wave and the first hint.
+        game.time = 2.4;
+        frame();
+        ASSERT_EQ(game.hud->hints.shown, Hint::Build);
+        save("hint" + suffix + ".png");
+        game.pressPadButton(PadButton::Up);
+        frame();
+        save("hint-pad" + suffix + ".png");
+        game.handleEvent([] {
+            sf::Event moved{};
+            moved.type = sf::Event::MouseMoved;
+            return moved;
+        }());
 
-    // Later: turrets and a mine standing, the third wave's last monsters ashore.
-    game.progress.progress.sawHint(Hint::Build);
-    game.hud->hints.dismiss();
-    World& world = *game.world;
-    for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
-        if (world.map[t.x][t.y] == Water) world.map[t.x][t.y] = Plain;
-        delete world.entities[t.x][t.y];
-        world.entities[t.x][t.y] = nullptr;
-        world.placeNewBuilding(t.x, t.y, "turret", t.x == 8 ? "turret_ice" : "turret", 7, 8, 10);
+        // Later: turrets and a mine standing, the third wave's last monsters ashore.
+        game.progress.progress.sawHint(Hint::Build);
+        game.hud->hints.dismiss();
+        World& world = *game.world;
+        placeTurrets();
+        const sf::Vector2i monsters[] = {{9, 16}, {16, 10}, {5, 9}};
+        for (std::size_t i = 0; i < std::size(monsters); ++i) {
+            const sf::Vector2i m = monsters[i];
+            if (world.map[m.x][m.y] == Water) world.map[m.x][m.y] = Plain;
+            delete world.entities[m.x][m.y];
+            Enemy* monster = new Enemy();
+            const bool wasp = i == 1;
+            monster->createEntity(m.x, m.y, wasp ? "wasp" : "slime", wasp ? "wasp_red" : "slime_green", wasp ? 5 : 9,
+                                  wasp ? 7 : 3, 6, &world);
+            world.entities[m.x][m.y] = monster;
+        }
+        for (const HintName& row : hintNames) game.progress.progress.sawHint(row.hint);
+        standAt(3, 0, 13.4, 95);
+        frame();
+        pointAt(elementArea(*game.hud, hudId::nextWave));
+        save("expedition-battle" + suffix + ".png");
+        if (language == "en") continue;
+
+        // The pointer on a turret: its panel.
+        game.selectedItem = hudId::none;
+        game.hoveredTile = {8, 13};
+        save("panel-turret" + suffix + ".png");
+        // On the speed button: the keys' panel.
+        game.selectedItem = hudId::gameSpeed;
+        save("panel-keys" + suffix + ".png");
+
+        // The second island: the upgrade bar open on a turret, the pointer on "Upgrade".
+        game.setUpExpeditionIsland(1, 42);
+        game.gameState = InGame;
+        placeTurrets();
+        game.crystals = 40;
+        standAt(2, 0, 8, 60);
+        frame();
+        game.selectedTile = {8, 13};
+        game.buildMenuOpen = true;
+        game.layOutHud();
+        game.selectedItem = hudId::upgradeButton;
+        ASSERT_TRUE(game.hud->upgradeBarShown());
+        save("upgrade-bar" + suffix + ".png");
     }
-    const sf::Vector2i monsters[] = {{9, 16}, {16, 10}, {5, 9}};
-    for (std::size_t i = 0; i < std::size(monsters); ++i) {
-        const sf::Vector2i m = monsters[i];
-        if (world.map[m.x][m.y] == Water) world.map[m.x][m.y] = Plain;
-        delete world.entities[m.x][m.y];
-        Enemy* monster = new Enemy();
-        const bool wasp = i == 1;
-        monster->createEntity(m.x, m.y, wasp ? "wasp" : "slime", wasp ? "wasp_red" : "slime_green", wasp ? 5 : 9,
-                              wasp ? 7 : 3, 6, &world);
-        world.entities[m.x][m.y] = monster;
-    }
-    for (const HintName& row : hintNames) game.progress.progress.sawHint(row.hint);
-    standAt(3, 0, 13.4, 95);
-    frame();
-    pointAt(elementArea(*game.hud, hudId::nextWave));
-    save("expedition-battle.png");
+    game.useLanguage("en");
 }

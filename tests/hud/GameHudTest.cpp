@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "render/AssetManager.h"
+#include "sim/Upgrades.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
@@ -295,4 +297,37 @@ TEST_F(GameHudTest, PauseDoesNotHideTheBar) {
     const DrawList list = hudList();
     EXPECT_EQ(named(list, "build_hud").size(), 1u);
     EXPECT_TRUE(named(list, "build_hud_selected").empty());
+}
+
+// A turret's numbers in the language shown: each piece translated, joined by
+// ", ", the first letter a capital, Cyrillic ones too; in English the sim's own line.
+TEST(NumbersShownTest, EachPieceTranslatedAndTheFirstLetterACapital) {
+    AssetManager assets;
+    for (const TurretKind& kind : turretKinds)
+        for (int level = 1; level <= topTurretLevel; ++level) {
+            EXPECT_EQ(numbersShown(assets, turretNumberPieces(kind, level)), turretNumbersText(kind, level));
+            EXPECT_EQ(numbersShown(assets, upgradeGainPieces(kind, level)), upgradeGainText(kind, level));
+        }
+    assets.useLanguage("ru");
+    EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret"), 1)), "Урон 1, раз в 0.3 с, радиус 3");
+    EXPECT_EQ(numbersShown(assets, upgradeGainPieces(turretKind("turret_fire"), 1)), "Урон 2 -> 3");
+    assets.useLanguage("fr");
+    EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret_magic"), 2)), "Assomme 4 s, tir 0.3 s, portée 3");
+}
+
+// In another language every line of the HUD is that language's: the panels, the bars' labels.
+TEST_F(GameHudTest, ThePanelsAndTheBarsSpeakTheLanguageShown) {
+    addAltar();
+    addTurret(6, 6, "turret_ice");
+    game.useLanguage("de");
+    game.hoveredTile = {10, 10};
+    EXPECT_FALSE(named(hudList(), "DUNKLER ALTAR").empty());
+    game.hoveredTile = {6, 6};
+    EXPECT_FALSE(named(hudList(), "EISTURM").empty());
+    EXPECT_FALSE(named(hudList(), "LP: 10/10").empty());
+    game.selectedTile = {6, 6};
+    game.buildMenuOpen = true;
+    EXPECT_FALSE(named(hudList(), "Verkauf").empty());
+    game.useLanguage("en");
+    EXPECT_FALSE(named(hudList(), "Sell").empty());
 }

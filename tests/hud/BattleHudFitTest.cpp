@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Rect.hpp>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Controls.h"
+#include "core/DisplayModes.h"
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/Language.h"
+#include "hud/GameHud.h"
+#include "hud/Hints.h"
+#include "hud/Hud.h"
+#include "hud/HudLayout.h"
+#include "render/DrawListChecks.h"
+#include "sim/Building.h"
+#include "sim/Elements.h"
+#include "sim/Enemy.h"
+#include "sim/Expedition.h"
+#include "sim/Kinds.h"
+#include "support/TextFit.h"
+#include "world/World.h"
+
+namespace {
+
+bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+std::string where(const sf::FloatRect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// The texts of the list that stand at x, as drawn there.
+std::vector<ShownText> textsAt(const std::vector<ShownText>& shown, float x) {
+    std::vector<ShownText> found;
+    for (const ShownText& text : shown)
+        if (text.x == x) found.push_back(text);
+    return found;
+}
+
+const ShownText* textNamed(const std::vector<ShownText>& shown, const std::string& name) {
+    for (const ShownText& text : shown)
+        if (text.text == name) return &text;
+    return nullptr;
+}
+
+// One game, on the expedition's second island (where turrets are upgraded),
+// laid out for every language, window size and pixel scale in turn; each test
+// puts on its island what its texts speak of.
+class BattleHudFitTest : public ::testing::Test {
+protected:
+    BattleHudFitTest() {
+        game.pointerOverride = sf::Vector2i(0, 0);
+        game.setUpExpeditionIsland(1, 42);
+        game.gameState = InGame;
+        game.time = 100;
+        world().clearEntities();
+        for (auto& column : world().map)
+            for (int& cell : column) cell = Plain;
+        world().map[8][6] = CrystalDeposit;
+        put(6, 6, "turret", "turret_fire", turretHealth);
+        put(8, 6, mineKind.type, mineKind.spriteName, mineKind.health);
+        put(10, 10, "base", "main_base", 9999);
+        put(12, 12, "tree", "tree", 1);
+        game.hoveredTile = game.selectedTile = {-1, -1};
+        game.selectedItem = hudId::none;
+        game.crystals = 999999;
+    }
+
+    World& world() { return *game.world; }
+
+    void put(int x, int y, const std::string& type, const std::string& sprite, int health) {
+        delete world().entities[x][y];
+        Building* building = new Building();
+        building->createEntity(x, y, type, sprite, 0, 0, health, &world());
+        world().entities[x][y] = building;
+    }
+
+    // Every language at every window size the options offer and every pixel
+    // scale the battle is played at there: those at which the island fits, and
+    // the smallest where none does (a larger scale chosen by hand shows the
+    // island cut, and its HUD overlapping, in English too).
+    // English comes first; `window` counts the windows in the same order in each language.
+    void forEveryLanguageAndWindow(const std::function<void(float s)>& check) {
+        forEveryLanguageAndWindow([&](float s, int) { check(s); });
+    }
+    void forEveryLanguageAndWindow(const std::function<void(float s, int window)>& check) {
+        for (const std::string_view language : languages) {
+            game.useLanguage(std::string(language));
+            int window = 0;
+            for (const sf::Vector2u size : windowSizes(sf::VideoMode(1920, 1080)))
+                for (const float s : pixelScales) {
+                    const int width = static_cast<int>(size.x);
+                    const int height = static_cast<int>(size.y);
+                    if (!islandFits(width, height, s) && s != fittingScale(width, height)) continue;
+                    SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                 " at " + std::to_string(s));
+                    game.layOut(width, height, s);
+                    check(s, window++);
+                }
+        }
+        game.useLanguage("en");
+    }
+
+    // The HUD as Game::draw paints it, the start countdown included while it shows.
+    DrawList battleList() {
+        DrawList list = gameHudDrawList(*game.hud);
+        if (game.time < quietStartSeconds) {
+            const float s = game.projection.scale;
+            list.text(game.windowWidth / 2, static_cast<int>(s * 9),
+                      countdownText(game.time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 16),
+                      sf::Color::White, true, "pixelmix");
+        }
+        return list;
+    }
+
+    void expectFits(const DrawList& list) {
+        EXPECT_EQ(textsThatDoNotFit(list, game.assetManager, game.windowWidth, game.windowHeight), "");
+    }
+
+    Game game{800, 600, 1.0f, false};
+};
+
+}  // namespace
+
+// The top row: the crystals and the element's name left of the speed button,
+// the wave panel's lines in its box and the button's name on the button, and
+// the start countdown clear of the panel, the speed button and the hearts.
+TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
+    struct Case {
+        const char* what;
+        int wave, toCome;
+        double waveTimer;
+        long double time;
+        bool onButton;
+    };
+    const int last = static_cast<int>(expeditionIslands()[1].waves.size());
+    const Case cases[] = {
+        {"the countdown", 0, 0, 20, 0, false},
+        {"between two waves, the pointer on the button", 2, 0, 8, 60, true},
+        {"the last wave called", last, 0, 0, 300, false},
+    };
+    for (const Case& c : cases)
+        for (int element = 0; element < elementCount; ++element) {
+            SCOPED_TRACE(std::string(c.what) + ", " + elementKinds[element].name);
+            world().element = element;
+            game.expedition.wave = c.wave;
+            game.expedition.toCome = c.toCome;
+            game.expedition.waveTimer = c.waveTimer;
+            game.time = c.time;
+            forEveryLanguageAndWindow([&](float s) {
+                game.selectedItem = c.onButton ? hudId::nextWave : hudId::none;
+                const DrawList list = battleList();
+                expectFits(list);
+                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                const sf::FloatRect speed = SpeedButtonLayout{s}.area();
+                const float heartsWidth = 2 * 11 * s + 26 * s * 4;
+                const sf::FloatRect hearts(game.windowWidth - 8 * s - heartsWidth, heartsTop * s, heartsWidth,
+                                           heartsHeight * s);
+                const WavePanelLayout panel{s};
+                const sf::FloatRect box = panel.box(game.nextWaveCallable());
+                for (const ShownText& text : shown) {
+                    if (text.area.top > box.top + box.height) continue;  // below the top row
+                    SCOPED_TRACE(text.text + " at " + where(text.area));
+                    EXPECT_FALSE(text.area.intersects(speed));
+                    EXPECT_FALSE(text.area.intersects(hearts));
+                    const bool countdown = text.y == static_cast<int>(s * 9);
+                    const bool inPanel = !countdown && text.x >= box.left && text.x < box.left + box.width;
+                    if (inPanel) {
+                        EXPECT_TRUE(inside(text.area, box) || text.text.rfind('+', 0) == 0) << where(box);
+                    } else {
+                        EXPECT_FALSE(text.area.intersects(box)) << where(box);
+                    }
+                }
+                if (game.nextWaveCallable()) {
+                    const ShownText* label = textNamed(shown, game.assetManager.text(nextWaveLabel));
+                    ASSERT_NE(label, nullptr);
+                    EXPECT_TRUE(inside(label->area, panel.buttonArea())) << where(label->area);
+                }
+            });
+        }
+}
+
+// Every panel's lines lie in the panel's picture (info_hud, 128 by 32 texture
+// pixels at 1.5 times the scale): the altar's, the mine's, the tree's, each
+// turret's (with each element, and at each level where upgrades are bought),
+// the upgrade's, and the keys' and the pad's. Some English lines of the keys'
+// and the pad's panels reach out of the picture on the right; there a
+// translation's line reaches no further than the English one.
+TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
+    struct Case {
+        std::string what;
+        std::function<void()> setUp;
+    };
+    std::vector<Case> cases;
+    const auto hover = [this](sf::Vector2i tile) {
+        return [this, tile] {
+            game.selectedItem = hudId::none;
+            game.hoveredTile = tile;
+        };
+    };
+    cases.push_back({"the altar", hover({10, 10})});
+    cases.push_back({"the mine", hover({8, 6})});
+    cases.push_back({"the tree", hover({12, 12})});
+    for (const TurretKind& kind : turretKinds)
+        for (int element = noElement; element < elementCount; ++element)
+            for (int level = 0; level <= topTurretLevel; ++level)
+                cases.push_back({std::string(kind.spriteName) + " element " + std::to_string(element) + " level " +
+                                     std::to_string(level),
+                                 [this, &kind, element, level] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().element = element;
+                                     // Level 0: on the first island, where nothing is upgraded.
+                                     game.expedition.island = level == 0 ? 0 : 1;
+                                     world().getEntity(6, 6)->level = std::max(level, 1);
+                                     game.selectedItem = hudId::none;
+                                     game.hoveredTile = {6, 6};
+                                 }});
+    for (const TurretKind& kind : turretKinds)
+        for (int level = 1; level <= topTurretLevel; ++level)
+            for (const int crystals : {0, 999999})
+                cases.push_back({std::string("upgrading ") + kind.spriteName + " from " + std::to_string(level) +
+                                     " with " + std::to_string(crystals),
+                                 [this, &kind, level, crystals] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().getEntity(6, 6)->level = level;
+                                     game.crystals = crystals;
+                                     game.selectedTile = {6, 6};
+                                     game.buildMenuOpen = true;
+                                     game.selectedItem = hudId::upgradeButton;
+                                 }});
+    for (const bool pad : {false, true})
+        for (const int island : {0, 1})
+            cases.push_back({std::string(pad ? "the pad's" : "the keys'") + " panel on island " + std::to_string(island),
+                             [this, pad, island] {
+                                 game.padUsedLast = pad;
+                                 game.expedition.island = island;
+                                 game.selectedItem = hudId::gameSpeed;
+                             }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Per window, how far right each line may reach: the picture's edge, or the English line's.
+        std::vector<std::vector<float>> rightEdges;
+        forEveryLanguageAndWindow([&](float s, int window) {
+            world().element = noElement;
+            game.expedition.island = 1;
+            game.padUsedLast = false;
+            game.buildMenuOpen = false;
+            game.crystals = 999999;
+            c.setUp();
+            const DrawList list = battleList();
+            expectFits(list);
+            const sf::FloatRect panel(8 * s, game.windowHeight - 56 * s, 128 * 1.5f * s, 32 * 1.5f * s);
+            const std::vector<ShownText> lines =
+                textsAt(shownTexts(list, game.assetManager), static_cast<float>(static_cast<int>(8 * s + 48 * s)));
+            EXPECT_GE(lines.size(), 2u);
+            if (game.assetManager.language == "en") {
+                rightEdges.emplace_back();
+                for (const ShownText& line : lines)
+                    rightEdges.back().push_back(std::max(panel.left + panel.width, line.area.left + line.area.width));
+            }
+            ASSERT_LT(static_cast<std::size_t>(window), rightEdges.size());
+            ASSERT_EQ(lines.size(), rightEdges[window].size());
+            // The element's line of a turret's panel is the new-game screen's text,
+            // in that screen's part of the catalogues; its fit is checked there.
+            const ElementKind* element = findElementKind(world().element);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                if (element != nullptr && lines[k].text == game.assetManager.text(element->panel)) continue;
+                const sf::FloatRect& a = lines[k].area;
+                SCOPED_TRACE(lines[k].text + " at " + where(a));
+                EXPECT_TRUE(inside(a, {panel.left, panel.top, a.left + a.width - panel.left, panel.height}));
+                EXPECT_LE(a.left + a.width, rightEdges[window][k]) << "right of " << where(panel);
+            }
+        });
+    }
+    game.buildMenuOpen = false;
+}
+
+// The sell bar's and the upgrade bar's labels stay on their own buttons'
+// columns of the bar's picture, and the refund and the price in their strips.
+TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
+    struct Case {
+        const char* what;
+        sf::Vector2i tile;
+        int level;
+        int crystals;
+    };
+    const Case cases[] = {
+        {"the mine's sell bar", {8, 6}, 1, 999999},
+        {"a turret's upgrade bar", {6, 6}, 1, 999999},
+        {"too few crystals", {6, 6}, 2, 0},
+        {"at the top level", {6, 6}, topTurretLevel, 999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forEveryLanguageAndWindow([&](float) {
+            world().getEntity(6, 6)->level = c.level;
+            game.crystals = c.crystals;
+            game.selectedTile = c.tile;
+            game.buildMenuOpen = true;
+            game.selectedItem = hudId::sellButton;
+            const DrawList list = battleList();
+            expectFits(list);
+            const BuildBarLayout bar = game.hud->sellBar();
+            ASSERT_TRUE(bar.shown);
+            const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+            const ShownText* sell = textNamed(shown, game.assetManager.text("Sell"));
+            ASSERT_NE(sell, nullptr);
+            EXPECT_GE(sell->area.left, bar.corner.x) << where(sell->area);
+            if (!game.hud->upgradeBarShown()) {
+                const sf::FloatRect area = bar.sellBarArea();
+                EXPECT_LE(sell->area.left + sell->area.width, area.left + area.width) << where(sell->area);
+                return;
+            }
+            const sf::FloatRect second = bar.buttonArea(BuildBarLayout::upgradeSlot);
+            EXPECT_LE(sell->area.left + sell->area.width, second.left) << where(sell->area);
+            const ShownText* upgrade = textNamed(shown, game.assetManager.text("Upgrade"));
+            ASSERT_NE(upgrade, nullptr);
+            const sf::FloatRect first = bar.buttonArea(1);
+            const sf::FloatRect area = bar.upgradeBarArea();
+            EXPECT_GE(upgrade->area.left, first.left + first.width) << where(upgrade->area);
+            EXPECT_LE(upgrade->area.left + upgrade->area.width, area.left + area.width) << where(upgrade->area);
+            const ShownText* price = textNamed(shown, game.assetManager.text("max"));
+            if (c.level == topTurretLevel) {
+                ASSERT_NE(price, nullptr);
+                EXPECT_LE(price->area.left + price->area.width, area.left + area.width) << where(price->area);
+            }
+        });
+    }
+    game.buildMenuOpen = false;
+}
+
+// Each hint's box holds its line, the keys' and the pad's, clear of the panel
+// and the wave panel.
+TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
+    game.setUpExpeditionIsland(0, 42);
+    game.gameState = InGame;
+    game.time = 100;
+    for (const HintName& row : hintNames)
+        for (const bool pad : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (pad ? " for the pad" : " for the keys"));
+            game.hud->hints.shown = row.hint;
+            game.padUsedLast = pad;
+            forEveryLanguageAndWindow([&](float s) {
+                const DrawList list = battleList();
+                expectFits(list);
+                const sf::FloatRect box = game.hud->hintBox(row.hint);
+                const ShownText* line = textNamed(shownTexts(list, game.assetManager),
+                                                  hintShown(game.assetManager, game.controls, pad, row.hint));
+                ASSERT_NE(line, nullptr);
+                EXPECT_TRUE(inside(line->area, box)) << where(line->area) << " in " << where(box);
+                const sf::FloatRect infoPanel(8 * s, game.windowHeight - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+                EXPECT_FALSE(box.intersects(infoPanel));
+                EXPECT_FALSE(box.intersects(WavePanelLayout{s}.box(true)));
+            });
+        }
+    game.hud->hints.shown.reset();
+    game.padUsedLast = false;
+}
+
+// The tyrant's name and health lie in the boss bar's box, above its bar.
+TEST_F(BattleHudFitTest, TheBossBarsNameLiesInItsBox) {
+    std::vector<const MonsterKind*> tyrants;
+    for (const MonsterKind& kind : monsterKinds)
+        if (kind.healthBarInHud) tyrants.push_back(&kind);
+    for (const MonsterKind& kind : expeditionMonsterKinds)
+        if (kind.healthBarInHud) tyrants.push_back(&kind);
+    ASSERT_FALSE(tyrants.empty());
+    for (const MonsterKind* tyrantKind : tyrants) {
+        const MonsterKind& kind = *tyrantKind;
+        SCOPED_TRACE(kind.type);
+        Enemy* tyrant = new Enemy();
+        tyrant->createEntity(3, 7, kind.type, monsterSpriteName(kind, "red"), kind.xOffset, kind.yOffset, 999, &world());
+        world().entities[3][7] = tyrant;
+        forEveryLanguageAndWindow([&](float s) {
+            const DrawList list = battleList();
+            expectFits(list);
+            const BossBarLayout layout{game.windowWidth, s};
+            const ShownText* line = textNamed(shownTexts(list, game.assetManager),
+                                              game.assetManager.text(kind.name) + "  999/999");
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(inside(line->area, layout.box())) << where(line->area);
+            EXPECT_LE(line->area.top + line->area.height, layout.bar().top) << where(line->area);
+        });
+        world().destroyEntity(3, 7);
+    }
+}
