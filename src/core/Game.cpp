@@ -5,6 +5,7 @@
 
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
+#include "core/GameDrawing.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "sim/Rules.h"
@@ -418,8 +419,7 @@ void Game::draw() {
         hud->drawExpeditionEnd();
         break;
     default:
-        drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),
-                 sf::Color::White, true, "pixelmix", true);
+        drawList(unknownStateDrawList(*this));
         break;
     }
     if (paused) {

@@ -1,7 +1,9 @@
 #include "hud/MenuScreens.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/Game.h"
 #include "hud/HowToPlayPage.h"
@@ -15,6 +17,9 @@ namespace {
 struct MenuPainter {
     const Hud& hud;
     DrawList list;
+
+    // The text with these English words in the language shown.
+    const std::string& text(std::string_view english) const { return hud.game->assetManager.text(english); }
 
     // A one-pixel veil stretched over the whole window.
     void overlay() {
@@ -67,40 +72,47 @@ struct MenuPainter {
     }
 };
 
+// The value of a new-game line in the language shown: its English words from
+// the HUD's names, empty for a value without a name.
+const std::string& shownName(const MenuPainter& paint, const std::map<int, std::string>& names, int value) {
+    static const std::string none;
+    const auto name = names.find(value);
+    return name != names.end() ? paint.text(name->second) : none;
+}
+
 }  // namespace
 
 DrawList mainMenuDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
     paint.title("SHOREWATCH", hud.grid.titleTop());
-    for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    for (const MainMenuLine& line : mainMenuLines)
+        paint.clickableLine(paint.text(line.label), lineOfMainMenuId(line.id), line.id);
     paint.gear(hudId::openOptions);
-    paint.cornerButton("trophy", recordsButtonSlot, hudId::records, "Records");
+    paint.cornerButton("trophy", recordsButtonSlot, hudId::records, paint.text("Records"));
     return paint.list;
 }
 
 DrawList newGameDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("NEW GAME", hud.grid.titleTop());
-    paint.line("Difficulty:", -2, menuLabelGrey);
-    const auto name = hud.difficultyNames.find(hud.selectedDifficulty);
-    const std::string difficulty = name != hud.difficultyNames.end() ? name->second : "";
+    paint.title(paint.text("NEW GAME"), hud.grid.titleTop());
+    paint.line(paint.text("Difficulty:"), -2, menuLabelGrey);
+    const std::string& difficulty = shownName(paint, hud.difficultyNames, hud.selectedDifficulty);
     paint.line(difficulty, -1, sf::Color::White);
-    paint.line("Element:", elementCaptionLine, menuLabelGrey);
-    const auto element = hud.elementNames.find(hud.selectedElement);
-    const std::string elementName = element != hud.elementNames.end() ? element->second : "";
+    paint.line(paint.text("Element:"), elementCaptionLine, menuLabelGrey);
+    const std::string& elementName = shownName(paint, hud.elementNames, hud.selectedElement);
     paint.line(elementName, elementLine, sf::Color::White);
     const auto description = hud.elementDescriptions.find(hud.selectedElement);
     if (description != hud.elementDescriptions.end())
-        paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine), description->second,
-                        descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
-    const auto mode = hud.modeNames.find(hud.selectedMode);
-    const std::string modeName = mode != hud.modeNames.end() ? mode->second : "";
+        paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine),
+                        paint.text(description->second), descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
+    const std::string& modeName = shownName(paint, hud.modeNames, hud.selectedMode);
+    const std::string& ok = paint.text("OK");
     paint.line(modeName, modeLine, sf::Color::White);
-    paint.line("OK", confirmLine, sf::Color::White);
+    paint.line(ok, confirmLine, sf::Color::White);
     paint.highlightIfHovered(modeName, modeLine, hudId::mode);
-    paint.highlightIfHovered("OK", confirmLine, hudId::startGame);
+    paint.highlightIfHovered(ok, confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
     paint.highlightIfHovered(elementName, elementLine, hudId::element);
     return paint.list;
@@ -109,13 +121,14 @@ DrawList newGameDrawList(const Hud& hud) {
 DrawList creditsDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("CREDITS", hud.grid.titleTop());
-    const std::array<std::string, 5> lines{"coding & depression:", "@tidewright", "graphics:",
+    paint.title(paint.text("CREDITS"), hud.grid.titleTop());
+    // The roles are translated; the people's handles and the address stay as they are.
+    const std::array<std::string, 5> lines{paint.text("coding & depression:"), "@tidewright", paint.text("graphics:"),
                                            "@tidewright & @emberloft aka pinecrest",
                                            howToPlayAddressForDisplay()};
     for (int k = -2; k <= 2; ++k) paint.line(lines[k + 2], k, menuLabelGrey);
     // The clickable area is the wider "> Back <"; the label shown is "OK".
-    paint.clickableLine("OK", confirmLine, hudId::leaveScreen);
+    paint.clickableLine(paint.text("OK"), confirmLine, hudId::leaveScreen);
     return paint.list;
 }
 
@@ -123,11 +136,13 @@ DrawList pauseDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
     paint.overlay();
-    paint.title("Paused", hud.grid.centredTitleTop());
-    paint.line("Return to game", returnToGameLine, sf::Color::White);
-    paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
-    paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
-    paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
+    paint.title(paint.text("Paused"), hud.grid.centredTitleTop());
+    const std::string& returnToGame = paint.text("Return to game");
+    const std::string& saveAndExit = paint.text("Save & Exit");
+    paint.line(returnToGame, returnToGameLine, sf::Color::White);
+    paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
+    paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
+    paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
     paint.gear(hudId::openOptionsFromPause);
     return paint.list;
 }
