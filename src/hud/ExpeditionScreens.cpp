@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/MenuFocus.h"
+#include "hud/MenuScreens.h"
 #include "world/World.h"
 
 namespace {
@@ -164,14 +165,16 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     const AssetManager& assets = game.assetManager;
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    DrawList title;
+    const int titleTop =
+        addTitle(title, hud, assets.text(outcome.won ? "VICTORY" : "ISLAND LOST"), grid.titleTop(), grid.lineTop(-2));
     // A win's banner stands over the title at twice the game's scale (64 by 48 texture pixels).
     if (outcome.won) {
         const float bannerScale = game.projection.scale * 2;
-        list.sprite(static_cast<float>(cx) - 32 * bannerScale, static_cast<float>(grid.titleTop()) - 48 * bannerScale,
+        list.sprite(static_cast<float>(cx) - 32 * bannerScale, static_cast<float>(titleTop) - 48 * bannerScale,
                     "victory_banner", bannerScale, bannerScale);
     }
-    list.text(cx, grid.titleTop(), assets.text(outcome.won ? "VICTORY" : "ISLAND LOST"), grid.titleSize,
-              sf::Color::White, true, "arcade");
+    list.append(title);
     list.text(cx, grid.lineTop(-2), islandName(game, outcome.island), grid.textSize, sf::Color::White, true,
               "pixelmix");
     if (outcome.won) {

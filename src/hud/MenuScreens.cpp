@@ -1,6 +1,8 @@
 #include "hud/MenuScreens.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,9 +29,7 @@ struct MenuPainter {
         list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     }
 
-    void title(const std::string& text, int top) {
-        list.text(hud.grid.windowCentreX, top, text, hud.grid.titleSize, sf::Color::White, true, "arcade");
-    }
+    void title(const std::string& text, int top, int below) { addTitle(list, hud, text, top, below); }
 
     void line(const std::string& text, int line, sf::Color color) {
         list.text(hud.grid.windowCentreX, hud.grid.lineTop(line), text, hud.grid.textSize, color, true, "pixelmix");
@@ -85,7 +85,7 @@ const std::string& shownName(const MenuPainter& paint, const std::map<int, std::
 DrawList mainMenuDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("SHOREWATCH", hud.grid.titleTop());
+    paint.title("SHOREWATCH", hud.grid.titleTop(), hud.grid.lineTop(-2));
     for (const MainMenuLine& line : mainMenuLines)
         paint.clickableLine(paint.text(line.label), lineOfMainMenuId(line.id), line.id);
     paint.gear(hudId::openOptions);
@@ -96,7 +96,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
 DrawList newGameDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title(paint.text("NEW GAME"), hud.grid.titleTop());
+    paint.title(paint.text("NEW GAME"), hud.grid.titleTop(), hud.grid.lineTop(-2));
     paint.line(paint.text("Difficulty:"), -2, menuLabelGrey);
     const std::string& difficulty = shownName(paint, hud.difficultyNames, hud.selectedDifficulty);
     paint.line(difficulty, -1, sf::Color::White);
@@ -121,7 +121,7 @@ DrawList newGameDrawList(const Hud& hud) {
 DrawList creditsDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title(paint.text("CREDITS"), hud.grid.titleTop());
+    paint.title(paint.text("CREDITS"), hud.grid.titleTop(), hud.grid.lineTop(-2));
     // The roles are translated; the people's handles and the address stay as they are.
     const std::array<std::string, 5> lines{paint.text("coding & depression:"), "@tidewright", paint.text("graphics:"),
                                            "@tidewright & @emberloft aka pinecrest",
@@ -136,7 +136,7 @@ DrawList pauseDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
     paint.overlay();
-    paint.title(paint.text("Paused"), hud.grid.centredTitleTop());
+    paint.title(paint.text("Paused"), hud.grid.centredTitleTop(), hud.grid.lineTop(returnToGameLine));
     const std::string& returnToGame = paint.text("Return to game");
     const std::string& saveAndExit = paint.text("Save & Exit");
     paint.line(returnToGame, returnToGameLine, sf::Color::White);
@@ -145,6 +145,20 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
     paint.gear(hudId::openOptionsFromPause);
     return paint.list;
+}
+
+int addTitle(DrawList& list, const Hud& hud, const std::string& text, int top, int below) {
+    const MenuGrid& grid = hud.grid;
+    const sf::FloatRect letters = placedText(hud.game->assetManager, grid.windowCentreX, top, text, grid.titleSize,
+                                             sf::Color::White, true, "arcade")
+                                      .getGlobalBounds();
+    // The lowest row the letters may cover: a pixel or so above the line, as
+    // the English capitals leave at every scale.
+    const int lowest = below - std::max(1, grid.lineGap / 4);
+    const int overhang = static_cast<int>(std::ceil(letters.top + letters.height)) - lowest;
+    const int shownTop = overhang > 0 ? top - overhang : top;
+    list.text(grid.windowCentreX, shownTop, text, grid.titleSize, sf::Color::White, true, "arcade");
+    return shownTop;
 }
 
 void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }

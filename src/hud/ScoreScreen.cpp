@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/MenuScreens.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
@@ -20,7 +21,7 @@ DrawList scoreDrawList(const Hud& hud) {
     const AssetManager& assets = game.assetManager;
     DrawList list;
     list.sprite(0, 0, "overlay", game.windowWidth, game.windowHeight);
-    list.text(cx, grid.titleTop(), assets.text("GAME OVER"), grid.titleSize, sf::Color::White, true, "arcade");
+    addTitle(list, hud, assets.text("GAME OVER"), grid.titleTop(), grid.lineTop(-2));
     const std::string lines[] = {
         assets.text("Stats"),
         filledIn(assets.text("Crystals earned: %1"), {std::to_string(earned)}),
