@@ -5,7 +5,6 @@
 
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
-#include "core/GameDrawing.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "sim/Rules.h"
@@ -419,7 +418,7 @@ void Game::draw() {
         hud->drawExpeditionEnd();
         break;
     default:
-        drawList(unknownStateDrawList(*this));
+        drawUnknownState();
         break;
     }
     if (paused) {

@@ -177,6 +177,8 @@ DrawList unknownStateDrawList(const Game& game) {
     return list;
 }
 
+void Game::drawUnknownState() { drawList(unknownStateDrawList(*this)); }
+
 // Seven lines of live values in the top left corner, 15 pixels apart.
 void Game::drawDebugInfo() {
     const std::vector<std::string> lines = debugInfoLines(*this, pointerPosition());
