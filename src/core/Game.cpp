@@ -419,8 +419,7 @@ void Game::draw() {
         hud->drawExpeditionEnd();
         break;
     default:
-        drawText(windowWidth / 2, windowHeight / 2, "GameState error has occurred.", static_cast<int>(projection.tileSize),
-                 sf::Color::White, true, "pixelmix", true);
+        drawUnknownState();
         break;
     }
     if (paused) {

@@ -111,6 +111,8 @@ public:
     // A health bar over every wounded monster, unless the player turned them off.
     void drawHealthBars();
     void drawDebugInfo();
+    // The message for a screen the game does not know.
+    void drawUnknownState();
     // The black, the background and its tint and, in the game, the island's
     // ground: what draw paints before anything else, copied from a cache.
     void drawBackdrop();

@@ -170,6 +170,15 @@ void Game::drawParticles() {
     batch.flush();
 }
 
+DrawList unknownStateDrawList(const Game& game) {
+    DrawList list;
+    list.text(game.windowWidth / 2, game.windowHeight / 2, game.assetManager.text("GameState error has occurred."),
+              static_cast<int>(game.projection.tileSize), sf::Color::White, true, "pixelmix");
+    return list;
+}
+
+void Game::drawUnknownState() { drawList(unknownStateDrawList(*this)); }
+
 // Seven lines of live values in the top left corner, 15 pixels apart.
 void Game::drawDebugInfo() {
     const std::vector<std::string> lines = debugInfoLines(*this, pointerPosition());

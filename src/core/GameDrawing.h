@@ -28,3 +28,6 @@ DrawList particleDrawList(const Game& game);
 ReachView reachViewOf(const Game& game);
 DrawList reachDrawList(const Game& game);
 DrawList healthBarDrawList(const Game& game);
+
+// What the window shows for a screen the game does not know: one line in its middle.
+DrawList unknownStateDrawList(const Game& game);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "world/World.h"
@@ -108,19 +109,30 @@ bool Game::takeWatchingKey(const sf::Event& e) {
     return true;
 }
 
-std::string watchingLabel(const Watching& watched) {
-    if (watched.replay.finished()) return "REPLAY  end";
-    if (watched.paused) return "REPLAY  paused";
-    return "REPLAY  x" + std::to_string(watched.speed);
+std::string watchingLabel(const Watching& watched, const AssetManager& assets) {
+    if (watched.replay.finished()) return assets.text("REPLAY  end");
+    if (watched.paused) return assets.text("REPLAY  paused");
+    return filledIn(assets.text("REPLAY  x%1"), {std::to_string(watched.speed)});
 }
 
-void Game::drawWatchingLabel() {
-    const float s = projection.scale;
+std::string watchingLabel(const Watching& watched) {
+    static const AssetManager englishTexts{AssetManager::NoFiles{}};
+    return watchingLabel(watched, englishTexts);
+}
+
+DrawList watchingDrawList(const Game& game) {
+    const float s = game.projection.scale;
     const int left = static_cast<int>(8 * s);
     const int keysSize = static_cast<int>(8 * s);
-    const int keysTop = windowHeight - static_cast<int>(14 * s);
+    const int keysTop = game.windowHeight - static_cast<int>(14 * s);
     const int labelTop = keysTop - static_cast<int>(22 * s);
-    drawText(left, labelTop, watchingLabel(*watching), keysSize * 2, sf::Color(255, 220, 90), false, "pixelmix_bold",
-             true);
-    drawText(left, keysTop, "F: speed     P: pause     Esc: back", keysSize, sf::Color::White, false, "pixelmix", true);
+    const AssetManager& assets = game.assetManager;
+    DrawList list;
+    list.text(left, labelTop, watchingLabel(*game.watching, assets), keysSize * 2, sf::Color(255, 220, 90), false,
+              "pixelmix_bold");
+    list.text(left, keysTop, assets.text("F: speed     P: pause     Esc: back"), keysSize, sf::Color::White, false,
+              "pixelmix");
+    return list;
 }
+
+void Game::drawWatchingLabel() { drawList(watchingDrawList(*this)); }

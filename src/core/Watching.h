@@ -8,9 +8,12 @@
 #include "core/GameState.h"
 #include "core/Replay.h"
 #include "hud/Feedback.h"
+#include "render/DrawList.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 
+class AssetManager;
+class Game;
 class World;
 
 // A recorded battle being watched on the game's screen. It plays on an island
@@ -50,5 +53,10 @@ struct Watching {
     } own;
 };
 
-// What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end".
+// What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end";
+// in the language of the assets' texts, or in English.
+std::string watchingLabel(const Watching& watched, const AssetManager& assets);
 std::string watchingLabel(const Watching& watched);
+// What is written over a watched game in the bottom left corner: the label,
+// and the keys under it. Game::drawWatchingLabel draws exactly this list.
+DrawList watchingDrawList(const Game& game);

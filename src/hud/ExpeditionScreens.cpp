@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <string_view>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/MenuFocus.h"
+#include "hud/MenuScreens.h"
 #include "world/World.h"
 
 namespace {
@@ -84,17 +88,26 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
 }
 
-// "3. Saltcliff - best 7:32": the focused island's name, and its best time once won.
-std::string islandTitle(const Game& game, int island) {
+// "3. Saltcliff": an island's number and name in the language shown (the
+// islands' table holds their English names).
+std::string islandName(const Game& game, int island) {
     const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
-    std::string title = std::to_string(island + 1) + ". " + script.name;
-    if (!game.progress.progress.unlocked(island)) return title + " - locked";
-    if (const std::optional<long long>& best = bestOf(game, island).milliseconds)
-        title += " - best " + minutesAndSeconds(static_cast<double>(*best) / 1000);
-    return title;
+    return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
 }
 
-void clickableLine(DrawList& list, const Hud& hud, const std::string& label, int line, int id, bool keyboard) {
+// "3. Saltcliff - best 7:32": the focused island's name, and its best time once won.
+std::string islandTitle(const Game& game, int island) {
+    const AssetManager& assets = game.assetManager;
+    const std::string name = islandName(game, island);
+    if (!game.progress.progress.unlocked(island)) return filledIn(assets.text("%1 - locked"), {name});
+    if (const std::optional<long long>& best = bestOf(game, island).milliseconds)
+        return filledIn(assets.text("%1 - best %2"), {name, minutesAndSeconds(static_cast<double>(*best) / 1000)});
+    return name;
+}
+
+// A clickable line by its English words, shown in the language shown.
+void clickableLine(DrawList& list, const Hud& hud, std::string_view english, int line, int id, bool keyboard) {
+    const std::string& label = hud.game->assetManager.text(english);
     const bool marked = hud.game->selectedItem == id || (hud.game->selectedItem == hudId::none && keyboard);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(line), label, hud.grid.textSize, sf::Color::White, true,
               "pixelmix");
@@ -121,24 +134,25 @@ int litIsland(const Game& game) {
 DrawList expeditionMapDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     const ExpeditionMapLayout layout{hud.grid, game.windowWidth, game.projection.scale, game.windowHeight};
+    const AssetManager& assets = game.assetManager;
     DrawList list;
     drawSea(list, layout, game.windowHeight);
-    list.text(hud.grid.windowCentreX, layout.titleTop(), "EXPEDITION", hud.grid.titleSize, sf::Color::White, true,
-              "arcade");
+    list.text(hud.grid.windowCentreX, layout.titleTop(), assets.text("EXPEDITION"), hud.grid.titleSize,
+              sf::Color::White, true, "arcade");
     drawRoute(list, layout, litIsland(game));
     for (int island = 0; island < expeditionIslandCount; ++island) drawIsland(list, hud, layout, island);
     const int focused = focusedIsland(hud);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
               hud.grid.textSize, sf::Color::White, true, "pixelmix");
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine),
-              expeditionIslands()[static_cast<std::size_t>(focused)].story, descriptionSize(hud.grid), menuLabelGrey,
-              true, "pixelmix");
+              assets.text(expeditionIslands()[static_cast<std::size_t>(focused)].story), descriptionSize(hud.grid),
+              menuLabelGrey, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
     if (game.progress.keptAsideAs)
         list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::backLine + 1),
-                  "progress.cfg could not be read (" + game.progress.whyKeptAside + "): kept as " +
-                      *game.progress.keptAsideAs,
+                  filledIn(assets.text("progress.cfg could not be read (%1): kept as %2"),
+                           {game.progress.whyKeptAside, *game.progress.keptAsideAs}),
                   descriptionSize(hud.grid), warningRed, true, "pixelmix");
     return list;
 }
@@ -148,19 +162,21 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     const MenuGrid& grid = hud.grid;
     const IslandOutcome outcome = game.islandOutcome.value_or(IslandOutcome{});
     const int cx = grid.windowCentreX;
+    const AssetManager& assets = game.assetManager;
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
+    DrawList title;
+    const int titleTop =
+        addTitle(title, hud, assets.text(outcome.won ? "VICTORY" : "ISLAND LOST"), grid.titleTop(), grid.lineTop(-2));
     // A win's banner stands over the title at twice the game's scale (64 by 48 texture pixels).
     if (outcome.won) {
         const float bannerScale = game.projection.scale * 2;
-        list.sprite(static_cast<float>(cx) - 32 * bannerScale, static_cast<float>(grid.titleTop()) - 48 * bannerScale,
+        list.sprite(static_cast<float>(cx) - 32 * bannerScale, static_cast<float>(titleTop) - 48 * bannerScale,
                     "victory_banner", bannerScale, bannerScale);
     }
-    list.text(cx, grid.titleTop(), outcome.won ? "VICTORY" : "ISLAND LOST", grid.titleSize, sf::Color::White, true,
-              "arcade");
-    const ExpeditionIsland& island = expeditionIslands()[static_cast<std::size_t>(outcome.island)];
-    list.text(cx, grid.lineTop(-2), std::to_string(outcome.island + 1) + ". " + island.name, grid.textSize,
-              sf::Color::White, true, "pixelmix");
+    list.append(title);
+    list.text(cx, grid.lineTop(-2), islandName(game, outcome.island), grid.textSize, sf::Color::White, true,
+              "pixelmix");
     if (outcome.won) {
         // The stars at twice the game's scale, on the line under the island's name.
         const float starScale = game.projection.scale * 2;
@@ -171,10 +187,10 @@ DrawList expeditionEndDrawList(const Hud& hud) {
                         starScale, starScale);
     }
     const std::string lines[] = {
-        "Hearts left: " + std::to_string(outcome.hearts),
-        "Time: " + minutesAndSeconds(outcome.seconds),
-        "Monsters killed: " + std::to_string(outcome.kills),
-        "Crystals earned: " + std::to_string(outcome.crystals),
+        filledIn(assets.text("Hearts left: %1"), {std::to_string(outcome.hearts)}),
+        filledIn(assets.text("Time: %1"), {minutesAndSeconds(outcome.seconds)}),
+        filledIn(assets.text("Monsters killed: %1"), {std::to_string(outcome.kills)}),
+        filledIn(assets.text("Crystals earned: %1"), {std::to_string(outcome.crystals)}),
     };
     for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})

@@ -1,6 +1,7 @@
 #include "hud/Hud.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/Game.h"
 #include "core/GameState.h"
@@ -42,6 +43,13 @@ static sf::FloatRect measuredLine(Hud& hud, const std::string& text, int y) {
 
 static void addMeasuredLine(Hud& hud, const std::string& text, int line, int id) {
     hud.addHudElement(measuredLine(hud, text, hud.grid.lineTop(line)), id);
+}
+
+// A line of a screen, measured as it shows in the language shown: "> label <"
+// when `marked`, as the screens that mark their lines measure them.
+static void addTranslatedLine(Hud& hud, std::string_view english, int line, int id, bool marked = true) {
+    const std::string& label = hud.game->assetManager.text(english);
+    addMeasuredLine(hud, marked ? highlighted(label) : label, line, id);
 }
 
 BuildBarLayout Hud::buildBar() const {
@@ -165,33 +173,33 @@ void Hud::updateHudElements(int state) {
     switch (state) {
         case MainMenu:
             for (const MainMenuLine& line : mainMenuLines)
-                addMeasuredLine(*this, line.label, lineOfMainMenuId(line.id), line.id);
+                addTranslatedLine(*this, line.label, lineOfMainMenuId(line.id), line.id, false);
             addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
             break;
         case NewGameScreen:
-            addMeasuredLine(*this, highlighted(difficultyNames[selectedDifficulty]), -1, hudId::difficulty);
-            addMeasuredLine(*this, highlighted(elementNames[selectedElement]), elementLine, hudId::element);
-            addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::startGame);
-            addMeasuredLine(*this, highlighted(modeNames[selectedMode]), modeLine, hudId::mode);
+            addTranslatedLine(*this, difficultyNames[selectedDifficulty], -1, hudId::difficulty);
+            addTranslatedLine(*this, elementNames[selectedElement], elementLine, hudId::element);
+            addTranslatedLine(*this, "OK", confirmLine, hudId::startGame);
+            addTranslatedLine(*this, modeNames[selectedMode], modeLine, hudId::mode);
             break;
         case ExpeditionMap:
             addMapIslands();
-            addMeasuredLine(*this, highlighted("Back"), ExpeditionMapLayout::backLine, hudId::leaveScreen);
+            addTranslatedLine(*this, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen);
             break;
         case ExpeditionEnd: {
             const bool won = game->islandOutcome && game->islandOutcome->won;
             for (int id : {hudId::toMap, hudId::retryIsland})
-                addMeasuredLine(*this, highlighted(endActionLabel(won, id)), endActionLine(won, id), id);
+                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
             break;
         }
         case InGame:
             if (game->paused && options.overGame) {
                 addOptionRows();
             } else if (game->paused) {
-                addMeasuredLine(*this, "Return to game", returnToGameLine, hudId::returnToGame);
-                addMeasuredLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit);
+                addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
+                addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
@@ -201,14 +209,14 @@ void Hud::updateHudElements(int state) {
             addExpeditionElements(*this);
             break;
         case Score:
-            addMeasuredLine(*this, highlighted("OK"), confirmLine, hudId::leaveScreen);
+            addTranslatedLine(*this, "OK", confirmLine, hudId::leaveScreen);
             break;
         case Credits:
-            addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
+            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case RecordsScreen:
             addRecordRows();
-            addMeasuredLine(*this, highlighted("Back"), confirmLine, hudId::leaveScreen);
+            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case Options:
             addOptionRows();

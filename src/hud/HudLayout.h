@@ -102,6 +102,8 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
 std::string highlighted(const std::string& label);
 
 // The main menu's lines, top to bottom; each one's id is its line (-2 .. 2) plus 3.
+// A label is in English, the catalogues' message: the menu draws and measures
+// it in the language shown.
 struct MainMenuLine {
     int id;
     const char* label;

@@ -1,7 +1,11 @@
 #include "hud/MenuScreens.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/Game.h"
 #include "hud/HowToPlayPage.h"
@@ -16,15 +20,16 @@ struct MenuPainter {
     const Hud& hud;
     DrawList list;
 
+    // The text with these English words in the language shown.
+    const std::string& text(std::string_view english) const { return hud.game->assetManager.text(english); }
+
     // A one-pixel veil stretched over the whole window.
     void overlay() {
         const Game& game = *hud.game;
         list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     }
 
-    void title(const std::string& text, int top) {
-        list.text(hud.grid.windowCentreX, top, text, hud.grid.titleSize, sf::Color::White, true, "arcade");
-    }
+    void title(const std::string& text, int top, int below) { addTitle(list, hud, text, top, below); }
 
     void line(const std::string& text, int line, sf::Color color) {
         list.text(hud.grid.windowCentreX, hud.grid.lineTop(line), text, hud.grid.textSize, color, true, "pixelmix");
@@ -67,40 +72,47 @@ struct MenuPainter {
     }
 };
 
+// The value of a new-game line in the language shown: its English words from
+// the HUD's names, empty for a value without a name.
+const std::string& shownName(const MenuPainter& paint, const std::map<int, std::string>& names, int value) {
+    static const std::string none;
+    const auto name = names.find(value);
+    return name != names.end() ? paint.text(name->second) : none;
+}
+
 }  // namespace
 
 DrawList mainMenuDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("SHOREWATCH", hud.grid.titleTop());
-    for (const MainMenuLine& line : mainMenuLines) paint.clickableLine(line.label, lineOfMainMenuId(line.id), line.id);
+    paint.title("SHOREWATCH", hud.grid.titleTop(), hud.grid.lineTop(-2));
+    for (const MainMenuLine& line : mainMenuLines)
+        paint.clickableLine(paint.text(line.label), lineOfMainMenuId(line.id), line.id);
     paint.gear(hudId::openOptions);
-    paint.cornerButton("trophy", recordsButtonSlot, hudId::records, "Records");
+    paint.cornerButton("trophy", recordsButtonSlot, hudId::records, paint.text("Records"));
     return paint.list;
 }
 
 DrawList newGameDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("NEW GAME", hud.grid.titleTop());
-    paint.line("Difficulty:", -2, menuLabelGrey);
-    const auto name = hud.difficultyNames.find(hud.selectedDifficulty);
-    const std::string difficulty = name != hud.difficultyNames.end() ? name->second : "";
+    paint.title(paint.text("NEW GAME"), hud.grid.titleTop(), hud.grid.lineTop(-2));
+    paint.line(paint.text("Difficulty:"), -2, menuLabelGrey);
+    const std::string& difficulty = shownName(paint, hud.difficultyNames, hud.selectedDifficulty);
     paint.line(difficulty, -1, sf::Color::White);
-    paint.line("Element:", elementCaptionLine, menuLabelGrey);
-    const auto element = hud.elementNames.find(hud.selectedElement);
-    const std::string elementName = element != hud.elementNames.end() ? element->second : "";
+    paint.line(paint.text("Element:"), elementCaptionLine, menuLabelGrey);
+    const std::string& elementName = shownName(paint, hud.elementNames, hud.selectedElement);
     paint.line(elementName, elementLine, sf::Color::White);
     const auto description = hud.elementDescriptions.find(hud.selectedElement);
     if (description != hud.elementDescriptions.end())
-        paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine), description->second,
-                        descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
-    const auto mode = hud.modeNames.find(hud.selectedMode);
-    const std::string modeName = mode != hud.modeNames.end() ? mode->second : "";
+        paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine),
+                        paint.text(description->second), descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
+    const std::string& modeName = shownName(paint, hud.modeNames, hud.selectedMode);
+    const std::string& ok = paint.text("OK");
     paint.line(modeName, modeLine, sf::Color::White);
-    paint.line("OK", confirmLine, sf::Color::White);
+    paint.line(ok, confirmLine, sf::Color::White);
     paint.highlightIfHovered(modeName, modeLine, hudId::mode);
-    paint.highlightIfHovered("OK", confirmLine, hudId::startGame);
+    paint.highlightIfHovered(ok, confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
     paint.highlightIfHovered(elementName, elementLine, hudId::element);
     return paint.list;
@@ -109,13 +121,14 @@ DrawList newGameDrawList(const Hud& hud) {
 DrawList creditsDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
-    paint.title("CREDITS", hud.grid.titleTop());
-    const std::array<std::string, 5> lines{"coding & depression:", "@tidewright", "graphics:",
+    paint.title(paint.text("CREDITS"), hud.grid.titleTop(), hud.grid.lineTop(-2));
+    // The roles are translated; the people's handles and the address stay as they are.
+    const std::array<std::string, 5> lines{paint.text("coding & depression:"), "@tidewright", paint.text("graphics:"),
                                            "@tidewright & @emberloft aka pinecrest",
                                            howToPlayAddressForDisplay(hud.game->assetManager.language)};
     for (int k = -2; k <= 2; ++k) paint.line(lines[k + 2], k, menuLabelGrey);
     // The clickable area is the wider "> Back <"; the label shown is "OK".
-    paint.clickableLine("OK", confirmLine, hudId::leaveScreen);
+    paint.clickableLine(paint.text("OK"), confirmLine, hudId::leaveScreen);
     return paint.list;
 }
 
@@ -123,13 +136,29 @@ DrawList pauseDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
     paint.overlay();
-    paint.title("Paused", hud.grid.centredTitleTop());
-    paint.line("Return to game", returnToGameLine, sf::Color::White);
-    paint.line("Save & Exit", saveAndExitLine, sf::Color::White);
-    paint.highlightIfHovered("Return to game", returnToGameLine, hudId::returnToGame);
-    paint.highlightIfHovered("Save & Exit", saveAndExitLine, hudId::saveAndExit);
+    paint.title(paint.text("Paused"), hud.grid.centredTitleTop(), hud.grid.lineTop(returnToGameLine));
+    const std::string& returnToGame = paint.text("Return to game");
+    const std::string& saveAndExit = paint.text("Save & Exit");
+    paint.line(returnToGame, returnToGameLine, sf::Color::White);
+    paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
+    paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
+    paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
     paint.gear(hudId::openOptionsFromPause);
     return paint.list;
+}
+
+int addTitle(DrawList& list, const Hud& hud, const std::string& text, int top, int below) {
+    const MenuGrid& grid = hud.grid;
+    const sf::FloatRect letters = placedText(hud.game->assetManager, grid.windowCentreX, top, text, grid.titleSize,
+                                             sf::Color::White, true, "arcade")
+                                      .getGlobalBounds();
+    // The lowest row the letters may cover: a pixel or so above the line, as
+    // the English capitals leave at every scale.
+    const int lowest = below - std::max(1, grid.lineGap / 4);
+    const int overhang = static_cast<int>(std::ceil(letters.top + letters.height)) - lowest;
+    const int shownTop = overhang > 0 ? top - overhang : top;
+    list.text(grid.windowCentreX, shownTop, text, grid.titleSize, sf::Color::White, true, "arcade");
+    return shownTop;
 }
 
 void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "render/DrawList.h"
 
 class Hud;
@@ -12,3 +14,11 @@ DrawList newGameDrawList(const Hud& hud);
 DrawList creditsDrawList(const Hud& hud);
 // Drawn over the game: the tint twice, "Paused" and the two lines.
 DrawList pauseDrawList(const Hud& hud);
+
+// A screen's title in the titles' face, centred on the window with its top at
+// `top`, kept clear of the line whose letters begin at `below`: a title whose
+// letters would reach lower (a mark over a capital pushes its capitals down, a
+// letter's tail hangs under them: both in other languages' titles) is raised by
+// as much. The English titles stand where they always stood. Gives the top it
+// is drawn at.
+int addTitle(DrawList& list, const Hud& hud, const std::string& text, int top, int below);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
@@ -21,7 +22,7 @@ namespace {
 // One column of a difficulty's table: its heading and where its values are
 // centred, in field units right of the difficulty's centre.
 struct Field {
-    const char* heading;
+    const char* heading;  // in English: the catalogues' message ("#" has none)
     float offset;
 };
 constexpr std::array<Field, 7> fields{{{"#", -17.5f},
@@ -81,9 +82,13 @@ struct RecordsLayout {
     int islandCentre(int island) const { return windowWidth * (2 * island + 1) / (2 * expeditionIslandCount); }
 };
 
-std::array<std::string, fields.size()> fieldTexts(int place, const GameRecord& record) {
-    return {std::to_string(place) + ".",        std::to_string(record.score),    std::to_string(record.kills),
-            std::to_string(record.crystals),    recordElementText(record.element), gameLengthText(record.seconds),
+std::array<std::string, fields.size()> fieldTexts(int place, const GameRecord& record, const AssetManager& assets) {
+    return {std::to_string(place) + ".",
+            std::to_string(record.score),
+            std::to_string(record.kills),
+            std::to_string(record.crystals),
+            assets.text(recordElementText(record.element)),
+            gameLengthText(record.seconds),
             record.date.substr(0, 10)};
 }
 
@@ -116,7 +121,7 @@ void addRecordRow(DrawList& list, const Hud& hud, const RecordsLayout& layout, c
     const sf::Color base = isNewest ? recordGold : sf::Color::White;
     const sf::Color colour = state == Hud::RecordingState::None ? dimmed(base) : base;
     const int top = layout.rowTop(at.row);
-    const auto texts = fieldTexts(at.row + 1, record);
+    const auto texts = fieldTexts(at.row + 1, record, hud.game->assetManager);
     for (std::size_t k = 0; k < fields.size(); ++k)
         list.text(layout.fieldCentre(at.difficulty, fields[k]), top, texts[k], layout.textSize(), colour, true,
                   "pixelmix");
@@ -126,20 +131,21 @@ void addRecordRow(DrawList& list, const Hud& hud, const RecordsLayout& layout, c
 }
 
 void addDifficulty(DrawList& list, const Hud& hud, const RecordsLayout& layout, int difficulty) {
+    const AssetManager& assets = hud.game->assetManager;
     const auto name = hud.difficultyNames.find(difficulty);
-    const std::string title = name != hud.difficultyNames.end() ? name->second : "";
+    const std::string title = name != hud.difficultyNames.end() ? assets.text(name->second) : "";
     const int size = layout.textSize();
     list.text(layout.columnCentre(difficulty), layout.nameTop(), title, hud.grid.textSize, sf::Color::White, true,
               "pixelmix");
     for (const Field& field : fields)
-        list.text(layout.fieldCentre(difficulty, field), layout.headingTop(), field.heading, size, menuLabelGrey, true,
-                  "pixelmix");
+        list.text(layout.fieldCentre(difficulty, field), layout.headingTop(), assets.text(field.heading), size,
+                  menuLabelGrey, true, "pixelmix");
 
     const Records& records = hud.game->records;
     const std::vector<GameRecord>& games = records.table.games[difficulty];
     if (games.empty()) {
-        list.text(layout.columnCentre(difficulty), layout.rowTop(0), "No games yet", size, menuLabelGrey, true,
-                  "pixelmix");
+        list.text(layout.columnCentre(difficulty), layout.rowTop(0), assets.text("No games yet"), size, menuLabelGrey,
+                  true, "pixelmix");
         return;
     }
     const std::optional<RecordPlace> newest = records.table.newest();
@@ -174,10 +180,11 @@ void addVeiledStrip(DrawList& list, int windowWidth, int top, int bottom) {
 // cannot be, and what the red mark means once a row shows it.
 void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
     if (!anyRecord(hud.game->records.table)) return;
+    const AssetManager& assets = hud.game->assetManager;
     std::vector<std::pair<std::string, sf::Color>> lines = {
-        {"Enter or click a game to watch it. Grey games have no recording.", menuLabelGrey}};
+        {assets.text("Enter or click a game to watch it. Grey games have no recording."), menuLabelGrey}};
     if (anyRecordingThatDoesNotGiveItsScore(hud))
-        lines.emplace_back("A red ! marks a game whose recording does not give its score.", warningRed);
+        lines.emplace_back(assets.text("A red ! marks a game whose recording does not give its score."), warningRed);
     const int count = static_cast<int>(lines.size());
     const int margin = hud.grid.lineGap / 2;
     addVeiledStrip(list, hud.game->windowWidth, layout.legendTop(0) - margin,
@@ -237,7 +244,9 @@ void watchRecord(Hud& hud, const RecordsFocus& at) {
     if (hud.recordingState(at.difficulty, record) == Hud::RecordingState::None) return;
     RecordingRead read = loadRecording(game.records.recordingPath(at.difficulty, record));
     if (!read.recording) {
-        hud.recordsNote = recordingFileName(at.difficulty, record) + " could not be read: " + read.error;
+        // The reader's reason stays in English, as in the files' other messages.
+        hud.recordsNote = filledIn(game.assetManager.text("%1 could not be read: %2"),
+                                   {recordingFileName(at.difficulty, record), read.error});
         return;
     }
     hud.recordsNote.clear();
@@ -255,17 +264,18 @@ void pick(Hud& hud, const RecordsFocus& picked) {
 
 }  // namespace
 
-std::string ordinal(int number) {
+const char* ordinalPattern(int number) {
     const int lastTwo = number % 100;
     const int last = number % 10;
-    const char* suffix = "th";
     if (lastTwo < 11 || lastTwo > 13) {
-        if (last == 1) suffix = "st";
-        if (last == 2) suffix = "nd";
-        if (last == 3) suffix = "rd";
+        if (last == 1) return "%1st";
+        if (last == 2) return "%1nd";
+        if (last == 3) return "%1rd";
     }
-    return std::to_string(number) + suffix;
+    return "%1th";
 }
+
+std::string ordinal(int number) { return filledIn(ordinalPattern(number), {std::to_string(number)}); }
 
 void Hud::openRecords() {
     recordsFocus = RecordsFocus{};
@@ -313,25 +323,33 @@ DrawList recordsDrawList(const Hud& hud) {
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     addVeiledStrip(list, game.windowWidth, layout.bandTop(), layout.bandBottom());
-    list.text(grid.windowCentreX, layout.titleTop(), "RECORDS", grid.titleSize, sf::Color::White, true, "arcade");
+    const AssetManager& assets = game.assetManager;
+    list.text(grid.windowCentreX, layout.titleTop(), assets.text("RECORDS"), grid.titleSize, sf::Color::White, true,
+              "arcade");
     for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) addDifficulty(list, hud, layout, difficulty);
     addLegend(list, hud, layout);
     addExpeditionBest(list, hud, layout);
     if (game.records.keptAsideAs)
         list.text(grid.windowCentreX, layout.keptAsideNoteTop(),
-                  "scores.cfg could not be read: it was kept as " + *game.records.keptAsideAs +
-                      " and a new table begins.",
+                  filledIn(assets.text("scores.cfg could not be read: it was kept as %1 and a new table begins."),
+                           {*game.records.keptAsideAs}),
                   layout.textSize(), recordGold, true, "pixelmix");
     if (!hud.recordsNote.empty())
         list.text(grid.windowCentreX, layout.recordingNoteTop(), hud.recordsNote, layout.textSize(), recordGold, true,
                   "pixelmix");
-    addActionableLine(list, grid, grid.lineTop(confirmLine), "Back", marked(hud).onBack());
+    addActionableLine(list, grid, grid.lineTop(confirmLine), assets.text("Back"), marked(hud).onBack());
     return list;
 }
 
+std::string placeText(const RecordPlace& place, const std::string& difficultyName, const AssetManager& assets) {
+    if (place.place == 1) return filledIn(assets.text("New best on %1!"), {difficultyName});
+    const std::string number = filledIn(assets.text(ordinalPattern(place.place)), {std::to_string(place.place)});
+    return filledIn(assets.text("%1 on %2"), {number, difficultyName});
+}
+
 std::string placeText(const RecordPlace& place, const std::string& difficultyName) {
-    if (place.place == 1) return "New best on " + difficultyName + "!";
-    return ordinal(place.place) + " on " + difficultyName;
+    static const AssetManager englishTexts{AssetManager::NoFiles{}};
+    return placeText(place, difficultyName, englishTexts);
 }
 
 std::string recordElementText(int element) {

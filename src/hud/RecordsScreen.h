@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "render/AssetManager.h"
 #include "render/DrawList.h"
 #include "save/ScoreTable.h"
 
@@ -23,10 +24,14 @@ DrawList recordsDrawList(const Hud& hud);
 void recordsScreenAction(Hud& hud, int id);
 
 // Where a game landed, as the score screen says it: "New best on Normal!",
-// "2nd on Easy", "3rd on Hard", "10th on Normal".
+// "2nd on Easy", "3rd on Hard", "10th on Normal"; in the language of the
+// assets' texts, or in English. The difficulty's name comes as it shows.
+std::string placeText(const RecordPlace& place, const std::string& difficultyName, const AssetManager& assets);
 std::string placeText(const RecordPlace& place, const std::string& difficultyName);
 // A place or a count as the player reads it: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
 std::string ordinal(int number);
+// The message of a place's number, chosen by the English rule: "%1st", "%1nd", "%1rd" or "%1th".
+const char* ordinalPattern(int number);
 // A record's element as its column shows it: the element's name, "None" for a game without.
 std::string recordElementText(int element);
 // A game's length as minutes and seconds, with hours when it has them: "4:05", "1:02:03".

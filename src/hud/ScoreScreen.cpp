@@ -1,8 +1,10 @@
 #include "hud/ScoreScreen.h"
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/MenuScreens.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
@@ -16,15 +18,16 @@ DrawList scoreDrawList(const Hud& hud) {
     const int earned = game.crystalsEarned;
     const int difficulty = game.world->difficulty;
 
+    const AssetManager& assets = game.assetManager;
     DrawList list;
     list.sprite(0, 0, "overlay", game.windowWidth, game.windowHeight);
-    list.text(cx, grid.titleTop(), "GAME OVER", grid.titleSize, sf::Color::White, true, "arcade");
+    addTitle(list, hud, assets.text("GAME OVER"), grid.titleTop(), grid.lineTop(-2));
     const std::string lines[] = {
-        "Stats",
-        "Crystals earned: " + std::to_string(earned),
-        "Monsters killed: " + std::to_string(kills),
-        "Difficulty multiplier: " + multiplierLabel(difficulty),
-        "Total score: " + scoreToString(totalScore(difficulty, kills, earned)),
+        assets.text("Stats"),
+        filledIn(assets.text("Crystals earned: %1"), {std::to_string(earned)}),
+        filledIn(assets.text("Monsters killed: %1"), {std::to_string(kills)}),
+        filledIn(assets.text("Difficulty multiplier: %1"), {multiplierLabel(difficulty)}),
+        filledIn(assets.text("Total score: %1"), {scoreToString(totalScore(difficulty, kills, earned))}),
     };
     for (int i = -2; i <= 2; ++i) {
         list.text(cx, grid.lineTop(i), lines[i + 2], grid.textSize, menuLabelGrey, true, "pixelmix");
@@ -32,19 +35,20 @@ DrawList scoreDrawList(const Hud& hud) {
     // A game with an element names it under the statistics.
     const ElementKind* element = findElementKind(game.world->element);
     if (element != nullptr)
-        list.text(cx, grid.lineTop(scoreElementLine), std::string("Element: ") + element->name, grid.textSize,
-                  menuLabelGrey, true, "pixelmix");
-    list.text(cx, grid.lineTop(confirmLine), "OK", grid.textSize, sf::Color::White, true, "pixelmix");
+        list.text(cx, grid.lineTop(scoreElementLine), filledIn(assets.text("Element: %1"), {assets.text(element->name)}),
+                  grid.textSize, menuLabelGrey, true, "pixelmix");
+    const std::string& ok = assets.text("OK");
+    list.text(cx, grid.lineTop(confirmLine), ok, grid.textSize, sf::Color::White, true, "pixelmix");
     if (game.selectedItem == hudId::leaveScreen) {
-        list.text(cx, grid.lineTop(confirmLine), highlighted("OK"), grid.textSize, menuHighlightGrey, true,
-                  "pixelmix");
+        list.text(cx, grid.lineTop(confirmLine), highlighted(ok), grid.textSize, menuHighlightGrey, true, "pixelmix");
     }
     // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
         if (name != hud.difficultyNames.end())
-            list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)), placeText(*place, name->second),
-                      grid.textSize, recordGold, true, "pixelmix");
+            list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)),
+                      placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
+                      "pixelmix");
     }
     return list;
 }

@@ -11,6 +11,7 @@
 #include "save/AtomicFile.h"
 #include "support/BattleText.h"
 #include "support/FileText.h"
+#include "support/LanguageShots.h"
 #include "support/RecordedBattle.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -272,11 +273,14 @@ TEST_F(ReplayTest, Screenshot) {
     game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F));
     const std::size_t halfway = read.recording->frames.size() / 3;
     while (game.watching->replay.next < halfway) game.watchFrame(1.0 / 60);
-    game.draw();
-    sf::Texture texture;
-    texture.create(1920, 1080);
-    texture.update(*game.window);
-    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/replay.png"));
+    for (const char* language : screenshotLanguages) {
+        game.useLanguage(language);
+        game.draw();
+        sf::Texture texture;
+        texture.create(1920, 1080);
+        texture.update(*game.window);
+        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName("replay", language)));
+    }
 }
 
 // A window that opens loses the focus and gains it again in its first frame

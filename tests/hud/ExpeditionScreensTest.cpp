@@ -8,6 +8,7 @@
 #include "hud/ExpeditionScreens.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "support/LanguageShots.h"
 #include "world/World.h"
 
 namespace {
@@ -152,23 +153,31 @@ TEST_F(ExpeditionScreensTest, Screenshots) {
         int state;
         int selectedItem;
         const char* file;
+        bool won = true;
     };
-    for (const Shot& shot : {Shot{NewGameScreen, hudId::mode, "new_game_expedition.png"},
-                             Shot{ExpeditionMap, hudId::none, "map.png"},
-                             Shot{ExpeditionEnd, hudId::toMap, "victory.png"}}) {
-        show(shot.state);
-        game.selectedItem = shot.selectedItem;
-        game.window->clear(sf::Color::Black);
-        game.drawSprite(0, 0, "bg", 3, 3, true, false);
-        game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
-        switch (shot.state) {
-            case NewGameScreen: game.hud->drawNewGameScreen(); break;
-            case ExpeditionMap: game.hud->drawExpeditionMap(); break;
-            default: game.hud->drawExpeditionEnd(); break;
+    for (const char* language : screenshotLanguages) {
+        game.useLanguage(language);
+        for (const Shot& shot : {Shot{NewGameScreen, hudId::mode, "new_game_expedition"},
+                                 Shot{ExpeditionMap, hudId::none, "map"},
+                                 Shot{ExpeditionEnd, hudId::toMap, "victory"},
+                                 Shot{ExpeditionEnd, hudId::retryIsland, "island_lost", false}}) {
+            game.islandOutcome->won = shot.won;
+            game.islandOutcome->stars = shot.won ? outcome.stars : 0;
+            show(shot.state);
+            game.selectedItem = shot.selectedItem;
+            game.window->clear(sf::Color::Black);
+            game.drawSprite(0, 0, "bg", 3, 3, true, false);
+            game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+            switch (shot.state) {
+                case NewGameScreen: game.hud->drawNewGameScreen(); break;
+                case ExpeditionMap: game.hud->drawExpeditionMap(); break;
+                default: game.hud->drawExpeditionEnd(); break;
+            }
+            sf::Texture texture;
+            texture.create(1920, 1080);
+            texture.update(*game.window);
+            ASSERT_TRUE(
+                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
         }
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
     }
 }

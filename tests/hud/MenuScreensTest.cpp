@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "hud/Hud.h"
 #include "hud/MenuScreens.h"
+#include "support/LanguageShots.h"
 #include "world/World.h"
 
 namespace {
@@ -212,7 +213,8 @@ TEST_F(MenuScreensTest, PauseMenuVeilsTwiceAsMuchAsAMenu) {
     EXPECT_LT(twice.r, once.r);
 }
 
-// Writes the four screens as the game shows them, for a person to look at:
+// Writes the four screens as the game shows them, for a person to look at, in
+// English and (main_menu_de.png, new_game_ru.png...) in German and Russian:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=MenuScreensTest.*
 TEST_F(MenuScreensTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
@@ -222,27 +224,32 @@ TEST_F(MenuScreensTest, Screenshots) {
         int selectedItem;
         const char* file;
     };
-    for (const Shot& shot : {Shot{MainMenu, 5, "main_menu.png"}, Shot{NewGameScreen, 1, "new_game.png"},
-                             Shot{Credits, 1, "credits.png"}, Shot{InGame, -1, "pause.png"},
-                             Shot{MainMenu, 6, "main_menu_gear.png"}, Shot{InGame, -7, "pause_gear.png"}}) {
-        game.selectedItem = shot.selectedItem;
-        game.window->clear(sf::Color::Black);
-        game.drawSprite(0, 0, "bg", 3, 3, true, false);
-        game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
-        switch (shot.state) {
-            case MainMenu: game.hud->drawMainMenu(); break;
-            case NewGameScreen: game.hud->drawNewGameScreen(); break;
-            case Credits: game.hud->drawCredits(); break;
-            default:
-                game.drawMap();
-                game.drawEntities();
-                game.hud->drawGameHud(20);
-                game.hud->drawPauseOverlay();
-                break;
+    for (const char* language : screenshotLanguages) {
+        game.useLanguage(language);
+        for (const Shot& shot : {Shot{MainMenu, 5, "main_menu"}, Shot{NewGameScreen, 1, "new_game"},
+                                 Shot{Credits, 1, "credits"}, Shot{InGame, -1, "pause"},
+                                 Shot{MainMenu, 6, "main_menu_gear"}, Shot{InGame, -7, "pause_gear"},
+                                 Shot{MainMenu, 7, "main_menu_records"}}) {
+            game.selectedItem = shot.selectedItem;
+            game.window->clear(sf::Color::Black);
+            game.drawSprite(0, 0, "bg", 3, 3, true, false);
+            game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+            switch (shot.state) {
+                case MainMenu: game.hud->drawMainMenu(); break;
+                case NewGameScreen: game.hud->drawNewGameScreen(); break;
+                case Credits: game.hud->drawCredits(); break;
+                default:
+                    game.drawMap();
+                    game.drawEntities();
+                    game.hud->drawGameHud(20);
+                    game.hud->drawPauseOverlay();
+                    break;
+            }
+            sf::Texture texture;
+            texture.create(1920, 1080);
+            texture.update(*game.window);
+            ASSERT_TRUE(
+                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
         }
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
     }
 }

@@ -18,6 +18,7 @@
 #include "save/Recording.h"
 #include "sim/ScoreFormula.h"
 #include "support/FileText.h"
+#include "support/LanguageShots.h"
 #include "support/RecordedBattle.h"
 #include "world/World.h"
 
@@ -617,37 +618,55 @@ TEST_F(RecordsScreenTest, Screenshots) {
         int state;
         const char* file;
     };
-    for (const Shot& shot : {Shot{RecordsScreen, "records.png"}, Shot{Score, "score_place.png"}}) {
-        game.selectedItem = 0;
-        game.window->clear(sf::Color::Black);
-        game.drawSprite(0, 0, "bg", 3, 3, true, false);
-        game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
-        if (shot.state == RecordsScreen)
-            game.hud->drawRecords();
-        else
-            game.hud->drawScore();
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + shot.file));
+    for (const char* language : screenshotLanguages) {
+        game.useLanguage(language);
+        for (const Shot& shot : {Shot{RecordsScreen, "records"}, Shot{Score, "score_place"}}) {
+            game.selectedItem = 0;
+            game.window->clear(sf::Color::Black);
+            game.drawSprite(0, 0, "bg", 3, 3, true, false);
+            game.drawSprite(0, 0, "overlay", 1920, 1080, true, false);
+            if (shot.state == RecordsScreen)
+                game.hud->drawRecords();
+            else
+                game.hud->drawScore();
+            sf::Texture texture;
+            texture.create(1920, 1080);
+            texture.update(*game.window);
+            ASSERT_TRUE(
+                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
+        }
     }
-    // The same table on small windows, each at the pixel scale it fits.
-    for (const sf::Vector2i size : {sf::Vector2i(800, 600), sf::Vector2i(1366, 768)}) {
-        Game small(size.x, size.y, automaticScale, false);
-        small.pointerOverride = sf::Vector2i(5, 5);
-        small.records.table = table;
-        small.hud->recordingStates = game.hud->recordingStates;
-        small.hud->recordsFocus = game.hud->recordsFocus;
-        small.gameState = RecordsScreen;
-        small.hud->updateHudElements(RecordsScreen);
-        small.drawBackdrop();
-        small.hud->drawRecords();
-        sf::Texture texture;
-        texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-        texture.update(*small.window);
-        const std::string name = "/records_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
-    }
+    // The same table on small windows, each at the pixel scale it fits; on the
+    // smallest one also with the notes on an unreadable scores.cfg and recording.
+    struct Small {
+        sf::Vector2i size;
+        bool notes;
+    };
+    for (const char* language : screenshotLanguages)
+        for (const Small& shot : {Small{{800, 600}, false}, Small{{1366, 768}, false}, Small{{800, 600}, true}}) {
+            const sf::Vector2i size = shot.size;
+            Game small(size.x, size.y, automaticScale, false);
+            small.useLanguage(language);
+            small.pointerOverride = sf::Vector2i(5, 5);
+            small.records.table = table;
+            small.hud->recordingStates = game.hud->recordingStates;
+            small.hud->recordsFocus = game.hud->recordsFocus;
+            if (shot.notes) {
+                small.records.keptAsideAs = "scores.cfg.unreadable.2";
+                small.hud->recordsNote = filledIn(small.assetManager.text("%1 could not be read: %2"),
+                                                  {"1-2026-12-16T05-56-23Z-123456.rec", "not a recording"});
+            }
+            small.gameState = RecordsScreen;
+            small.hud->updateHudElements(RecordsScreen);
+            small.drawBackdrop();
+            small.hud->drawRecords();
+            sf::Texture texture;
+            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+            texture.update(*small.window);
+            const std::string name = std::string(shot.notes ? "records_notes_" : "records_") + std::to_string(size.x) +
+                                     "x" + std::to_string(size.y);
+            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(name, language)));
+        }
 }
 
 // In a 1280-pixel window the fields draw closer together (10 pixels a unit),
