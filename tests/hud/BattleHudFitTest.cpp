@@ -267,11 +267,7 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             }
             ASSERT_LT(static_cast<std::size_t>(window), rightEdges.size());
             ASSERT_EQ(lines.size(), rightEdges[window].size());
-            // The element's line of a turret's panel is the new-game screen's text,
-            // in that screen's part of the catalogues; its fit is checked there.
-            const ElementKind* element = findElementKind(world().element);
             for (std::size_t k = 0; k < lines.size(); ++k) {
-                if (element != nullptr && lines[k].text == game.assetManager.text(element->panel)) continue;
                 const sf::FloatRect& a = lines[k].area;
                 SCOPED_TRACE(lines[k].text + " at " + where(a));
                 EXPECT_TRUE(inside(a, {panel.left, panel.top, a.left + a.width - panel.left, panel.height}));
