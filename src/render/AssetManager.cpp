@@ -123,7 +123,6 @@ void AssetManager::loadFonts() {
 std::string AssetManager::useLanguage(const std::string& code) {
     const std::string wanted = catalogue.load(code) ? code : std::string(english);
     if (wanted == english) catalogue.load(std::string(english));
-    shown.clear();
     const bool facesChange = (language == english) != (wanted == english);
     language = wanted;
     if (loadsFiles && facesChange) loadFonts();
@@ -133,7 +132,11 @@ std::string AssetManager::useLanguage(const std::string& code) {
 const std::string& AssetManager::text(std::string_view english_) const { return text({}, english_); }
 
 const std::string& AssetManager::text(std::string_view context, std::string_view english_) const {
-    std::string key(context);
+    // Keyed by the language too: a text handed out before a change of language
+    // stays good (and says what it said).
+    std::string key = language;
+    key += '\x04';
+    key += context;
     key += '\x04';
     key += english_;
     auto found = shown.find(key);

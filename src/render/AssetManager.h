@@ -69,8 +69,8 @@ private:
     void loadFonts();
 
     Catalogue catalogue;
-    // Every text looked up so far, by its context and English words; a frame
-    // asks for the same texts again.
+    // Every text looked up so far, by its language, context and English words;
+    // a frame asks for the same texts again.
     mutable std::unordered_map<std::string, std::string> shown;
     bool loadsFiles = false;
 };

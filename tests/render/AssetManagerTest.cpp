@@ -192,7 +192,8 @@ TEST(AssetManagerTest, TextsShowInTheLanguageChosenAndEnglishWhenItsCatalogueIsM
     AssetManager assets(AssetManager::NoFiles{});
     EXPECT_EQ(assets.text("New Game"), "New Game");
     EXPECT_EQ(assets.useLanguage("de"), "de");
-    EXPECT_EQ(assets.text("New Game"), "Neues Spiel");
+    const std::string& german = assets.text("New Game");
+    EXPECT_EQ(german, "Neues Spiel");
     // An action's name and a key's name may differ where the English is one word.
     EXPECT_EQ(assets.text("control", "Pause"), "Pause");
     EXPECT_NE(assets.text("key", "Space"), "Space");
@@ -201,6 +202,8 @@ TEST(AssetManagerTest, TextsShowInTheLanguageChosenAndEnglishWhenItsCatalogueIsM
     EXPECT_EQ(assets.useLanguage("xx"), "en");
     EXPECT_EQ(assets.language, "en");
     EXPECT_EQ(assets.text("New Game"), "New Game");
+    // A text handed out before stays good, and says what it said.
+    EXPECT_EQ(german, "Neues Spiel");
     EXPECT_EQ(assets.useLanguage("ru"), "ru");
     EXPECT_EQ(assets.text("Load Game"), assets.text("Load Game"));
     EXPECT_NE(assets.text("Load Game"), "Load Game");
