@@ -347,8 +347,8 @@ TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
                 const DrawList list = battleList();
                 expectFits(list);
                 const sf::FloatRect box = game.hud->hintBox(row.hint);
-                const ShownText* line = textNamed(shownTexts(list, game.assetManager),
-                                                  hintShown(game.assetManager, game.controls, pad, row.hint));
+                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                const ShownText* line = textNamed(shown, hintShown(game.assetManager, game.controls, pad, row.hint));
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(inside(line->area, box)) << where(line->area) << " in " << where(box);
                 const sf::FloatRect infoPanel(8 * s, game.windowHeight - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
@@ -378,8 +378,8 @@ TEST_F(BattleHudFitTest, TheBossBarsNameLiesInItsBox) {
             const DrawList list = battleList();
             expectFits(list);
             const BossBarLayout layout{game.windowWidth, s};
-            const ShownText* line = textNamed(shownTexts(list, game.assetManager),
-                                              game.assetManager.text(kind.name) + "  999/999");
+            const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+            const ShownText* line = textNamed(shown, game.assetManager.text(kind.name) + "  999/999");
             ASSERT_NE(line, nullptr);
             EXPECT_TRUE(inside(line->area, layout.box())) << where(line->area);
             EXPECT_LE(line->area.top + line->area.height, layout.bar().top) << where(line->area);
