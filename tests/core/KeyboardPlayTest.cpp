@@ -18,6 +18,7 @@
 #include "sim/Command.h"
 #include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
+#include "support/WindowShot.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -334,10 +335,7 @@ TEST_F(KeyboardPlayTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
     const auto save = [&](const char* file) {
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     game.world->createNewWorld(7);
     enterGame();

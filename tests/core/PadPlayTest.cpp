@@ -17,6 +17,7 @@
 #include "sim/Rules.h"
 #include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
+#include "support/WindowShot.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -354,10 +355,7 @@ TEST_F(PadPlayTest, Screenshots) {
         game.drawMap();
         game.drawEntities();
         game.hud->drawGameHud(20);
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     game.world->createNewWorld(7);
     enterGame();

@@ -13,6 +13,7 @@
 #include "support/FileText.h"
 #include "support/LanguageShots.h"
 #include "support/RecordedBattle.h"
+#include "support/WindowShot.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -276,10 +277,7 @@ TEST_F(ReplayTest, Screenshot) {
     for (const char* language : screenshotLanguages) {
         game.useLanguage(language);
         game.draw();
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName("replay", language)));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName("replay", language)));
     }
 }
 

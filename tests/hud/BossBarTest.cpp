@@ -17,6 +17,8 @@
 #include "sim/Kinds.h"
 #include "world/World.h"
 
+#include "support/WindowShot.h"
+
 namespace {
 
 // What the HUD's top row covers in a window, each with the room it may take:
@@ -151,10 +153,7 @@ TEST_F(BossBarTest, Screenshots) {
         game.drawHealthBars();
         game.drawParticles();
         game.hud->drawGameHud(20);
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     World& world = *game.world;
     const auto clearTile = [&](sf::Vector2i t) {

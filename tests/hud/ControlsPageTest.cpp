@@ -15,6 +15,7 @@
 #include "hud/OptionsScreen.h"
 #include "support/FileText.h"
 #include "support/TextFit.h"
+#include "support/WindowShot.h"
 
 namespace fs = std::filesystem;
 
@@ -194,12 +195,9 @@ TEST(ControlsPageFitTest, Screenshot) {
             takeControlsRow(game, actionIndex(Action::Speed), language != "en");
             game.drawBackdrop();
             game.hud->drawOptions();
-            sf::Texture texture;
-            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-            texture.update(*game.window);
             const std::string name = "/controls_" + std::string(language == "en" ? "" : language + "_") +
                                      std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+            ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + name));
         }
 }
 

@@ -16,6 +16,7 @@
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
 #include "support/RecordingPlatform.h"
+#include "support/WindowShot.h"
 #include "world/World.h"
 
 namespace {
@@ -171,10 +172,7 @@ TEST_F(ElementHudTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
     auto save = [&](const std::string& file) {
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     for (int element = 0; element < elementCount; ++element) {
         std::string name = elementKinds[element].name;
@@ -249,8 +247,5 @@ TEST(ElementDescriptionTest, ScreenshotOnAnEightHundredPixelWindow) {
     game.drawSprite(0, 0, "bg", 3, 3, true, false);
     game.drawSprite(0, 0, "overlay", 800, 600, true, false);
     game.hud->drawNewGameScreen();
-    sf::Texture texture;
-    texture.create(800, 600);
-    texture.update(*game.window);
-    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/new_game_fire_800.png"));
+    ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/new_game_fire_800.png"));
 }

@@ -26,6 +26,8 @@
 #include "world/Entity.h"
 #include "world/World.h"
 
+#include "support/WindowShot.h"
+
 namespace {
 
 const std::vector<Wave>& firstIslandWaves() { return expeditionIslands()[0].waves; }
@@ -597,10 +599,7 @@ TEST_F(ExpeditionHudTest, Screenshots) {
             game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9),
                           countdownText(game.time, game.assetManager.text(countdownPattern)),
                           static_cast<int>(game.projection.scale * 16), sf::Color::White, true, "pixelmix", true);
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + file));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     const auto placeTurrets = [&] {
         World& world = *game.world;

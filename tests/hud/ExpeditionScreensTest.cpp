@@ -9,6 +9,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "support/LanguageShots.h"
+#include "support/WindowShot.h"
 #include "world/World.h"
 
 namespace {
@@ -173,11 +174,8 @@ TEST_F(ExpeditionScreensTest, Screenshots) {
                 case ExpeditionMap: game.hud->drawExpeditionMap(); break;
                 default: game.hud->drawExpeditionEnd(); break;
             }
-            sf::Texture texture;
-            texture.create(1920, 1080);
-            texture.update(*game.window);
             ASSERT_TRUE(
-                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
+                savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(shot.file, language)));
         }
     }
 }

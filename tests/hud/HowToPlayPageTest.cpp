@@ -26,6 +26,7 @@
 #include "support/ElementWords.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/TextFit.h"
+#include "support/WindowShot.h"
 
 TEST(HowToPlayPageTest, WithoutASettingThePageShippedInAssetsOpens) {
     ScopedWorkingDirectory directory;
@@ -421,9 +422,6 @@ TEST(HowToPlayPageTest, CreditsScreenshots) {
         game.window->clear(sf::Color::Black);
         game.drawSprite(0, 0, "bg", 3, 3, true, false);
         game.hud->drawCredits();
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/credits_" + std::string(language) + ".png"));
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/credits_" + std::string(language) + ".png"));
     }
 }

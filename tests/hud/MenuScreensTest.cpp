@@ -11,6 +11,7 @@
 #include "hud/Hud.h"
 #include "hud/MenuScreens.h"
 #include "support/LanguageShots.h"
+#include "support/WindowShot.h"
 #include "world/World.h"
 
 namespace {
@@ -40,10 +41,7 @@ protected:
             case Credits: game.hud->drawCredits(); break;
             default: game.hud->drawPauseOverlay(); break;
         }
-        sf::Texture texture;
-        texture.create(game.window->getSize().x, game.window->getSize().y);
-        texture.update(*game.window);
-        return texture.copyToImage();
+        return windowPicture(*game.window);
     }
 
     static Box differences(const sf::Image& a, const sf::Image& b) {
@@ -245,11 +243,8 @@ TEST_F(MenuScreensTest, Screenshots) {
                     game.hud->drawPauseOverlay();
                     break;
             }
-            sf::Texture texture;
-            texture.create(1920, 1080);
-            texture.update(*game.window);
             ASSERT_TRUE(
-                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
+                savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(shot.file, language)));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/TextFit.h"
+#include "support/WindowShot.h"
 #include "world/World.h"
 
 namespace {
@@ -373,10 +374,7 @@ TEST_F(OptionsScreenTest, Screenshot) {
     game.drawEntities();
     game.hud->drawGameHud(20);
     game.hud->drawPauseOverlay();
-    sf::Texture texture;
-    texture.create(1920, 1080);
-    texture.update(*game.window);
-    ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/options_over_battle.png"));
+    ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/options_over_battle.png"));
 }
 
 // Writes the options on the small windows, each at the pixel scale it fits, for a person to look at,
@@ -399,12 +397,9 @@ TEST(OptionsScreenFitTest, Screenshots) {
             game.hud->options.focus = language == "en" ? StartSpeedRow : LanguageRow;
             game.drawBackdrop();
             game.hud->drawOptions();
-            sf::Texture texture;
-            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-            texture.update(*game.window);
             const std::string name = "/options_" + std::string(language == "en" ? "" : language + "_") +
                                      std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + name));
+            ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + name));
         }
 }
 

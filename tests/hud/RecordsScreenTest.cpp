@@ -20,6 +20,7 @@
 #include "support/FileText.h"
 #include "support/LanguageShots.h"
 #include "support/RecordedBattle.h"
+#include "support/WindowShot.h"
 #include "world/World.h"
 
 namespace {
@@ -629,11 +630,8 @@ TEST_F(RecordsScreenTest, Screenshots) {
                 game.hud->drawRecords();
             else
                 game.hud->drawScore();
-            sf::Texture texture;
-            texture.create(1920, 1080);
-            texture.update(*game.window);
             ASSERT_TRUE(
-                texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(shot.file, language)));
+                savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(shot.file, language)));
         }
     }
     // The same table on small windows, each at the pixel scale it fits; on the
@@ -660,12 +658,9 @@ TEST_F(RecordsScreenTest, Screenshots) {
             small.hud->updateHudElements(RecordsScreen);
             small.drawBackdrop();
             small.hud->drawRecords();
-            sf::Texture texture;
-            texture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-            texture.update(*small.window);
             const std::string name = std::string(shot.notes ? "records_notes_" : "records_") + std::to_string(size.x) +
                                      "x" + std::to_string(size.y);
-            ASSERT_TRUE(texture.copyToImage().saveToFile(std::string(folder) + "/" + screenshotName(name, language)));
+            ASSERT_TRUE(savedWindowShot(*small.window, std::string(folder) + "/" + screenshotName(name, language)));
         }
 }
 
