@@ -350,6 +350,8 @@ TEST_F(ControlsPagePadTest, ThePadButtonIsBoundAsTheGameNamesItWhateverThePad) {
     ControlsFile file;
     file.path = path.string();
     ASSERT_TRUE(file.load());
+    // As text first, so that a difference reads as the lines that differ.
+    EXPECT_EQ(controlsText(file.controls), controlsText(game.controls)) << "read back as written";
     EXPECT_EQ(file.controls, game.controls) << "read back as written";
 
     // On the main menu an Xbox pad's X opens the records.
