@@ -23,7 +23,10 @@ namespace {
 
 class ControlsPageTest : public GameFixture {
 protected:
-    ControlsPageTest() { game.controlsPath = path.string(); }
+    // Relative, as the game writes it: into the player's folder, the working one.
+    // (An absolute name with letters beyond ASCII, a Windows user's folder, is
+    // opened in the system's code page there.)
+    ControlsPageTest() { game.controlsPath = relativePath; }
 
     void tap(sf::Keyboard::Key code) {
         game.handleEvent(key(sf::Event::KeyPressed, code));
@@ -51,7 +54,8 @@ protected:
         return result;
     }
 
-    const fs::path path = folder.path / "controls.cfg";
+    const std::string relativePath = "controls.cfg";
+    const fs::path path = folder.path / relativePath;
 };
 
 }  // namespace
@@ -348,7 +352,7 @@ TEST_F(ControlsPagePadTest, ThePadButtonIsBoundAsTheGameNamesItWhateverThePad) {
     EXPECT_EQ(controlsRowText(game, actionIndex(Action::Records)), "Records: R (X)");
     EXPECT_NE(readFile(path).find("\npad records x\n"), std::string::npos);
     ControlsFile file;
-    file.path = path.string();
+    file.path = relativePath;
     ASSERT_TRUE(file.load());
     // As text first, so that a difference reads as the lines that differ.
     EXPECT_EQ(controlsText(file.controls), controlsText(game.controls)) << "read back as written";
