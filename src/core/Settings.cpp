@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/Catalogue.h"
 #include "core/Language.h"
 #include "core/Platform.h"
 #include "core/SystemPlatform.h"
@@ -238,6 +239,11 @@ void createNewSettingsFile(Platform& platform) {
             file << defaultSettingsText();
         }
     }
-    platform.showMessageBox("Error", "game.cfg file doesn't exist or is broken. Generating new one...");
+    // The box is the first thing a new player reads, before any game.cfg can
+    // name a language: it speaks the system's.
+    Catalogue catalogue;
+    catalogue.load(languageToShow({}, platform));
+    platform.showMessageBox(catalogue.translate("Error"),
+                            catalogue.translate("game.cfg file doesn't exist or is broken. Generating new one..."));
     platform.exitProcess(0);
 }

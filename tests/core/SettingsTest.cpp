@@ -223,6 +223,36 @@ TEST(SettingsTest, UnwritableFileStillShowsTheBoxAndEnds) {
     EXPECT_EQ(platform.exitStatuses, std::vector<int>{0});
 }
 
+// The box is a new player's first sight of the game: it speaks the system's
+// language, and English for one the game does not speak.
+TEST(SettingsTest, TheBoxSpeaksTheSystemsLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"en", "Error", brokenFileBox},
+        {"de", "Fehler", "Die Datei game.cfg fehlt oder ist beschädigt. Eine neue wird angelegt..."},
+        {"ru", "Ошибка", "Файл game.cfg отсутствует или повреждён. Создаётся новый..."},
+        {"it", "Error", brokenFileBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ScopedWorkingDirectory folder;
+        RecordingPlatform platform;
+        platform.language = c.language;
+        int settings[3] = {-1, -1, -1};
+        testing::internal::CaptureStdout();
+        loadSettings(settings, platform);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(platform.messageBoxes.size(), 1u);
+        EXPECT_EQ(platform.messageBoxes[0].title, c.title);
+        EXPECT_EQ(platform.messageBoxes[0].text, c.text);
+        EXPECT_EQ(readFile("game.cfg"), defaultSettingsText()) << "the file is the same in every language";
+    }
+}
+
 TEST(SettingsTest, NewFileReplacesAnExistingOne) {
     ScopedWorkingDirectory folder;
     writeFile("game.cfg", std::string(5000, 'x'));

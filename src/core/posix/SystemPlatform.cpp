@@ -54,7 +54,8 @@ void runMessageBox(const std::string& title, const std::string& text, const sf::
     const float textHeight = std::max(iconSize, lineHeight * static_cast<float>(lines.size()));
     const unsigned boxHeight = static_cast<unsigned>(margin * 3 + textHeight + buttonHeight);
 
-    sf::RenderWindow window(sf::VideoMode(boxWidth, boxHeight), title, sf::Style::Titlebar | sf::Style::Close);
+    sf::RenderWindow window(sf::VideoMode(boxWidth, boxHeight), sf::String::fromUtf8(title.begin(), title.end()),
+                            sf::Style::Titlebar | sf::Style::Close);
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(boxWidth)) / 2,
                         (static_cast<int>(desktop.height) - static_cast<int>(boxHeight)) / 2});
@@ -109,8 +110,11 @@ void runMessageBox(const std::string& title, const std::string& text, const sf::
 }  // namespace
 
 void SystemPlatform::showMessageBox(const std::string& title, const std::string& text) {
+    // A box in another language than English needs the face with its letters.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     sf::Font font;
-    if (displayAvailable() && font.loadFromFile(assetPath("assets/fonts/pixelmix.ttf"))) {
+    if (displayAvailable() &&
+        font.loadFromFile(assetPath(plain ? "assets/fonts/pixelmix.ttf" : "assets/fonts/pixelmix_intl.ttf"))) {
         runMessageBox(title, text, font);
     } else {
         std::cerr << title << ": " << text << std::endl;
