@@ -154,7 +154,10 @@ int addTitle(DrawList& list, const Hud& hud, const std::string& text, int top, i
                                       .getGlobalBounds();
     // The lowest row the letters may cover: a pixel or so above the line, as
     // the English capitals leave at every scale.
-    const int lowest = below - std::max(1, grid.lineGap / 4);
+    // The line's own marks rise above its top in other languages.
+    const int marks =
+        static_cast<int>(std::ceil(raisedMarkHeight(hud.game->assetManager, "pixelmix", grid.textSize)));
+    const int lowest = below - std::max(1, grid.lineGap / 4) - marks;
     const int overhang = static_cast<int>(std::ceil(letters.top + letters.height)) - lowest;
     const int shownTop = overhang > 0 ? top - overhang : top;
     list.text(grid.windowCentreX, shownTop, text, grid.titleSize, sf::Color::White, true, "arcade");

@@ -129,6 +129,8 @@ std::string AssetManager::useLanguage(const std::string& code) {
     return language;
 }
 
+bool AssetManager::showsEnglish() const { return language == english; }
+
 const std::string& AssetManager::text(std::string_view english_) const { return text({}, english_); }
 
 const std::string& AssetManager::text(std::string_view context, std::string_view english_) const {

@@ -57,6 +57,7 @@ public:
 
     // The code of the language shown.
     std::string language = "en";
+    bool showsEnglish() const;
 
     std::string folder;
     std::map<std::string, sf::Texture> textures;

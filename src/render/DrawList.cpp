@@ -1,5 +1,6 @@
 #include "render/DrawList.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "render/AssetManager.h"
@@ -86,6 +87,31 @@ sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::strin
     return sprite;
 }
 
+namespace {
+
+// The titles' face keeps its lines' tops where its own letters begin: a title
+// is raised as a whole to clear the line below it.
+const std::string titleFace = "arcade";
+// Capitals that carry a mark above them in the catalogues' languages.
+const sf::Uint32 capitalsWithMarks[] = {0xC1, 0xC9, 0xCE, 0xD3, 0xDC, 0x15A, 0x17B, 0x401, 0x419};
+
+// Where a face's glyph begins below a line's top, at a size: SFML puts the
+// first baseline a whole size below the top.
+float glyphTop(sf::Font& face, sf::Uint32 letter, int size) {
+    return face.getGlyph(letter, static_cast<unsigned>(size), false).bounds.top + static_cast<float>(size);
+}
+
+// The top a centred line stands by. English lines stand by their topmost
+// pixel, as they always have. In the other languages a mark over a capital
+// (É, Ü, Й) would push its whole line down: there a line stands no lower than
+// by its capitals' top, and the marks rise above it.
+float lineTop(AssetManager& assets, const sf::FloatRect& bounds, const std::string& font, int size) {
+    if (assets.showsEnglish() || font == titleFace) return bounds.top;
+    return std::max(bounds.top, glyphTop(assets.getFont(font), 'H', size));
+}
+
+}  // namespace
+
 sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
                     bool centred, const std::string& font) {
     // Every text is UTF-8: the catalogues' letters and the game's own.
@@ -95,7 +121,16 @@ sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text,
     result.setFillColor(color);
     if (centred) {
         const sf::FloatRect bounds = result.getLocalBounds();
-        result.setOrigin(bounds.left + bounds.width / 2, bounds.top);
+        result.setOrigin(bounds.left + bounds.width / 2, lineTop(assets, bounds, font, size));
     }
     return result;
+}
+
+float raisedMarkHeight(AssetManager& assets, const std::string& font, int size) {
+    if (assets.showsEnglish() || font == titleFace) return 0;
+    sf::Font& face = assets.getFont(font);
+    float highest = 0;
+    for (const sf::Uint32 capital : capitalsWithMarks)
+        highest = std::min(highest, face.getGlyph(capital, static_cast<unsigned>(size), false).bounds.top);
+    return std::max(0.f, glyphTop(face, 'H', size) - (highest + static_cast<float>(size)));
 }

@@ -36,3 +36,7 @@ sf::Sprite placedSprite(AssetManager& assets, float x, float y, const std::strin
 // A line of text at (x, y) in the named font; a centred one has its middle at x.
 sf::Text placedText(AssetManager& assets, int x, int y, const std::string& text, int size, sf::Color color,
                     bool centred, const std::string& font);
+// How far the marks over capitals (É, Й) rise above a centred line's top in a
+// face at a size, in the language shown: 0 in English and in the titles' face,
+// whose lines stand by their topmost pixel.
+float raisedMarkHeight(AssetManager& assets, const std::string& font, int size);

@@ -7,6 +7,7 @@
 
 #include "hud/BuildOptions.h"
 #include "render/AssetManager.h"
+#include "render/DrawList.h"
 #include "sim/Kinds.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -224,5 +225,29 @@ TEST(AssetManagerTest, EveryLanguageButEnglishDrawsInTheFacesWithItsLetters) {
         EXPECT_TRUE(drawsZhe(face)) << face;
         assets.useLanguage("en");
         EXPECT_FALSE(drawsZhe(face)) << face;
+    }
+}
+
+// A centred line with a mark over a capital stands where a line without one
+// stands, its mark rising above the top, in every language but English, which
+// keeps its lines by their topmost pixel; the titles' face keeps that too.
+TEST(AssetManagerTest, AMarkOverACapitalRisesAboveItsLineInOtherLanguages) {
+    AssetManager assets;
+    const auto top = [&](const std::string& text, const char* face) {
+        return placedText(assets, 400, 100, text, 16, sf::Color::White, true, face).getGlobalBounds().top;
+    };
+    EXPECT_EQ(top("\xC3\x89" "cran", "pixelmix"), 100);  // Écran
+    EXPECT_EQ(raisedMarkHeight(assets, "pixelmix", 16), 0);
+    for (const char* language : {"fr", "ru"}) {
+        SCOPED_TRACE(language);
+        assets.useLanguage(language);
+        EXPECT_EQ(top("Taille", "pixelmix"), 100);
+        EXPECT_LT(top("\xC3\x89" "cran", "pixelmix"), 100);
+        EXPECT_LT(top("\xD0\x81" "ж", "pixelmix"), 100);  // Ёж
+        // No mark rises higher than the face's raised marks, which the titles clear.
+        EXPECT_GE(top("\xC3\x89" "cran", "pixelmix"), 100 - raisedMarkHeight(assets, "pixelmix", 16));
+        EXPECT_GT(raisedMarkHeight(assets, "pixelmix", 16), 0);
+        EXPECT_EQ(top("\xC3\x89" "CRAN", "arcade"), 100);
+        EXPECT_EQ(raisedMarkHeight(assets, "arcade", 16), 0);
     }
 }
