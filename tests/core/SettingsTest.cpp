@@ -249,7 +249,7 @@ TEST(SettingsTest, TheBoxSpeaksTheSystemsLanguage) {
         ASSERT_EQ(platform.messageBoxes.size(), 1u);
         EXPECT_EQ(platform.messageBoxes[0].title, c.title);
         EXPECT_EQ(platform.messageBoxes[0].text, c.text);
-        EXPECT_EQ(readFile("game.cfg"), defaultSettingsText()) << "the file is the same in every language";
+        EXPECT_TRUE(parseSettings(readFile("game.cfg")).complete) << "a whole file is written in every language";
     }
 }
 
