@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/DebugOverlay.h"
+#include "support/WindowShot.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ TEST_F(DebugOverlayTest, OverlayIsWrittenInTheTopLeftCorner) {
     game.deltaTime = 0.005;
     game.window->clear(sf::Color::Black);
     game.drawDebugInfo();
-    sf::Texture texture;
-    texture.create(1920, 1080);
-    texture.update(*game.window);
-    const sf::Image image = texture.copyToImage();
+    const sf::Image image = windowPicture(*game.window);
     int lit = 0;
     for (unsigned x = 10; x < 200; ++x)
         for (unsigned y = 10; y < 120; ++y) lit += image.getPixel(x, y) != sf::Color::Black;

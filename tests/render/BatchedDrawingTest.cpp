@@ -13,6 +13,7 @@
 #include "core/GameDrawing.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
+#include "support/WindowShot.h"
 
 // The play field is drawn through the sprite atlas in a handful of draws, and
 // the backdrop (black, background, tint and the island's ground) is copied
@@ -49,12 +50,7 @@ class BatchedDrawingTest : public testing::Test {
 protected:
     BatchedDrawingTest() : game(1920, 1080, 2.0f, false) {}
 
-    sf::Image capture() {
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        return texture.copyToImage();
-    }
+    sf::Image capture() { return windowPicture(*game.window); }
 
     // Every picture on its own through the drawing primitive, in the frame's order.
     sf::Image spriteBySprite() {

@@ -10,6 +10,7 @@
 #include "hud/HudLayout.h"
 #include "render/FieldFeedback.h"
 #include "sim/Enemy.h"
+#include "support/WindowShot.h"
 
 // Frames of a battle drawn by the game itself, showing what it tells the
 // player beside the pictures: a turret's reach under the pointer, the sell bar
@@ -23,25 +24,13 @@ class FeedbackScreenshotTest : public testing::Test {
 protected:
     sf::Image frame() {
         game.draw();
-        sf::Texture texture;
-        EXPECT_TRUE(texture.create(1920, 1080));
-        texture.update(*game.window);
-        return texture.copyToImage();
+        return windowPicture(*game.window);
     }
 
     void save(const sf::Image& image, const std::string& file) {
         if (const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS")) {
             EXPECT_TRUE(image.saveToFile(std::string(folder) + "/" + file));
         }
-    }
-
-    // The pixels that differ between two frames inside a rectangle.
-    static int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
-        int count = 0;
-        for (int y = area.top; y < area.top + area.height; ++y)
-            for (int x = area.left; x < area.left + area.width; ++x)
-                count += a.getPixel(x, y) != b.getPixel(x, y);
-        return count;
     }
 
     static bool holdsColour(const sf::Image& image, sf::IntRect area, sf::Color colour, int tolerance) {
@@ -110,7 +99,7 @@ TEST_F(FeedbackScreenshotTest, ReachSellBarHealthBarsAndARisingReward) {
     const sf::Image reach = frame();
     save(reach, "reach.png");
     const sf::Vector2i farCorner = game.projection.tileCornerPixels(basic.x + 3, basic.y - 3);
-    EXPECT_GT(differing(fight, reach, {farCorner.x, farCorner.y, 64, 32}), 50) << "the reach's far corner tile";
+    EXPECT_GT(differingPixels(fight, reach, {farCorner.x, farCorner.y, 64, 32}), 50) << "the reach's far corner tile";
 
     // A right click on the ice turret opens its sell bar; the pointer rests on "Sell".
     pointAt(tileMiddle(ice));
@@ -128,7 +117,7 @@ TEST_F(FeedbackScreenshotTest, ReachSellBarHealthBarsAndARisingReward) {
     const sf::Image selling = frame();
     save(selling, "sell_bar.png");
     const sf::FloatRect area = bar.sellBarArea();
-    EXPECT_GT(differing(reach, selling,
+    EXPECT_GT(differingPixels(reach, selling,
                         {static_cast<int>(area.left), static_cast<int>(area.top), static_cast<int>(area.width),
                          static_cast<int>(area.height)}),
               static_cast<int>(area.width * area.height / 2));

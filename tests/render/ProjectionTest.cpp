@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/GameDrawing.h"
 #include "render/PlayField.h"
+#include "support/WindowShot.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ protected:
         game.assetManager.sprites["test_picture"] = sf::Sprite(texture);
     }
 
-    sf::Image capture() {
-        sf::Texture texture;
-        texture.create(1920, 1080);
-        texture.update(*game.window);
-        return texture.copyToImage();
-    }
+    sf::Image capture() { return windowPicture(*game.window); }
 
     Game game;
 };

@@ -11,6 +11,7 @@
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/TileKind.h"
+#include "support/WindowShot.h"
 
 // Frames of an expedition's battle drawn by the game itself: the upgrade bar
 // of a turret with the pointer on "Upgrade" and the panel telling what the next
@@ -24,24 +25,13 @@ class UpgradeScreenshotTest : public testing::Test {
 protected:
     sf::Image frame() {
         game.draw();
-        sf::Texture texture;
-        EXPECT_TRUE(texture.create(1920, 1080));
-        texture.update(*game.window);
-        return texture.copyToImage();
+        return windowPicture(*game.window);
     }
 
     void save(const sf::Image& image, const std::string& file) {
         if (const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS")) {
             EXPECT_TRUE(image.saveToFile(std::string(folder) + "/" + file));
         }
-    }
-
-    static int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
-        int count = 0;
-        for (int y = area.top; y < area.top + area.height; ++y)
-            for (int x = area.left; x < area.left + area.width; ++x)
-                count += a.getPixel(x, y) != b.getPixel(x, y);
-        return count;
     }
 
     void pointAt(sf::Vector2i pixel) {
@@ -94,11 +84,11 @@ TEST_F(UpgradeScreenshotTest, TheUpgradeBarWithThePointerOnUpgrade) {
     const sf::Image hovered = frame();
     save(hovered, "upgrade_bar.png");
     // The frame around the hovered button, and the panel at the bottom left.
-    EXPECT_GT(differing(resting, hovered,
+    EXPECT_GT(differingPixels(resting, hovered,
                         {static_cast<int>(button.left), static_cast<int>(button.top), static_cast<int>(button.width),
                          static_cast<int>(button.height)}),
               100);
-    EXPECT_GT(differing(resting, hovered, {16, 1080 - 112, 400, 90}), 2000) << "the panel of the next level";
+    EXPECT_GT(differingPixels(resting, hovered, {16, 1080 - 112, 400, 90}), 2000) << "the panel of the next level";
 }
 
 TEST_F(UpgradeScreenshotTest, EachKindOfTurretAtItsThreeLevels) {

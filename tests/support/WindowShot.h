@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <string>
@@ -18,4 +19,14 @@ inline sf::Image windowPicture(const sf::RenderWindow& window) {
 // screenshot tests' pictures. False when it could not be written.
 inline bool savedWindowShot(const sf::RenderWindow& window, const std::string& path) {
     return windowPicture(window).saveToFile(path);
+}
+
+// The pixels that differ between two pictures inside a rectangle.
+inline int differingPixels(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            count += a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
+                     b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+    return count;
 }
