@@ -7,10 +7,11 @@
 #include "core/Language.h"
 #include "core/Replay.h"
 #include "core/Settings.h"
+#include "core/SystemPlatform.h"
 
 namespace {
 
-const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE]\n";
+const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --help | --version]\n";
 
 CommandLine refused(std::string problem) {
     CommandLine line;
@@ -20,6 +21,11 @@ CommandLine refused(std::string problem) {
 }
 
 int play(const CommandLine& line) {
+    // Without a display SFML would abort the process at the first window it opens.
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "Shorewatch cannot open its window: no display was found (is DISPLAY set?)\n");
+        return 1;
+    }
     // The recording is found from where the command was started, before the game enters the player's folder.
     const std::string recordingPath = line.action == CommandLine::Action::Replay ? openablePath(line.file) : "";
     int status = 0;
@@ -51,9 +57,30 @@ int play(const CommandLine& line) {
 
 }  // namespace
 
+std::string commandLineHelp() {
+    return std::string(usage) +
+    "A small real-time tower-defence game on an isometric island.\n"
+    "\n"
+    "With no option the game opens its window and its main menu.\n"
+    "  --replay FILE   watch the battle recorded in FILE, then go on to the main menu\n"
+    "  --verify FILE   play the recording in FILE again without a window and say\n"
+    "                  whether it comes to the result it claims (status 0 if so)\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n";
+}
+
+// CMake's project version, the one the Windows version resource shows too.
+std::string versionLine() { return std::string("Shorewatch ") + SHOREWATCH_VERSION; }
+
 CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return {};
     const std::string& option = arguments[0];
+    if (option == "--help" || option == "--version") {
+        if (arguments.size() != 1) return refused(option + " takes no other argument");
+        CommandLine line;
+        line.action = option == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
+        return line;
+    }
     if (option != "--replay" && option != "--verify") return refused("Unknown argument: " + option);
     if (arguments.size() != 2 || arguments[1].empty()) return refused(option + " takes one recording");
     CommandLine line;
@@ -69,6 +96,14 @@ int shorewatchMain(const std::vector<std::string>& arguments) {
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "%s\n%s", line.problem.c_str(), usage);
             return 2;
+        case CommandLine::Action::Help:
+            std::fputs(commandLineHelp().c_str(), stdout);
+            std::fflush(stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::printf("%s\n", versionLine().c_str());
+            std::fflush(stdout);
+            return 0;
         case CommandLine::Action::Verify: {
             // No window, no pictures, no sound and no settings: only the recording and the rules.
             std::string output;

@@ -6,9 +6,9 @@
 // What the game is asked to do by its arguments. With none it plays, as it
 // always has; "--replay FILE" opens a recording to watch it; "--verify FILE"
 // simulates a recording without a window and says whether it gives the result
-// it claims.
+// it claims; "--help" and "--version" say what the program is and take nothing else.
 struct CommandLine {
-    enum class Action { Play, Replay, Verify, Refuse };
+    enum class Action { Play, Replay, Verify, Help, Version, Refuse };
     Action action = Action::Play;
     // The recording, as given (relative to the folder the command was started in).
     std::string file;
@@ -17,6 +17,11 @@ struct CommandLine {
 };
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: the usage, then a line for each option.
+std::string commandLineHelp();
+// What --version prints: "Shorewatch " and the version of the build.
+std::string versionLine();
 
 // The whole program: the arguments after its name, the status it ends with.
 int shorewatchMain(const std::vector<std::string>& arguments);
