@@ -280,6 +280,8 @@ void Game::saveProgress() {
 void Game::layOutHud() { hud->updateHudElements(gameState); }
 
 void Game::update() {
+    // The time a box stood open is no frame's.
+    if (hud->tellWhereHowToPlayIsWhenUnopened()) clock.restart();
     const double frameTime = clock.restart().asSeconds();
     if (watchingBegun() && gameState == InGame) {
         watchFrame(frameTime);

@@ -12,8 +12,13 @@ public:
     virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
     // Ends the process with the given status; the real platform never returns.
     virtual void exitProcess(int status) = 0;
-    // Opens the address in the default browser; whatever happens is ignored.
-    virtual void openWebPage(const std::string& url) = 0;
+    // Opens the address in the default browser without waiting for it. False when
+    // nothing could be started to open it (no opener installed, a refused address).
+    virtual bool openWebPage(const std::string& url) = 0;
+    // True once the program started for the last page has ended without showing
+    // it: no browser found, or a browser that refuses to run (Chromium as root).
+    // Asked every frame and never waits; it says so once per page.
+    virtual bool webPageFailed() = 0;
     // The player's language as the system names it, among the game's languages
     // (core/Language.h), or English: on Linux from LANGUAGE, LC_ALL,
     // LC_MESSAGES and LANG, on Windows the user's interface language.

@@ -10,6 +10,27 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+StartedProgram& StartedProgram::operator=(StartedProgram&& other) noexcept {
+    if (this != &other) {
+        StartedProgram old(handle);
+        handle = other.handle;
+        other.handle = none;
+    }
+    return *this;
+}
+
+bool SystemPlatform::webPageFailed() {
+    if (!pageOpener) return false;
+    const StartedProgram::End end = pageOpener->end();
+    if (end == StartedProgram::End::NotYet) return false;
+    pageOpener.reset();
+    return end == StartedProgram::End::Failed;
+}
+
+void SystemPlatform::waitForPageOpener() {
+    if (pageOpener) pageOpener->waitForEnd();
+}
+
 bool isOpenableAddress(const std::string& url) {
     for (const char* scheme : {"http://", "https://", "file://"}) {
         if (startsWith(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {

@@ -55,6 +55,17 @@ std::string howToPlayAddressFor(const std::string& configured, std::string_view 
     return fileAddress(page.lexically_normal().generic_string());
 }
 
+std::string howToPlayPlace(std::string_view language) { return howToPlayPlaceFor(configuredAddress, language); }
+
+std::string howToPlayPlaceFor(const std::string& configured, std::string_view language) {
+    if (!configured.empty()) return configured;
+    std::error_code error;
+    const std::filesystem::path page = assetPath(shippedHowToPlayPage(language));
+    std::filesystem::path place = std::filesystem::weakly_canonical(page, error);
+    if (error) place = std::filesystem::absolute(page, error).lexically_normal();
+    return place.string();
+}
+
 std::string withoutScheme(const std::string& address) {
     std::string::size_type end = address.find("://");
     if (end == std::string::npos) return address;

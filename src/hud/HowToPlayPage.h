@@ -25,6 +25,12 @@ std::string howToPlayAddressFor(const std::string& configured, std::string_view 
 std::string howToPlayAddressForDisplay(std::string_view language = english);
 std::string howToPlayAddressForDisplayFor(const std::string& configured, std::string_view language = english);
 
+// Where the page is, for a player to open it by hand when no browser did: the
+// build's address when one was given, otherwise the shipped page's full path
+// with links followed (an installed game's page, not the player's link to it).
+std::string howToPlayPlace(std::string_view language = english);
+std::string howToPlayPlaceFor(const std::string& configured, std::string_view language = english);
+
 // The address with its "scheme://" prefix removed ("example.org/help" for
 // "https://example.org/help"); an address without a scheme comes back unchanged.
 std::string withoutScheme(const std::string& address);

@@ -45,6 +45,10 @@ public:
     sf::FloatRect hintBox(Hint hint) const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
+    // Once a frame, outside a battle: when the browser started for the
+    // how-to-play page has failed since, a box says where the page is. True
+    // when the box was shown (the frame's clock stood still behind it).
+    bool tellWhereHowToPlayIsWhenUnopened();
     // A number key: the build bar's button `id`, as a click on it, while the bar is open.
     void pressBuildButton(int id);
     // The build bar's button `id` bought on the selected tile, as the Buy command does it.

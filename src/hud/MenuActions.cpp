@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/BuildOptions.h"
@@ -90,11 +91,24 @@ void exitGame(Game& game) {
     game.platform->exitProcess(0);
 }
 
+// "How to play" never ends in silence: when no browser shows the page, a box says where it is.
+void tellWhereHowToPlayIs(Game& game) {
+    const AssetManager& texts = game.assetManager;
+    game.platform->showMessageBox(
+        texts.text("How to play"),
+        filledIn(texts.text("No browser could open the how-to-play page. Open it yourself: %1"),
+                 {howToPlayPlace(texts.language)}));
+}
+
+void openHowToPlay(Game& game) {
+    if (!game.platform->openWebPage(howToPlayAddress(game.assetManager.language))) tellWhereHowToPlayIs(game);
+}
+
 void mainMenuAction(Game& game, int id) {
     switch (id) {
         case hudId::newGame: game.changeGameState(NewGameScreen); break;
         case hudId::loadGame: loadGame(game); break;
-        case hudId::howToPlay: game.platform->openWebPage(howToPlayAddress(game.assetManager.language)); break;
+        case hudId::howToPlay: openHowToPlay(game); break;
         case hudId::credits: game.changeGameState(Credits); break;
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.hud->openRecords(); break;
@@ -195,6 +209,13 @@ void Hud::executeMenuAction() {
         case ExpeditionEnd: expeditionEndAction(*this, id); break;
         default: break;
     }
+}
+
+bool Hud::tellWhereHowToPlayIsWhenUnopened() {
+    // A box over a battle would stop its clock mid-fight: a late failure waits for the menus.
+    if (game->gameState == InGame || !game->platform->webPageFailed()) return false;
+    tellWhereHowToPlayIs(*game);
+    return true;
 }
 
 void Hud::pressBuildButton(int id) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include <SFML/Graphics/Text.hpp>
@@ -65,6 +66,96 @@ TEST(SystemPlatformTest, LaunchReportsWhetherTheProgramStarted) {
     EXPECT_TRUE(launchDetached({"true"}));
     EXPECT_FALSE(launchDetached({"shorewatch-no-such-program"}));
     EXPECT_FALSE(launchDetached({}));
+}
+
+// How a started program ended is its status, asked without waiting; it never
+// stays behind as a zombie of the game.
+TEST(SystemPlatformTest, AStartedProgramsEndIsItsStatus) {
+    struct Case {
+        std::vector<std::string> program;
+        StartedProgram::End end;
+    };
+    const Case cases[] = {
+        {{"true"}, StartedProgram::End::Succeeded},
+        {{"false"}, StartedProgram::End::Failed},
+        // xdg-open's status when the browser it ran refused to.
+        {{"sh", "-c", "exit 4"}, StartedProgram::End::Failed},
+        {{"sh", "-c", "kill -KILL $$"}, StartedProgram::End::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.back());
+        std::optional<StartedProgram> program = launchDetached(c.program);
+        ASSERT_TRUE(program);
+        program->waitForEnd();
+        EXPECT_EQ(program->end(), c.end);
+        int status = 0;
+        EXPECT_LE(waitpid(-1, &status, WNOHANG), 0) << "a process of the game's is left to reap";
+    }
+}
+
+TEST(SystemPlatformTest, AProgramStillRunningHasNotEnded) {
+    ScopedWorkingDirectory folder;
+    ASSERT_EQ(mkfifo("go", 0600), 0);
+    // The program waits for the test's line; only then does it end.
+    std::optional<StartedProgram> program = launchDetached({"sh", "-c", "read line < go; exit 3"});
+    ASSERT_TRUE(program);
+    EXPECT_EQ(program->end(), StartedProgram::End::NotYet);
+    EXPECT_EQ(program->end(), StartedProgram::End::NotYet);
+    {
+        std::ofstream go("go");
+        go << "now\n";
+    }
+    program->waitForEnd();
+    EXPECT_EQ(program->end(), StartedProgram::End::Failed);
+}
+
+// The opener that shows the page is never reported; one that fails (xdg-open with
+// no browser, or a browser that refuses to run as root) is reported once; with no
+// opener at all, opening fails at once.
+TEST(SystemPlatformTest, AnOpenerThatFailsIsReportedOnce) {
+    struct Case {
+        const char* script;  // nullptr: no opener installed
+        bool opened;
+        bool failedLater;
+    };
+    const Case cases[] = {
+        {"exit 0", true, false},
+        {"exit 3", true, true},
+        {"echo 'Running as root without --no-sandbox is not supported' >&2; exit 4", true, true},
+        {nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script ? c.script : "no opener");
+        ScopedWorkingDirectory folder;
+        SystemPlatform platform;
+        platform.opener = (folder.path / "opener.sh").string();
+        if (c.script) {
+            std::ofstream("opener.sh") << "#!/bin/sh\n" << c.script << "\n";
+            std::filesystem::permissions("opener.sh", std::filesystem::perms::owner_all);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(platform.openWebPage("https://example.org/howto"), c.opened);
+        platform.waitForPageOpener();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(platform.webPageFailed(), c.failedLater);
+        EXPECT_FALSE(platform.webPageFailed());
+    }
+}
+
+// Only the last page's opener counts: a new page forgets the one before.
+TEST(SystemPlatformTest, ANewPageForgetsTheOpenerOfTheOneBefore) {
+    ScopedWorkingDirectory folder;
+    std::ofstream("opener.sh") << "#!/bin/sh\ncase \"$1\" in *fails*) exit 4 ;; esac\n";
+    std::filesystem::permissions("opener.sh", std::filesystem::perms::owner_all);
+    SystemPlatform platform;
+    platform.opener = (folder.path / "opener.sh").string();
+    ASSERT_TRUE(platform.openWebPage("https://example.org/fails"));
+    platform.waitForPageOpener();
+    ASSERT_TRUE(platform.openWebPage("https://example.org/opens"));
+    platform.waitForPageOpener();
+    EXPECT_FALSE(platform.webPageFailed());
+    EXPECT_FALSE(platform.openWebPage("javascript:alert(1)"));
+    EXPECT_FALSE(platform.webPageFailed());
 }
 
 TEST(SystemPlatformTest, AddressReachesTheOpenerAsOneArgumentWithoutAShell) {

@@ -41,6 +41,19 @@ TEST(HowToPlayPageTest, ASettingIsUsedAsItIs) {
               "https://example.org/shorewatch/howto");
 }
 
+// The box for a page no browser opened names the installed page itself, not the
+// player's folder's link to the assets; a setting is named as it is.
+TEST(HowToPlayPageTest, ThePlaceToOpenByHandFollowsTheLinkToTheAssets) {
+    ScopedWorkingDirectory directory;
+    ASSERT_TRUE(std::filesystem::is_symlink("assets"));
+    const std::filesystem::path installed = directory.previous / "assets" / "howto";
+    EXPECT_EQ(std::filesystem::path(howToPlayPlaceFor("")), std::filesystem::canonical(installed / "index.html"));
+    EXPECT_EQ(std::filesystem::path(howToPlayPlaceFor("", "de")), std::filesystem::canonical(installed / "index.de.html"));
+    // A language without a page of its own is sent to the English one.
+    EXPECT_EQ(howToPlayPlaceFor("", "eo"), howToPlayPlaceFor("", english));
+    EXPECT_EQ(howToPlayPlaceFor("https://example.org/shorewatch/howto", "de"), "https://example.org/shorewatch/howto");
+}
+
 TEST(HowToPlayPageTest, FileAddressesEscapeWhatAnAddressCannotHold) {
     EXPECT_EQ(fileAddress("/home/ann/games/shorewatch-1.0/assets/howto/index.html"),
               "file:///home/ann/games/shorewatch-1.0/assets/howto/index.html");

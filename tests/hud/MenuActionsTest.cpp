@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Language.h"
@@ -309,6 +310,83 @@ TEST_F(MenuActionsTest, HowToPlayOpensTheShippedPage) {
     EXPECT_EQ(recorder.openedPages[0], howToPlayAddress());
     EXPECT_TRUE(recorder.exitStatuses.empty());
     EXPECT_EQ(game.screenTransition, 0);
+}
+
+// When no browser shows the page, a box says where it is: at once when nothing
+// could be started, on the next frame outside a battle when the browser the
+// opener started refused to run (Chromium as root), never when the page opened.
+TEST_F(MenuActionsTest, HowToPlayThatNoBrowserShowsIsNamedInABox) {
+    struct Case {
+        const char* what;
+        bool openerFound;
+        bool browserRefuses;
+        bool boxAtOnce;
+        bool boxLater;
+    };
+    const Case cases[] = {
+        {"the page opens", true, false, false, false},
+        {"no opener is installed", false, false, true, false},
+        {"the browser refuses to run", true, true, false, true},
+    };
+    const std::string text = "No browser could open the how-to-play page. Open it yourself: " + howToPlayPlace();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.messageBoxes.clear();
+        recorder.openerFound = c.openerFound;
+        recorder.browserRefuses = c.browserRefuses;
+        show(MainMenu);
+        click(hudId::howToPlay);
+        EXPECT_EQ(recorder.messageBoxes.size(), c.boxAtOnce ? 1u : 0u);
+        // Two frames: the failure is told once.
+        EXPECT_EQ(game.hud->tellWhereHowToPlayIsWhenUnopened(), c.boxLater);
+        EXPECT_FALSE(game.hud->tellWhereHowToPlayIsWhenUnopened());
+        ASSERT_EQ(recorder.messageBoxes.size(), c.boxAtOnce || c.boxLater ? 1u : 0u);
+        for (const RecordingPlatform::MessageBox& box : recorder.messageBoxes) {
+            EXPECT_EQ(box.title, "How to play");
+            EXPECT_EQ(box.text, text);
+        }
+    }
+    EXPECT_TRUE(recorder.exitStatuses.empty());
+}
+
+// A browser that fails while a battle runs is told of once the battle is left:
+// a box over the battle would stop its clock in the middle of a fight.
+TEST_F(MenuActionsTest, ALateBrowserFailureWaitsForTheMenus) {
+    recorder.browserRefuses = true;
+    click(hudId::howToPlay);
+    show(InGame);
+    const int questionsBefore = recorder.pageQuestions;
+    EXPECT_FALSE(game.hud->tellWhereHowToPlayIsWhenUnopened());
+    EXPECT_EQ(recorder.pageQuestions, questionsBefore);
+    EXPECT_TRUE(recorder.messageBoxes.empty());
+    show(Score);
+    EXPECT_TRUE(game.hud->tellWhereHowToPlayIsWhenUnopened());
+    ASSERT_EQ(recorder.messageBoxes.size(), 1u);
+    EXPECT_NE(recorder.messageBoxes[0].text.find(howToPlayPlace()), std::string::npos);
+}
+
+// The box speaks the language shown and names the page of that language, as a path the player can open.
+TEST_F(MenuActionsTest, TheHowToPlayBoxSpeaksTheLanguageShown) {
+    recorder.openerFound = false;
+    for (std::string_view language : languages) {
+        SCOPED_TRACE(language);
+        game.useLanguage(std::string(language));
+        recorder.messageBoxes.clear();
+        click(hudId::howToPlay);
+        ASSERT_EQ(recorder.messageBoxes.size(), 1u);
+        const RecordingPlatform::MessageBox& box = recorder.messageBoxes[0];
+        EXPECT_EQ(box.title, game.assetManager.text("How to play"));
+        const std::string place = howToPlayPlace(language);
+        EXPECT_TRUE(std::filesystem::path(place).is_absolute()) << place;
+        EXPECT_TRUE(std::filesystem::is_regular_file(place)) << place;
+        EXPECT_EQ(std::filesystem::path(place).filename(), std::filesystem::path(howToPlayPageName(language)).filename());
+        EXPECT_EQ(box.text, filledIn(game.assetManager.text(
+                                         "No browser could open the how-to-play page. Open it yourself: %1"),
+                                     {place}));
+        if (language != english) {
+            EXPECT_EQ(box.text.find("No browser"), std::string::npos);
+        }
+    }
 }
 
 // In every language the game opens the page in the language it shows, and the credits name that page.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Platform.h"
@@ -16,7 +17,15 @@ public:
         messageBoxes.push_back({title, text});
     }
     void exitProcess(int status) override { exitStatuses.push_back(status); }
-    void openWebPage(const std::string& url) override { openedPages.push_back(url); }
+    bool openWebPage(const std::string& url) override {
+        openedPages.push_back(url);
+        pageFailurePending = openerFound && browserRefuses;
+        return openerFound;
+    }
+    bool webPageFailed() override {
+        ++pageQuestions;
+        return std::exchange(pageFailurePending, false);
+    }
     std::string systemLanguage() override {
         ++languageQuestions;
         return language;
@@ -25,6 +34,12 @@ public:
     std::vector<MessageBox> messageBoxes;
     std::vector<int> exitStatuses;
     std::vector<std::string> openedPages;
+    // Whether a program that opens pages is installed, and whether the browser
+    // it starts refuses to run (as Chromium does as root); how often the game asked.
+    bool openerFound = true;
+    bool browserRefuses = false;
+    bool pageFailurePending = false;
+    int pageQuestions = 0;
     // What the system is taken to speak, and how often the game asked.
     std::string language = "en";
     int languageQuestions = 0;

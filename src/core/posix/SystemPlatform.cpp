@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,10 +126,13 @@ void SystemPlatform::exitProcess(int status) {
     std::exit(status);
 }
 
-void SystemPlatform::openWebPage(const std::string& url) {
-    if (isOpenableAddress(url)) {
-        launchDetached({opener, url});
-    }
+bool SystemPlatform::openWebPage(const std::string& url) {
+    pageOpener.reset();
+    if (!isOpenableAddress(url)) return false;
+    // xdg-open ends with a failure when it finds no browser, or when the one it
+    // runs refuses to (Chromium will not run as root without its sandbox).
+    pageOpener = launchDetached({opener, url});
+    return pageOpener.has_value();
 }
 
 std::string defaultOpener() { return "xdg-open"; }
@@ -185,9 +189,46 @@ bool displayAvailable() {
     return available;
 }
 
-bool launchDetached(const std::vector<std::string>& arguments) {
+namespace {
+
+void writeAll(int fd, const void* data, std::size_t size) {
+    ssize_t written;
+    do {
+        written = write(fd, data, size);
+    } while (written < 0 && errno == EINTR);
+}
+
+// Runs in the watcher: starts the program and reports its status, then leaves.
+[[noreturn]] void watchProgram(std::vector<char*>& argv, int startedEnd, int endedEnd) {
+    // Its own session: a Ctrl+C meant for the game reaches neither the program nor its watcher.
+    setsid();
+    const pid_t program = fork();
+    if (program == 0) {
+        close(endedEnd);
+        execvp(argv[0], argv.data());
+        const int error = errno;
+        writeAll(startedEnd, &error, sizeof error);
+        _exit(127);
+    }
+    if (program < 0) {
+        const int error = errno;
+        writeAll(startedEnd, &error, sizeof error);
+        _exit(0);
+    }
+    // The program has its own copy; once it has exec'd, the game reads the end of this pipe.
+    close(startedEnd);
+    int status = 0;
+    while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+    }
+    writeAll(endedEnd, &status, sizeof status);
+    _exit(0);
+}
+
+}  // namespace
+
+std::optional<StartedProgram> launchDetached(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        return false;
+        return std::nullopt;
     }
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
@@ -195,47 +236,81 @@ bool launchDetached(const std::vector<std::string>& arguments) {
     }
     argv.push_back(nullptr);
 
-    // The grandchild reports a failed exec through this pipe; a successful exec
-    // closes it (close-on-exec), so the read below sees the end of the pipe.
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        return false;
+    // Three processes: the game's child leaves at once, so that the watcher below
+    // it belongs to init, which reaps it; the watcher starts the program and
+    // writes its wait status into the "ended" pipe. The program reports a failed
+    // exec through the "started" pipe; a successful exec closes its copy
+    // (close-on-exec), and the watcher closes its own, so the game's read there
+    // sees the end of the pipe once the program runs.
+    int started[2];
+    int ended[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    if (pipe2(ended, O_CLOEXEC) != 0) {
+        close(started[0]);
+        close(started[1]);
+        return std::nullopt;
     }
     const pid_t child = fork();
     if (child < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return false;
+        for (int fd : {started[0], started[1], ended[0], ended[1]}) close(fd);
+        return std::nullopt;
     }
     if (child == 0) {
-        // The child starts the program in a grandchild and leaves at once, so the
-        // program belongs to init and never becomes a zombie of the game.
-        close(pipeEnds[0]);
-        const pid_t grandchild = fork();
-        if (grandchild == 0) {
-            setsid();
-            execvp(argv[0], argv.data());
+        close(started[0]);
+        close(ended[0]);
+        const pid_t watcher = fork();
+        if (watcher == 0) watchProgram(argv, started[1], ended[1]);
+        if (watcher < 0) {
             const int error = errno;
-            ssize_t ignored = write(pipeEnds[1], &error, sizeof error);
-            (void)ignored;
-            _exit(127);
-        }
-        if (grandchild < 0) {
-            const int error = errno;
-            ssize_t ignored = write(pipeEnds[1], &error, sizeof error);
-            (void)ignored;
+            writeAll(started[1], &error, sizeof error);
         }
         _exit(0);
     }
-    close(pipeEnds[1]);
+    close(started[1]);
+    close(ended[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     int error = 0;
     ssize_t got;
     do {
-        got = read(pipeEnds[0], &error, sizeof error);
+        got = read(started[0], &error, sizeof error);
     } while (got < 0 && errno == EINTR);
-    close(pipeEnds[0]);
-    return got == 0;
+    close(started[0]);
+    if (got != 0) {
+        close(ended[0]);
+        return std::nullopt;
+    }
+    fcntl(ended[0], F_SETFL, fcntl(ended[0], F_GETFL) | O_NONBLOCK);
+    return StartedProgram(ended[0]);
+}
+
+StartedProgram::~StartedProgram() {
+    // The watcher's report, when it comes, finds the pipe closed and is lost with it.
+    if (handle != none) close(static_cast<int>(handle));
+}
+
+void StartedProgram::waitForEnd() {
+    if (handle == none) return;
+    pollfd ready{static_cast<int>(handle), POLLIN, 0};
+    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+StartedProgram::End StartedProgram::end() {
+    if (handle == none) return End::Succeeded;
+    const int fd = static_cast<int>(handle);
+    int status = 0;
+    ssize_t got;
+    do {
+        got = read(fd, &status, sizeof status);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return End::NotYet;
+    close(fd);
+    handle = none;
+    // A watcher that ended before its report (killed) tells nothing: nothing is taken to have failed.
+    if (got != static_cast<ssize_t>(sizeof status)) return End::Succeeded;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? End::Succeeded : End::Failed;
 }

@@ -132,17 +132,20 @@ void SystemPlatform::exitProcess(int status) {
     ExitProcess(static_cast<UINT>(status));
 }
 
-void SystemPlatform::openWebPage(const std::string& url) {
-    if (!isOpenableAddress(url)) return;
+bool SystemPlatform::openWebPage(const std::string& url) {
+    pageOpener.reset();
+    if (!isOpenableAddress(url)) return false;
     if (!opener.empty()) {
-        launchDetached({opener, url});
-        return;
+        pageOpener = launchDetached({opener, url});
+        return pageOpener.has_value();
     }
-    // The shell opens a local page in the default browser given its path.
+    // The shell opens a local page in the default browser given its path, and
+    // says at once whether it could: a value above 32 is success.
     const std::wstring target =
         url.compare(0, 7, "file://") == 0 ? localPathOfFileAddress(url).native() : widen(url);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 // The language of the user's interface, as the user chose it.
@@ -154,8 +157,8 @@ JoystickDriver joystickDriver() { return JoystickDriver::Windows; }
 // A Windows program always has a desktop to draw on.
 bool displayAvailable() { return true; }
 
-bool launchDetached(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return false;
+std::optional<StartedProgram> launchDetached(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return std::nullopt;
     std::wstring commandLine;
     for (const std::string& argument : arguments) {
         if (!commandLine.empty()) commandLine += L' ';
@@ -166,9 +169,27 @@ bool launchDetached(const std::vector<std::string>& arguments) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
                         &startup, &process)) {
-        return false;
+        return std::nullopt;
     }
     CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
+    return StartedProgram(reinterpret_cast<std::intptr_t>(process.hProcess));
+}
+
+StartedProgram::~StartedProgram() {
+    if (handle != none) CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+void StartedProgram::waitForEnd() {
+    if (handle != none) WaitForSingleObject(reinterpret_cast<HANDLE>(handle), INFINITE);
+}
+
+StartedProgram::End StartedProgram::end() {
+    if (handle == none) return End::Succeeded;
+    const HANDLE process = reinterpret_cast<HANDLE>(handle);
+    if (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return End::NotYet;
+    DWORD status = 1;
+    const bool known = GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    handle = none;
+    return known && status != 0 ? End::Failed : End::Succeeded;
 }
