@@ -73,7 +73,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small real-time tower-defence game on an isometric island")
 set(CPACK_PACKAGE_DESCRIPTION
     "Slimes and wasps wash up on the shore and walk to the altar at the\n island's heart. Build turrets and crystal mines to hold them off.")
-set(CPACK_PACKAGE_CONTACT "Shorewatch developers <developers@shorewatch.invalid>")
+set(CPACK_PACKAGE_CONTACT "${SHOREWATCH_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -30,10 +30,24 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Shorewatch.txt)
 install(FILES ${SHOREWATCH_SFML_SOURCE}/license.md DESTINATION licences RENAME SFML.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/third_party/tinygettext/LICENSE.md DESTINATION licences RENAME tinygettext.txt)
+# The codecs SFML's audio module links into the executable, each with its licence's text.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/licences/libogg.txt
+              ${PROJECT_SOURCE_DIR}/packaging/windows/licences/libvorbis.txt
+              ${PROJECT_SOURCE_DIR}/packaging/windows/licences/FLAC.txt
+        DESTINATION licences)
 # openal32.dll is OpenAL Soft, under the GNU LGPL; Debian keeps the licence's text.
+# The version is the one the DLL reports (tests/windows/run.sh checks it); the zip
+# carries the written offer of its source that the LGPL asks for.
+set(SHOREWATCH_OPENAL_VERSION 1.18.1)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/OpenAL-Soft-source.txt.in
+               ${SHOREWATCH_WINDOWS_DIR}/OpenAL-Soft-source.txt @ONLY)
 install(FILES /usr/share/common-licenses/LGPL-2 DESTINATION licences RENAME OpenAL-Soft-LGPL-2.txt)
+install(FILES ${SHOREWATCH_WINDOWS_DIR}/OpenAL-Soft-source.txt DESTINATION licences)
 
 set(CPACK_GENERATOR ZIP NSIS)
+# The zip and the installer carry Shorewatch.exe without its debugging sections
+# (MinGW's strip, from the toolchain).
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_NAME Shorewatch)
 set(CPACK_PACKAGE_VENDOR "Shorewatch developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -48,11 +48,26 @@ unzip -q "$zip" -d "$work/zip"
 game_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
 [ -n "$game_folder" ] || fail "the zip holds no folder"
 for file in Shorewatch.exe openal32.dll README.txt licences/Shorewatch.txt licences/SFML.txt \
-            licences/OpenAL-Soft-LGPL-2.txt assets/icon.png assets/fonts/pixelmix.ttf \
+            licences/tinygettext.txt licences/libogg.txt licences/libvorbis.txt licences/FLAC.txt \
+            licences/OpenAL-Soft-LGPL-2.txt licences/OpenAL-Soft-source.txt assets/icon.png assets/fonts/pixelmix.ttf \
             assets/fonts/pixelmix.OFL.txt assets/howto/index.html assets/textures/bg.png; do
   [ -s "$game_folder/$file" ] || fail "the zip lacks $file"
 done
 exe="$game_folder/Shorewatch.exe"
+# Every font's licence goes with it.
+for licence in "$root"/assets/fonts/*.OFL.txt; do
+  cmp -s "$licence" "$game_folder/assets/fonts/$(basename "$licence")" || fail "the zip lacks the font licence $(basename "$licence")"
+done
+# The offer of OpenAL Soft's source names the version that openal32.dll reports.
+offered=$(sed -n 's/^openal32.dll is OpenAL Soft \([0-9.]*\) .*/\1/p' "$game_folder/licences/OpenAL-Soft-source.txt")
+[ -n "$offered" ] || fail "the OpenAL Soft offer names no version"
+openal_texts=$(x86_64-w64-mingw32-strings "$game_folder/openal32.dll")
+grep -qx "1.1 ALSOFT $offered" <<<"$openal_texts" ||
+  fail "openal32.dll is not OpenAL Soft $offered, as licences/OpenAL-Soft-source.txt says"
+grep -q '^Write to: .*<.*@.*>' "$game_folder/licences/OpenAL-Soft-source.txt" || fail "the OpenAL Soft offer gives no address"
+# Shipped without its debugging sections.
+sections=$(x86_64-w64-mingw32-objdump -h "$exe")
+if grep -q '\.debug_' <<<"$sections"; then fail "Shorewatch.exe keeps its debugging sections"; fi
 # (Each tool's output is kept first: grep -q would stop reading it early.)
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "Shorewatch.exe opens a console window"
