@@ -70,16 +70,16 @@ Battle playRecorded(Game& game, unsigned seed, double seconds) {
     Battle battle;
     battle.seed = seed;
     double nextDecision = 0;
-    while (game.hearts > 0 && game.time < seconds) {
-        if (game.time >= nextDecision) {
+    while (game.battle->hearts > 0 && game.battle->time < seconds) {
+        if (game.battle->time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
         game.step(sf::microseconds(meanFrameMicroseconds + offset(jitter)).asSeconds());
         ++battle.frames;
     }
-    battle.heldOut = game.hearts > 0;
-    battle.gameSeconds = static_cast<double>(game.time);
+    battle.heldOut = game.battle->hearts > 0;
+    battle.gameSeconds = static_cast<double>(game.battle->time);
     game.stopRecording();
     return battle;
 }
