@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Reach.h"
@@ -27,12 +27,12 @@ void Building::performAction(double dt) {
 }
 
 void Building::deliverCrystals() {
-    Game& game = *world->game;
+    Battle& battle = *world->battle;
     const sf::Vector2i at = IsoProjection::battle().mineGemPoint(x, y);
     const ParticleKind& gem = *particleKind("particles/gem");
-    game.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
-    game.crystals += mineKind.delivery;
-    game.crystalsEarned += mineKind.delivery;
+    battle.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
+    battle.crystals += mineKind.delivery;
+    battle.crystalsEarned += mineKind.delivery;
     world->events.push_back({GameEvent::What::CrystalsDelivered, {x, y}, nullptr, nullptr, mineKind.delivery});
     timeToNextMove = 0;
 }
@@ -63,7 +63,7 @@ Entity* Building::chooseTarget() const {
 }
 
 void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
-    Game& game = *world->game;
+    Battle& battle = *world->battle;
     const sf::Vector2i start = IsoProjection::battle().muzzlePoint(x, y);
     const sf::Vector2i aim = IsoProjection::battle().shotAimPoint(targetX_, targetY_);
     const TurretKind& kind = turretKind(spriteName);
@@ -72,7 +72,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;
-    game.addProjectile(shot);
+    battle.addProjectile(shot);
     world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});
     timeToNextMove = 0;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
@@ -79,10 +79,10 @@ void Enemy::strike() {
     const int tx = target->x;
     const int ty = target->y;
     target->decreaseHealth(1, kind().altarHearts);  // the building may be gone after this
-    Game& game = *world->game;
+    Battle& battle = *world->battle;
     const sf::Vector2i at = IsoProjection::battle().effectPoint(tx, ty);
     const ParticleKind& hit = *particleKind("particles/hit");
-    game.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
+    battle.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},
                              nullptr, &monsterKind(type)});
     timeToNextMove = 0;

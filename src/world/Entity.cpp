@@ -1,6 +1,6 @@
 #include "world/Entity.h"
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "world/World.h"
 
 void Entity::createEntity(int x_, int y_, const std::string& type_, const std::string& spriteName_, int xOffset_,
@@ -21,7 +21,7 @@ void Entity::performAction(double) {}
 void Entity::decreaseHealth(int amount, int hearts) {
     health -= amount;
     // Every blow on the altar costs the player its hearts (one, a tyrant's two), however hard.
-    if (type == "base") world->game->hearts -= hearts;
+    if (type == "base") world->battle->hearts -= hearts;
     // destroyEntity deletes this entity: nothing may follow it here.
     if (health <= 0) world->destroyEntity(x, y);
 }

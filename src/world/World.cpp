@@ -4,7 +4,7 @@
 #include <cassert>
 #include <ctime>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -39,7 +39,7 @@ int clampToIsland(int v) { return std::min(std::max(v, 0), World::lastTile); }
 
 }  // namespace
 
-World::World(Game* game_) : game(game_) {}
+World::World(Battle* battle_) : battle(battle_) {}
 
 World::~World() { clearEntities(); }
 
@@ -136,27 +136,27 @@ void World::destroyEntity(int x, int y) {
     Entity* entity = entities[x][y];
     if (entity == nullptr) return;
     if (const MonsterKind* monster = findMonsterKind(entity->type)) {
-        const int spawnIntervalBefore = spawnInterval(game->monstersKilled);
-        game->crystals += killReward;
-        game->monstersKilled += 1;
-        game->crystalsEarned += killReward;
+        const int spawnIntervalBefore = spawnInterval(battle->monstersKilled);
+        battle->crystals += killReward;
+        battle->monstersKilled += 1;
+        battle->crystalsEarned += killReward;
         events.push_back({GameEvent::What::MonsterKilled, {x, y}, nullptr, monster, killReward});
-        if (spawnInterval(game->monstersKilled) != spawnIntervalBefore)
+        if (spawnInterval(battle->monstersKilled) != spawnIntervalBefore)
             events.push_back({GameEvent::What::WaveSpedUp, {x, y}});
     } else {
         const TurretKind* turret = entity->type == turretType ? &turretKind(entity->spriteName) : nullptr;
-        if (turret != nullptr) game->destroyTurretParticle(x, y);
+        if (turret != nullptr) battle->destroyTurretParticle(x, y);
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
     const sf::Vector2i at = IsoProjection::battle().effectPoint(x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
-    game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
+    battle->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
     const MonsterKind* monster = findMonsterKind(entity->type);
     delete entity;
     if (monster != nullptr && element == fireElement) explodeAround(x, y);
     // What it breaks into comes after its explosion, unhurt by it.
-    if (monster != nullptr && monster->split.count > 0) game->splitMonster(*monster, {x, y});
+    if (monster != nullptr && monster->split.count > 0) battle->splitMonster(*monster, {x, y});
 }
 
 void World::explodeAround(int x, int y) {

@@ -41,16 +41,24 @@ TEST(HowToPlayPageTest, ASettingIsUsedAsItIs) {
               "https://example.org/shorewatch/howto");
 }
 
-// The box for a page no browser opened names the installed page itself, not the
-// player's folder's link to the assets; a setting is named as it is.
-TEST(HowToPlayPageTest, ThePlaceToOpenByHandFollowsTheLinkToTheAssets) {
+// The box for a page no browser opened names the shipped page of the language by
+// its full path (a language without a page of its own by the English one's); a
+// setting is named as it is.
+TEST(HowToPlayPageTest, ThePlaceToOpenByHandIsTheShippedPagesFullPath) {
     ScopedWorkingDirectory directory;
-    ASSERT_TRUE(std::filesystem::is_symlink("assets"));
-    const std::filesystem::path installed = directory.previous / "assets" / "howto";
-    EXPECT_EQ(std::filesystem::path(howToPlayPlaceFor("")), std::filesystem::canonical(installed / "index.html"));
-    EXPECT_EQ(std::filesystem::path(howToPlayPlaceFor("", "de")), std::filesystem::canonical(installed / "index.de.html"));
-    // A language without a page of its own is sent to the English one.
-    EXPECT_EQ(howToPlayPlaceFor("", "eo"), howToPlayPlaceFor("", english));
+    struct Case {
+        const char* language;
+        const char* page;
+    };
+    for (const Case& c : {Case{"en", "index.html"}, Case{"de", "index.de.html"}, Case{"pt_BR", "index.pt_BR.html"},
+                          Case{"eo", "index.html"}}) {
+        SCOPED_TRACE(c.language);
+        const std::filesystem::path place = howToPlayPlaceFor("", c.language);
+        EXPECT_TRUE(place.is_absolute()) << place;
+        EXPECT_TRUE(std::filesystem::is_regular_file(place)) << place;
+        EXPECT_EQ(place.filename(), c.page);
+        EXPECT_EQ(place.parent_path().filename(), "howto");
+    }
     EXPECT_EQ(howToPlayPlaceFor("https://example.org/shorewatch/howto", "de"), "https://example.org/shorewatch/howto");
 }
 
