@@ -7,6 +7,10 @@ set(SHOREWATCH_ICO ${SHOREWATCH_WINDOWS_DIR}/shorewatch.ico)
 set(SHOREWATCH_SFML_SOURCE ${PROJECT_SOURCE_DIR}/third_party/sfml-2.5.1)
 
 set_target_properties(shorewatch PROPERTIES OUTPUT_NAME Shorewatch WIN32_EXECUTABLE ON)
+# Shipped without its debugging sections: stripped as it is linked, once, so that the
+# zip and the installer carry the same file (strip run on each copy would stamp each
+# with its own time). Debug builds keep them.
+target_link_options(shorewatch PRIVATE $<$<NOT:$<CONFIG:Debug,RelWithDebInfo>>:-s>)
 
 # The icon in the sizes Windows shows, cut from our own pixel-art icon.
 find_program(SHOREWATCH_CONVERT convert REQUIRED)
@@ -45,9 +49,6 @@ install(FILES /usr/share/common-licenses/LGPL-2 DESTINATION licences RENAME Open
 install(FILES ${SHOREWATCH_WINDOWS_DIR}/OpenAL-Soft-source.txt DESTINATION licences)
 
 set(CPACK_GENERATOR ZIP NSIS)
-# The zip and the installer carry Shorewatch.exe without its debugging sections
-# (MinGW's strip, from the toolchain).
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_NAME Shorewatch)
 set(CPACK_PACKAGE_VENDOR "Shorewatch developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
