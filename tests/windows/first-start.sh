@@ -25,7 +25,23 @@ xdotool key --window "$box" Return
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1)
 [ -n "$window" ] || fail "the main menu did not open after the box"
 # The main menu's lines stand every 48 pixels from 444 at 1920 x 1080; "Exit" is the fifth.
-# Clicks only count once the menu has been drawn, so click until the game ends.
+# A click before the menu is laid out for the screen may land on another line ("How to
+# play", whose box then waits for the player), so the pointer rests on "Exit" until a
+# frame marks the line ("> Exit <" in grey, #696969), for at most 60 s.
+exit_marked() {
+  local marked
+  marked=$(import -window root -crop 1200x32+360+636 ppm:- 2>/dev/null |
+    convert ppm:- -fill black +opaque '#696969' -fill white -opaque '#696969' -format '%[fx:round(mean * w * h)]' info:) || return 1
+  [ "${marked:-0}" -gt 20 ]
+}
+xdotool mousemove 960 652
+deadline=$((SECONDS + 60))
+until exit_marked; do
+  kill -0 "$game" 2>/dev/null || fail "the game ended before Exit was chosen"
+  [ "$SECONDS" -lt "$deadline" ] || fail "the main menu never marked Exit under the pointer"
+  xdotool mousemove 961 652 mousemove 960 652
+done
+# Then click until the game ends: a click counts only once a frame has seen the pointer.
 for _ in $(seq 40); do
   kill -0 "$game" 2>/dev/null || break
   xdotool mousemove --window "$window" 960 652 click 1 2>/dev/null || true
