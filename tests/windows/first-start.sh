@@ -44,7 +44,7 @@ done
 # Then click until the game ends: a click counts only once a frame has seen the pointer.
 for _ in $(seq 40); do
   kill -0 "$game" 2>/dev/null || break
-  xdotool mousemove --window "$window" 960 652 click 1 2>/dev/null || true
+  xdotool mousemove 960 652 click 1 2>/dev/null || true
   timeout 0.5 tail --pid="$game" -f /dev/null || true
 done
 kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
