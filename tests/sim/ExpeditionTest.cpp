@@ -185,7 +185,7 @@ TEST_F(ExpeditionBattleTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAre
         }
         game.step(frame);
         EXPECT_EQ(game.expeditionCleared(), c.ends && c.hearts > 0) << c.what;
-        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == ExpeditionEnd, c.ends) << c.what;
+        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == static_cast<int>(ExpeditionEnd), c.ends) << c.what;
         game.screenTransition = 0;
         game.nextGameState = InGame;
     }
