@@ -25,14 +25,14 @@ struct HintName {
     Hint hint;
     std::string_view name;
 };
-inline constexpr std::array<HintName, 6> hintNames{{
-    {Hint::Build, "build"},
-    {Hint::Reach, "reach"},
-    {Hint::Mine, "mine"},
-    {Hint::Speed, "speed"},
-    {Hint::Sell, "sell"},
-    {Hint::NextWave, "nextwave"},
-}};
+inline constexpr auto hintNames = std::to_array<HintName>({
+    {.hint = Hint::Build, .name = "build"},
+    {.hint = Hint::Reach, .name = "reach"},
+    {.hint = Hint::Mine, .name = "mine"},
+    {.hint = Hint::Speed, .name = "speed"},
+    {.hint = Hint::Sell, .name = "sell"},
+    {.hint = Hint::NextWave, .name = "nextwave"},
+});
 constexpr int hintCount = static_cast<int>(hintNames.size());
 
 // A hint's row in hintNames.

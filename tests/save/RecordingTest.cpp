@@ -471,7 +471,7 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
 TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
     for (const int scripts : {firstScripts, currentScripts}) {
         SCOPED_TRACE(scripts);
-        const std::vector<ExpeditionIsland>& islands = expeditionIslands(scripts);
+        const ExpeditionIslands& islands = expeditionIslands(scripts);
         Recording recording = sampleRecording();
         recording.start.mode = Mode::Expedition;
         const int lastIsland = expeditionIslandCount - 1;

@@ -293,6 +293,27 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
     EXPECT_FALSE(secondsToNextWave(game.expedition, game.time).has_value());
 }
 
+// The scripts' editions differ in their stories and waves only: a battle of the
+// first scripts is played on the same island, built from the same seed, and
+// the map shows it at the same spot.
+TEST(ExpeditionIslandsTest, BothEditionsHaveTheSameIslandsAtTheSameSpotsOnTheMap) {
+    const ExpeditionIslands& first = firstExpeditionIslands();
+    const ExpeditionIslands& current = currentExpeditionIslands();
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const ExpeditionIsland& old = first[static_cast<std::size_t>(island)];
+        const ExpeditionIsland& now = current[static_cast<std::size_t>(island)];
+        SCOPED_TRACE(now.name);
+        EXPECT_STREQ(old.name, now.name);
+        EXPECT_EQ(old.seed, now.seed);
+        EXPECT_EQ(old.spot.across, now.spot.across);
+        EXPECT_EQ(old.spot.down, now.spot.down);
+        EXPECT_GE(now.spot.across, 0.0f);
+        EXPECT_LE(now.spot.across, 1.0f);
+        EXPECT_GE(now.spot.down, 0.0f);
+        EXPECT_LE(now.spot.down, 1.0f);
+    }
+}
+
 TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {
     const Wave wave{10, {{"slime", "red", 2, 7, 1}, {"wasp", "blue", 3, 6, 1}, {"slime", "red", 4, 7, 1},
                          {"slime", "green", 1, 7, 1}}};
