@@ -70,7 +70,7 @@ void Game::pressPadButton(PadButton button) {
                 padUsedLast = true;
                 return;
             }
-            if (action == Action::Act) action = static_cast<Action>(actionIndex(Action::Build1) + padBarButton - 1);
+            if (action == Action::Act) action = buildAction(padBarButton);
             if (action == Action::Back) {
                 apply({Command::Kind::SelectTile, {-1, -1}});
                 padUsedLast = true;

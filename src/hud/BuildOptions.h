@@ -41,6 +41,15 @@ constexpr std::array<BuildOption, buildOptionCount> makeBuildOptions() {
 // The build options in the order of the bar's buttons.
 inline constexpr std::array<BuildOption, buildOptionCount> buildOptions = makeBuildOptions();
 
+// A button's id is its place on the bar, 1 to buildOptionCount: a row whose
+// slot says otherwise would put two options on one button.
+constexpr bool buildSlotsFollowTheRows() {
+    for (std::size_t i = 0; i < buildOptionCount; ++i)
+        if (buildOptions[i].id != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(buildSlotsFollowTheRows(), "each turret row, then the mine, takes the next button of the bar");
+
 // The option behind a build-bar element id; nullptr for any id but 1 to buildOptionCount.
 inline const BuildOption* buildOptionAt(int id) {
     for (const BuildOption& option : buildOptions) {

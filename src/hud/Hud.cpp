@@ -218,11 +218,11 @@ void Hud::updateHudElements(int state) {
 
 int buildButtonOfKey(const Controls& controls, sf::Keyboard::Key key, int buttons) {
     const int keyed = keyedBuildButtons(buttons);
-    // The first five buttons are actions the player may rebind; the others keep their digits.
-    constexpr int boundButtons = actionIndex(Action::Build5) - actionIndex(Action::Build1) + 1;
-    for (int button = 1; button <= std::min(keyed, boundButtons); ++button)
-        if (keyDoes(controls, static_cast<Action>(actionIndex(Action::Build1) + button - 1), key)) return button;
-    for (int button = boundButtons + 1; button <= keyed; ++button)
+    // The build options' buttons are actions the player may rebind; the buttons
+    // of a longer bar keep their digits.
+    for (int button = 1; button <= std::min(keyed, buildKeyCount); ++button)
+        if (keyDoes(controls, buildAction(button), key)) return button;
+    for (int button = buildKeyCount + 1; button <= keyed; ++button)
         if (key == sf::Keyboard::Num1 + button - 1 || key == sf::Keyboard::Numpad1 + button - 1) return button;
     return 0;
 }

@@ -52,17 +52,20 @@ sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, 
 namespace {
 
 // The clickable part starts 4 texture pixels right of and below the picture's
-// corner, cut to whole pixels; the buttons are 24 texture pixels square, the
-// first 6 texture pixels in, and the bar behind them is 152 by 40.
+// corner, cut to whole pixels, and ends as far before its right edge; the
+// buttons are 24 texture pixels square, the first 6 texture pixels in, and the
+// bar behind them is 40 high.
+constexpr int clickInset = 4;
 constexpr int buttonInset = 6;
 constexpr int buttonSize = 24;
-constexpr int barWidth = 152;
+constexpr int barWidth = BuildBarLayout::pictureWidth - 2 * clickInset;
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
 constexpr int upgradeBarWidth = 58;
 
 sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
-    return {static_cast<int>(bar.corner.x + 4 * bar.scale), static_cast<int>(bar.corner.y + 4 * bar.scale)};
+    return {static_cast<int>(bar.corner.x + clickInset * bar.scale),
+            static_cast<int>(bar.corner.y + clickInset * bar.scale)};
 }
 
 sf::FloatRect areaAt(const BuildBarLayout& bar, float left, float width, float height) {

@@ -108,11 +108,13 @@ struct MainMenuLine {
     int id;
     const char* label;
 };
-constexpr std::array<MainMenuLine, 5> mainMenuLines{{{hudId::newGame, "New Game"},
-                                                     {hudId::loadGame, "Load Game"},
-                                                     {hudId::howToPlay, "How to play"},
-                                                     {hudId::credits, "Credits"},
-                                                     {hudId::exitGame, "Exit"}}};
+constexpr auto mainMenuLines = std::to_array<MainMenuLine>({
+    {.id = hudId::newGame, .label = "New Game"},
+    {.id = hudId::loadGame, .label = "Load Game"},
+    {.id = hudId::howToPlay, .label = "How to play"},
+    {.id = hudId::credits, .label = "Credits"},
+    {.id = hudId::exitGame, .label = "Exit"},
+});
 constexpr int lineOfMainMenuId(int id) { return id - 3; }
 
 // The new-game screen's element: "Element:" on the line above the name, the
@@ -212,8 +214,14 @@ struct BuildBarLayout {
     static constexpr int slots = static_cast<int>(buildOptionCount);
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
-    // The picture's size in texture pixels.
-    static constexpr int pictureWidth = 160;
+    // Each button sits in a well of its own, the first this far right of and
+    // below the picture's corner; the frame goes on this far right of the last.
+    static constexpr int wellInset = 4;
+    static constexpr int wellWidth = 28;
+    static constexpr int wellHeight = 25;
+    static constexpr int frameAfterLastWell = 8;
+    // The picture's size in texture pixels: as wide as its wells need.
+    static constexpr int pictureWidth = wellInset + slotPitch * (slots - 1) + wellWidth + frameAfterLastWell;
     static constexpr int pictureHeight = 46;
 
     bool shown = false;
@@ -224,7 +232,7 @@ struct BuildBarLayout {
     static constexpr int slotLeft(int slot) { return slotPitch * (slot - 1); }
     // Where the frame around the hovered button is drawn.
     sf::Vector2f highlightCorner(int slot) const {
-        return {corner.x + (slotLeft(slot) + 4) * scale, corner.y + 4 * scale};
+        return {corner.x + (slotLeft(slot) + wellInset) * scale, corner.y + wellInset * scale};
     }
     // Where the price of the hovered option is written.
     sf::Vector2i priceCorner() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,21 +38,7 @@ struct Buildable {
 // game's own in sim/Kinds.h, a test's in its own storage), so a row's address
 // is the same wherever it is looked up.
 template <typename Row>
-struct Rows {
-    const Row* first = nullptr;
-    std::size_t count = 0;
-
-    Rows() = default;
-    template <std::size_t n>
-    Rows(const Row (&rows)[n]) : first(rows), count(n) {}
-    Rows(const std::vector<Row>& rows) : first(rows.data()), count(rows.size()) {}
-
-    const Row* begin() const { return first; }
-    const Row* end() const { return first + count; }
-    std::size_t size() const { return count; }
-    const Row& operator[](std::size_t i) const { return first[i]; }
-    const Row& front() const { return first[0]; }
-};
+using Rows = std::span<const Row>;
 
 // Everything a battle plays by: the turret, mine, monster and effect rows, the
 // islands' scripts and the rule numbers. A battle is built from one (the

@@ -1,5 +1,6 @@
 #include "Art.h"
 #include "Palette.h"
+#include "hud/HudLayout.h"
 
 // The pointer, the counters' icons, the game-speed button, the information panel, the build bar and
 // the veil laid over the screen behind menus.
@@ -159,14 +160,16 @@ Canvas infoPanel()
     return c;
 }
 
-const int slotW = 28, slotH = 25;
+const int slotW = BuildBarLayout::wellWidth, slotH = BuildBarLayout::wellHeight;
 
+// As wide as the game's build bar: a well for each of its buttons.
 Canvas buildBar()
 {
-    Canvas c(160, 46);
-    panel(c, 0, 0, 160, 46);
-    for (int i = 0; i < 5; ++i)
-        well(c, 4 + 30 * i, 4, slotW, slotH);
+    using Bar = BuildBarLayout;
+    Canvas c(Bar::pictureWidth, Bar::pictureHeight);
+    panel(c, 0, 0, Bar::pictureWidth, Bar::pictureHeight);
+    for (int slot = 1; slot <= Bar::slots; ++slot)
+        well(c, Bar::wellInset + Bar::slotLeft(slot), Bar::wellInset, slotW, slotH);
     // The price strip: a crystal, then the price of the option under the pointer.
     well(c, 12, 31, 48, 11);
     c.grid(15, 33, {".32.", "3221", ".21.", "..1."},
