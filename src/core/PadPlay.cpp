@@ -12,11 +12,7 @@ namespace {
 
 // The buttons of the bar shown, or 0 when none is.
 int barButtons(const Game& game) {
-    if (game.hud->buildBar().shown) {
-        int count = 0;
-        for (int id = 1; id <= BuildBarLayout::slots; ++id) count += buildOptionAt(id) != nullptr;
-        return count;
-    }
+    if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
     if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
     return 0;
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "sim/Kinds.h"
+#include "sim/Ruleset.h"
 
 // One button of the build bar: what it places, what it costs, and where its
 // icon sits on the bar. Offsets and icon positions are in texture pixels. The
@@ -56,4 +58,17 @@ inline const BuildOption* buildOptionAt(int id) {
         if (option.id == id) return &option;
     }
     return nullptr;
+}
+
+// The build bar's buttons of a battle's rules: a button for each of its turret
+// rows and then its mine, each where its row's slot puts it. The game's own
+// rules give exactly buildOptions.
+inline std::vector<BuildOption> buildOptionsOf(const Ruleset& rules) {
+    std::vector<BuildOption> options;
+    for (std::size_t i = 0; i < rules.buildableCount(); ++i) {
+        const Buildable building = rules.buildable(i);
+        options.push_back({building.slot.id, building.type, building.spriteName, building.price, building.xOffset,
+                           building.yOffset, building.health, building.slot.iconX, building.slot.iconY});
+    }
+    return options;
 }

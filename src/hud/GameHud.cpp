@@ -231,6 +231,22 @@ void addInformationPanel(const Game& game, DrawList& list) {
     }
 }
 
+// The bar's picture: the game's own in one piece, a bar of more buttons in
+// pieces side by side (BuildBarLayout::morePieceLeft).
+void addBuildBarPicture(const BuildBarLayout& bar, DrawList& list) {
+    const float s = bar.scale;
+    const float bx = static_cast<float>(bar.corner.x);
+    const float by = static_cast<float>(bar.corner.y);
+    if (bar.slotCount <= BuildBarLayout::slots) {
+        list.sprite(bx, by, "build_hud", s, s);
+        return;
+    }
+    list.sprite(bx, by, "build_hud_open", s, s);
+    for (int slot = BuildBarLayout::slots + 1; slot <= bar.slotCount; ++slot)
+        list.sprite(bx + BuildBarLayout::morePieceLeft(slot) * s, by, "build_hud_more", s, s);
+    list.sprite(bx + BuildBarLayout::morePieceLeft(bar.slotCount + 1) * s, by, "build_hud_end", s, s);
+}
+
 void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     if (!bar.shown) return;
     const float s = bar.scale;
@@ -238,8 +254,11 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const int by = bar.corner.y;
     const sf::Vector2i tile = game.battle->selectedTile;
 
-    list.sprite(bx, by, "build_hud", s, s);
-    if (const BuildOption* option = buildOptionAt(game.selectedItem)) {
+    addBuildBarPicture(bar, list);
+    const std::vector<BuildOption> options = buildOptionsOf(*game.battle->rules);
+    const auto hovered = std::find_if(options.begin(), options.end(),
+                                      [&](const BuildOption& option) { return option.id == game.selectedItem; });
+    if (const BuildOption* option = hovered != options.end() ? &*hovered : nullptr) {
         const sf::Vector2f frame = bar.highlightCorner(option->id);
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
         const sf::Color priceColor = game.battle->crystals < option->price ? sf::Color::Red : sf::Color::White;
@@ -248,10 +267,10 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
     // Off a crystal deposit the mine's button is greyed out.
     if (game.battle->world->map[tile.x][tile.y] != CrystalDeposit) {
-        const sf::Vector2f mineButton = bar.highlightCorner(mineKind.slot.id);
+        const sf::Vector2f mineButton = bar.highlightCorner(game.battle->rules->mine.slot.id);
         list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
-    for (const BuildOption& option : buildOptions) {
+    for (const BuildOption& option : options) {
         list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
     }
 }

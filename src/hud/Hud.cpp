@@ -54,8 +54,9 @@ static void addTranslatedLine(Hud& hud, std::string_view english, int line, int 
 
 BuildBarLayout Hud::buildBar() const {
     const Game& g = *game;
-    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen()), g.windowWidth,
-                        g.windowHeight);
+    const int slots = static_cast<int>(g.battle->rules->buildableCount());
+    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen(), slots),
+                        g.windowWidth, g.windowHeight);
 }
 
 BuildBarLayout Hud::sellBar() const {
@@ -76,7 +77,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
 }
 
 static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
-    for (int slot = 1; slot <= BuildBarLayout::slots; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
+    for (int slot = 1; slot <= bar.slotCount; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 

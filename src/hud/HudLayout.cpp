@@ -58,7 +58,7 @@ namespace {
 constexpr int clickInset = 4;
 constexpr int buttonInset = 6;
 constexpr int buttonSize = 24;
-constexpr int barWidth = BuildBarLayout::pictureWidth - 2 * clickInset;
+constexpr int barWidthFor(int slotCount) { return BuildBarLayout::pictureWidthFor(slotCount) - 2 * clickInset; }
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
 constexpr int upgradeBarWidth = 58;
@@ -80,22 +80,25 @@ sf::FloatRect BuildBarLayout::buttonArea(int slot) const {
     return areaAt(*this, static_cast<float>(buttonInset + slotLeft(slot)), buttonSize, buttonSize);
 }
 
-sf::FloatRect BuildBarLayout::barArea() const { return areaAt(*this, 0, barWidth, barHeight); }
+sf::FloatRect BuildBarLayout::barArea() const {
+    return areaAt(*this, 0, static_cast<float>(barWidthFor(slotCount)), barHeight);
+}
 
 sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sellBarWidth, barHeight); }
 
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
-BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown) {
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount) {
     BuildBarLayout bar;
     bar.shown = shown;
+    bar.slotCount = slotCount;
     bar.corner = buildBarCornerTruncatedAtEachStep(projection, tile);
     bar.scale = projection.scale;
     return bar;
 }
 
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight) {
-    const int width = static_cast<int>(BuildBarLayout::pictureWidth * bar.scale);
+    const int width = static_cast<int>(BuildBarLayout::pictureWidthFor(bar.slotCount) * bar.scale);
     const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
     bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
     bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));

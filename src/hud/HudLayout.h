@@ -221,10 +221,21 @@ struct BuildBarLayout {
     static constexpr int wellHeight = 25;
     static constexpr int frameAfterLastWell = 8;
     // The picture's size in texture pixels: as wide as its wells need.
+    static constexpr int pictureWidthFor(int slotCount) {
+        return wellInset + slotPitch * (slotCount - 1) + wellWidth + frameAfterLastWell;
+    }
     static constexpr int pictureWidth = wellInset + slotPitch * (slots - 1) + wellWidth + frameAfterLastWell;
     static constexpr int pictureHeight = 46;
+    // A battle of other rules may offer more buttons than the game's own: its
+    // bar is drawn in pieces side by side, "build_hud_open" up to the right
+    // edge of the game's last well, then "build_hud_more" (the gap and one
+    // more well) for each further button, from the right edge of the well
+    // before it, then "build_hud_end", the frame on the right.
+    static constexpr int morePieceLeft(int slot) { return wellInset + slotLeft(slot - 1) + wellWidth; }
 
     bool shown = false;
+    // The buttons the bar offers: the game's own count unless the battle's rules offer more.
+    int slotCount = slots;
     sf::Vector2i corner;  // the picture's top left
     float scale = 0;
 
@@ -270,7 +281,7 @@ struct BuildBarLayout {
     }
 };
 
-BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount = BuildBarLayout::slots);
 
 // The keys 1 to 9, on the main keys and on the number pad, press the first of a
 // bar's buttons: all of them while it has no more than nine.

@@ -64,9 +64,9 @@ const ParticleKind* Ruleset::findParticle(std::string_view spriteName) const {
 Buildable Ruleset::buildable(std::size_t index) const {
     if (index < turrets.size()) {
         const TurretKind& kind = turrets[index];
-        return {turretType, kind.spriteName, kind.price, turretXOffset, turretYOffset, turretHealth, &kind};
+        return {turretType, kind.spriteName, kind.price, turretXOffset, turretYOffset, turretHealth, &kind, kind.slot};
     }
-    return {mine.type, mine.spriteName, mine.price, mine.xOffset, mine.yOffset, mine.health, nullptr};
+    return {mine.type, mine.spriteName, mine.price, mine.xOffset, mine.yOffset, mine.health, nullptr, mine.slot};
 }
 
 std::optional<Buildable> Ruleset::buildableNamed(std::string_view name) const {

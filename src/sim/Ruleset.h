@@ -32,6 +32,7 @@ struct Buildable {
     int yOffset;
     int health;
     const TurretKind* turret;  // null for the mine
+    BuildSlot slot;            // its button on the build bar
 };
 
 // A table's rows as a ruleset holds them: the rows stay where they are (the
