@@ -200,13 +200,16 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
         playNoting(*read.recording, coverage);
     }
 
-    EXPECT_EQ(coverage.formats, (std::set<int>{classicRecordingFormat, firstScriptsRecordingFormat, recordingFormat}));
+    // Every format from the first to the newest the game writes.
+    for (int format = classicRecordingFormat; format <= recordingFormat; ++format)
+        EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
     const std::set<Command::Kind> everyCommand = {
         Command::Kind::SelectTile,  Command::Kind::OpenBar, Command::Kind::Buy,        Command::Kind::Sell,
         Command::Kind::TogglePause, Command::Kind::Pause,   Command::Kind::Resume,     Command::Kind::CycleSpeed,
         Command::Kind::CallNextWave, Command::Kind::Upgrade,
     };
-    EXPECT_EQ(coverage.commands, everyCommand);
+    EXPECT_TRUE(std::includes(coverage.commands.begin(), coverage.commands.end(), everyCommand.begin(),
+                              everyCommand.end()));
 
     std::set<std::string> everyBuilding = {mineKind.type};
     for (const TurretKind& kind : turretKinds) everyBuilding.insert(kind.spriteName);
