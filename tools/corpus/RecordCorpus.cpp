@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -87,7 +88,10 @@ public:
     }
 
     // The battle's first frame: from here on every command and frame is recorded.
-    void begin() { game->startRecording(); }
+    void begin() {
+        game->startRecording();
+        frames = 0;
+    }
 
     // One frame: the commands, then the frame's time.
     void frame(const std::vector<Command>& commands = {}) {
@@ -137,7 +141,7 @@ public:
     std::unique_ptr<Game> game;
     FrameTimes times;
     fs::path folder;
-    int frames = 0;
+    int frames = 0;  // recorded
 };
 
 // Some tile the wanted kind of ground has, the nearest the altar; {-1, -1} for none.
@@ -202,13 +206,23 @@ void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int diff
 fs::path scratchFolder;
 fs::path rootFolder;
 
-// "Save and exit", then "Load game", as the menus do them (save.cfg in the working folder).
-void saveAndLoad(Game& game) {
+// "Save and exit", then "Load game", as the menus do them (save.cfg in the
+// working folder). `beforeEditions`: the saved game as a game before the
+// islands' scripts had editions wrote it, without its "scripts:" line.
+void saveAndLoad(Game& game, bool beforeEditions = false) {
     fs::current_path(scratchFolder);
     World& world = *game.world;
     const bool expedition = game.mode == Mode::Expedition;
     createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals, game.monstersKilled,
                    world.difficulty, world.element, expedition ? &game.expedition : nullptr);
+    if (beforeEditions) {
+        std::ifstream in("save.cfg");
+        std::string text, line;
+        while (std::getline(in, line))
+            if (line.rfind("scripts:", 0) != 0) text += line + "\n";
+        in.close();
+        std::ofstream("save.cfg", std::ios::trunc) << text;
+    }
     game.gameState = MainMenu;
     game.clearParticlesAndProjectiles();
     if (!loadSaveFile(game.world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled)) {
@@ -466,6 +480,30 @@ void thirdIslandLoaded(const fs::path& folder) {
     r.end("expedition-saltcliff-loaded.rec");
 }
 
+// The fourth island, Normal, water, on the islands' first scripts: a battle
+// saved by a game before the upgrades, resumed by this one, is still played on
+// those scripts and recorded in their format (2). Waves called early, to the end.
+void fourthIslandFirstScripts(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(10, 16667, 1000));
+    startExpedition(r, 3, 1700014400u, normal, water);
+    Game& game = *r.game;
+    game.expedition.scripts = firstScripts;
+    game.expedition.waveTimer = firstExpeditionIslands()[3].waves.front().pause;
+    SensiblePlayer player(game);
+    r.playUntil(40, [&] { player.decide(); });
+    saveAndLoad(game, true);
+    r.begin();
+    r.playUntil(
+        1200,
+        [&] {
+            player.decide();
+            callWhenCallable(r);
+        },
+        [&] { return r.lost() || game.expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-emberrock-resumed-first-scripts.rec");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -484,7 +522,7 @@ int main(int argc, char** argv) {
 
     const std::vector<void (*)(const fs::path&)> battles = {
         everyCommand,   normalWaterFast,      hardFireLost,       easyGroundLoaded, hardAirUneven,
-        firstIslandWon, secondIslandUpgrades, sixthIslandJellies, thirdIslandLoaded,
+        firstIslandWon, secondIslandUpgrades, sixthIslandJellies, thirdIslandLoaded, fourthIslandFirstScripts,
     };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
