@@ -107,7 +107,7 @@ private:
     bool backwards = false;
 };
 
-struct Battle {
+struct PlayedBattle {
     unsigned seed = 0;
     bool heldOut = false;  // the hearts lasted the whole time
     double gameSeconds = 0;
@@ -116,24 +116,24 @@ struct Battle {
 
 // What "OK" on the new-game screen does, with a chosen island, then the
 // battle as the game plays it, recorded.
-Battle playRecorded(Game& game, unsigned seed, double seconds, RealFrameTimes frameTimes) {
+PlayedBattle playRecorded(Game& game, unsigned seed, double seconds, RealFrameTimes frameTimes) {
     startIslandGame(game, seed, 0, noElement);
     game.startRecording();
 
     SensiblePlayer player(game);
-    Battle battle;
+    PlayedBattle battle;
     battle.seed = seed;
     double nextDecision = 0;
-    while (game.hearts > 0 && game.time < seconds) {
-        if (game.time >= nextDecision) {
+    while (game.battle->hearts > 0 && game.battle->time < seconds) {
+        if (game.battle->time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
         game.step(frameTimes.next());
         ++battle.frames;
     }
-    battle.heldOut = game.hearts > 0;
-    battle.gameSeconds = static_cast<double>(game.time);
+    battle.heldOut = game.battle->hearts > 0;
+    battle.gameSeconds = static_cast<double>(game.battle->time);
     game.stopRecording();
     return battle;
 }
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     Game game(Game::WithoutWindow{});
     game.replaysFolder = (folder / "replays").string();
 
-    Battle battle;
+    PlayedBattle battle;
     int tried = 0;
     for (int k = 0; k < islandsTried && !battle.heldOut; ++k, ++tried)
         battle = playRecorded(game, 1000u + 7919u * static_cast<unsigned>(k), seconds, frameTimes);

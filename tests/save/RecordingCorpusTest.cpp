@@ -11,10 +11,9 @@
 
 #include <SFML/System/Time.hpp>
 
-#include "core/Game.h"
-#include "core/GameState.h"
 #include "core/Replay.h"
 #include "save/Recording.h"
+#include "sim/Battle.h"
 #include "sim/Expedition.h"
 #include "sim/GameEvent.h"
 #include "sim/Kinds.h"
@@ -34,7 +33,7 @@ const char* const corpusFolder = "tests/data/recordings";
 
 std::vector<std::string> corpusFiles() {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(corpusFolder))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpusFolder))
         if (entry.is_regular_file() && entry.path().extension() == ".rec") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
@@ -46,8 +45,8 @@ bool wholeMicroseconds(double frameTime) {
     return std::abs(us) <= 1e12 && static_cast<double>(sf::microseconds(static_cast<sf::Int64>(us)).asSeconds()) == frameTime;
 }
 
-const Entity* entityAt(const Game& game, sf::Vector2i tile) {
-    return World::isOnIsland(tile.x, tile.y) ? game.world->getEntity(tile.x, tile.y) : nullptr;
+const Entity* entityAt(const Battle& battle, sf::Vector2i tile) {
+    return World::isOnIsland(tile.x, tile.y) ? battle.world->getEntity(tile.x, tile.y) : nullptr;
 }
 
 // What the building on a tile is, as the corpus counts its purchases and sales:
@@ -58,10 +57,10 @@ std::string buildingName(const Entity* entity) {
 }
 
 // The small ones a dead monster of a splitting kind left on the tiles around it.
-bool smallOnesAround(const Game& game, const MonsterKind& kind, sf::Vector2i tile) {
+bool smallOnesAround(const Battle& battle, const MonsterKind& kind, sf::Vector2i tile) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
-            const Entity* entity = entityAt(game, tile + sf::Vector2i(dx, dy));
+            const Entity* entity = entityAt(battle, tile + sf::Vector2i(dx, dy));
             if ((dx != 0 || dy != 0) && entity != nullptr && entity->spriteName == kind.split.spriteName) return true;
         }
     return false;
@@ -96,29 +95,43 @@ struct Coverage {
     double longestFrame = 0;
 };
 
+// The tile a command acts on: its own, or for the bars' buttons of the older
+// formats the selected one.
+sf::Vector2i tileOf(const Battle& battle, const Command& command) {
+    switch (command.kind) {
+        case Command::Kind::Build:
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile: return command.tile;
+        default: return battle.selectedTile;
+    }
+}
+
 // Carries out one command as a replay does and notes what it did.
-void applyNoting(Game& game, const Command& command, Coverage& coverage) {
-    const sf::Vector2i tile = game.selectedTile;
-    const Entity* before = entityAt(game, tile);
+void applyNoting(Battle& battle, const Command& command, Coverage& coverage) {
+    const sf::Vector2i tile = tileOf(battle, command);
+    const Entity* before = entityAt(battle, tile);
     const std::string beforeName = buildingName(before);
     const int levelBefore = before != nullptr ? before->level : 0;
-    const int crystals = game.crystals;
-    const bool paused = game.paused;
-    game.apply(command);
-    const Entity* after = entityAt(game, tile);
+    const int crystals = battle.crystals;
+    const bool paused = battle.paused;
+    battle.apply(command);
+    const Entity* after = entityAt(battle, tile);
     coverage.commands.insert(command.kind);
     switch (command.kind) {
+        case Command::Kind::Build:
         case Command::Kind::Buy:
-            if (game.crystals < crystals && before == nullptr && after != nullptr) {
+            if (battle.crystals < crystals && before == nullptr && after != nullptr) {
                 coverage.bought.insert(buildingName(after));
                 coverage.buysWhilePaused += paused;
             } else {
                 ++coverage.refusedBuys;
             }
             break;
+        case Command::Kind::SellTile:
         case Command::Kind::Sell:
             if (before != nullptr && after == nullptr) coverage.sold.insert(beforeName);
             break;
+        case Command::Kind::UpgradeTile:
         case Command::Kind::Upgrade:
             if (after != nullptr && after == before && after->level > levelBefore)
                 coverage.levelsReached.insert(after->level);
@@ -127,11 +140,12 @@ void applyNoting(Game& game, const Command& command, Coverage& coverage) {
             break;
         default: break;
     }
-    coverage.pauses += !paused && game.paused;
-    coverage.resumes += paused && !game.paused;
+    coverage.pauses += !paused && battle.paused;
+    coverage.resumes += paused && !battle.paused;
 }
 
-// Plays a recording again frame by frame, as a replay does, noting what happens.
+// Plays a recording again frame by frame on a battle of its own, as checking
+// a recording does, noting what happens.
 void playNoting(const Recording& recording, Coverage& coverage) {
     const BattleStart& start = recording.start;
     coverage.formats.insert(recording.format);
@@ -146,34 +160,33 @@ void playNoting(const Recording& recording, Coverage& coverage) {
     }
     coverage.loadedStart = coverage.loadedStart || (monsters && buildings && start.time > quietStartSeconds);
 
-    Game game(Game::WithoutWindow{});
-    Replay replay(recording);
-    replay.begin(game);
+    Battle battle;
+    enterBattleStart(battle, start);
     for (const RecordedFrame& frame : recording.frames) {
-        const int wavesCalled = game.expedition.wave;
-        for (const Command& command : frame.commands) applyNoting(game, command, coverage);
-        game.step(frame.frameTime);
+        const int wavesCalled = battle.expedition.wave;
+        for (const Command& command : frame.commands) applyNoting(battle, command, coverage);
+        battle.step(frame.frameTime);
         // A wave called early sets out in the frame's first turn.
         const bool calling = std::any_of(frame.commands.begin(), frame.commands.end(), [](const Command& command) {
             return command.kind == Command::Kind::CallNextWave;
         });
-        if (calling) ++(game.expedition.wave > wavesCalled ? coverage.earlyWaves : coverage.refusedCalls);
-        coverage.speeds.insert(game.speed);
+        if (calling) ++(battle.expedition.wave > wavesCalled ? coverage.earlyWaves : coverage.refusedCalls);
+        coverage.speeds.insert(battle.speed);
         coverage.rawFrameTime = coverage.rawFrameTime || !wholeMicroseconds(frame.frameTime);
         coverage.shortestFrame = std::min(coverage.shortestFrame, frame.frameTime);
         coverage.longestFrame = std::max(coverage.longestFrame, frame.frameTime);
-        for (const GameEvent& event : game.world->events) {
+        for (const GameEvent& event : battle.world->events) {
             if (event.monster == nullptr) continue;
             const bool tortoise = std::string_view(event.monster->type) == "tortoise";
             if (event.what == GameEvent::What::MonsterArrived) coverage.tortoisesArrived += tortoise;
             if (event.what != GameEvent::What::MonsterKilled) continue;
             coverage.tortoisesFallen += tortoise;
-            if (event.monster->split.count > 0 && smallOnesAround(game, *event.monster, event.tile))
+            if (event.monster->split.count > 0 && smallOnesAround(battle, *event.monster, event.tile))
                 ++coverage.jellySplits;
         }
     }
-    if (game.mode == Mode::Expedition && game.hearts > 0 && game.expeditionCleared()) ++coverage.islandsWon;
-    if (game.hearts <= 0) coverage.battlesLost.insert(game.mode);
+    if (battle.mode == Mode::Expedition && battle.hearts > 0 && battle.expeditionCleared()) ++coverage.islandsWon;
+    if (battle.hearts <= 0) coverage.battlesLost.insert(battle.mode);
 }
 
 }  // namespace
@@ -203,13 +216,10 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     // Every format from the first to the newest the game writes.
     for (int format = classicRecordingFormat; format <= recordingFormat; ++format)
         EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
-    const std::set<Command::Kind> everyCommand = {
-        Command::Kind::SelectTile,  Command::Kind::OpenBar, Command::Kind::Buy,        Command::Kind::Sell,
-        Command::Kind::TogglePause, Command::Kind::Pause,   Command::Kind::Resume,     Command::Kind::CycleSpeed,
-        Command::Kind::CallNextWave, Command::Kind::Upgrade,
-    };
-    EXPECT_TRUE(std::includes(coverage.commands.begin(), coverage.commands.end(), everyCommand.begin(),
-                              everyCommand.end()));
+    // Every kind of command, each in the formats that hold it: the bars' buttons
+    // in the older formats, the named deeds in the newest.
+    for (int kind = 1; kind <= Command::lastKind; ++kind)
+        EXPECT_TRUE(coverage.commands.count(static_cast<Command::Kind>(kind))) << "no command of kind " << kind;
 
     std::set<std::string> everyBuilding = {mineKind.type};
     for (const TurretKind& kind : turretKinds) everyBuilding.insert(kind.spriteName);

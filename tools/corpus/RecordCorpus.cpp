@@ -1,17 +1,18 @@
-// Records the recordings of tests/data/recordings/ (its README says what each
-// holds): battles played through the player's commands on games without a
-// window, with frame times as a player's machine gives them, and recorded as
-// the game records every battle (Game::startRecording writes the journal as
-// the battle goes, Game::stopRecording ends it).
+// Records the scripted battles of tests/data/recordings/ (its README says what
+// each holds): battles played through the player's gestures on games without a
+// window, each click or key made into the commands the game makes of it, with
+// frame times as a player's machine gives them, and recorded as the game
+// records every battle (Game::startRecording writes the journal as the battle
+// goes, Game::stopRecording ends it), in the format the game writes.
 //
 //   shorewatch_record_corpus FOLDER
 //
-// run from the repository's root. Each battle is a fixed script of commands
+// run from the repository's root. Each battle is a fixed script of gestures
 // and a scripted player (the benches' players, bench/SensiblePlayer.h and
 // bench/ExpeditionPlayers.h), so a run of the same game writes the same files;
 // a game whose rules changed writes other files, which is why the committed
 // files are kept as they were recorded and never recorded again to make a
-// test pass.
+// test pass. A new format's files go to a folder of their own.
 
 #include <chrono>
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include "SensiblePlayer.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Hud.h"
 #include "save/Recording.h"
 #include "save/SaveFile.h"
 #include "sim/Elements.h"
@@ -79,6 +81,9 @@ private:
     int heldBackOneIn;
 };
 
+// Something the player does in a frame: a click or a key, which the game turns into its commands.
+using Gesture = std::function<void(Game&)>;
+
 // One battle being recorded on a game of its own.
 class Recorder {
 public:
@@ -93,9 +98,10 @@ public:
         frames = 0;
     }
 
-    // One frame: the commands, then the frame's time.
-    void frame(const std::vector<Command>& commands = {}) {
-        for (const Command& command : commands) game->apply(command);
+    // One frame: the player's gestures (each makes its commands as the game
+    // makes them of a click or a key), then the frame's time.
+    void frame(const std::vector<Gesture>& gestures = {}) {
+        for (const Gesture& gesture : gestures) gesture(*game);
         game->step(times.next());
         ++frames;
     }
@@ -114,9 +120,9 @@ public:
     void playUntil(double seconds, const std::function<void()>& look, const std::function<bool()>& done = [] {
         return false;
     }) {
-        double nextLook = static_cast<double>(game->time);
-        while (game->time < seconds && !done()) {
-            if (game->time >= nextLook) {
+        double nextLook = static_cast<double>(game->battle->time);
+        while (game->battle->time < seconds && !done()) {
+            if (game->battle->time >= nextLook) {
                 look();
                 nextLook += 0.5;
             }
@@ -132,11 +138,11 @@ public:
         fs::remove(target, ignored);
         fs::rename(game->lastRecordingPath, target);
         std::printf("%-44s %6ju bytes, %6d frames, %6.1f game s, hearts %d, kills %d, crystals %d\n", name.c_str(),
-                    static_cast<std::uintmax_t>(fs::file_size(target)), frames, static_cast<double>(game->time),
-                    game->hearts, game->monstersKilled, game->crystals);
+                    static_cast<std::uintmax_t>(fs::file_size(target)), frames, static_cast<double>(game->battle->time),
+                    game->battle->hearts, game->battle->monstersKilled, game->battle->crystals);
     }
 
-    bool lost() const { return game->hearts <= 0; }
+    bool lost() const { return game->battle->hearts <= 0; }
 
     std::unique_ptr<Game> game;
     FrameTimes times;
@@ -146,7 +152,7 @@ public:
 
 // Some tile the wanted kind of ground has, the nearest the altar; {-1, -1} for none.
 sf::Vector2i tileOf(const Game& game, int kind) {
-    return nearestFreeToAltar(game, [&](int x, int y) { return game.world->map[x][y] == kind; });
+    return nearestFreeToAltar(game, [&](int x, int y) { return game.battle->world->map[x][y] == kind; });
 }
 // A free tile a turret may stand on, `ring` tiles out from the altar.
 sf::Vector2i turretTileOnRing(const Game& game, int ring) {
@@ -155,25 +161,53 @@ sf::Vector2i turretTileOnRing(const Game& game, int ring) {
 // A free tile of plain ground (no deposit, no water), `ring` tiles out.
 sf::Vector2i plainTile(const Game& game, int ring) {
     return nearestFreeToAltar(game, [&](int x, int y) {
-        return distanceToAltar(x, y) == ring && turretGround(game, x, y) && game.world->map[x][y] != TreeGround;
+        return distanceToAltar(x, y) == ring && turretGround(game, x, y) && game.battle->world->map[x][y] != TreeGround;
     });
 }
 
 bool entityIsTurret(const Game& game, sf::Vector2i tile) {
-    const Entity* entity = game.world->getEntity(tile.x, tile.y);
+    const Entity* entity = game.battle->world->getEntity(tile.x, tile.y);
     return entity != nullptr && entity->type == turretType;
 }
 
-Command openBar(sf::Vector2i tile) { return {Command::Kind::OpenBar, tile}; }
-Command selectTile(sf::Vector2i tile) { return {Command::Kind::SelectTile, tile}; }
-Command buy(int option) { return {Command::Kind::Buy, {-1, -1}, option}; }
-Command command(Command::Kind kind) { return {kind}; }
+// A right click on a tile, a left click on it, a key that makes one command.
+Gesture openBar(sf::Vector2i tile) {
+    return [tile](Game& game) { game.apply({Command::Kind::OpenBar, tile}); };
+}
+Gesture selectTile(sf::Vector2i tile) {
+    return [tile](Game& game) { game.apply({Command::Kind::SelectTile, tile}); };
+}
+Gesture command(Command::Kind kind) {
+    return [kind](Game& game) { game.apply({kind}); };
+}
+// A command as a recording may hold it, whether or not a gesture makes it.
+Gesture raw(Command command) {
+    return [command](Game& game) { game.apply(command); };
+}
+// The build bar's button (1 = first) or its key, as the HUD takes them: only
+// while the bar shows, the battle running.
+Gesture buy(int button) {
+    return [button](Game& game) { game.hud->pressBuildButton(button); };
+}
+// The sell bar's "Sell" and the upgrade bar's "Upgrade", or the keys 1 and 2:
+// on the selected tile, only while their bar shows, the battle running.
+Gesture sell() {
+    return [](Game& game) {
+        if (!game.battle->paused && game.battle->sellBarOpen()) game.apply(Command::sellTile(game.battle->selectedTile));
+    };
+}
+Gesture upgrade() {
+    return [](Game& game) {
+        if (!game.battle->paused && game.battle->upgradeBarOpen())
+            game.apply(Command::upgradeTile(game.battle->selectedTile));
+    };
+}
 
 // A standing building of the player's, the first in grid order of that type (and sprite, when given).
 sf::Vector2i standing(const Game& game, const std::string& type, const char* spriteName = nullptr) {
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = game.world->getEntity(x, y);
+            if (const Entity* entity = game.battle->world->getEntity(x, y);
                 entity != nullptr && entity->type == type && (spriteName == nullptr || entity->spriteName == spriteName))
                 return {x, y};
     return {-1, -1};
@@ -182,24 +216,24 @@ sf::Vector2i standing(const Game& game, const std::string& type, const char* spr
 // What "OK" on the new-game screen does, then the battle's first frame.
 void startClassic(Recorder& recorder, unsigned seed, int difficulty, int element) {
     startIslandGame(*recorder.game, seed, difficulty, element);
-    recorder.game->mode = Mode::Classic;
-    recorder.game->expedition = ExpeditionBattle{};
+    recorder.game->battle->mode = Mode::Classic;
+    recorder.game->battle->expedition = ExpeditionBattle{};
 }
 
 // What "Play" on the expedition's map does, with the calendar time fixed.
 void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element) {
     Game& game = *recorder.game;
-    game.setUpExpeditionIsland(island, drawSeed);
-    game.world->difficulty = difficulty;
-    game.world->element = element;
-    game.time = 0;
-    game.spawnTimer = 0;
-    game.speed = 1;
-    game.paused = false;
+    game.battle->setUpExpeditionIsland(island, drawSeed);
+    game.battle->world->difficulty = difficulty;
+    game.battle->world->element = element;
+    game.battle->time = 0;
+    game.battle->spawnTimer = 0;
+    game.battle->speed = 1;
+    game.battle->paused = false;
     game.screenTransition = 0;
     game.gameState = InGame;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    game.battle->selectedTile = {-1, -1};
+    game.battle->buildMenuOpen = false;
 }
 
 // Where save.cfg of the loaded battles goes, and the working folder to come back to.
@@ -211,10 +245,7 @@ fs::path rootFolder;
 // islands' scripts had editions wrote it, without its "scripts:" line.
 void saveAndLoad(Game& game, bool beforeEditions = false) {
     fs::current_path(scratchFolder);
-    World& world = *game.world;
-    const bool expedition = game.mode == Mode::Expedition;
-    createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals, game.monstersKilled,
-                   world.difficulty, world.element, expedition ? &game.expedition : nullptr);
+    saveBattle(*game.battle);
     if (beforeEditions) {
         std::ifstream in("save.cfg");
         std::string text, line;
@@ -224,47 +255,47 @@ void saveAndLoad(Game& game, bool beforeEditions = false) {
         std::ofstream("save.cfg", std::ios::trunc) << text;
     }
     game.gameState = MainMenu;
-    game.clearParticlesAndProjectiles();
-    if (!loadSaveFile(game.world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled)) {
+    if (!game.loadSavedBattle()) {
         std::fprintf(stderr, "The saved game could not be loaded again\n");
         std::exit(1);
     }
     fs::current_path(rootFolder);
-    game.pathsInitialized = false;
     game.gameState = InGame;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
 }
 
 // Every command the game records, refused ones among them, on Easy: each
-// turret kind and the mine bought, buys refused (water, a taken tile, no tile,
-// a mine off a deposit, no such button, too few crystals), a buy while paused,
-// the speeds, the pauses of each kind, sales of a turret and of a mine and
-// sales refused; then the benches' sensible player for three minutes.
+// turret kind and the mine bought through the bar; the bar pressed while
+// paused (it is hidden: nothing), a speed change while paused, too few
+// crystals, a mine off a deposit (the bar closes); commands no gesture makes
+// but a file may hold (an unknown kind, water, a taken tile, off the island,
+// sales and upgrades where there is nothing of the player's, an upgrade in
+// Classic); the speeds, the pauses of each kind, sales of a turret and of a
+// mine; then the benches' sensible player for three minutes.
 void everyCommand(const fs::path& folder) {
     Recorder r(folder, FrameTimes(1, 16667, 900));
-    startClassic(r, 18u, easy, noElement);
+    startClassic(r, 35u, easy, noElement);
     Game& game = *r.game;
     r.begin();
     r.idle(5);
     const sf::Vector2i waterTile = tileOf(game, Water);
-    // Paused at once: the speed stays, a purchase goes through.
     r.frame({command(Command::Kind::TogglePause)});
     r.frame({command(Command::Kind::CycleSpeed), openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
     r.idle(40);
     r.frame({command(Command::Kind::TogglePause)});
-    r.frame({selectTile(waterTile), buy(buildButton::basic)});
     r.frame({openBar(freeDeposit(game)), buy(buildButton::mine)});
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::ice)});
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::magic)});
-    // Too few crystals for a fire turret yet.
+    // 300 crystals left: too few for a fire turret, enough for a mine, which a plain tile refuses.
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::fire)});
     r.frame({openBar(plainTile(game, 3)), buy(buildButton::mine)});
-    r.frame({openBar(waterTile), buy(buildButton::basic)});
-    r.frame({openBar(standing(game, turretType)), buy(buildButton::ice)});
-    r.frame({openBar({-1, -1}), buy(buildButton::basic)});
-    r.frame({openBar(plainTile(game, 3)), buy(9)});
-    r.frame({openBar({30, -7}), selectTile({-1, -1})});
+    const sf::Vector2i taken = standing(game, turretType);
+    r.frame({raw(Command::build("turret_laser", plainTile(game, 3))), raw(Command::build("turret_ice", waterTile)),
+             raw(Command::build("turret_ice", taken)), raw(Command::build("turret_ice", {-1, -1})),
+             raw(Command::build("mine", {30, -7}))});
+    r.frame({raw(Command::sellTile(waterTile)), raw(Command::sellTile({-3, 40})), raw(Command::sellTile(plainTile(game, 4))),
+             raw(Command::upgradeTile(taken)), raw(Command::upgradeTile(standing(game, mineKind.type)))});
+    r.frame({openBar({30, -7}), selectTile({-1, -1}), command(Command::Kind::CloseBar)});
     r.idle(20);
     r.frame({command(Command::Kind::CycleSpeed)});
     r.idle(30);
@@ -275,19 +306,15 @@ void everyCommand(const fs::path& folder) {
     r.idle(30);
     r.frame({command(Command::Kind::Resume)});
     r.frame({command(Command::Kind::Resume), command(Command::Kind::CycleSpeed)});
-    // The first fire turret once the crystals are there, twice in one frame on one tile.
-    r.playUntil(600, [] {}, [&] { return r.lost() || game.crystals >= turretKinds[2].price; });
-    const sf::Vector2i fireTile = turretTileOnRing(game, 3);
-    r.frame({openBar(fireTile), buy(buildButton::fire), openBar(fireTile), buy(buildButton::fire)});
     SensiblePlayer player(game);
     r.playUntil(110, [&] { player.decide(); }, [&] { return r.lost(); });
     // Sales: an ice turret and a mine through their bars; a turret selected
-    // without its bar, water and a tile off the island sell nothing.
-    r.frame({openBar(standing(game, turretType, turretKinds[1].spriteName)), command(Command::Kind::Sell)});
-    r.frame({openBar(standing(game, mineKind.type)), command(Command::Kind::Sell)});
-    r.frame({selectTile(standing(game, turretType)), command(Command::Kind::Sell)});
-    r.frame({openBar(waterTile), command(Command::Kind::Sell), openBar({-3, 40}), command(Command::Kind::Sell)});
-    r.frame({command(Command::Kind::Sell)});
+    // without its bar, water and a tile off the island show no "Sell".
+    r.frame({openBar(standing(game, turretType, turretKinds[1].spriteName)), sell()});
+    r.frame({openBar(standing(game, mineKind.type)), sell()});
+    r.frame({selectTile(standing(game, turretType)), sell()});
+    r.frame({openBar(waterTile), sell(), openBar({-3, 40}), sell()});
+    r.frame({sell()});
     r.playUntil(180, [&] { player.decide(); }, [&] { return r.lost(); });
     r.idle(30);
     r.end("classic-easy-every-command.rec");
@@ -339,7 +366,7 @@ void easyGroundLoaded(const fs::path& folder) {
     saveAndLoad(game);
     r.begin();
     r.playUntil(150, [&] { player.decide(); }, [&] { return r.lost(); });
-    r.frame({openBar(standing(game, turretType, turretKinds[0].spriteName)), command(Command::Kind::Sell)});
+    r.frame({openBar(standing(game, turretType, turretKinds[0].spriteName)), sell()});
     r.playUntil(210, [&] { player.decide(); }, [&] { return r.lost(); });
     r.end("classic-easy-ground-loaded.rec");
 }
@@ -361,7 +388,7 @@ void hardAirUneven(const fs::path& folder) {
 
 // Calls the next wave whenever it can be called (an early wave, for its bonus).
 void callWhenCallable(Recorder& r) {
-    if (r.game->nextWaveCallable()) r.frame({command(Command::Kind::CallNextWave)});
+    if (r.game->battle->nextWaveCallable()) r.frame({command(Command::Kind::CallNextWave)});
 }
 
 // The first island, Easy, no element: the sensible player calls every wave as
@@ -381,7 +408,7 @@ void firstIslandWon(const fs::path& folder) {
             player.decide();
             callWhenCallable(r);
         },
-        [&] { return r.lost() || game.expeditionCleared(); });
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.idle(30);
     r.end("expedition-driftwood-key-won.rec");
 }
@@ -402,11 +429,11 @@ void secondIslandUpgrades(const fs::path& folder) {
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
             if (entityIsTurret(game, {x, y}) && sf::Vector2i(x, y) != first) second = {x, y};
-    r.frame({openBar(first), command(Command::Kind::Upgrade)});
-    r.frame({openBar(first), command(Command::Kind::Upgrade)});
-    r.frame({selectTile(second), command(Command::Kind::Upgrade)});
+    r.frame({openBar(first), upgrade()});
+    r.frame({openBar(first), upgrade()});
+    r.frame({selectTile(second), upgrade()});
     r.frame({command(Command::Kind::TogglePause)});
-    r.frame({openBar(second), command(Command::Kind::Upgrade), command(Command::Kind::CallNextWave)});
+    r.frame({openBar(second), upgrade(), command(Command::Kind::CallNextWave)});
     r.idle(20);
     r.frame({command(Command::Kind::TogglePause)});
     Upgrading<SensiblePlayer> player(game);
@@ -416,25 +443,25 @@ void secondIslandUpgrades(const fs::path& folder) {
         1200,
         [&] {
             // From the second wave on the player saves up for the first turret's III, buying nothing else till then.
-            const Entity* turret = game.world->getEntity(first.x, first.y);
-            if (game.expedition.wave >= 2 && turret != nullptr && turret->type == turretType && turret->level == 2) {
-                if (game.crystals < nextUpgrade(turretKind(turret->spriteName), 2)->price) return;
+            const Entity* turret = game.battle->world->getEntity(first.x, first.y);
+            if (game.battle->expedition.wave >= 2 && turret != nullptr && turret->type == turretType && turret->level == 2) {
+                if (game.battle->crystals < nextUpgrade(turretKind(turret->spriteName), 2)->price) return;
                 upgradeOnTile(game, first);
             }
             player.decide();
             // From the fourth wave on, every wave is called early.
-            calling = calling || game.expedition.wave >= 4;
+            calling = calling || game.battle->expedition.wave >= 4;
             if (calling) callWhenCallable(r);
             // The first mine's bar has no upgrade.
             if (!mineUpgradeTried && countStanding(game, mineKind.type) > 0) {
-                r.frame({openBar(standing(game, mineKind.type)), command(Command::Kind::Upgrade)});
+                r.frame({openBar(standing(game, mineKind.type)), upgrade()});
                 mineUpgradeTried = true;
             }
         },
-        [&] { return r.lost() || game.expeditionCleared(); });
-    r.frame({openBar(first), command(Command::Kind::Upgrade)});
-    r.frame({openBar(first), command(Command::Kind::Upgrade)});
-    r.frame({openBar(first), command(Command::Kind::Sell)});
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.frame({openBar(first), upgrade()});
+    r.frame({openBar(first), upgrade()});
+    r.frame({openBar(first), sell()});
     r.idle(30);
     r.end("expedition-reedmarsh-upgrades.rec");
 }
@@ -453,7 +480,7 @@ void sixthIslandJellies(const fs::path& folder) {
             player.decide();
             callWhenCallable(r);
         },
-        [&] { return r.lost() || game.expeditionCleared(); });
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.idle(30);
     r.end("expedition-coral-teeth-jellies.rec");
 }
@@ -475,7 +502,7 @@ void thirdIslandLoaded(const fs::path& folder) {
             player.decide();
             callWhenCallable(r);
         },
-        [&] { return r.lost() || game.expeditionCleared(); });
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.idle(30);
     r.end("expedition-saltcliff-loaded.rec");
 }
@@ -487,8 +514,8 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     Recorder r(folder, FrameTimes(10, 16667, 1000));
     startExpedition(r, 3, 1700014400u, normal, water);
     Game& game = *r.game;
-    game.expedition.scripts = firstScripts;
-    game.expedition.waveTimer = firstExpeditionIslands()[3].waves.front().pause;
+    game.battle->expedition.scripts = firstScripts;
+    game.battle->expedition.waveTimer = firstExpeditionIslands()[3].waves.front().pause;
     SensiblePlayer player(game);
     r.playUntil(40, [&] { player.decide(); });
     saveAndLoad(game, true);
@@ -499,7 +526,7 @@ void fourthIslandFirstScripts(const fs::path& folder) {
             player.decide();
             callWhenCallable(r);
         },
-        [&] { return r.lost() || game.expeditionCleared(); });
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.idle(30);
     r.end("expedition-emberrock-resumed-first-scripts.rec");
 }
