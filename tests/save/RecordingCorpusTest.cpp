@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "core/Replay.h"
 #include "save/Recording.h"
 #include "sim/Battle.h"
+#include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/GameEvent.h"
 #include "sim/Kinds.h"
@@ -238,10 +238,11 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     EXPECT_GE(coverage.resumes, 3);
 
     for (const Mode mode : {Mode::Classic, Mode::Expedition})
-        for (int difficulty = 0; difficulty <= 2; ++difficulty)
+        for (int difficulty = 0; difficulty <= 2; ++difficulty)  // Easy, Normal, Hard
             EXPECT_TRUE(coverage.difficulties.count({mode, difficulty}))
                 << "mode " << static_cast<int>(mode) << ", difficulty " << difficulty;
-    EXPECT_EQ(coverage.elements, (std::set<int>{-1, 0, 1, 2, 3}));
+    for (int element = noElement; element < elementCount; ++element)
+        EXPECT_TRUE(coverage.elements.count(element)) << "element " << element;
 
     EXPECT_GE(coverage.jellySplits, 5);
     EXPECT_GE(coverage.tortoisesArrived, 2);
