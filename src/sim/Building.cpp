@@ -75,6 +75,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const TurretKind& kind = turretRow();
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
+    shot.turret = &kind;
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;
