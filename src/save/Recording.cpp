@@ -3,6 +3,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -118,20 +119,11 @@ std::string hexDigits(std::uint64_t bits) {
     return text;
 }
 
+// Sixteen hex digits as hexDigits writes them, in lower case.
 std::optional<std::uint64_t> parseHexDigits(std::string_view text) {
-    if (text.size() != 16) return std::nullopt;
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string_view::npos) return std::nullopt;
     std::uint64_t bits = 0;
-    for (char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else {
-            return std::nullopt;
-        }
-        bits = bits << 4 | static_cast<std::uint64_t>(digit);
-    }
+    std::from_chars(text.data(), text.data() + text.size(), bits, 16);
     return bits;
 }
 
