@@ -8,7 +8,7 @@ digits are its letters' shapes: its 5 is an S, its 2 a Z, its 8 a B with its
 dent filled in, so that "Time: 4:27" reads "4:87" at the body text's size. The
 digits below keep the face's grid, widths and weight and differ from every
 letter: a flat-topped 5 and 3, a 2 with a diagonal, a narrow 0 with a short
-slash, a 1 with its foot, a 6 with a slanted stroke, an 8 whose upper loop is
+slash, a 1 with its flag and no foot, a 6 with a slanted stroke, an 8 whose upper loop is
 the narrower.
 
 The regular face's cells are its letters' own: its H's stems and bar and its
@@ -36,13 +36,13 @@ DIGITS = {
         ".##..",
     ],
     "one": [
-        "..#..",
-        ".##..",
-        "#.#..",
-        "..#..",
-        "..#..",
-        "..#..",
-        "#####",
+        ".#.",
+        "##.",
+        ".#.",
+        ".#.",
+        ".#.",
+        ".#.",
+        ".#.",
     ],
     "two": [
         ".###.",
@@ -119,33 +119,40 @@ DIGITS = {
 }
 
 # The cells' edges, left to right and bottom to top, and the part of a corner
-# cell the bold face keeps filled beside its neighbours (in font units).
+# cell the bold face keeps filled beside its neighbours (in font units). The 1
+# is three cells wide in a narrower advance, on the columns of the face's I.
 GRIDS = {
-    400: {"x": [60, 156, 246, 338, 428, 525], "y": [-12, 83, 174, 265, 355, 445, 535, 631], "corner": (0, 0)},
-    700: {"x": [61, 180, 253, 350, 423, 542], "y": [-11, 112, 192, 262, 365, 435, 515, 638], "corner": (31, 38)},
+    400: {"x": [60, 156, 246, 338, 428, 525], "y": [-12, 83, 174, 265, 355, 445, 535, 631], "corner": (0, 0),
+          "narrow x": [60, 161, 241, 343]},
+    700: {"x": [61, 180, 253, 350, 423, 542], "y": [-11, 112, 192, 262, 365, 435, 515, 638], "corner": (31, 38),
+          "narrow x": [61, 188, 237, 365]},
 }
+
+
+def cell_columns(rows, grid):
+    return grid["x"] if len(rows[0]) == 5 else grid["narrow x"]
 
 
 def rectangles(rows, grid):
     """The filled rectangles of a digit: its cells, and the kept part of each
     corner cell (an empty cell with a filled cell beside it and one above or
     below it, the cell between them empty)."""
-    xs, ys = grid["x"], grid["y"]
+    width, height = len(rows[0]), len(rows)
+    xs, ys = cell_columns(rows, grid), grid["y"]
     keep_x, keep_y = grid["corner"]
-    height = len(rows)
 
     def filled(column, row):  # row 0 is the top
-        return 0 <= row < height and 0 <= column < 5 and rows[row][column] == "#"
+        return 0 <= row < height and 0 <= column < width and rows[row][column] == "#"
 
     found = []
     for row in range(height):
         bottom, top = ys[height - 1 - row], ys[height - row]
-        for column in range(5):
+        for column in range(width):
             left, right = xs[column], xs[column + 1]
             if filled(column, row):
                 found.append((left, bottom, right, top))
                 continue
-            if (keep_x == 0 and keep_y == 0) or 0 < column < 4 and 0 < row < height - 1:
+            if (keep_x == 0 and keep_y == 0) or 0 < column < width - 1 and 0 < row < height - 1:
                 continue  # only a cell on the digit's rim rounds its outline
             for side in (-1, 1):
                 for up_down in (-1, 1):
@@ -218,9 +225,10 @@ def redraw(path):
     for number, (name, rows) in enumerate(DIGITS.items()):
         assert cmap[ord("0") + number] == name, f"{path}: digit {number} is {cmap[ord('0') + number]}"
         contours = outlines(rectangles(rows, grid))
-        # a digit narrower than the grid (the 0) stands in the middle of it, as the others do
+        # a digit narrower than its cells (the 0) stands in the middle of them, as the others do
+        columns = cell_columns(rows, grid)
         left, right = min(x for c in contours for x, _ in c), max(x for c in contours for x, _ in c)
-        shift = (grid["x"][0] + grid["x"][-1] - left - right) // 2
+        shift = (columns[0] + columns[-1] - left - right) // 2
         pen = TTGlyphPen(None)
         for contour in contours:
             pen.moveTo((contour[0][0] + shift, contour[0][1]))
