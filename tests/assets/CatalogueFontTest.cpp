@@ -18,7 +18,8 @@ namespace {
 struct Message {
     std::string comment;  // the translators' comments ("#."), joined
     std::string id;
-    std::string text;     // the translation
+    std::string plural;   // the English text for other counts, when the text has a count
+    std::string text;     // the translation; a counted text's forms one a line
 };
 
 // The quoted string of a .po line, with its escapes resolved.
@@ -65,9 +66,16 @@ std::vector<Message> readCatalogue(const std::string& path)
             } else {
                 field = nullptr;
             }
+        } else if (line.rfind("msgid_plural ", 0) == 0) {
+            field = &message.plural;
+            message.plural = unquoted(line);
         } else if (line.rfind("msgstr ", 0) == 0) {
             field = &message.text;
             message.text = unquoted(line);
+        } else if (line.rfind("msgstr[", 0) == 0) {
+            if (field == &message.text) message.text += '\n';
+            field = &message.text;
+            message.text += unquoted(line);
         } else if (!line.empty() && line[0] == '"' && field != nullptr) {
             *field += unquoted(line);
         } else if (line.empty()) {
@@ -145,6 +153,7 @@ std::vector<std::string> texts(const std::string& catalogue, bool titles)
     for (const Message& message : readCatalogue(catalogue))
         if (isTitle(message) == titles) {
             found.push_back(message.id);
+            found.push_back(message.plural);
             found.push_back(message.text);
         }
     return found;
