@@ -221,3 +221,100 @@ TEST(CatalogueFont, PlainCyrillicCapitalsStandAsTallAsTheOthers)
         }
     }
 }
+
+namespace {
+
+// Which rows of a glyph's picture have ink, top to bottom, and how many pixels
+// of ink its bottom row and its widest row have.
+struct InkRows {
+    std::vector<bool> inked;
+    int bottomRowInk = 0;
+    int widestRowInk = 0;
+};
+
+InkRows inkRows(const sf::Font& font, sf::Uint32 c, unsigned size)
+{
+    const sf::Glyph& glyph = font.getGlyph(c, size, false);
+    const sf::Image atlas = font.getTexture(size).copyToImage();
+    InkRows rows;
+    for (int y = 0; y < glyph.textureRect.height; ++y) {
+        int ink = 0;
+        for (int x = 0; x < glyph.textureRect.width; ++x)
+            ink += atlas.getPixel(static_cast<unsigned>(glyph.textureRect.left + x),
+                                  static_cast<unsigned>(glyph.textureRect.top + y)).a >= 128 ? 1 : 0;
+        rows.inked.push_back(ink > 0);
+        if (ink > 0) rows.bottomRowInk = ink;
+        rows.widestRowInk = std::max(rows.widestRowInk, ink);
+    }
+    return rows;
+}
+
+// Blank rows between the first and the last row with ink.
+int blankRowsWithin(const InkRows& rows)
+{
+    const auto first = std::find(rows.inked.begin(), rows.inked.end(), true);
+    const auto last = std::find(rows.inked.rbegin(), rows.inked.rend(), true).base();
+    return first < last ? static_cast<int>(std::count(first, last, false)) : 0;
+}
+
+constexpr unsigned titleSize = 64;  // the titles' character size at 1920 x 1080
+
+const char* const russianFaces[] = {"assets/fonts/pixelmix_intl.ttf", "assets/fonts/pixelmix_intl_bold.ttf",
+                                    "assets/fonts/arcade_intl.ttf"};
+
+}  // namespace
+
+// A small letter without an ascender or a mark stands no taller than x: one
+// face drew ъ, ы and ь with a stem up to the capitals' height, so that "Выход"
+// read "ВЫход".
+TEST(CatalogueFont, SmallLettersWithoutAscendersStandNoTallerThanX)
+{
+    std::vector<sf::Uint32> small;
+    for (sf::Uint32 c = 'a'; c <= 'z'; ++c)
+        if (std::string("bdfhijklt").find(static_cast<char>(c)) == std::string::npos) small.push_back(c);
+    for (sf::Uint32 c = 0x0430; c <= 0x044F; ++c)
+        if (c != 0x0431 && c != 0x0439 && c != 0x0444) small.push_back(c);  // б, й and ф rise above x
+    for (const char* file : russianFaces) {
+        sf::Font font;
+        ASSERT_TRUE(font.loadFromFile(file)) << file;
+        for (const unsigned size : {16u, 32u}) {
+            const float xTop = font.getGlyph('x', size, false).bounds.top;
+            for (const sf::Uint32 c : small)
+                EXPECT_GE(font.getGlyph(c, size, false).bounds.top, xTop)
+                    << file << " at " << size << ": \"" << shown({c}) << "\" stands taller than x";
+        }
+    }
+}
+
+// In the titles' face the breve of Й and й stands on its letter, with no blank
+// row between them: a breve a pixel above floats apart from the letter. The
+// titles' other marks keep their row of space (É), which the check sees.
+TEST(CatalogueFont, TheTitlesBreveStandsOnItsLetter)
+{
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile("assets/fonts/arcade_intl.ttf"));
+    const float capitalTop = font.getGlyph(0x041D, titleSize, false).bounds.top;  // Н
+    for (const sf::Uint32 c : {0x0419u, 0x0439u}) {
+        EXPECT_LT(font.getGlyph(c, titleSize, false).bounds.top, c == 0x0419u ? capitalTop : font.getGlyph(0x0438, titleSize, false).bounds.top)
+            << shown({c}) << " has its breve";
+        EXPECT_EQ(blankRowsWithin(inkRows(font, c, titleSize)), 0) << shown({c});
+    }
+    EXPECT_GT(blankRowsWithin(inkRows(font, 0x00C9, titleSize)), 0) << "É";
+}
+
+// In the titles' face every U stands on a bottom row as wide as the letter: a U
+// whose bottom row is narrower reads as V ("NEUES" as "NEVES"). V's is narrower.
+TEST(CatalogueFont, TheTitlesUStandsOnAFullBottomRow)
+{
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile("assets/fonts/arcade_intl.ttf"));
+    const std::string us = "UÜÛÚÙŪŰŮ";
+    const sf::String letters = sf::String::fromUtf8(us.begin(), us.end());
+    ASSERT_EQ(letters.getSize(), 8u);
+    for (const sf::Uint32 c : letters) {
+        const InkRows rows = inkRows(font, c, titleSize);
+        EXPECT_EQ(rows.bottomRowInk, rows.widestRowInk) << shown({c});
+    }
+    const InkRows v = inkRows(font, 'V', titleSize);
+    EXPECT_LT(v.bottomRowInk, v.widestRowInk);
+}
