@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Font.hpp>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,7 +20,9 @@
 #include "hud/RecordsScreen.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
+#include "support/LanguageShots.h"
 #include "support/ScopedWorkingDirectory.h"
+#include "support/WindowShot.h"
 
 // On a laptop's window (1366 x 768, and a Steam Deck's 1280 x 800) at the pixel
 // scale it fits, the game's small texts stand at least 9 pixels tall in every
@@ -137,4 +140,37 @@ TEST(TextSizeTest, HalfALinesSizeIsUnreadableOnALaptopAndAFullHdWindowKeepsItsSi
     EXPECT_GE(capitalHeight(game, halfALine), leastCapitalHeight);
     const MenuGrid fullHd = menuGridFor(1920, 1080, 2.0f * IsoProjection::tileTexels, 2.0f);
     EXPECT_EQ(descriptionSize(fullHd), fullHd.textSize / 2);
+}
+
+// The new-game screen, the map and the records with their notes on a Steam
+// Deck's 1280 x 800 window: new_game_1280x800.png, expedition_map_1280x800.png,
+// records_notes_1280x800.png, and the same with _de and _ru in German and Russian:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=TextSizeTest.*
+TEST(TextSizeTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    ScopedWorkingDirectory scratch;
+    struct Shot {
+        int state;
+        const char* file;
+    };
+    for (const char* language : screenshotLanguages)
+        for (const Shot& shot : {Shot{NewGameScreen, "new_game_1280x800"}, Shot{ExpeditionMap, "expedition_map_1280x800"},
+                                 Shot{RecordsScreen, "records_notes_1280x800"}}) {
+            Game game(1280, 800, automaticScale, false);
+            game.useLanguage(language);
+            game.pointerOverride = sf::Vector2i(5, 5);
+            game.hud->selectedElement = 1;
+            for (const SmallTexts& screen : smallTexts())
+                if (screen.state == shot.state) screen.setUp(game);
+            game.gameState = shot.state;
+            game.hud->updateHudElements(shot.state);
+            game.drawBackdrop();
+            switch (shot.state) {
+                case NewGameScreen: game.hud->drawNewGameScreen(); break;
+                case ExpeditionMap: game.hud->drawExpeditionMap(); break;
+                default: game.hud->drawRecords(); break;
+            }
+            ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(shot.file, language)));
+        }
 }

@@ -7,9 +7,9 @@ Pixelify Sans draws its letters on a grid of 5 x 7 cells, and several of its
 digits are its letters' shapes: its 5 is an S, its 2 a Z, its 8 a B with its
 dent filled in, so that "Time: 4:27" reads "4:87" at the body text's size. The
 digits below keep the face's grid, widths and weight and differ from every
-letter: a flat-topped 5 and 3, a 2 with a diagonal, a narrow 0 with a short
-slash, a 1 with its flag and no foot, a 6 with a slanted stroke, an 8 whose upper loop is
-the narrower.
+letter: a flat-topped 5 and 3, a 2 with a diagonal, a 0 narrower than the O,
+a 1 with its flag and no foot, a 6 with a slanted stroke, an 8 whose upper
+loop is the narrower.
 
 The regular face's cells are its letters' own: its H's stems and bar and its
 E's bars give their edges. The bold face's letters stand on uneven cells whose
@@ -30,8 +30,8 @@ DIGITS = {
         ".##..",
         "#..#.",
         "#..#.",
-        "#.##.",
-        "##.#.",
+        "#..#.",
+        "#..#.",
         "#..#.",
         ".##..",
     ],
