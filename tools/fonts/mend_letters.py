@@ -52,8 +52,11 @@ def lowered(y, steps):
 def lower_to_x_height(font):
     steps = LOWERED[font["OS/2"].usWeightClass]
     cmap, glyf = font.getBestCmap(), font["glyf"]
+    x_height = glyf[cmap[ord("x")]].yMax
     for letter in SMALL_TALL_LETTERS:
         glyph = glyf[cmap[ord(letter)]]
+        if glyph.yMax <= x_height:
+            continue  # lowered already
         coordinates = glyph.coordinates
         for k in range(len(coordinates)):
             x, y = coordinates[k]
