@@ -11,7 +11,8 @@
 
 // Every letter of every catalogue is in the font it is drawn in: a title in the
 // titles' face, every other text in the text family, regular and bold. A letter
-// a font lacks would show as its empty box.
+// a font lacks would show as its empty box. The faces' letters read as
+// themselves, and every translation keeps its values.
 
 namespace {
 
@@ -317,4 +318,48 @@ TEST(CatalogueFont, TheTitlesUStandsOnAFullBottomRow)
     }
     const InkRows v = inkRows(font, 'V', titleSize);
     EXPECT_LT(v.bottomRowInk, v.widestRowInk);
+}
+
+namespace {
+
+// The placeholders %1 to %9 a text names.
+std::set<char> placeholders(const std::string& text)
+{
+    std::set<char> found;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') found.insert(text[at + 1]);
+    return found;
+}
+
+std::vector<std::string> forms(const Message& message)
+{
+    if (message.plural.empty()) return {message.text};
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (std::size_t end; (end = message.text.find('\n', start)) != std::string::npos; start = end + 1)
+        found.push_back(message.text.substr(start, end - start));
+    found.push_back(message.text.substr(start));
+    return found;
+}
+
+}  // namespace
+
+// Every translation keeps the values of its English: each form of a text with
+// a count too ("%1 kryształy" and "%1 kryształów" both show the number), or
+// the game would show a count without its number.
+TEST(CatalogueFont, EveryTranslationAndEachOfItsFormsKeepsItsPlaceholders)
+{
+    for (const char* language : languages) {
+        const std::string catalogue = std::string("assets/po/") + language + ".po";
+        int counted = 0;
+        for (const Message& message : readCatalogue(catalogue)) {
+            const std::set<char> english = placeholders(message.id + message.plural);
+            counted += message.plural.empty() ? 0 : 1;
+            for (const std::string& form : forms(message)) {
+                if (form.empty()) continue;  // untranslated: the English shows
+                EXPECT_EQ(placeholders(form), english) << catalogue << ": \"" << form << "\" of \"" << message.id << '"';
+            }
+        }
+        EXPECT_GT(counted, 0) << catalogue << " has no text with a count";
+    }
 }
