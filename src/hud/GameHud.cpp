@@ -40,6 +40,19 @@ std::string secondsToWaveText(const std::string& pattern, double seconds) {
 // The text in the language shown.
 const std::string& shown(const Game& game, std::string_view english) { return game.assetManager.text(english); }
 
+// The text of a count in the form the language gives it.
+const std::string& counted(const Game& game, std::string_view one, std::string_view other, int count) {
+    return game.assetManager.text(one, other, count);
+}
+
+// "Mines 20 crystals every 5 seconds.": each of its two numbers takes its
+// noun's form (and in Russian the "every" too), so each is a text of its own.
+std::string minesLine(const AssetManager& assets, int crystals, int seconds) {
+    return filledIn(assets.text("Mines %1 %2."),
+                    {filledIn(assets.text("%1 crystal", "%1 crystals", crystals), {std::to_string(crystals)}),
+                     filledIn(assets.text("every %1 second", "every %1 seconds", seconds), {std::to_string(seconds)})});
+}
+
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
     std::string icon;
@@ -78,9 +91,9 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
         const int secondsLeft = interval - static_cast<int>(entity.getTimeToNextMove());
         content = {mineKind.spriteName, 6, 10, 1.5f,
                    {shown(game, "MINE"),
-                    filledIn(shown(game, "Mines %1 crystals every %2 seconds."),
-                             {std::to_string(mineKind.delivery), std::to_string(interval)}),
-                    filledIn(shown(game, "Next delivery in %1 seconds..."), {std::to_string(secondsLeft)}),
+                    minesLine(game.assetManager, mineKind.delivery, interval),
+                    filledIn(counted(game, "Next delivery in %1 second...", "Next delivery in %1 seconds...", secondsLeft),
+                             {std::to_string(secondsLeft)}),
                     healthLine(mineKind.health)}};
     } else if (type == "tree") {
         content = {"tree", 14, 4, 1.5f, {shown(game, "TREE"), shown(game, "Weird looking tree.")}};
@@ -167,7 +180,9 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
                  numbersShown(assets, turretNumberPieces(kind, turret.level))}};
     const std::string price =
-        filledIn(assets.text(game.battle->crystals < next->price ? "Upgrade: %1 crystals (too few)" : "Upgrade: %1 crystals"),
+        filledIn(game.battle->crystals < next->price
+                     ? assets.text("Upgrade: %1 crystal (too few)", "Upgrade: %1 crystals (too few)", next->price)
+                     : assets.text("Upgrade: %1 crystal", "Upgrade: %1 crystals", next->price),
                  {std::to_string(next->price)});
     return {turretLevelPicture(turret.spriteName, turret.level + 1), 10, 8, 1.5f,
             {name + " " + levelNumeral(turret.level) + " -> " + levelNumeral(turret.level + 1),
@@ -476,8 +491,12 @@ std::string nextWaveTimeText(double seconds) { return secondsToWaveText(inSecond
 
 std::string numbersShown(const AssetManager& assets, const std::vector<NumberPiece>& pieces) {
     std::string text;
-    for (const NumberPiece& piece : pieces)
-        text += (text.empty() ? "" : ", ") + filledIn(assets.text(piece.pattern), {piece.first, piece.second});
+    for (const NumberPiece& piece : pieces) {
+        const std::string& pattern = piece.otherPattern != nullptr
+                                         ? assets.text(piece.pattern, piece.otherPattern, piece.count)
+                                         : assets.text(piece.pattern);
+        text += (text.empty() ? "" : ", ") + filledIn(pattern, {piece.first, piece.second});
+    }
     return withCapitalFirstLetter(text);
 }
 

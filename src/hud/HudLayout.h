@@ -117,12 +117,24 @@ constexpr auto mainMenuLines = std::to_array<MainMenuLine>({
 });
 constexpr int lineOfMainMenuId(int id) { return id - 3; }
 
+// The smallest character size at which the text face's capitals stand at least
+// 9 pixels tall, the least a reader takes in at a glance: its capitals are
+// drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
+constexpr int readableTextSize = 15;
+// A small text's size (a description, a story, a note): half a line's, but no
+// less than the readable size unless the lines themselves are smaller (at
+// pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
+// or 1280 x 800 at scale 1.5 it is the readable size.
+constexpr int smallTextSize(const MenuGrid& grid) {
+    return std::max(grid.textSize / 2, std::min(grid.textSize, readableTextSize));
+}
+
 // The new-game screen's element: "Element:" on the line above the name, the
 // description on the line below, at descriptionSize (it fits an 800-pixel window).
 constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
-constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
+constexpr int descriptionSize(const MenuGrid& grid) { return smallTextSize(grid); }
 // The new-game screen's mode, "Mode: Classic" or "Mode: Expedition", between the
 // element's description and "OK".
 constexpr int modeLine = 3;
