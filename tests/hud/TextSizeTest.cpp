@@ -60,8 +60,7 @@ const std::vector<SmallTexts>& smallTexts() {
         {"the new-game screen", NewGameScreen, [](Game&) {}, [](const Game& g) { return newGameDrawList(*g.hud); }, {}},
         {"the expedition's map", ExpeditionMap,
          [](Game& game) {
-             game.progress.keptAsideAs = "progress.cfg.unreadable.999";
-             game.progress.whyKeptAside = "damaged progress file (line 12)";
+             game.progress.keptAside = {"progress.cfg.unreadable.999", "damaged progress file (line 12)"};
          },
          [](const Game& g) { return expeditionMapDrawList(*g.hud); }, {}},
         {"the options", Options, [](Game&) {}, [](const Game& g) { return optionsDrawList(*g.hud); }, {}},
