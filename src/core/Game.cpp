@@ -263,9 +263,11 @@ bool Game::loadSavedBattle() {
     return ::loadSavedBattle(*battle);
 }
 
-void Game::startExpeditionBattle(int island, unsigned drawSeed) {
+void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
     feedback.clear();
     battle->setUpExpeditionIsland(island, drawSeed);
+    battle->world->difficulty = difficulty;
+    battle->world->element = element;
 }
 
 void Game::loadControls(const std::string& path) {

@@ -123,7 +123,7 @@ public:
     // an expedition's island, or a saved game loaded (false, changing nothing,
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
-    void startExpeditionBattle(int island, unsigned drawSeed);
+    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
     bool loadSavedBattle();
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
