@@ -94,7 +94,7 @@ void changeDisplay(Game& game, int row, int step) {
                                         wanted.frameLimit, step);
             break;
         case PixelScaleRow:
-            wanted.scale = stepped(std::vector<float>(std::begin(scales), std::end(scales)), wanted.scale, step);
+            wanted.scale = stepped(offeredScales(game.windowWidth, game.windowHeight), wanted.scale, step);
             break;
         default:
             return;
@@ -175,6 +175,15 @@ void leaveOptions(Game& game) {
     } else {
         game.changeGameState(MainMenu);
     }
+}
+
+std::vector<float> offeredScales(int windowWidth, int windowHeight) {
+    std::vector<float> offered;
+    for (const float scale : scales) {
+        const bool large = std::find(largeWindowScales.begin(), largeWindowScales.end(), scale) != largeWindowScales.end();
+        if (!large || islandFits(windowWidth, windowHeight, scale)) offered.push_back(scale);
+    }
+    return offered;
 }
 
 std::string_view languageName(std::string_view code) {
@@ -310,12 +319,10 @@ DrawList optionsDrawList(const Hud& hud) {
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     if (hud.options.overGame) {
-        // Over the bright island the rows stay legible on a band veiled three times more.
-        const int top = optionLineTop(grid, game.windowHeight, lineOfOptionRow(0) - 2);
-        const int bottom = optionLineTop(grid, game.windowHeight, lineOfOptionRow(optionRows - 1) + 1);
+        // Over the bright island the rows stay legible on a window veiled three
+        // times more, all of it, so that no corner of the battle or its HUD shines through.
         for (int layer = 0; layer < 3; ++layer)
-            list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(game.windowWidth),
-                        static_cast<float>(bottom - top));
+            list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     }
     if (hud.controlsPageState.shown) {
         addControlsPageDrawing(list, hud);

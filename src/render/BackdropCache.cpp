@@ -5,6 +5,15 @@
 #include "render/AssetManager.h"
 #include "render/SpriteBatch.h"
 
+float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHeight) {
+    float scale = 3;
+    if (picture.width <= 0 || picture.height <= 0) return scale;
+    // Whole multiples keep every texel the same size.
+    while (picture.width * scale < static_cast<float>(windowWidth) || picture.height * scale < static_cast<float>(windowHeight))
+        ++scale;
+    return scale;
+}
+
 bool BackdropCache::Inputs::operator==(const Inputs& other) const {
     if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround)
         return false;
@@ -45,7 +54,8 @@ void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
 void BackdropCache::paintOnto(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
     target.clear(sf::Color(0, 0, 0, 255));
     SpriteBatch batch(assets, target);
-    batch.add(0, 0, "bg", 3, 3);
+    const float bgScale = backgroundScale(assets.getSprite("bg").getTextureRect(), inputs.windowWidth, inputs.windowHeight);
+    batch.add(0, 0, "bg", bgScale, bgScale);
     batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     if (inputs.withGround) {
         for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);

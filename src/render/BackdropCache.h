@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <functional>
@@ -9,6 +10,11 @@
 #include "render/Ground.h"
 
 class AssetManager;
+
+// How many times its size the background picture is drawn from the window's
+// top left corner: three times, as on a 1920 x 1080 window, or the smallest
+// whole multiple above that covers a larger window (six at 3840 x 2160).
+float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHeight);
 
 // The picture behind everything else of a frame: the window cleared to black,
 // the background, its full-window tint and, on the play field, the island's

@@ -537,3 +537,20 @@ TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
             }
     }
 }
+
+// The scale row offers the larger windows' scales where the island fits at
+// them: 3 from 2560 x 1440, 4 at 3840 x 2160; a 1920 x 1080 window keeps the
+// scales it had.
+TEST(OptionsScaleTest, LargerWindowsAreOfferedLargerPixelScales) {
+    struct Case {
+        int width, height;
+        std::vector<float> offered;
+    };
+    const Case cases[] = {
+        {1920, 1080, {automaticScale, 2, 1.5f, 1}},
+        {1366, 768, {automaticScale, 2, 1.5f, 1}},
+        {2560, 1440, {automaticScale, 3, 2, 1.5f, 1}},
+        {3840, 2160, {automaticScale, 4, 3, 2, 1.5f, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(offeredScales(c.width, c.height), c.offered) << c.width << " x " << c.height;
+}
