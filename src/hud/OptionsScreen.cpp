@@ -177,6 +177,28 @@ void leaveOptions(Game& game) {
     }
 }
 
+bool takeFullScreenKey(Game& game, const sf::Event& event) {
+    const bool pressed = event.type == sf::Event::KeyPressed;
+    if (!pressed && event.type != sf::Event::KeyReleased) return false;
+    const sf::Keyboard::Key key = event.key.code;
+    if (key != sf::Keyboard::F11 && key != sf::Keyboard::Enter) return false;
+    bool& held = game.hud->options.fullScreenKeyHeld;
+    // The release ends the press, Alt let go first or not.
+    if (!pressed) {
+        const bool ends = held;
+        held = false;
+        return ends;
+    }
+    if (key == sf::Keyboard::Enter && !event.key.alt) return false;
+    // A held key repeats its press: only the first one counts.
+    if (held) return true;
+    held = true;
+    changeDisplay(game, ScreenRow, +1);
+    // The new window's size may differ: the screen shown is laid out again.
+    game.hud->updateHudElements(game.gameState);
+    return true;
+}
+
 std::vector<float> offeredScales(int windowWidth, int windowHeight) {
     std::vector<float> offered;
     for (const float scale : scales) {
@@ -286,6 +308,7 @@ bool takeKey(Game& game, const sf::Event& event) {
 }  // namespace
 
 bool Hud::takeOptionsKey(const sf::Event& event) { return takeKey(*game, event); }
+bool Hud::takeFullScreenKey(const sf::Event& event) { return ::takeFullScreenKey(*game, event); }
 
 void optionsAction(Game& game, int id) {
     if (game.hud->controlsPageState.shown) {

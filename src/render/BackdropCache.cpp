@@ -14,8 +14,22 @@ float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHei
     return scale;
 }
 
+int leadingWindowVeils(const DrawList& list, int windowWidth, int windowHeight) {
+    int veils = 0;
+    for (const DrawCommand& command : list.commands) {
+        const bool veil = command.kind == DrawCommand::Sprite && command.name == "overlay" && command.x == 0 &&
+                          command.y == 0 && command.scaleX == static_cast<float>(windowWidth) &&
+                          command.scaleY == static_cast<float>(windowHeight) && !command.flip &&
+                          command.tint == sf::Color::White;
+        if (!veil) break;
+        ++veils;
+    }
+    return veils;
+}
+
 bool BackdropCache::Inputs::operator==(const Inputs& other) const {
-    if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround)
+    if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround ||
+        veils != other.veils)
         return false;
     // Without the ground the background alone depends on nothing else.
     return !withGround || ground == other.ground;
@@ -60,5 +74,7 @@ void BackdropCache::paintOnto(sf::RenderTarget& target, AssetManager& assets, co
     if (inputs.withGround) {
         for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);
     }
+    for (int veil = 0; veil < inputs.veils; ++veil)
+        batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     batch.flush();
 }
