@@ -174,6 +174,22 @@ void shownFrames(Game& game, int frames, const std::function<double(int)>& frame
         std::printf("   %-30s %10.3f %10.3f %13.0f%%\n", screen.name, median(cpu), median(wall),
                     100 * median(cpu) / median(wall));
     }
+    // The main menu while another window has the focus: the frames it draws
+    // in a second and the CPU they take, over 90 frames.
+    mainMenu(game);
+    game.focusChanged(false);
+    const double cpuStart = processCpuMs();
+    const double wallStart = wallMs();
+    constexpr int unfocusedFrames = 90;
+    for (int frame = 0; frame < unfocusedFrames; ++frame) {
+        game.step(frameTimeOf(frame));
+        game.draw();
+    }
+    const double seconds = (wallMs() - wallStart) / 1000;
+    std::printf("   main menu without the focus: %.1f frames a second, %.0f%% of a core\n", unfocusedFrames / seconds,
+                (processCpuMs() - cpuStart) / 10 / seconds);
+    game.focusChanged(true);
+    game.window->setFramerateLimit(0);
 }
 
 }  // namespace

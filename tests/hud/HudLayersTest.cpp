@@ -276,3 +276,27 @@ TEST(HudLayersTest, WhileARecordingPlaysTheBattlesHoverPanelsStayShut) {
         EXPECT_EQ(named(gameHudDrawList(*game.hud), "info_hud").size(), 1u);
     }
 }
+
+// Writes the pause over an open bar (docs/pause_over_bar.png, and at 1280 x 800)
+// and the main menu at 3840 x 2160, its backdrop filling the window at pixel
+// scale 4 (docs/backdrop_3840x2160.png), for a person to look at:
+// SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=HudLayersTest.Screenshots
+TEST(HudLayersTest, Screenshots) {
+    const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
+    ScopedWorkingDirectory working;
+    for (const sf::Vector2i size : {sf::Vector2i(1920, 1080), sf::Vector2i(1280, 800)}) {
+        Game game(size.x, size.y, automaticScale, false);
+        enterBattle(game);
+        openBarOn(game, {12, 12});
+        game.togglePause();
+        const std::string name = size.x == 1920 ? "pause_over_bar.png" : "pause_over_bar_1280x800.png";
+        game.draw();
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + name));
+    }
+    Game large(3840, 2160, automaticScale, false);
+    large.pointerOverride = sf::Vector2i(5, 5);
+    ASSERT_EQ(large.projection.scale, 4.0f);
+    large.draw();
+    ASSERT_TRUE(savedWindowShot(*large.window, std::string(folder) + "/backdrop_3840x2160.png"));
+}
