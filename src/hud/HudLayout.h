@@ -199,8 +199,8 @@ int optionLineTop(const MenuGrid& grid, int windowHeight, int line);
 struct OptionsScreen {
     int focus = ScreenRow;
     bool overGame = false;
-    // F11 or Alt+Enter is held down: its repeats change nothing until it is let go.
-    bool fullScreenKeyHeld = false;
+    // Enter was pressed with Alt: its release switches full screen.
+    bool altEnterPressed = false;
 };
 
 

@@ -103,6 +103,13 @@ void changeDisplay(Game& game, int row, int step) {
     saveGameSettings(game);
 }
 
+// Full screen or back to a window, as the screen row changes it; the screen
+// shown is laid out again for the new window's size.
+void switchFullScreen(Game& game) {
+    changeDisplay(game, ScreenRow, +1);
+    game.hud->updateHudElements(game.gameState);
+}
+
 void changeSound(Game& game, int row, int step) {
     SoundSettings wanted = game.sound.settings;
     if (row == EffectsRow) wanted.effects = steppedVolume(wanted.effects, step);
@@ -181,21 +188,23 @@ bool takeFullScreenKey(Game& game, const sf::Event& event) {
     const bool pressed = event.type == sf::Event::KeyPressed;
     if (!pressed && event.type != sf::Event::KeyReleased) return false;
     const sf::Keyboard::Key key = event.key.code;
-    if (key != sf::Keyboard::F11 && key != sf::Keyboard::Enter) return false;
-    bool& held = game.hud->options.fullScreenKeyHeld;
-    // The release ends the press, Alt let go first or not.
-    if (!pressed) {
-        const bool ends = held;
-        held = false;
-        return ends;
+    bool& altEnter = game.hud->options.altEnterPressed;
+    // The switch comes with the key's release, as Escape's action does: a
+    // held key's repeated presses change nothing, and the release is not lost
+    // to the window the switch replaces.
+    if (key == sf::Keyboard::F11) {
+        if (!pressed) switchFullScreen(game);
+        return true;
     }
-    if (key == sf::Keyboard::Enter && !event.key.alt) return false;
-    // A held key repeats its press: only the first one counts.
-    if (held) return true;
-    held = true;
-    changeDisplay(game, ScreenRow, +1);
-    // The new window's size may differ: the screen shown is laid out again.
-    game.hud->updateHudElements(game.gameState);
+    if (key != sf::Keyboard::Enter) return false;
+    if (pressed) {
+        if (event.key.alt) altEnter = true;
+        return altEnter;
+    }
+    // Alt may be let go first: the Enter pressed with it still switches.
+    if (!altEnter) return false;
+    altEnter = false;
+    switchFullScreen(game);
     return true;
 }
 

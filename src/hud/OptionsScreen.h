@@ -37,10 +37,10 @@ std::string_view languageName(std::string_view code);
 // A row as the screen shows it in the language shown, e.g. "Frame cap: 144".
 std::string optionRowText(const Game& game, int row);
 
-// F11 or Alt+Enter, pressed anywhere: the window goes full screen, or full
-// screen goes back to a window, as the options' screen row changes it, and
-// game.cfg keeps it. True when the event was one of those keys (their
-// releases too, so that no screen takes the Enter).
+// F11 or Alt+Enter, pressed and let go anywhere: the window goes full screen,
+// or full screen goes back to a window, as the options' screen row changes it,
+// and game.cfg keeps it. True when the event was one of those keys' presses or
+// releases, so that no screen takes that Enter.
 bool takeFullScreenKey(Game& game, const sf::Event& event);
 
 // The pixel scales the scale row steps through on a window of this size:

@@ -80,38 +80,44 @@ TEST(WindowTest, TheOldWindowIsClosedBeforeTheNewOneOpens) {
 }
 
 // F11 and Alt+Enter switch between the window and full screen on any screen,
-// as the options' screen row does, and game.cfg keeps the choice. A held key's
-// repeats change nothing; the Enter is not the menu's.
+// as the options' screen row does, when they are let go, and game.cfg keeps
+// the choice. A held key's repeated presses change nothing; the Enter is not the menu's.
 TEST(WindowTest, F11AndAltEnterSwitchFullScreenAndGameCfgKeepsIt) {
     ScopedWorkingDirectory folder;
     WatchedWindows game(windowOf(1280, 720));
     game.pointerOverride = sf::Vector2i(5, 5);
     game.displaySettingsPath = "game.cfg";
-    game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::F11));
+    for (int repeat = 0; repeat < 3; ++repeat) game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::F11));
+    EXPECT_FALSE(game.display.fullscreen) << "not before the key is let go";
+    EXPECT_TRUE(game.styles.empty());
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::F11));
     EXPECT_TRUE(game.display.fullscreen);
     EXPECT_EQ(fullScreenKept(), 1);
-    game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::F11));  // the key repeats while held
-    EXPECT_TRUE(game.display.fullscreen);
     EXPECT_EQ(game.styles.size(), 1u);
-    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::F11));
 
-    // Alt+Enter on the main menu, the keyboard on "New Game": back to a window, no new game.
+    // Alt+Enter on the main menu, the keyboard on its lines: back to a window, no new game.
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Down));
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter, true));
+    game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter, true));
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Enter, true));
     EXPECT_FALSE(game.display.fullscreen);
     EXPECT_EQ(fullScreenKept(), 0);
+    EXPECT_EQ(game.styles.size(), 2u);
     EXPECT_EQ(game.screenTransition, 0) << "the menu took no Enter";
-    // Alt let go before Enter: the press still ends, and the next one switches again.
-    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Enter, false));
+    // Alt let go before Enter: the Enter pressed with it still switches.
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter, true));
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Enter, false));
     EXPECT_TRUE(game.display.fullscreen);
-    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Enter, true));
+    // An Enter without Alt is the menu's again.
+    EXPECT_FALSE(game.hud->takeFullScreenKey(key(sf::Event::KeyPressed, sf::Keyboard::Enter)));
+    EXPECT_FALSE(game.hud->takeFullScreenKey(key(sf::Event::KeyReleased, sf::Keyboard::Enter)));
 
     // In a battle too; the battle goes on as it was.
     game.gameState = InGame;
     game.layOutHud();
     game.crystals = 777;
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::F11));
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::F11));
     EXPECT_FALSE(game.display.fullscreen);
     EXPECT_EQ(game.gameState, InGame);
     EXPECT_EQ(game.crystals, 777);
