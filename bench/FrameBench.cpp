@@ -147,7 +147,7 @@ void shownFrames(Game& game, int frames, const std::function<double(int)>& frame
          }, false, false},
         {"pause over the worst battle", [&worst](Game& g) {
              worst.setUp(g, 8);
-             g.paused = true;
+             g.battle->paused = true;
              g.layOutHud();
          }, false, false},
         {"worst battle", [&worst](Game& g) { worst.setUp(g, 8); }, true, true},
@@ -257,8 +257,8 @@ int main(int argc, char** argv) {
         game.window->clear();
         std::printf("== %s: %d monsters (%d on the shore), %zu effects, %zu auras, %zu shots; backdrop painted %d "
                     "times in all\n",
-                    scene.name, countMonsters(game), countShoreMonsters(game), game.particles.size(),
-                    game.turretParticles.size(), game.projectiles.size(), game.backdrop.paintings);
+                    scene.name, countMonsters(game), countShoreMonsters(game), game.battle->particles.size(),
+                    game.battle->turretParticles.size(), game.battle->projectiles.size(), game.backdrop.paintings);
         // Beyond one draw per part, every draw is a picture on half pixels drawn on its own.
         std::printf("   draws of the backdrop and play field: %zu sprite by sprite, %d with atlas and cache\n",
                     lists.commands.size() + 2, counter.drawCalls + 1);

@@ -23,14 +23,14 @@
 
 GroundView groundViewOf(const Game& game) {
     GroundView ground;
-    static_assert(sizeof ground.map == sizeof game.world->map, "the ground mirrors the island's map");
-    std::memcpy(ground.map, game.world->map, sizeof ground.map);
+    static_assert(sizeof ground.map == sizeof game.battle->world->map, "the ground mirrors the island's map");
+    std::memcpy(ground.map, game.battle->world->map, sizeof ground.map);
     ground.projection = game.projection;
     ground.hoveredTile = game.hoveredTile;
-    ground.selectedTile = game.selectedTile;
+    ground.selectedTile = game.battle->selectedTile;
     // The keyboard's cursor is shown wherever the pointer rests.
     ground.pointerOverHud = game.selectedItem != 0 && !game.cursorByKeys;
-    ground.paused = game.paused;
+    ground.paused = game.battle->paused;
     ground.windowHeight = game.windowHeight;
     return ground;
 }
@@ -49,25 +49,25 @@ DrawList mapDrawList(const Game& game) { return groundDrawList(groundViewOf(game
 namespace {
 
 // Whether the monsters carry the marks of their elements, as the options set it.
-bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.elementMarks, game.world->element); }
+bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.elementMarks, game.battle->world->element); }
 
 }  // namespace
 
 DrawList entityDrawList(const Game& game) {
     DrawList list;
-    fillEntityDrawList(*game.world, game.projection, list, belongingMarksOf(game));
+    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game));
     return list;
 }
 
 DrawList projectileDrawList(const Game& game) {
     DrawList list;
-    fillProjectileDrawList(game.projectiles, game.projection, list);
+    fillProjectileDrawList(game.battle->projectiles, game.projection, list);
     return list;
 }
 
 DrawList particleDrawList(const Game& game) {
     DrawList list;
-    fillParticleDrawList(game.turretParticles, game.particles, game.projection, list);
+    fillParticleDrawList(game.battle->turretParticles, game.battle->particles, game.projection, list);
     return list;
 }
 
@@ -84,14 +84,14 @@ ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1) {
 }  // namespace
 
 ReachView reachViewOf(const Game& game) {
-    if (game.gameState != InGame || game.paused) return {};
+    if (game.gameState != InGame || game.battle->paused) return {};
     if (game.hud->buildBar().shown) {
         const BuildOption* option = buildOptionAt(game.selectedItem);
         if (option != nullptr && option->type == turretType)
-            return reachOf(game.selectedTile, turretKind(option->spriteName));
+            return reachOf(game.battle->selectedTile, turretKind(option->spriteName));
     }
     if ((game.selectedItem != hudId::none && !game.cursorByKeys) || !game.checkIfValidTileHovered()) return {};
-    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     if (entity == nullptr || entity->type != turretType) return {};
     return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level);
 }
@@ -107,7 +107,7 @@ namespace {
 // The bars over the wounded monsters; none at all when the player turned them off.
 void fillHealthBars(const Game& game, DrawList& list) {
     if (game.play.healthBars) {
-        fillHealthBarDrawList(*game.world, game.projection, list);
+        fillHealthBarDrawList(*game.battle->world, game.projection, list);
     } else {
         list.commands.clear();
     }
@@ -162,19 +162,19 @@ void Game::drawMap() {
 // Entities, shots and effects go straight into the batch, without a list.
 void Game::drawEntities() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchEntities(*world, projection, batch, belongingMarksOf(*this));
+    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this));
     batch.flush();
 }
 
 void Game::drawProjectiles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchProjectiles(projectiles, projection, batch);
+    batchProjectiles(battle->projectiles, projection, batch);
     batch.flush();
 }
 
 void Game::drawParticles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchParticles(turretParticles, particles, projection, batch);
+    batchParticles(battle->turretParticles, battle->particles, projection, batch);
     batch.flush();
 }
 
@@ -198,10 +198,10 @@ void Game::drawDebugInfo() {
 
 DrawList countdownDrawList(const Game& game) {
     DrawList list;
-    if (game.time >= quietStartSeconds) return list;
+    if (game.battle->time >= quietStartSeconds) return list;
     const float s = game.projection.scale;
     list.text(game.windowWidth / 2, static_cast<int>(s * 9),
-              countdownText(game.time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 8 * 2),
+              countdownText(game.battle->time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 8 * 2),
               sf::Color::White, true, "pixelmix");
     return list;
 }
@@ -258,7 +258,7 @@ void Game::drawMenuScreen() {
     inputs.veils = leadingWindowVeils(screen, windowWidth, windowHeight);
     stillFrame.drawTo(*window, assetManager, backdrop, inputs, withoutFirst(screen, inputs.veils),
                       &drawScratch.vertices);
-    if (paused) hud->drawPauseOverlay();
+    if (battle->paused) hud->drawPauseOverlay();
 }
 
 void Game::drawPausedBattle() {

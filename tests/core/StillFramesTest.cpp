@@ -35,7 +35,7 @@ sf::Image paintedAnew(Game& game) {
     } else {
         game.drawList(screenDrawList(game));
     }
-    if (game.paused) game.hud->drawPauseOverlay();
+    if (game.battle->paused) game.hud->drawPauseOverlay();
     const sf::Vector2i pointer = game.pointerPosition();
     game.drawSprite(static_cast<float>(pointer.x), static_cast<float>(pointer.y), "cursor", 1, 1, true, false);
     return windowPicture(*game.window);
@@ -82,9 +82,9 @@ TEST_F(StillFramesTest, EveryMenuLooksAsPaintedAnewWithItsVeilInTheBackdrop) {
 TEST_F(StillFramesTest, APausedBattleIsPaintedOnceAndLooksAsPaintedAnew) {
     battleScenes::WorstBattle worst;
     worst.setUp(game, 4);
-    game.selectedTile = {9, 14};
-    game.buildMenuOpen = true;
-    game.togglePause();
+    game.battle->selectedTile = {9, 14};
+    game.battle->buildMenuOpen = true;
+    game.apply({Command::Kind::TogglePause});
     game.step(1.0 / 240);  // the pointer's element found on the pause screen
     const sf::Image expected = paintedAnew(game);
     const int before = game.stillFrame.paintings;
@@ -114,11 +114,11 @@ TEST_F(StillFramesTest, APausedBattleIsPaintedOnceAndLooksAsPaintedAnew) {
 // During the quiet start the countdown goes on while paused: the picture follows it.
 TEST_F(StillFramesTest, ThePausedCountdownStillCounts) {
     battleScenes::enterGame(game, 11);
-    game.time = 1.5;
-    game.togglePause();
+    game.battle->time = 1.5;
+    game.apply({Command::Kind::TogglePause});
     const sf::Image atThree = drawn(game);
     EXPECT_EQ(differing(game, paintedAnew(game), atThree), 0);
-    game.time = 2.5;
+    game.battle->time = 2.5;
     EXPECT_EQ(countdownDrawList(game).commands.at(0).name, "Starting in 2...");
     const sf::Image atTwo = drawn(game);
     EXPECT_EQ(differing(game, paintedAnew(game), atTwo), 0);

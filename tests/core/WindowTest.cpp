@@ -115,12 +115,12 @@ TEST(WindowTest, F11AndAltEnterSwitchFullScreenAndGameCfgKeepsIt) {
     // In a battle too; the battle goes on as it was.
     game.gameState = InGame;
     game.layOutHud();
-    game.crystals = 777;
+    game.battle->crystals = 777;
     game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::F11));
     game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::F11));
     EXPECT_FALSE(game.display.fullscreen);
     EXPECT_EQ(game.gameState, InGame);
-    EXPECT_EQ(game.crystals, 777);
+    EXPECT_EQ(game.battle->crystals, 777);
     for (const bool stillThere : game.previousStillThere) EXPECT_FALSE(stillThere);
     EXPECT_EQ(game.styles.size(), 4u);
 }

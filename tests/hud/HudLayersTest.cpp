@@ -30,21 +30,21 @@ namespace {
 // A battle on island 7 past its quiet start, the pointer off every button.
 void enterBattle(Game& game) {
     game.pointerOverride = sf::Vector2i(5, 5);
-    game.world->createNewWorld(7);
+    game.battle->world->createNewWorld(7);
     game.gameState = InGame;
-    game.time = 30;
+    game.battle->time = 30;
     game.layOutHud();
 }
 
 // The bar of a tile opened as a right click opens it.
 void openBarOn(Game& game, sf::Vector2i tile) {
-    game.selectedTile = tile;
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = tile;
+    game.battle->buildMenuOpen = true;
     game.layOutHud();
 }
 
 void closeBar(Game& game) {
-    game.buildMenuOpen = false;
+    game.battle->buildMenuOpen = false;
     game.layOutHud();
 }
 
@@ -81,19 +81,19 @@ TEST(HudLayersTest, NoBarIsDrawnOverThePauseOrTheOptions) {
     ScopedWorkingDirectory folder;
     Game game(1920, 1080, 2.0f, false);
     enterBattle(game);
-    game.world->clearEntities();
-    ASSERT_TRUE(game.world->placeNewBuilding(14, 14, "turret", "turret_fire", 0, 0, 100));
+    game.battle->world->clearEntities();
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(14, 14, "turret", "turret_fire", 0, 0, 100));
     const sf::Vector2i tiles[] = {{12, 12}, {14, 14}};
     for (const bool options : {false, true})
         for (const sf::Vector2i tile : tiles) {
             SCOPED_TRACE(testing::Message() << (options ? "options" : "pause") << " over the bar of " << tile.x << ", "
                                             << tile.y);
-            game.paused = false;
+            game.battle->paused = false;
             game.hud->options.overGame = false;
             openBarOn(game, tile);
             ASSERT_TRUE(game.hud->buildBar().shown || game.hud->sellBar().shown);
             const sf::Image withBar = frameOf(game);
-            game.togglePause();
+            game.apply({Command::Kind::TogglePause});
             if (options) openOptions(game);
             const sf::Image pausedWithBar = frameOf(game);
             closeBar(game);
@@ -101,7 +101,7 @@ TEST(HudLayersTest, NoBarIsDrawnOverThePauseOrTheOptions) {
             EXPECT_EQ(differingPixels(pausedWithBar, pausedWithout, wholeWindow(game)), 0);
             // The bar shows again once the battle goes on.
             if (options) leaveOptions(game);
-            game.togglePause();
+            game.apply({Command::Kind::TogglePause});
             openBarOn(game, tile);
             EXPECT_EQ(differingPixels(frameOf(game), withBar, wholeWindow(game)), 0);
         }
@@ -131,8 +131,8 @@ TEST(HudLayersTest, TheOptionsOverABattleVeilTheWholeWindow) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Game game(size.x, size.y, automaticScale, false);
         enterBattle(game);
-        game.hearts = 5;
-        game.togglePause();
+        game.battle->hearts = 5;
+        game.apply({Command::Kind::TogglePause});
         openOptions(game);
         const sf::Image shown = frameOf(game);
         std::vector<sf::FloatRect> written;
@@ -169,15 +169,15 @@ TEST(HudLayersTest, ABarThePlayerOpenedLiesOverTheTyrantsHealthBar) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         Game game(size.width, size.height, automaticScale, false);
         game.pointerOverride = sf::Vector2i(5, 5);
-        game.setUpExpeditionIsland(9, 42);
+        game.battle->setUpExpeditionIsland(9, 42);
         game.gameState = InGame;
-        game.time = 100;
-        game.world->clearEntities();
+        game.battle->time = 100;
+        game.battle->world->clearEntities();
         const BossBarLayout boss{size.width, game.projection.scale};
         int covered = 0;
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y) {
-                if (game.world->map[x][y] == Water) continue;
+                if (game.battle->world->map[x][y] == Water) continue;
                 openBarOn(game, {x, y});
                 const BuildBarLayout bar = game.hud->buildBar();
                 if (!bar.shown || !bar.barArea().intersects(boss.box())) continue;
@@ -194,8 +194,8 @@ TEST(HudLayersTest, ABarThePlayerOpenedLiesOverTheTyrantsHealthBar) {
                 Enemy* tortoise = new Enemy();
                 const int tx = x == 0 ? 23 : 0;
                 tortoise->createEntity(tx, 23, kind.type, monsterSpriteName(kind, "red"), kind.xOffset, kind.yOffset,
-                                       60, game.world);
-                game.world->entities[tx][23] = tortoise;
+                                       60, game.battle->world);
+                game.battle->world->entities[tx][23] = tortoise;
                 ASSERT_FALSE(named(gameHudDrawList(*game.hud), "pixel").empty()) << "the tyrant's bar shows";
                 // The bar's commands come after all of the HUD's others, the tyrant's bar among them.
                 const DrawList withBar = gameHudDrawList(*game.hud);
@@ -221,7 +221,7 @@ TEST(HudLayersTest, ABarThePlayerOpenedLiesOverTheTyrantsHealthBar) {
                         hidden += difference > barShowThrough;
                     }
                 EXPECT_EQ(hidden, 0);
-                game.world->destroyEntity(tx, 23);
+                game.battle->world->destroyEntity(tx, 23);
             }
         EXPECT_GT(covered, 0) << "some bar reaches the tyrant's";
     }
@@ -247,7 +247,7 @@ TEST(HudLayersTest, WhileARecordingPlaysTheBattlesHoverPanelsStayShut) {
     sf::Vector2i turret{-1, -1};
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = game.world->getEntity(x, y); entity != nullptr && entity->type == turretType)
+            if (const Entity* entity = game.battle->world->getEntity(x, y); entity != nullptr && entity->type == turretType)
                 turret = {x, y};
     ASSERT_NE(turret, sf::Vector2i(-1, -1)) << "the recording bought a turret";
     sf::Vector2i onTurret{-1, -1};
@@ -266,8 +266,8 @@ TEST(HudLayersTest, WhileARecordingPlaysTheBattlesHoverPanelsStayShut) {
     // The same pointer over the player's own battle opens them.
     game.endWatching();
     game.gameState = InGame;
-    game.world->clearEntities();
-    ASSERT_TRUE(game.world->placeNewBuilding(turret.x, turret.y, "turret", "turret_fire", 0, 0, 100));
+    game.battle->world->clearEntities();
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(turret.x, turret.y, "turret", "turret_fire", 0, 0, 100));
     game.layOutHud();
     for (const sf::Vector2i pointer : {onSpeedButton, onTurret}) {
         SCOPED_TRACE(testing::Message() << "playing, the pointer at " << pointer.x << ", " << pointer.y);
@@ -289,7 +289,7 @@ TEST(HudLayersTest, Screenshots) {
         Game game(size.x, size.y, automaticScale, false);
         enterBattle(game);
         openBarOn(game, {12, 12});
-        game.togglePause();
+        game.apply({Command::Kind::TogglePause});
         const std::string name = size.x == 1920 ? "pause_over_bar.png" : "pause_over_bar_1280x800.png";
         game.draw();
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + name));
