@@ -544,6 +544,17 @@ TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
                         << "marked row " << row;
                 }
             }
+        // The larger windows, at the larger scales they get.
+        for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3840, 2160)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.x << " x " << size.y);
+            game.layOut(size.x, size.y, fittingScale(size.x, size.y));
+            game.display.scale = automaticScale;
+            for (int row = 0; row < optionRows; ++row) {
+                game.hud->options.focus = row;
+                EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, size.x, size.y), "")
+                    << "marked row " << row;
+            }
+        }
     }
 }
 
