@@ -21,11 +21,6 @@ CommandLine refused(std::string problem) {
 }
 
 int play(const CommandLine& line) {
-    // Without a display SFML would abort the process at the first window it opens.
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "Shorewatch cannot open its window: no display was found (is DISPLAY set?)\n");
-        return 1;
-    }
     // The recording is found from where the command was started, before the game enters the player's folder.
     const std::string recordingPath = line.action == CommandLine::Action::Replay ? openablePath(line.file) : "";
     int status = 0;
@@ -46,6 +41,13 @@ int play(const CommandLine& line) {
     DisplaySettings display;
     PlaySettings playSettings;
     loadSettings(settings, platform, &display, &playSettings);
+    // The first start writes game.cfg and ends in loadSettings, with or without a
+    // display, as it always has; after it, without a display SFML would abort the
+    // process at the first window it opens.
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "Shorewatch cannot open its window: no display was found (is DISPLAY set?)\n");
+        return 1;
+    }
     Game* game = new Game(display);
     game->play = playSettings;
     game->useLanguage(languageToShow(playSettings.language, platform));

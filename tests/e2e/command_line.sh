@@ -3,7 +3,7 @@
 # Without a display: --help prints the usage on standard output, --version
 # "Shorewatch" and CMake's project version, both with status 0; a plain start
 # says on the error stream that there is no display and ends with status 1 (not
-# an abort), writing no game.cfg. On a virtual display: "How to play" with no
+# an abort), game.cfg untouched; a first start still writes game.cfg first. On a virtual display: "How to play" with no
 # page opener installed, and with one whose browser refuses to run (as Chromium
 # does as root), shows a box that names the page; the game goes on after it and
 # ends with "Exit".
@@ -33,20 +33,24 @@ env -u DISPLAY "$binary" --version >version.out 2>version.err || status=$?
 [ ! -s version.err ] || fail "--version wrote on the error stream: $(cat version.err)"
 echo "$e2e_name: --help and --version answer on standard output, status 0"
 
+# With game.cfg: one line on the error stream, status 1, game.cfg as it was.
 cp game.cfg game.cfg.before
-for settings in kept none; do
-  [ "$settings" = kept ] || rm game.cfg
-  status=0
-  env -u DISPLAY "$binary" >plain.out 2>plain.err || status=$?
-  [ "$status" -eq 1 ] || fail "without a display ($settings game.cfg) the game ended with status $status: $(cat plain.err)"
-  grep -qx 'Shorewatch cannot open its window: no display was found (is DISPLAY set?)' plain.err ||
-    fail "without a display the error stream said: $(cat plain.err)"
-  if [ "$settings" = kept ]; then
-    cmp -s game.cfg game.cfg.before || fail "a start without a display changed game.cfg"
-  else
-    [ ! -e game.cfg ] || fail "a start without a display wrote a game.cfg"
-  fi
-done
+no_display_start() { status=0; env -u DISPLAY "$binary" >plain.out 2>plain.err || status=$?; }
+no_display_start
+[ "$status" -eq 1 ] || fail "without a display the game ended with status $status: $(cat plain.err)"
+grep -qx 'Shorewatch cannot open its window: no display was found (is DISPLAY set?)' plain.err ||
+  fail "without a display the error stream said: $(cat plain.err)"
+cmp -s game.cfg game.cfg.before || fail "a start without a display changed game.cfg"
+# Without game.cfg the first start writes it, says so and ends with status 0, display or
+# not, as it always has; the start after it finds no display.
+rm game.cfg
+no_display_start
+[ "$status" -eq 0 ] || fail "a first start without a display ended with status $status: $(cat plain.err)"
+grep -q "^Error: game.cfg file doesn't exist or is broken" plain.err || fail "the first start said: $(cat plain.err)"
+grep -qx 'width=1920' game.cfg || fail "the first start without a display wrote no default game.cfg"
+no_display_start
+[ "$status" -eq 1 ] || fail "the start after the first one ended with status $status: $(cat plain.err)"
+grep -q 'no display was found' plain.err || fail "the start after the first one said: $(cat plain.err)"
 cp game.cfg.before game.cfg
 echo "$e2e_name: without a display: one line on the error stream, status 1"
 

@@ -2,8 +2,8 @@
 # Builds the Debian package (tools/package.sh), checks it with lintian (no error,
 # no warning), checks its hardening, its manual page, licences, changelog and
 # desktop files, installs it on this machine, asks the installed game for its
-# help and version and starts it without a display, starts the installed
-# launcher under Xvfb as a brand-new player twice, reinstalls it over the
+# help and version, starts the installed launcher under Xvfb as a brand-new
+# player twice and then without a display, reinstalls it over the
 # player's records and starts it again, and removes the package again. Needs
 # root (CI and the test command run as root).
 set -euo pipefail
@@ -106,24 +106,27 @@ installed=yes
 export PATH="$PATH:/usr/games"
 [ "$(command -v shorewatch)" = /usr/games/shorewatch ] || fail "shorewatch is not /usr/games/shorewatch on the PATH"
 
-echo "== Ask it for its help and version, and start it without a display"
+echo "== Ask it for its help and version"
 export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_DATA_HOME
 folder="$HOME/.local/share/shorewatch"
 shorewatch --help | head -n 1 | grep -q '^Usage: shorewatch ' || fail "shorewatch --help printed no usage"
 [ "$(shorewatch --version)" = "Shorewatch $version" ] || fail "shorewatch --version did not print Shorewatch $version"
-status=0
-env -u DISPLAY shorewatch 2>"$work/no-display.err" || status=$?
-[ "$status" -eq 1 ] || fail "without a display the installed game ended with status $status"
-grep -q 'no display' "$work/no-display.err" || fail "without a display the game said: $(cat "$work/no-display.err")"
-[ ! -e "$folder/game.cfg" ] || fail "the start without a display wrote game.cfg"
 
 echo "== Start it as a new player, twice"
 "${xvfb[@]}" bash "$root/tests/install/drive_launcher.sh" "$work" \
   || fail "the launcher did not run as expected"
 [ -f "$folder/game.cfg" ] || fail "no game.cfg in the player's folder"
 [ -L "$folder/assets" ] || fail "the assets are not linked into the player's folder"
+
+echo "== Start it without a display"
+cp "$folder/game.cfg" "$work/game.cfg.before"
+status=0
+env -u DISPLAY shorewatch 2>"$work/no-display.err" || status=$?
+[ "$status" -eq 1 ] || fail "without a display the installed game ended with status $status"
+grep -q 'no display' "$work/no-display.err" || fail "without a display the game said: $(cat "$work/no-display.err")"
+cmp -s "$work/game.cfg.before" "$folder/game.cfg" || fail "the start without a display changed game.cfg"
 
 echo "== Reinstall it: the player's records stay"
 cat >"$folder/scores.cfg" <<'SCORES'
