@@ -355,7 +355,7 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 // The expedition's wave panel: where the island's script stands, what comes next and when.
 std::string waveCountText(const Game& game) {
     const ExpeditionBattle& battle = game.battle->expedition;
-    const std::size_t waves = islandScript(battle).waves.size();
+    const std::size_t waves = game.battle->islandScript().waves.size();
     return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
 
@@ -401,7 +401,7 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
 void addWavePanel(const Game& game, DrawList& list) {
     if (game.battle->mode != Mode::Expedition) return;
     const ExpeditionBattle& battle = game.battle->expedition;
-    const std::vector<Wave>& waves = islandScript(battle).waves;
+    const std::vector<Wave>& waves = game.battle->islandScript().waves;
     const WavePanelLayout panel{game.projection.scale};
     const float s = panel.scale;
     const bool button = game.battle->nextWaveCallable() && !game.battle->paused;
@@ -411,7 +411,7 @@ void addWavePanel(const Game& game, DrawList& list) {
     const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
     const int size = legible(WavePanelLayout::textSize * s);
     list.text(textLeft, textTop, waveCountText(game), size, sf::Color::White, false, hudFont);
-    const std::optional<double> seconds = secondsToNextWave(battle, game.battle->time);
+    const std::optional<double> seconds = game.battle->secondsToNextWave();
     if (!seconds) {
         list.text(textLeft, static_cast<int>(panel.iconSlotCorner(0).y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
                   shown(game, lastWaveText), size, menuLabelGrey, false, hudFont);

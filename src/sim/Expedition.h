@@ -100,6 +100,9 @@ const ExpeditionIsland& islandScript(const ExpeditionBattle& battle);
 // monsters still to come and the next wave's pause; once it has all come, the
 // timer. None once the last wave has been called.
 std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time);
+// The same on the script given, with the quiet start given (a battle's own, Battle::secondsToNextWave).
+std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, const ExpeditionIsland& script,
+                                        long double time, double quietStart);
 
 // The monsters of a wave as its preview shows them: one entry per kind and
 // colour, in the order they first come, with how many of them come in all.
