@@ -218,10 +218,12 @@ TEST_F(OptionsScreenTest, ASizeChangeMakesTheWindowAnewAndWritesGameCfg) {
     openFromMainMenu();
     focusOn(SizeRow);
     ASSERT_EQ(optionRowText(game, SizeRow), "Size: 1920 x 1080");
-    const sf::RenderWindow* before = game.window;
+    // The system's handle tells a window made anew: the old one is deleted
+    // first, so the new one may well stand at the same address.
+    const sf::WindowHandle before = game.window->getSystemHandle();
     pressAndRelease(sf::Keyboard::Left);  // the next smaller common size
     EXPECT_EQ(optionRowText(game, SizeRow), "Size: 1680 x 1050");
-    EXPECT_NE(game.window, before);
+    EXPECT_NE(game.window->getSystemHandle(), before);
     EXPECT_EQ(game.window->getSize(), sf::Vector2u(1680, 1050));
     EXPECT_EQ(game.windowWidth, 1680);
     EXPECT_EQ(game.hud->grid.windowCentreX, 840);
