@@ -538,6 +538,8 @@ private:
         if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return fail("generator");
         generator.front = *front;
         generator.rear = *rear;
+        // A state no seeding gives cannot come from play; all zeros would draw 0 for ever.
+        if (!generator.comesFromSeeding()) return fail("generator");
         return true;
     }
 
