@@ -172,6 +172,12 @@ public:
     // frame and ends when the battle's screen gives way to another.
     void startRecording();
     void stopRecording();
+    // Ends the battle's recording under `name` in the replays folder; false when
+    // it went nowhere (recordingProblem says why, when it was a write).
+    bool stopRecordingAs(const std::string& name);
+    // Moves the last battle's recording to last-battle.rec: a record's recording
+    // whose record could not be written names no record.
+    void keepRecordingAsLastBattle();
     bool recording() const { return recordingStart.has_value(); }
 
     // Watching a recorded battle: the wipe opens on its first frame, then it
@@ -293,6 +299,9 @@ public:
     RecordingJournal journal;
     // Where the last recorded battle's file went, when it went anywhere.
     std::string lastRecordingPath;
+    // Why the last battle's recording could not be kept, for its score screen or
+    // island end; None while it could (or when no recordings are kept).
+    WriteProblem recordingProblem = WriteProblem::None;
 
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;

@@ -30,6 +30,7 @@ void Game::startRecording() {
     if (recording()) stopRecording();
     recordingStart = battleStartOf(*this);
     recordingFrame = {};
+    recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(replaysFolder, ignored);
@@ -38,27 +39,40 @@ void Game::startRecording() {
     // A journal left behind by a game that was killed is kept; while it cannot
     // be, this battle goes unrecorded rather than write over it.
     if (std::filesystem::exists(journalPath, ignored) &&
-        !(makeRoomFor(interruptedPath) && replaceFile(journalPath, interruptedPath)))
+        !(makeRoomFor(interruptedPath) && replaceFile(journalPath, interruptedPath))) {
+        recordingProblem = lastWriteProblem() == WriteProblem::None ? WriteProblem::Other : lastWriteProblem();
         return;
+    }
     // A battle that cannot be written is still played; it only leaves no recording.
-    journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart);
+    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) recordingProblem = journal.problem();
 }
 
 void Game::stopRecording() {
-    if (!recording()) return;
+    // A game that entered the records has put its recording under the record's name already.
+    stopRecordingAs(lastBattleName);
+}
+
+bool Game::stopRecordingAs(const std::string& name) {
+    if (!recording()) return false;
     recordingStart.reset();
     recordingFrame = {};
-    if (!journal.isOpen()) return;
-    std::string name = lastBattleName;
-    // A game that entered the records keeps its recording under the record's name.
-    if (gameState == Score && records.lastPlace) {
-        const RecordPlace place = *records.lastPlace;
-        name = recordingFileName(place.difficulty, records.table.games[place.difficulty][place.place - 1]);
-    }
+    if (!journal.isOpen()) return false;
     const std::string path = replaysFolder + "/" + name;
     if (!makeRoomFor(path)) {
         journal.abandon();
-        return;
+        recordingProblem = WriteProblem::Other;
+        return false;
     }
-    if (journal.finish(battleEndOf(*this), path)) lastRecordingPath = path;
+    if (!journal.finish(battleEndOf(*this), path)) {
+        recordingProblem = journal.problem();
+        return false;
+    }
+    lastRecordingPath = path;
+    return true;
+}
+
+void Game::keepRecordingAsLastBattle() {
+    const std::string path = replaysFolder + "/" + lastBattleName;
+    if (lastRecordingPath.empty() || lastRecordingPath == path || !makeRoomFor(path)) return;
+    if (replaceFile(lastRecordingPath, path)) lastRecordingPath = path;
 }

@@ -3,6 +3,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -926,11 +927,19 @@ RecordingJournal::~RecordingJournal() { abandon(); }
 
 bool RecordingJournal::open(const std::string& path, const std::string& gameVersion, const BattleStart& start) {
     abandon();
+    lastProblem = WriteProblem::None;
     const std::string text = textPart(gameVersion, start, recordingFormatOf(start));
     // The text part arrives whole: the journal is a readable recording from its first moment.
-    if (!writeFileAtomically(path, text)) return false;
+    if (!writeFileAtomically(path, text)) {
+        lastProblem = lastWriteProblem();
+        return false;
+    }
+    errno = 0;
     file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
+    if (!file) {
+        lastProblem = writeProblemOf(errno);
+        return false;
+    }
     journalPath = path;
     pending.clear();
     framesPending = 0;
@@ -948,8 +957,10 @@ void RecordingJournal::addFrame(const RecordedFrame& frame) {
 
 void RecordingJournal::writePending() {
     if (!failed && !pending.empty()) {
+        errno = 0;
         const bool written = std::fwrite(pending.data(), 1, pending.size(), file) == pending.size();
         failed = !written || std::fflush(file) != 0;
+        if (failed) lastProblem = writeProblemOf(errno);
     }
     pending.clear();
     framesPending = 0;
@@ -959,10 +970,14 @@ bool RecordingJournal::finish(const std::optional<BattleEnd>& end, const std::st
     if (!file) return false;
     packEnd(packing, end, pending);
     writePending();
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
+    if (!closed && !failed) lastProblem = writeProblemOf(errno);
     if (failed || !closed) return false;
-    return replaceFile(journalPath, finalPath);
+    if (replaceFile(journalPath, finalPath)) return true;
+    lastProblem = lastWriteProblem();
+    return false;
 }
 
 void RecordingJournal::abandon() {

@@ -76,7 +76,7 @@ std::string Records::recordingPath(int difficulty, const GameRecord& record) con
     return replaysFolder + "/" + recordingFileName(difficulty, record);
 }
 
-void Records::enter(int difficulty, const GameRecord& record) {
+void Records::enter(int difficulty, const GameRecord& record, const std::function<void()>& beforeWriting) {
     const bool writable = load();
     // A full list loses its last game to any game that enters it.
     std::optional<GameRecord> droppedOff;
@@ -84,9 +84,20 @@ void Records::enter(int difficulty, const GameRecord& record) {
         droppedOff = table.games[difficulty].back();
     const std::optional<int> place = table.add(difficulty, record);
     lastPlace.reset();
-    if (place) lastPlace = RecordPlace{difficulty, *place};
+    notKept = WriteProblem::None;
+    if (!place) return;
+    // A file that could not be read nor moved aside is never written over.
+    if (!writable) {
+        notKept = WriteProblem::Other;
+        return;
+    }
+    if (beforeWriting) beforeWriting();
     // A failed write leaves the file as it was, like a failed save.
-    if (!writable || !place || !writeFileAtomically(path, table.text())) return;
+    if (!writeFileAtomically(path, table.text())) {
+        notKept = lastWriteProblem();
+        return;
+    }
+    lastPlace = RecordPlace{difficulty, *place};
     // The game that dropped off the ten takes its recording along.
     if (replaysFolder.empty() || !droppedOff) return;
     std::remove(recordingPath(difficulty, *droppedOff).c_str());

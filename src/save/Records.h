@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "save/AtomicFile.h"
 #include "save/ScoreTable.h"
 
 // A free name beside path for an unreadable file kept aside: path.unreadable,
@@ -64,8 +66,12 @@ struct Records {
     bool load();
     // Enters a finished game: reads the file again, so that another copy of
     // the game that wrote it meanwhile loses nothing, adds the game and writes
-    // the table atomically. lastPlace says where the game landed, if anywhere.
-    void enter(int difficulty, const GameRecord& record);
+    // the table atomically. lastPlace says where the game landed once the file
+    // holds it; when the game made a place but the file could not be written,
+    // lastPlace stays empty and notKept says why. beforeWriting is called just
+    // before a table holding the game is written: a record's recording goes into
+    // place first, so the table never names a recording that is not there.
+    void enter(int difficulty, const GameRecord& record, const std::function<void()>& beforeWriting = {});
     // Where a record's recording is kept: in replaysFolder, under recordingFileName.
     // Empty when no recordings are kept.
     std::string recordingPath(int difficulty, const GameRecord& record) const;
@@ -79,4 +85,6 @@ struct Records {
     std::optional<std::string> keptAsideAs;
     // Where the last finished game landed, for the score screen.
     std::optional<RecordPlace> lastPlace;
+    // Why the last finished game, which made a place, is not in the file; None when it is.
+    WriteProblem notKept = WriteProblem::None;
 };

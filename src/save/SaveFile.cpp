@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "save/AtomicFile.h"
+#include "save/Records.h"
 #include "save/SavedGame.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
@@ -63,17 +64,13 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
     return entity;
 }
 
-// The whole file, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> readWholeFile(const char* path) {
-    std::FILE* file = std::fopen(path, "r");
-    if (!file) return std::nullopt;
+// The whole file, or nothing when it cannot be opened or read (a folder, say) or
+// is longer than any save the game writes: that one is refused unread and kept.
+std::optional<std::string> readSaveFile(const char* path) {
     std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    // One byte past the limit tells a file too long from one exactly as long.
+    if (readAtMost(path, text, saveFileByteLimit + 1) != FileState::Read || text.size() > saveFileByteLimit)
+        return std::nullopt;
     return text;
 }
 
@@ -115,7 +112,7 @@ std::string expeditionLines(const ExpeditionBattle& battle) {
            "\nelapsed:" + milliseconds(battle.elapsed) + "\nscripts:" + std::to_string(battle.scripts) + "\n";
 }
 
-void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
+bool createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
                     int monstersKilled, int difficulty, int element, const ExpeditionBattle* expedition) {
     std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
@@ -129,13 +126,12 @@ void createSaveFile(int map[islandSize][islandSize], Entity** entities, long dou
     // A game without element writes no line, exactly as before elements existed.
     if (isElement(element)) text += "element:" + std::to_string(element) + "\n";
     if (expedition != nullptr) text += expeditionLines(*expedition);
-    // A failed save leaves the previous one in place; the game goes back to
-    // the main menu either way.
-    writeFileAtomically(saveFileName, text);
+    // A failed save leaves the previous one in place.
+    return writeFileAtomically(saveFileName, text);
 }
 
 bool loadSaveFile(World* world, long double* time, int* hearts, int* crystals, int* monstersKilled) {
-    std::optional<std::string> text = readWholeFile(saveFileName);
+    std::optional<std::string> text = readSaveFile(saveFileName);
     return text && loadSaveText(*text, world, time, hearts, crystals, monstersKilled);
 }
 
