@@ -251,6 +251,7 @@ void Game::apply(const Command& command) {
             break;
         case Command::Kind::Resume:
             paused = false;
+            saveProblem = WriteProblem::None;
             layOutHud();
             break;
         case Command::Kind::CycleSpeed: cycleSpeed(); break;
@@ -354,6 +355,7 @@ void Game::takeTurn() {
 void Game::togglePause() {
     if (gameState != InGame) return;
     paused = !paused;
+    saveProblem = WriteProblem::None;
     layOutHud();
 }
 

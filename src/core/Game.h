@@ -207,6 +207,10 @@ public:
     PlaySettings play;
     // Where the options screen writes game.cfg; empty until run(), so tests write nothing.
     std::string displaySettingsPath;
+    // Why game.cfg could not be written the last time the options wrote it; None once it was.
+    WriteProblem settingsProblem = WriteProblem::None;
+    // Why "Save & Exit" could not save; the pause screen says so until the pause ends.
+    WriteProblem saveProblem = WriteProblem::None;
     bool fullscreenMode;
     AssetManager assetManager;
     Hud* hud = nullptr;

@@ -195,6 +195,9 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
         clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
+    if (game.recordingProblem != WriteProblem::None)
+        addFootNotes(list, hud,
+                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)});
     return list;
 }
 

@@ -78,8 +78,14 @@ void startNewGame(Game& game, int difficulty, int element) {
 void saveAndExit(Game& game) {
     World& world = *game.world;
     const bool expedition = game.mode == Mode::Expedition;
-    createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                   game.monstersKilled, world.difficulty, world.element, expedition ? &game.expedition : nullptr);
+    // A save that could not be written keeps the game paused, and says why.
+    if (!createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
+                        game.monstersKilled, world.difficulty, world.element,
+                        expedition ? &game.expedition : nullptr)) {
+        game.saveProblem = lastWriteProblem();
+        return;
+    }
+    game.saveProblem = WriteProblem::None;
     game.changeGameState(MainMenu);
 }
 

@@ -132,6 +132,25 @@ DrawList creditsDrawList(const Hud& hud) {
     return paint.list;
 }
 
+std::string failedWriteText(const AssetManager& assets, std::string_view headline, WriteProblem problem) {
+    const char* reason = "the file could not be written";
+    if (problem == WriteProblem::DiskFull) reason = "the disk is full";
+    if (problem == WriteProblem::ReadOnly) reason = "the folder is read-only";
+    return filledIn(assets.text(headline), {assets.text(reason)});
+}
+
+void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes) {
+    const MenuGrid& grid = hud.grid;
+    const int size = descriptionSize(grid);
+    const int pitch = size + grid.lineGap / 2;
+    // One text line's height clear of the bottom edge.
+    const int lastTop = hud.game->windowHeight - grid.textSize - size;
+    const int count = static_cast<int>(notes.size());
+    for (int i = 0; i < count; ++i)
+        list.text(grid.windowCentreX, lastTop - (count - 1 - i) * pitch, notes[static_cast<std::size_t>(i)], size,
+                  warningRed, true, "pixelmix");
+}
+
 DrawList pauseDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
@@ -144,6 +163,11 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
     paint.gear(hudId::openOptionsFromPause);
+    // "Save & Exit" that could not save stays here, and says why.
+    const Game& game = *hud.game;
+    if (game.saveProblem != WriteProblem::None)
+        addFootNotes(paint.list, hud,
+                     {failedWriteText(game.assetManager, "The game could not be saved: %1.", game.saveProblem)});
     return paint.list;
 }
 

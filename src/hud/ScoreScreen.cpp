@@ -1,5 +1,8 @@
 #include "hud/ScoreScreen.h"
 
+#include <string>
+#include <vector>
+
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
@@ -50,6 +53,13 @@ DrawList scoreDrawList(const Hud& hud) {
                       placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
                       "pixelmix");
     }
+    // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
+    std::vector<std::string> notes;
+    if (game.records.notKept != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
+    if (game.recordingProblem != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes);
     return list;
 }
 
