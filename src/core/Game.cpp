@@ -136,6 +136,8 @@ void Game::applyDisplay(const DisplaySettings& wanted) {
 void Game::run() {
     sound.open();
     records.replaysFolder = replaysFolder = "replays";
+    // A game stopped in the middle of a write left its temporary file behind.
+    removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
     loadControls("controls.cfg");

@@ -170,6 +170,8 @@ public:
 
     // The recording of the battle under way: it starts at the battle's first
     // frame and ends when the battle's screen gives way to another.
+    // Removes what writes cut short left in the player's folder and in the replays folder.
+    void removeWriteLeftovers();
     void startRecording();
     void stopRecording();
     // Ends the battle's recording under `name` in the replays folder; false when

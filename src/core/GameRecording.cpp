@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "core/Game.h"
@@ -24,7 +27,24 @@ bool makeRoomFor(const std::string& path) {
     return aside && replaceFile(path, *aside);
 }
 
+// The files the game writes in the player's folder, and whether a name in the
+// replays folder is one it writes there (a recording or the battle's journal).
+const char* const playerFiles[] = {"game.cfg", "save.cfg", "scores.cfg", "progress.cfg", "controls.cfg", "sound.cfg"};
+bool isPlayerFile(const std::string& name) {
+    return std::find(std::begin(playerFiles), std::end(playerFiles), name) != std::end(playerFiles);
+}
+bool isReplaysFile(const std::string& name) {
+    const std::string recording = ".rec";
+    return name == journalName ||
+           (name.size() > recording.size() && name.compare(name.size() - recording.size(), recording.size(), recording) == 0);
+}
+
 }  // namespace
+
+void Game::removeWriteLeftovers() {
+    ::removeWriteLeftovers(".", isPlayerFile);
+    if (!replaysFolder.empty()) ::removeWriteLeftovers(replaysFolder, isReplaysFile);
+}
 
 void Game::startRecording() {
     if (recording()) stopRecording();
@@ -33,7 +53,13 @@ void Game::startRecording() {
     recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
     std::error_code ignored;
-    std::filesystem::create_directories(replaysFolder, ignored);
+    std::error_code notMade;
+    std::filesystem::create_directories(replaysFolder, notMade);
+    // A folder that cannot be made says best why the battle goes unrecorded.
+    if (notMade) {
+        recordingProblem = writeProblemOf(notMade.default_error_condition().value());
+        return;
+    }
     const std::string journalPath = replaysFolder + "/" + journalName;
     const std::string interruptedPath = replaysFolder + "/" + interruptedName;
     // A journal left behind by a game that was killed is kept; while it cannot

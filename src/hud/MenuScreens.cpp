@@ -143,8 +143,8 @@ void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>
     const MenuGrid& grid = hud.grid;
     const int size = descriptionSize(grid);
     const int pitch = size + grid.lineGap / 2;
-    // One text line's height clear of the bottom edge.
-    const int lastTop = hud.game->windowHeight - grid.textSize - size;
+    // Half a note's height clear of the bottom edge.
+    const int lastTop = hud.game->windowHeight - size - size / 2;
     const int count = static_cast<int>(notes.size());
     for (int i = 0; i < count; ++i)
         list.text(grid.windowCentreX, lastTop - (count - 1 - i) * pitch, notes[static_cast<std::size_t>(i)], size,

@@ -338,12 +338,16 @@ DrawList optionsDrawList(const Hud& hud) {
                   filledIn(game.assetManager.text("controls.cfg could not be read (%1): kept as %2"),
                            {game.controlsKeptAside.why, *game.controlsKeptAside.as}),
                   descriptionSize(grid), warningRed, true, "pixelmix");
+    // game.cfg or sound.cfg that could not be written: above the title, one under the other.
     std::vector<std::string> notes;
     if (game.settingsProblem != WriteProblem::None)
         notes.push_back(failedWriteText(game.assetManager, "game.cfg could not be written: %1.", game.settingsProblem));
     if (game.sound.settingsProblem != WriteProblem::None)
         notes.push_back(
             failedWriteText(game.assetManager, "sound.cfg could not be written: %1.", game.sound.settingsProblem));
-    addFootNotes(list, hud, notes);
+    const int notePitch = descriptionSize(grid) + grid.lineGap / 2;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        list.text(grid.windowCentreX, descriptionSize(grid) + static_cast<int>(i) * notePitch, notes[i],
+                  descriptionSize(grid), warningRed, true, "pixelmix");
     return list;
 }

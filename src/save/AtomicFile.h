@@ -18,6 +18,8 @@ bool replaceFile(const std::string& from, const std::string& to);
 // Why a write failed, as the player is told: the disk (or the player's share of
 // it) is full, the folder or the file may not be written, or anything else.
 enum class WriteProblem { None, DiskFull, ReadOnly, Other };
+// Every reason a write can fail for.
+inline constexpr WriteProblem writeProblems[] = {WriteProblem::DiskFull, WriteProblem::ReadOnly, WriteProblem::Other};
 // Why the last writeFileAtomically or replaceFile of this thread failed; None
 // when it succeeded.
 WriteProblem lastWriteProblem();

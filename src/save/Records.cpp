@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "save/AtomicFile.h"
 
@@ -35,6 +36,24 @@ std::optional<std::string> moveAside(const std::string& path) {
     const std::optional<std::string> aside = asideName(path);
     if (!aside || std::rename(path.c_str(), aside->c_str()) != 0) return std::nullopt;
     return aside;
+}
+
+int removeWriteLeftovers(const std::string& folder, const std::function<bool(const std::string&)>& isOwn) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return 0;
+    std::vector<std::filesystem::path> leftovers;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string target = name.substr(0, mark);
+        if (isOwn(target) && isTemporaryFileOf(name, target) && entry.is_regular_file(error))
+            leftovers.push_back(entry.path());
+    }
+    int removed = 0;
+    for (const std::filesystem::path& leftover : leftovers) removed += std::filesystem::remove(leftover, error);
+    return removed;
 }
 
 FileState readAtMost(const std::string& path, std::string& text, std::size_t limit) {

@@ -15,6 +15,11 @@ std::optional<std::string> asideName(const std::string& path);
 // went, or nothing when it could not be moved.
 std::optional<std::string> moveAside(const std::string& path);
 
+// Removes from folder the temporary files writeFileAtomically makes (see
+// isTemporaryFileOf) for a file `isOwn` says is the game's: what a game stopped
+// in the middle of a write leaves. Nothing else is touched. How many it removed.
+int removeWriteLeftovers(const std::string& folder, const std::function<bool(const std::string&)>& isOwn);
+
 // What reading one of the game's own files gave.
 enum class FileState { Missing, Read, Unreadable };
 // Reads the file at path into text, at most `limit` bytes of it, so that a
