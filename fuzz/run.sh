@@ -20,7 +20,7 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 source "$root/tools/virtual-screen.bash"
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug > /dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}" keep_libraries_loaded
 
 # The saved-game target writes save.cfg and needs assets/: each target has a
 # folder of its own, so that targets running side by side never meet.
@@ -46,7 +46,7 @@ fuzz_target() {
     mkdir -p "$build/corpus/$target" "$work"
     ln -sfn "$root/assets" "$work/assets"
     [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
-    (cd "$work" && "${xvfb[@]}" "$build/fuzz_$target" \
+    (cd "$work" && LD_PRELOAD="$build/keep_libraries_loaded.so" "${xvfb[@]}" "$build/fuzz_$target" \
         "${limit[@]}" -max_len="$max_len" -timeout="$timeout" -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" "${dict[@]}" \
         "$build/corpus/$target" "$root/fuzz/corpus/$target") >"$build/logs/$target.log" 2>&1 || result=$?
