@@ -197,7 +197,8 @@ DrawList expeditionEndDrawList(const Hud& hud) {
         clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
     if (game.recordingProblem != WriteProblem::None)
         addFootNotes(list, hud,
-                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)});
+                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
+                     firstEndActionLine + 1);
     return list;
 }
 

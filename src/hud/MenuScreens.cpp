@@ -139,13 +139,30 @@ std::string failedWriteText(const AssetManager& assets, std::string_view headlin
     return filledIn(assets.text(headline), {assets.text(reason)});
 }
 
-void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes) {
+void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below) {
     const MenuGrid& grid = hud.grid;
-    const int size = descriptionSize(grid);
-    const int pitch = size + grid.lineGap / 2;
-    // Half a note's height clear of the bottom edge.
-    const int lastTop = hud.game->windowHeight - size - size / 2;
+    const Game& game = *hud.game;
     const int count = static_cast<int>(notes.size());
+    const auto pitchOf = [&](int size) { return size + grid.lineGap / 2; };
+    // Half a note's height clear of the bottom edge.
+    const auto lastTopOf = [&](int size) { return game.windowHeight - size - size / 2; };
+    // Three quarters of a menu line where every note fits nine tenths of the
+    // window's width and the notes stay under the line `below`, a description's
+    // size otherwise.
+    const auto fits = [&](int size) {
+        if (lastTopOf(size) - (count - 1) * pitchOf(size) < grid.lineTop(below + 1)) return false;
+        return std::all_of(notes.begin(), notes.end(), [&](const std::string& note) {
+            const float width = placedText(hud.game->assetManager, grid.windowCentreX, 0, note, size, warningRed, true,
+                                           "pixelmix")
+                                    .getGlobalBounds()
+                                    .width;
+            return width <= 0.9f * static_cast<float>(game.windowWidth);
+        });
+    };
+    const int larger = grid.textSize * 3 / 4;
+    const int size = fits(larger) ? larger : descriptionSize(grid);
+    const int pitch = pitchOf(size);
+    const int lastTop = lastTopOf(size);
     for (int i = 0; i < count; ++i)
         list.text(grid.windowCentreX, lastTop - (count - 1 - i) * pitch, notes[static_cast<std::size_t>(i)], size,
                   warningRed, true, "pixelmix");
@@ -167,7 +184,8 @@ DrawList pauseDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     if (game.saveProblem != WriteProblem::None)
         addFootNotes(paint.list, hud,
-                     {failedWriteText(game.assetManager, "The game could not be saved: %1.", game.saveProblem)});
+                     {failedWriteText(game.assetManager, "The game could not be saved: %1.", game.saveProblem)},
+                     saveAndExitLine);
     return paint.list;
 }
 

@@ -22,9 +22,9 @@ DrawList pauseDrawList(const Hud& hud);
 // A write that failed, in the player's language: the headline's English words
 // (with %1 where the reason goes) and the reason in plain words.
 std::string failedWriteText(const AssetManager& assets, std::string_view headline, WriteProblem problem);
-// Warnings at the foot of a menu screen, in red at the descriptions' size, one
-// line each, the last nearest the window's bottom edge.
-void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes);
+// Warnings at the foot of a menu screen, in red, one line each, the last nearest
+// the window's bottom edge, kept under the grid line `below` where they can be.
+void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below);
 
 // A screen's title in the titles' face, centred on the window with its top at
 // `top`, kept clear of the line whose letters begin at `below`: a title whose

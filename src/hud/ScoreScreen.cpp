@@ -1,5 +1,6 @@
 #include "hud/ScoreScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ DrawList scoreDrawList(const Hud& hud) {
         notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
     if (game.recordingProblem != WriteProblem::None)
         notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
-    addFootNotes(list, hud, notes);
+    addFootNotes(list, hud, notes, std::max(confirmLine, scorePlaceLine(element != nullptr)));
     return list;
 }
 

@@ -32,9 +32,16 @@ red='#EB5040'
 gold='#E6BD4E'
 # The foot of the window, where the warnings stand.
 foot="${screen_width}x$((screen_height / 8))+0+$((screen_height - screen_height / 8))"
-red_at_foot() { [ "$(pixels_of_colour "$foot" "$red")" -gt 50 ]; }
-no_gold() { [ "$(pixels_of_colour "${screen_width}x${screen_height}+0+0" "$gold")" -eq 0 ]; }
-score_shown() { has_white_title "$1" "$(title_region)" && ! same_title field "$1"; }
+# Pixels of <colour> in <region> of screenshot <name>.
+colour_in_shot() {
+    convert -extract "$3" "$1.ppm" -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean * w * h)]' info:
+}
+red_at_foot() { [ "$(colour_in_shot "$1" "$red" "$foot")" -gt 50 ]; }
+no_red_at_foot() { [ "$(colour_in_shot "$1" "$red" "$foot")" -eq 0 ]; }
+no_gold() { [ "$(colour_in_shot "$1" "$gold" "${screen_width}x${screen_height}+0+0")" -eq 0 ]; }
+# The score screen: "GAME OVER" in white, and the warning at the foot.
+score_with_warning() { has_white_title "$1" "$(title_region)" && red_at_foot "$1"; }
 
 # start_game, with the game in the player's folder and the screenshots here.
 start_in_player_folder() {
@@ -54,20 +61,20 @@ play_on_spoilt_disk() {
     start_fresh_game
     press Escape
     click_line "$save_exit_line"
-    park
-    await "$screen_limit" "$disk: Save & Exit said nothing in red" red_at_foot
+    await_screen refused "$disk: Save & Exit said nothing in red" red_at_foot refused
     # Still paused: no wipe began, the warning stands.
-    shot refused
-    ! transition_shown refused && red_at_foot || fail "$disk: Save & Exit left the pause screen"
+    shot refused_again
+    ! transition_shown refused_again && red_at_foot refused_again || fail "$disk: Save & Exit left the pause screen"
     cmp -s player/save.cfg old-save.cfg || fail "$disk: save.cfg changed"
-    # Back to the battle, at x3, until the monsters have taken every heart.
+    # Back to the battle (the warning goes with the pause), at x3, until the monsters have taken every heart.
     press Escape
+    await_screen resumed "$disk: the warning stayed after the pause" no_red_at_foot resumed
     press f
     press f
-    poll_pause=1 await 240 "$disk: the lost game's score screen did not appear" settled_screen_shows score score_shown score
     park
-    await "$screen_limit" "$disk: the score screen did not say the record was not kept" red_at_foot
-    no_gold || fail "$disk: the score screen claims a place"
+    poll_pause=1 await 240 "$disk: the lost game's score screen did not say the record was not kept" \
+        settled_screen_shows score score_with_warning score
+    no_gold score || fail "$disk: the score screen claims a place"
     [ ! -e player/scores.cfg ] || fail "$disk: a scores.cfg appeared"
     local recordings
     recordings=$(ls -A player/replays 2>/dev/null | grep -v '^battle.journal$' || true)
