@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,18 @@ void checkStart(const std::string& text, const SettingsParse& parsed) {
 }
 
 }  // namespace
+
+// A start that finds a broken file says so on standard output; a run of the target
+// would print it for nearly every input.
+struct Discarded : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static Discarded discarded;
+    std::cout.rdbuf(&discarded);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
