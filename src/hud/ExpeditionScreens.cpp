@@ -12,6 +12,7 @@
 #include "hud/Hud.h"
 #include "hud/MenuFocus.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "world/World.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
+#include "hud/WriteWarnings.h"
 
 namespace {
 
@@ -130,13 +131,6 @@ DrawList creditsDrawList(const Hud& hud) {
     // The clickable area is the wider "> Back <"; the label shown is "OK".
     paint.clickableLine(paint.text("OK"), confirmLine, hudId::leaveScreen);
     return paint.list;
-}
-
-std::string failedWriteText(const AssetManager& assets, std::string_view headline, WriteProblem problem) {
-    const char* reason = "the file could not be written";
-    if (problem == WriteProblem::DiskFull) reason = "the disk is full";
-    if (problem == WriteProblem::ReadOnly) reason = "the folder is read-only";
-    return filledIn(assets.text(headline), {assets.text(reason)});
 }
 
 void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below) {

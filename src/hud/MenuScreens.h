@@ -1,13 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "render/DrawList.h"
-#include "save/AtomicFile.h"
 
-class AssetManager;
 class Hud;
 
 // What the menu screens paint, in painting order: the tint, the title and the
@@ -19,9 +16,6 @@ DrawList creditsDrawList(const Hud& hud);
 // Drawn over the game: the tint twice, "Paused" and the two lines.
 DrawList pauseDrawList(const Hud& hud);
 
-// A write that failed, in the player's language: the headline's English words
-// (with %1 where the reason goes) and the reason in plain words.
-std::string failedWriteText(const AssetManager& assets, std::string_view headline, WriteProblem problem);
 // Warnings at the foot of a menu screen, in red, one line each, the last nearest
 // the window's bottom edge, kept under the grid line `below` where they can be.
 void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below);

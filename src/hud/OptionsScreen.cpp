@@ -15,7 +15,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
-#include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 
 namespace {
 

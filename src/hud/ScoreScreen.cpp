@@ -9,6 +9,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"

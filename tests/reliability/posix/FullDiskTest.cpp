@@ -10,6 +10,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "hud/ScoreScreen.h"
 #include "save/AtomicFile.h"
 #include "support/FileText.h"
