@@ -48,7 +48,7 @@ void Game::removeWriteLeftovers() {
 
 void Game::startRecording() {
     if (recording()) stopRecording();
-    recordingStart = battleStartOf(*this);
+    recordingStart = battleStartOf(*battle);
     recordingFrame = {};
     recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
@@ -89,7 +89,7 @@ bool Game::stopRecordingAs(const std::string& name) {
         recordingProblem = WriteProblem::Other;
         return false;
     }
-    if (!journal.finish(battleEndOf(*this), path)) {
+    if (!journal.finish(battleEndOf(*battle), path)) {
         recordingProblem = journal.problem();
         return false;
     }

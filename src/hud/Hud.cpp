@@ -54,26 +54,16 @@ static void addTranslatedLine(Hud& hud, std::string_view english, int line, int 
 
 BuildBarLayout Hud::buildBar() const {
     const Game& g = *game;
-    const sf::Vector2i tile = g.selectedTile;
-    const bool shown = g.buildMenuOpen && g.checkIfValidTileSelected() &&
-                       g.world->map[tile.x][tile.y] != Water && g.world->getEntity(tile.x, tile.y) == nullptr;
-    return keptInWindow(buildBarLayout(g.projection, tile, shown), g.windowWidth, g.windowHeight);
+    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen()), g.windowWidth,
+                        g.windowHeight);
 }
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
-    const sf::Vector2i tile = g.selectedTile;
-    const Entity* building = g.checkIfValidTileSelected() ? g.world->getEntity(tile.x, tile.y) : nullptr;
-    const bool shown = g.buildMenuOpen && building != nullptr &&
-                       saleRefundOf(building->type, building->spriteName, building->health).has_value();
-    return buildBarLayout(g.projection, tile, shown);
+    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
 }
 
-bool Hud::upgradeBarShown() const {
-    const Game& g = *game;
-    if (!upgradesUnlocked(g.mode, g.expedition) || !sellBar().shown) return false;
-    return g.world->getEntity(g.selectedTile.x, g.selectedTile.y)->type == turretType;
-}
+bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
 
 static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
@@ -95,7 +85,7 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
 // that a bar over them takes the click.
 static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
-    if (game.mode != Mode::Expedition || game.paused) return;
+    if (game.battle->mode != Mode::Expedition || game.battle->paused) return;
     if (hud.nextWaveLaidOut) hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
@@ -126,7 +116,7 @@ static void countBuildings(const World& world, HintSituation& situation) {
 
 static bool turretUnderThePointer(const Game& game) {
     if (!game.checkIfValidTileHovered()) return false;
-    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     return entity != nullptr && entity->type == turretType;
 }
 
@@ -135,15 +125,15 @@ static bool turretUnderThePointer(const Game& game) {
 static HintSituation hintSituationOf(const Hud& hud) {
     const Game& game = *hud.game;
     HintSituation situation;
-    situation.firstIsland = game.mode == Mode::Expedition && game.expedition.island == 0 &&
+    situation.firstIsland = game.battle->mode == Mode::Expedition && game.battle->expedition.island == 0 &&
                             game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
     if (!situation.firstIsland) return situation;
-    countBuildings(*game.world, situation);
-    situation.mineAffordable = game.crystals >= mineKind.price;
-    situation.wavesCalled = game.expedition.wave;
-    situation.wavesCome = game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0);
-    situation.nextWaveCallable = game.nextWaveCallable();
-    situation.speed = game.speed;
+    countBuildings(*game.battle->world, situation);
+    situation.mineAffordable = game.battle->crystals >= mineKind.price;
+    situation.wavesCalled = game.battle->expedition.wave;
+    situation.wavesCome = game.battle->expedition.wave - (game.battle->expedition.toCome > 0 ? 1 : 0);
+    situation.nextWaveCallable = game.battle->nextWaveCallable();
+    situation.speed = game.battle->speed;
     situation.sellBarOpen = hud.sellBar().shown;
     situation.turretHovered = turretUnderThePointer(game);
     return situation;
@@ -152,12 +142,12 @@ static HintSituation hintSituationOf(const Hud& hud) {
 void Hud::followBattle() {
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
-    if (!game->paused) {
+    if (!game->battle->paused) {
         const Hints::Change change = hints.update(hintSituationOf(*this), game->progress.progress);
         if (change.seen) game->saveProgress();
         hintChanged = change.shown;
     }
-    const bool callable = game->gameState == InGame && game->nextWaveCallable();
+    const bool callable = game->gameState == InGame && game->battle->nextWaveCallable();
     // The hint's box takes the width of its words, the pad's or the keys'.
     const bool hintReworded = hintLaidOut && hintLaidOutForPad != game->padUsedLast;
     if (hintChanged || hintReworded || callable != nextWaveLaidOut) game->layOutHud();
@@ -165,7 +155,7 @@ void Hud::followBattle() {
 
 void Hud::updateHudElements(int state) {
     hudElements.clear();
-    nextWaveLaidOut = state == InGame && game->nextWaveCallable();
+    nextWaveLaidOut = state == InGame && game->battle->nextWaveCallable();
     hintLaidOut = state == InGame ? hints.shown : std::nullopt;
     hintLaidOutForPad = game->padUsedLast;
     // A game without a window has nothing to click, and no fonts to measure lines with.
@@ -195,17 +185,17 @@ void Hud::updateHudElements(int state) {
             break;
         }
         case InGame:
-            if (game->paused && options.overGame) {
+            if (game->battle->paused && options.overGame) {
                 addOptionRows();
-            } else if (game->paused) {
+            } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
-            if (const BuildBarLayout bar = sellBar(); bar.shown && !game->paused) addSellBar(*this, bar);
-            if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
+            if (const BuildBarLayout bar = sellBar(); bar.shown && !game->battle->paused) addSellBar(*this, bar);
+            if (!game->battle->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
             addExpeditionElements(*this);
             break;
         case Score:

@@ -40,7 +40,7 @@ TEST_F(ScreenTransitionTest, PhasesRunAtTwoThousandPixelsASecond) {
 
     // Covered: the counter passes 250, then the screen switches.
     game.deltaTime = 0.05;  // 100 a frame
-    game.paused = true;
+    game.battle->paused = true;
     for (double expected : {100.0, 200.0, 300.0}) {
         game.drawScreenTransition();
         EXPECT_EQ(game.screenTransitionPhase, 1);
@@ -49,7 +49,7 @@ TEST_F(ScreenTransitionTest, PhasesRunAtTwoThousandPixelsASecond) {
     }
     game.drawScreenTransition();
     EXPECT_EQ(game.gameState, Credits);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     EXPECT_EQ(game.screenTransitionPhase, 2);
     EXPECT_EQ(game.screenTransitionValue, 960);
     EXPECT_TRUE(hasElement(1));  // the credits' way back
@@ -122,9 +122,9 @@ TEST_F(ScreenTransitionTest, RequestWhileOpeningRunsAsTheNextTransition) {
     while (game.screenTransitionPhase != 2) game.drawScreenTransition();
     ASSERT_EQ(game.gameState, Credits);
 
-    game.time = 3;
+    game.battle->time = 3;
     game.changeGameState(InGame);
-    EXPECT_EQ(game.time, 0);  // at the request, as always
+    EXPECT_EQ(game.battle->time, 0);  // at the request, as always
     EXPECT_EQ(game.nextGameState, Credits);
     EXPECT_EQ(game.screenTransitionPhase, 2);
 
@@ -141,7 +141,7 @@ TEST_F(ScreenTransitionTest, RequestWhileOpeningRunsAsTheNextTransition) {
 }
 
 TEST_F(ScreenTransitionTest, RequestForTheShownStateRunsAWholeWipe) {
-    game.paused = true;
+    game.battle->paused = true;
     game.hud->hudElements.clear();
     game.changeGameState(MainMenu);
     game.deltaTime = 0.05;
@@ -153,14 +153,14 @@ TEST_F(ScreenTransitionTest, RequestForTheShownStateRunsAWholeWipe) {
     // Closing finds 0..900 then 1000; covered 0..200 then 300; opening 960..60 then -40.
     EXPECT_EQ(frames, 11 + 4 + 11);
     EXPECT_EQ(game.gameState, MainMenu);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     for (int id = 1; id <= 5; ++id) EXPECT_TRUE(hasElement(id)) << id;
 }
 
 TEST_F(ScreenTransitionTest, ScoreAskedForEveryFrameSwitchesOnce) {
     enterGame();
-    game.time = 10;
-    game.hearts = 0;
+    game.battle->time = 10;
+    game.battle->hearts = 0;
     int switches = 0;
     int previous = game.gameState;
     for (int i = 0; i < 200; ++i) {

@@ -65,9 +65,9 @@ class ScoreScreenTest : public ::testing::Test {
 protected:
     ScoreScreenTest() : game(1920, 1080, 2.0f, false) {
         game.selectedItem = 0;
-        game.monstersKilled = 2;
-        game.crystalsEarned = 276;
-        game.world->difficulty = 0;
+        game.battle->monstersKilled = 2;
+        game.battle->crystalsEarned = 276;
+        game.battle->world->difficulty = 0;
     }
     Game game;
 };
@@ -117,9 +117,9 @@ TEST_F(ScoreScreenTest, HoveredButtonIsHighlightedOverThePlainOne) {
 }
 
 TEST_F(ScoreScreenTest, UnknownDifficultyShowsNoLabelButStillScores) {
-    game.world->difficulty = 3;
-    game.monstersKilled = 10;
-    game.crystalsEarned = 100;
+    game.battle->world->difficulty = 3;
+    game.battle->monstersKilled = 10;
+    game.battle->crystalsEarned = 100;
     const DrawList list = scoreDrawList(*game.hud);
     EXPECT_EQ(list.commands[5].name, "Difficulty multiplier: ");
     EXPECT_EQ(list.commands[6].name, "Total score: 594");
@@ -160,7 +160,7 @@ TEST(ScoreScreenFitTest, NoTwoTextsShareALineWhateverTheGameAdds) {
             for (const bool placed : {false, true}) {
                 SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", element " << element
                                                 << (placed ? ", among the records" : ""));
-                game.world->element = element;
+                game.battle->world->element = element;
                 game.records.lastPlace = placed ? std::optional<RecordPlace>(RecordPlace{1, 1}) : std::nullopt;
                 const std::vector<DrawCommand> lines = texts(scoreDrawList(*game.hud));
                 std::vector<sf::FloatRect> areas;

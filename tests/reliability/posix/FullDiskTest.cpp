@@ -13,6 +13,8 @@
 #include "hud/WriteWarnings.h"
 #include "hud/ScoreScreen.h"
 #include "save/AtomicFile.h"
+#include "sim/Battle.h"
+#include "sim/Command.h"
 #include "support/FileText.h"
 #include "support/RecordedBattle.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -103,12 +105,12 @@ TEST_P(SaveAndExitOnASpoiltDiskTest, StaysPausedAndSaysWhy) {
     game.pointerOverride = sf::Vector2i(5, 5);
     game.gameState = InGame;
     game.hud->updateHudElements(InGame);
-    game.togglePause();
+    game.apply({Command::Kind::TogglePause});
     spoil(GetParam().disk);
     game.selectedItem = hudId::saveAndExit;
     game.hud->executeMenuAction();
     EXPECT_EQ(game.gameState, InGame);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_EQ(game.screenTransition, 0);
     EXPECT_EQ(game.saveProblem, GetParam().problem);
     EXPECT_EQ(readFile("save.cfg"), "an older game\n");
@@ -117,8 +119,8 @@ TEST_P(SaveAndExitOnASpoiltDiskTest, StaysPausedAndSaysWhy) {
     EXPECT_NE(line.find(GetParam().problem == WriteProblem::DiskFull ? "disk is full" : "read-only"), std::string::npos);
     EXPECT_TRUE(drawsText(pauseDrawList(*game.hud), line));
     // Said once: the pause ended, the line is gone.
-    game.togglePause();
-    game.togglePause();
+    game.apply({Command::Kind::TogglePause});
+    game.apply({Command::Kind::TogglePause});
     EXPECT_FALSE(drawsText(pauseDrawList(*game.hud), line));
 }
 
