@@ -10,6 +10,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/OptionsScreen.h"
 #include "hud/WriteWarnings.h"
 #include "hud/ScoreScreen.h"
 #include "save/AtomicFile.h"
@@ -167,6 +168,41 @@ TEST_P(LostGameOnASpoiltDiskTest, ClaimsNoPlaceAndSaysNothingWasKept) {
                                                  GetParam().problem)));
 }
 
+class OptionsOnASpoiltDiskTest : public FullDiskTest, public testing::WithParamInterface<DiskCase> {};
+
+// The options change the element marks (game.cfg) and mute the sound (sound.cfg)
+// on a spoilt disk: both files stay as they were, and the options say why each
+// could not be written, above their title.
+TEST_P(OptionsOnASpoiltDiskTest, SayWhichFileCouldNotBeWrittenAndWhy) {
+    writeFile("game.cfg", "width=1920\nheight=1080\nfullscreenMode=false\n");
+    writeFile("sound.cfg", "effects=80\nmusic=60\nmuted=false\n");
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    game.displaySettingsPath = "game.cfg";
+    game.sound.settingsPath = "sound.cfg";
+    game.gameState = Options;
+    game.hud->updateHudElements(Options);
+    spoil(GetParam().disk);
+    game.hud->options.focus = ElementMarksRow;
+    for (const sf::Event::EventType type : {sf::Event::KeyPressed, sf::Event::KeyReleased}) {
+        sf::Event right{};
+        right.type = type;
+        right.key.code = sf::Keyboard::Right;
+        game.handleEvent(right);
+    }
+    ASSERT_EQ(game.play.elementMarks, ElementMarks::Always);
+    game.sound.toggleMute();
+    EXPECT_EQ(game.settingsProblem, GetParam().problem);
+    EXPECT_EQ(game.sound.settingsProblem, GetParam().problem);
+    EXPECT_EQ(readFile("game.cfg"), "width=1920\nheight=1080\nfullscreenMode=false\n");
+    EXPECT_EQ(readFile("sound.cfg"), "effects=80\nmusic=60\nmuted=false\n");
+    const DrawList options = optionsDrawList(*game.hud);
+    EXPECT_TRUE(drawsText(options, failedWriteText(game.assetManager, "game.cfg could not be written: %1.",
+                                                   GetParam().problem)));
+    EXPECT_TRUE(drawsText(options, failedWriteText(game.assetManager, "sound.cfg could not be written: %1.",
+                                                   GetParam().problem)));
+}
+
 namespace {
 
 std::string caseName(const testing::TestParamInfo<DiskCase>& info) {
@@ -178,3 +214,4 @@ std::string caseName(const testing::TestParamInfo<DiskCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Disks, AtomicWriteOnASpoiltDiskTest, testing::ValuesIn(diskCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Disks, SaveAndExitOnASpoiltDiskTest, testing::ValuesIn(diskCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Disks, LostGameOnASpoiltDiskTest, testing::ValuesIn(diskCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Disks, OptionsOnASpoiltDiskTest, testing::ValuesIn(diskCases), caseName);
