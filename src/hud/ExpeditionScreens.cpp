@@ -150,10 +150,10 @@ DrawList expeditionMapDrawList(const Hud& hud) {
               menuLabelGrey, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
-    if (game.progress.keptAsideAs)
+    if (game.progress.keptAside.as)
         list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::backLine + 1),
                   filledIn(assets.text("progress.cfg could not be read (%1): kept as %2"),
-                           {game.progress.whyKeptAside, *game.progress.keptAsideAs}),
+                           {game.progress.keptAside.why, *game.progress.keptAside.as}),
                   descriptionSize(hud.grid), warningRed, true, "pixelmix");
     return list;
 }
@@ -206,9 +206,8 @@ DrawList expeditionEndDrawList(const Hud& hud) {
 void playExpeditionIsland(Game& game, int island) {
     if (!game.progress.progress.unlocked(island)) return;
     game.changeGameState(InGame);
-    game.battle->setUpExpeditionIsland(island, static_cast<unsigned>(std::time(nullptr)));
-    game.battle->world->difficulty = game.hud->selectedDifficulty;
-    game.battle->world->element = game.hud->selectedElement;
+    game.startExpeditionBattle(island, static_cast<unsigned>(std::time(nullptr)), game.hud->selectedDifficulty,
+                               game.hud->selectedElement);
     game.hud->mapFocus = island;
 }
 

@@ -95,7 +95,9 @@ struct MenuGrid {
 };
 
 // The grid of a window at a pixel scale: sizes formed in floating point, then
-// cut to whole character sizes.
+// cut to whole character sizes. Above 2 the texts grow with the scale as the
+// pictures do, from their sizes at 2: a 3840 x 2160 window at 4 shows a
+// 1920 x 1080 window's menus twice as large.
 MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float scale);
 
 // "> label <": how the hovered line is shown, and what a clickable line measures.
@@ -108,19 +110,33 @@ struct MainMenuLine {
     int id;
     const char* label;
 };
-constexpr std::array<MainMenuLine, 5> mainMenuLines{{{hudId::newGame, "New Game"},
-                                                     {hudId::loadGame, "Load Game"},
-                                                     {hudId::howToPlay, "How to play"},
-                                                     {hudId::credits, "Credits"},
-                                                     {hudId::exitGame, "Exit"}}};
+constexpr auto mainMenuLines = std::to_array<MainMenuLine>({
+    {.id = hudId::newGame, .label = "New Game"},
+    {.id = hudId::loadGame, .label = "Load Game"},
+    {.id = hudId::howToPlay, .label = "How to play"},
+    {.id = hudId::credits, .label = "Credits"},
+    {.id = hudId::exitGame, .label = "Exit"},
+});
 constexpr int lineOfMainMenuId(int id) { return id - 3; }
+
+// The smallest character size at which the text face's capitals stand at least
+// 9 pixels tall, the least a reader takes in at a glance: its capitals are
+// drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
+constexpr int readableTextSize = 15;
+// A small text's size (a description, a story, a note): half a line's, but no
+// less than the readable size unless the lines themselves are smaller (at
+// pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
+// or 1280 x 800 at scale 1.5 it is the readable size.
+constexpr int smallTextSize(const MenuGrid& grid) {
+    return std::max(grid.textSize / 2, std::min(grid.textSize, readableTextSize));
+}
 
 // The new-game screen's element: "Element:" on the line above the name, the
 // description on the line below, at descriptionSize (it fits an 800-pixel window).
 constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
-constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
+constexpr int descriptionSize(const MenuGrid& grid) { return smallTextSize(grid); }
 // The new-game screen's mode, "Mode: Classic" or "Mode: Expedition", between the
 // element's description and "OK".
 constexpr int modeLine = 3;
@@ -197,6 +213,8 @@ int optionLineTop(const MenuGrid& grid, int windowHeight, int line);
 struct OptionsScreen {
     int focus = ScreenRow;
     bool overGame = false;
+    // Enter was pressed with Alt: its release switches full screen.
+    bool altEnterPressed = false;
 };
 
 
@@ -212,11 +230,28 @@ struct BuildBarLayout {
     static constexpr int slots = static_cast<int>(buildOptionCount);
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
-    // The picture's size in texture pixels.
-    static constexpr int pictureWidth = 160;
+    // Each button sits in a well of its own, the first this far right of and
+    // below the picture's corner; the frame goes on this far right of the last.
+    static constexpr int wellInset = 4;
+    static constexpr int wellWidth = 28;
+    static constexpr int wellHeight = 25;
+    static constexpr int frameAfterLastWell = 8;
+    // The picture's size in texture pixels: as wide as its wells need.
+    static constexpr int pictureWidthFor(int slotCount) {
+        return wellInset + slotPitch * (slotCount - 1) + wellWidth + frameAfterLastWell;
+    }
+    static constexpr int pictureWidth = wellInset + slotPitch * (slots - 1) + wellWidth + frameAfterLastWell;
     static constexpr int pictureHeight = 46;
+    // A battle of other rules may offer more buttons than the game's own: its
+    // bar is drawn in pieces side by side, "build_hud_open" up to the right
+    // edge of the game's last well, then "build_hud_more" (the gap and one
+    // more well) for each further button, from the right edge of the well
+    // before it, then "build_hud_end", the frame on the right.
+    static constexpr int morePieceLeft(int slot) { return wellInset + slotLeft(slot - 1) + wellWidth; }
 
     bool shown = false;
+    // The buttons the bar offers: the game's own count unless the battle's rules offer more.
+    int slotCount = slots;
     sf::Vector2i corner;  // the picture's top left
     float scale = 0;
 
@@ -224,7 +259,7 @@ struct BuildBarLayout {
     static constexpr int slotLeft(int slot) { return slotPitch * (slot - 1); }
     // Where the frame around the hovered button is drawn.
     sf::Vector2f highlightCorner(int slot) const {
-        return {corner.x + (slotLeft(slot) + 4) * scale, corner.y + 4 * scale};
+        return {corner.x + (slotLeft(slot) + wellInset) * scale, corner.y + wellInset * scale};
     }
     // Where the price of the hovered option is written.
     sf::Vector2i priceCorner() const {
@@ -262,7 +297,7 @@ struct BuildBarLayout {
     }
 };
 
-BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount = BuildBarLayout::slots);
 
 // The keys 1 to 9, on the main keys and on the number pad, press the first of a
 // bar's buttons: all of them while it has no more than nine.
@@ -387,6 +422,10 @@ BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeigh
 // The pixel scales the game is drawn at, largest first. 2 is the scale of a
 // 1920 x 1080 window; the others are for smaller screens.
 constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+// The scales of windows larger than 1920 x 1080, largest first: 3 from
+// 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
+// island fits at them; no smaller window can show them.
+constexpr std::array<float, 2> largeWindowScales{4.0f, 3.0f};
 
 // Whether the island's ground with its shore, centred on the window at this
 // scale, lies wholly on the window with the HUD's margin of 8 texture pixels
@@ -394,6 +433,6 @@ constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
 // the top corners, the information panel in the bottom left one, and the
 // build bar is kept inside the window.
 bool islandFits(int windowWidth, int windowHeight, float scale);
-// The largest of the pixel scales at which the island fits the window; the
-// smallest one when none does.
+// The largest of the pixel scales, the large windows' among them, at which
+// the island fits the window; the smallest one when none does.
 float fittingScale(int windowWidth, int windowHeight);

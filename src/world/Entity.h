@@ -12,7 +12,8 @@ struct TurretKind;
 // type's text ("slime", "turret", "base") is what the files name; the rules
 // compare the kind.
 enum class EntityKind : std::uint8_t { Monster, Turret, Mine, Altar, Wall, Tree, Other };
-EntityKind entityKindOf(const std::string& type);
+struct Ruleset;
+EntityKind entityKindOf(const std::string& type, const Ruleset& rules);
 
 // Everything that stands on a tile: monsters and buildings. Created with new,
 // set up with createEntity, then owned by the World's grid.
@@ -65,6 +66,8 @@ public:
     virtual void takeExplosion(int) {}
 
     bool isMonster() const { return monster != nullptr; }
+    // Altar parts, walls and trees never act: their turn does nothing and leaves their timers still.
+    bool isIdle() const { return kind == EntityKind::Altar || kind == EntityKind::Wall || kind == EntityKind::Tree; }
     // Turrets, mines and the altar's parts are the player's to lose; trees, walls and monsters are not.
     bool isStrikable() const { return kind == EntityKind::Turret || kind == EntityKind::Mine || kind == EntityKind::Altar; }
 

@@ -129,8 +129,8 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
         const char* line;
     };
     const Case cases[] = {{0.0, "Next delivery in 5 seconds..."}, {0.999, "Next delivery in 5 seconds..."},
-                          {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 seconds..."},
-                          {4.999, "Next delivery in 1 seconds..."}, {5.0, "Next delivery in 0 seconds..."}};
+                          {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 second..."},
+                          {4.999, "Next delivery in 1 second..."}, {5.0, "Next delivery in 0 seconds..."}};
     Entity* mine = addBuilding(8, 2, "mine", "mine", 4);
     game.hoveredTile = {8, 2};
     for (const Case& c : cases) {
@@ -138,6 +138,24 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
         const DrawList list = hudList();
         expectSprite(list.commands.at(8), "mine", 28, 988, 3);
         expectPanelLines(list, {"MINE", "Mines 20 crystals every 5 seconds.", c.line, "HP: 4/5"});
+    }
+}
+
+// In Russian the count of seconds takes each of its three forms, and the mine's
+// line its crystals' and seconds' own.
+TEST_F(GameHudTest, MinePanelCountsTheSecondsInTheirRussianForms) {
+    struct Case {
+        double timer;
+        const char* line;
+    };
+    const Case cases[] = {{0.0, "Поставка через 5 секунд..."}, {2.5, "Поставка через 3 секунды..."},
+                          {4.0, "Поставка через 1 секунду..."}};
+    game.useLanguage("ru");
+    Entity* mine = addBuilding(8, 2, "mine", "mine", 4);
+    game.hoveredTile = {8, 2};
+    for (const Case& c : cases) {
+        mine->setTimeToNextMove(c.timer);
+        expectPanelLines(hudList(), {"ШАХТА", "Даёт 20 кристаллов раз в 5 секунд.", c.line, "ОЗ: 4/5"});
     }
 }
 
@@ -173,14 +191,16 @@ TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
     game.battle->selectedTile = {10, 5};
     game.battle->buildMenuOpen = true;
     const DrawList list = hudList();
-    ASSERT_EQ(list.commands.size(), 7u + 7u + 1u);
-    expectSprite(list.commands[7], "build_hud", 936, 436, 2);
-    expectSprite(list.commands[8], "build_hud_disabled", 1184, 444, 2);
-    expectSprite(list.commands[9], "turret", 950, 446, 2);
-    expectSprite(list.commands[10], "turret_ice", 1010, 446, 2);
-    expectSprite(list.commands[11], "turret_fire", 1070, 446, 2);
-    expectSprite(list.commands[12], "turret_magic", 1130, 446, 2);
-    expectSprite(list.commands[13], "mine", 1184, 450, 2);
+    ASSERT_EQ(list.commands.size(), 7u + 1u + 7u);
+    // The bar comes last, over the rest of the HUD: after the speed button.
+    expectSprite(list.commands[7], "speed_button_1", 192, 16, 4);
+    expectSprite(list.commands[8], "build_hud", 936, 436, 2);
+    expectSprite(list.commands[9], "build_hud_disabled", 1184, 444, 2);
+    expectSprite(list.commands[10], "turret", 950, 446, 2);
+    expectSprite(list.commands[11], "turret_ice", 1010, 446, 2);
+    expectSprite(list.commands[12], "turret_fire", 1070, 446, 2);
+    expectSprite(list.commands[13], "turret_magic", 1130, 446, 2);
+    expectSprite(list.commands[14], "mine", 1184, 450, 2);
 }
 
 // The bar has a button for each turret row and a last one for the mine; the
@@ -248,8 +268,8 @@ TEST_F(GameHudTest, HoveredOptionIsFramedAndPricedInRedWhenUnaffordable) {
         game.selectedItem = c.item;
         game.battle->crystals = c.crystals;
         const DrawList list = hudList();
-        expectSprite(list.commands.at(8), "build_hud_selected", c.frameX, 444, 2);
-        expectText(list.commands.at(9), c.price, 984, 498, 10, c.color);
+        expectSprite(list.commands.at(9), "build_hud_selected", c.frameX, 444, 2);
+        expectText(list.commands.at(10), c.price, 984, 498, 10, c.color);
     }
 }
 
@@ -289,14 +309,19 @@ TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
     }
 }
 
-TEST_F(GameHudTest, PauseDoesNotHideTheBar) {
+// The pause hides the open bar without closing it: the pause's lines stand
+// where the bar of a middle tile would, and the bar takes no clicks there.
+TEST_F(GameHudTest, PauseHidesTheBarAndKeepsItOpen) {
     game.battle->selectedTile = {10, 5};
     game.battle->buildMenuOpen = true;
     game.battle->paused = true;
     game.selectedItem = -1;  // "Return to game" under the pointer
     const DrawList list = hudList();
-    EXPECT_EQ(named(list, "build_hud").size(), 1u);
+    EXPECT_TRUE(named(list, "build_hud").empty());
     EXPECT_TRUE(named(list, "build_hud_selected").empty());
+    game.battle->paused = false;
+    game.selectedItem = 0;
+    EXPECT_EQ(named(hudList(), "build_hud").size(), 1u);
 }
 
 // A turret's numbers in the language shown: each piece translated, joined by
@@ -313,6 +338,10 @@ TEST(NumbersShownTest, EachPieceTranslatedAndTheFirstLetterACapital) {
     EXPECT_EQ(numbersShown(assets, upgradeGainPieces(turretKind("turret_fire"), 1)), "Урон 2 -> 3");
     assets.useLanguage("fr");
     EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret_magic"), 2)), "Assomme 4 s, tir 0.3 s, portée 3");
+    // Polish counts its tiles: "3 pola" (five would be "5 pól"), the next level's reach in an upgrade.
+    assets.useLanguage("pl");
+    EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret"), 1)), "Obrażenia 1, co 0.3 s, zasięg 3 pola");
+    EXPECT_EQ(numbersShown(assets, upgradeGainPieces(turretKind("turret_ice"), 1)), "Zasięg 3 -> 4 pola");
 }
 
 // In another language every line of the HUD is that language's: the panels, the bars' labels.
