@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics.hpp>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -120,14 +121,18 @@ public:
     // yet this session (hud/RecordingChecks.cpp, as the next one).
     void lookForRecordings();
     // Plays the records' recordings again, in the table's order, on a game
-    // without a window: at most `frames` recorded frames a call, so that a long
-    // one takes a little of many frames instead of freezing one.
+    // without a window: at most `frames` recorded frames a call, and no more
+    // once recordingCheckBudget of the player's time is spent (one frame at
+    // least), so that a long one takes a little of many frames instead of
+    // freezing one, whatever its frames hold.
     void checkRecordings(std::size_t frames);
     // Recorded frames checked in a frame of the records screen. A frame of the
     // worst battle takes 26 microseconds, 67 at x3 (docs/performance.md), so
     // this is a few milliseconds at most; a 20-minute game is checked in
     // about 12 seconds at 60 frames a second.
     static constexpr std::size_t recordingCheckFrames = 100;
+    // The most of a screen frame the checks take: a quarter of a frame at 60 a second.
+    std::chrono::microseconds recordingCheckBudget{4000};
 
     Game* game;
     std::vector<hudElement> hudElements;

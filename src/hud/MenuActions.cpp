@@ -29,7 +29,12 @@ void startNewGame(Game& game, int difficulty, int element) {
 }
 
 void saveAndExit(Game& game) {
-    saveBattle(*game.battle);
+    // A save that could not be written keeps the game paused, and says why.
+    if (!saveBattle(*game.battle)) {
+        game.saveProblem = lastWriteProblem();
+        return;
+    }
+    game.saveProblem = WriteProblem::None;
     game.changeGameState(MainMenu);
 }
 

@@ -1,10 +1,15 @@
 #include "hud/ScoreScreen.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
@@ -50,6 +55,13 @@ DrawList scoreDrawList(const Hud& hud) {
                       placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
                       "pixelmix");
     }
+    // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
+    std::vector<std::string> notes;
+    if (game.records.notKept != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
+    if (game.recordingProblem != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes, std::max(confirmLine, scorePlaceLine(element != nullptr)));
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/AtomicFile.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "sim/Random.h"
@@ -261,6 +262,8 @@ public:
     void abandon();
 
     const std::string& path() const { return journalPath; }
+    // Why the last open or finish failed, or why a write of the frames did; None when nothing failed.
+    WriteProblem problem() const { return lastProblem; }
 
 private:
     // Writes the packed frames to the file and flushes it; once a write failed, nothing more is written.
@@ -272,4 +275,5 @@ private:
     int framesPending = 0;
     FramePacking packing;
     bool failed = false;  // a write failed: the file holds a cut-short recording
+    WriteProblem lastProblem = WriteProblem::None;
 };

@@ -545,6 +545,15 @@ TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
                     EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, width, height), "")
                         << "marked row " << row;
                 }
+                // The notes of game.cfg and sound.cfg not written, for each reason, under the kept-aside one.
+                for (const WriteProblem problem : writeProblems) {
+                    game.settingsProblem = problem;
+                    game.sound.settingsProblem = problem;
+                    EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, width, height), "")
+                        << "both files not written, reason " << static_cast<int>(problem);
+                }
+                game.settingsProblem = WriteProblem::None;
+                game.sound.settingsProblem = WriteProblem::None;
             }
         // The larger windows, at the larger scales they get.
         for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3840, 2160)}) {
