@@ -210,6 +210,8 @@ void Hud::updateHudElements(int state) {
             break;
         case Score:
             addTranslatedLine(*this, "OK", confirmLine, hudId::leaveScreen);
+            addTranslatedLine(*this, "Retry", scoreRetryLine(findElementKind(game->world->element) != nullptr),
+                              hudId::retryGame);
             break;
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

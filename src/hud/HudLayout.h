@@ -33,6 +33,8 @@ constexpr int startGame = 3;
 constexpr int mode = 4;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
+// The score screen's "Retry": a new Classic game of the same difficulty and element.
+constexpr int retryGame = 2;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
@@ -132,6 +134,10 @@ constexpr int confirmLine = 4;
 // or the line below "OK" when the element's name stands on it.
 constexpr int scoreElementLine = confirmLine - 1;
 constexpr int scorePlaceLine(bool elementShown) { return elementShown ? confirmLine + 1 : confirmLine - 1; }
+// "Retry" stands on the line below both "OK" and the place line.
+constexpr int scoreRetryLine(bool elementShown) {
+    return (scorePlaceLine(elementShown) > confirmLine ? scorePlaceLine(elementShown) : confirmLine) + 1;
+}
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;

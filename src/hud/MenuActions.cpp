@@ -60,8 +60,8 @@ void loadGame(Game& game) {
     game.changeGameState(InGame);
 }
 
-void startNewGame(Game& game, int difficulty, int element) {
-    game.changeGameState(InGame);
+// A new Classic game on a new island, set up at once.
+void setUpNewGame(Game& game, int difficulty, int element) {
     game.pathsInitialized = false;
     game.world->createNewWorld();
     game.hearts = 5;
@@ -73,6 +73,11 @@ void startNewGame(Game& game, int difficulty, int element) {
     game.clearParticlesAndProjectiles();
     game.mode = Mode::Classic;
     game.expedition = ExpeditionBattle{};
+}
+
+void startNewGame(Game& game, int difficulty, int element) {
+    game.changeGameState(InGame);
+    setUpNewGame(game, difficulty, element);
 }
 
 void saveAndExit(Game& game) {
@@ -187,6 +192,15 @@ void Hud::executeMenuAction() {
         case NewGameScreen: newGameScreenAction(*this, id); break;
         case InGame: inGameAction(*game, id); break;
         case Score:
+            // The score screen keeps the finished game's numbers until the wipe
+            // covers it: the new game is set up at the wipe's midpoint.
+            if (id == hudId::retryGame) {
+                retryChosen = {game->world->difficulty, game->world->element};
+                game->changeGameState(InGame);
+            } else if (id != hudId::none) {
+                game->changeGameState(MainMenu);
+            }
+            break;
         case Credits:
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
@@ -195,6 +209,12 @@ void Hud::executeMenuAction() {
         case ExpeditionEnd: expeditionEndAction(*this, id); break;
         default: break;
     }
+}
+
+void Hud::setUpRetriedGame() {
+    if (!retryChosen) return;
+    setUpNewGame(*game, retryChosen->difficulty, retryChosen->element);
+    retryChosen.reset();
 }
 
 void Hud::pressBuildButton(int id) {

@@ -37,11 +37,13 @@ DrawList scoreDrawList(const Hud& hud) {
     if (element != nullptr)
         list.text(cx, grid.lineTop(scoreElementLine), filledIn(assets.text("Element: %1"), {assets.text(element->name)}),
                   grid.textSize, menuLabelGrey, true, "pixelmix");
-    const std::string& ok = assets.text("OK");
-    list.text(cx, grid.lineTop(confirmLine), ok, grid.textSize, sf::Color::White, true, "pixelmix");
-    if (game.selectedItem == hudId::leaveScreen) {
-        list.text(cx, grid.lineTop(confirmLine), highlighted(ok), grid.textSize, menuHighlightGrey, true, "pixelmix");
-    }
+    const auto addButton = [&](const std::string& label, int line, int id) {
+        list.text(cx, grid.lineTop(line), label, grid.textSize, sf::Color::White, true, "pixelmix");
+        if (game.selectedItem == id)
+            list.text(cx, grid.lineTop(line), highlighted(label), grid.textSize, menuHighlightGrey, true, "pixelmix");
+    };
+    addButton(assets.text("OK"), confirmLine, hudId::leaveScreen);
+    addButton(assets.text("Retry"), scoreRetryLine(element != nullptr), hudId::retryGame);
     // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
