@@ -12,6 +12,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
+#include "hud/KeyWords.h"
 #include "render/AssetManager.h"
 #include "render/FieldFeedback.h"
 #include "sim/Elements.h"
@@ -180,7 +181,7 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
 PanelContent padPanel(const Game& game, bool upgrades) {
     return {speedButtonSprite(game.speed), 9, 16, 1.5f,
             {shown(game, "PAD"),
-             filledIn(shown(game, "%1: game speed x1, x2, x3.   %2: pause."),
+             filledIn(shown(game, speedKeysPattern),
                       {padLabelOf(game.assetManager, game.controls, Action::Speed), padLabelOf(game.assetManager, game.controls, Action::Pause)}),
              filledIn(shown(game, upgrades ? "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell, upgrade."
                                            : "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell."),
@@ -192,11 +193,10 @@ PanelContent padPanel(const Game& game, bool upgrades) {
 PanelContent controlsPanel(const Game& game) {
     const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
     if (game.padUsedLast) return padPanel(game, upgrades);
-    const std::string keyed = std::to_string(keyedBuildButtons(BuildBarLayout::slots));
-    return {speedButtonSprite(game.speed), 9, 16, 1.5f,
-            {shown(game, "KEYS"), shown(game, "F: game speed x1, x2, x3.   P, Space, Esc: pause."),
-             filledIn(shown(game, upgrades ? upgradeKeysPattern : buildKeysPattern), {keyed}),
-             shown(game, "M: mute.   Left Shift (hold): debug.")}};
+    PanelContent content{speedButtonSprite(game.speed), 9, 16, 1.5f, {shown(game, "KEYS")}};
+    for (const std::string& line : keysPanelLines(game.assetManager, game.controls, upgrades))
+        content.lines.push_back(line);
+    return content;
 }
 
 // The panel of the building under the pointer, or of the keys while the pointer is on the speed button.
@@ -481,10 +481,36 @@ DrawList gameHudDrawList(const Hud& hud) {
     return list;
 }
 
-std::string buildKeysLine(int buttons) { return filledIn(buildKeysPattern, {std::to_string(keyedBuildButtons(buttons))}); }
+std::vector<std::string> keysPanelLines(const AssetManager& texts, const Controls& controls, bool upgrades) {
+    const std::string buildKeys = buildKeyWords(texts, controls, BuildBarLayout::slots);
+    return {filledIn(texts.text(speedKeysPattern),
+                     {keyWords(texts, controls, Action::Speed),
+                      keyWords(texts, controls, Action::Pause) + ", " + keyWords(texts, controls, Action::Back)}),
+            upgrades ? filledIn(texts.text(upgradeKeysPattern),
+                                {buildKeys, firstKeyWord(texts, controls, Action::Build1),
+                                 firstKeyWord(texts, controls, Action::Build2)})
+                     : filledIn(texts.text(buildKeysPattern), {buildKeys, firstKeyWord(texts, controls, Action::Build1)}),
+            filledIn(texts.text(muteKeysPattern),
+                     {keyWords(texts, controls, Action::Mute), keyWords(texts, controls, Action::Debug)})};
+}
+
+namespace {
+
+const AssetManager& englishTexts() {
+    static const AssetManager english{AssetManager::NoFiles{}};
+    return english;
+}
+
+}  // namespace
+
+std::string buildKeysLine(int buttons) {
+    const Controls defaults = defaultControls();
+    return filledIn(buildKeysPattern, {buildKeyWords(englishTexts(), defaults, buttons), "1"});
+}
 
 std::string upgradeKeysLine(int buttons) {
-    return filledIn(upgradeKeysPattern, {std::to_string(keyedBuildButtons(buttons))});
+    const Controls defaults = defaultControls();
+    return filledIn(upgradeKeysPattern, {buildKeyWords(englishTexts(), defaults, buttons), "1", "2"});
 }
 
 // The argument has no effect on the HUD.

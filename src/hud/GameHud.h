@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Controls.h"
 #include "render/DrawList.h"
 #include "sim/Upgrades.h"
 
@@ -27,13 +28,22 @@ inline const std::string lastWaveText = "Last wave";
 inline const std::string nextWaveLabel = "Next wave";
 
 // The keys panel's line on the keys of a build bar of `buttons` buttons, e.g.
-// "1-5: the build bar's buttons.   1: sell on the sell bar.", in English.
+// "1-5: the build bar's buttons.   1: sell on the sell bar.", in English with
+// the default keys.
 std::string buildKeysLine(int buttons);
 // The same where the sell bar offers upgrades: "... 1: sell, 2: upgrade."
 std::string upgradeKeysLine(int buttons);
-// Their messages: %1 is the number of the last keyed button.
-inline const std::string buildKeysPattern = "1-%1: the build bar's buttons.   1: sell on the sell bar.";
-inline const std::string upgradeKeysPattern = "1-%1: the build bar's buttons.   1: sell, 2: upgrade.";
+// Their messages: %1 is the build bar's keys (buildKeyWords), %2 the key that
+// sells and %3 the one that upgrades.
+inline const std::string buildKeysPattern = "%1: the build bar's buttons.   %2: sell on the sell bar.";
+inline const std::string upgradeKeysPattern = "%1: the build bar's buttons.   %2: sell, %3: upgrade.";
+// The keys panel's other lines: %1 the speed's keys and %2 the pause's and
+// Back's; %1 the mute key and %2 the debug key.
+inline const std::string speedKeysPattern = "%1: game speed x1, x2, x3.   %2: pause.";
+inline const std::string muteKeysPattern = "%1: mute.   %2 (hold): debug.";
+
+// The keys panel's lines under its heading, in the language shown, naming the player's keys.
+std::vector<std::string> keysPanelLines(const AssetManager& texts, const Controls& controls, bool upgrades);
 
 // A turret's numbers in the language shown: each piece translated, joined by
 // ", ", the first letter a capital ("Dégâts 2, toutes les 0.3 s, ...").

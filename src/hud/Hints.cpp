@@ -1,6 +1,7 @@
 #include "hud/Hints.h"
 
 #include "core/Catalogue.h"
+#include "hud/KeyWords.h"
 #include "render/AssetManager.h"
 
 namespace {
@@ -50,8 +51,13 @@ std::string padLabelOf(const AssetManager& assets, const Controls& controls, Act
 
 std::string hintShown(const AssetManager& assets, const Controls& controls, bool padUsedLast, Hint hint) {
     const HintLines& lines = hintLines[hintIndex(hint)];
-    if (!padUsedLast) return assets.text(lines.keys);
+    if (!padUsedLast) return filledIn(assets.text(lines.keys), {lines.key ? firstKeyWord(assets, controls, *lines.key) : ""});
     return filledIn(assets.text(lines.pad), {lines.padButton ? padLabelOf(assets, controls, *lines.padButton) : ""});
+}
+
+std::string hintText(Hint hint) {
+    static const AssetManager english{AssetManager::NoFiles{}};
+    return hintShown(english, defaultControls(), false, hint);
 }
 
 Hints::Change Hints::update(const HintSituation& now, Progress& progress) {

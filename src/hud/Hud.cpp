@@ -210,8 +210,15 @@ void Hud::updateHudElements(int state) {
             break;
         case Score:
             addTranslatedLine(*this, "OK", confirmLine, hudId::leaveScreen);
-            addTranslatedLine(*this, "Retry", scoreRetryLine(findElementKind(game->world->element) != nullptr),
-                              hudId::retryGame);
+        {
+            const ScoreRetryText retry =
+                scoreRetryText(grid, game->windowHeight, findElementKind(game->world->element) != nullptr);
+            addHudElement(placedText(game->assetManager, grid.windowCentreX, retry.top,
+                                     highlighted(game->assetManager.text("Retry")), retry.size, sf::Color::White, true,
+                                     "pixelmix")
+                              .getGlobalBounds(),
+                          hudId::retryGame);
+        }
             break;
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

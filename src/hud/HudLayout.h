@@ -138,6 +138,19 @@ constexpr int scorePlaceLine(bool elementShown) { return elementShown ? confirmL
 constexpr int scoreRetryLine(bool elementShown) {
     return (scorePlaceLine(elementShown) > confirmLine ? scorePlaceLine(elementShown) : confirmLine) + 1;
 }
+// Where "Retry" is written on a window of that height: on its line at the
+// menus' size, or on a window too short for that line (800 x 600 at scale 2)
+// at half that size at the window's foot, in the gap under the place line.
+struct ScoreRetryText {
+    int top = 0;
+    int size = 0;
+};
+inline ScoreRetryText scoreRetryText(const MenuGrid& grid, int windowHeight, bool elementShown) {
+    const int top = grid.lineTop(scoreRetryLine(elementShown));
+    if (top + grid.textSize <= windowHeight) return {top, grid.textSize};
+    const int size = grid.textSize / 2;
+    return {windowHeight - size - size / 4, size};
+}
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;

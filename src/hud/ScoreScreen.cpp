@@ -37,13 +37,13 @@ DrawList scoreDrawList(const Hud& hud) {
     if (element != nullptr)
         list.text(cx, grid.lineTop(scoreElementLine), filledIn(assets.text("Element: %1"), {assets.text(element->name)}),
                   grid.textSize, menuLabelGrey, true, "pixelmix");
-    const auto addButton = [&](const std::string& label, int line, int id) {
-        list.text(cx, grid.lineTop(line), label, grid.textSize, sf::Color::White, true, "pixelmix");
-        if (game.selectedItem == id)
-            list.text(cx, grid.lineTop(line), highlighted(label), grid.textSize, menuHighlightGrey, true, "pixelmix");
+    const auto addButton = [&](const std::string& label, int top, int size, int id) {
+        list.text(cx, top, label, size, sf::Color::White, true, "pixelmix");
+        if (game.selectedItem == id) list.text(cx, top, highlighted(label), size, menuHighlightGrey, true, "pixelmix");
     };
-    addButton(assets.text("OK"), confirmLine, hudId::leaveScreen);
-    addButton(assets.text("Retry"), scoreRetryLine(element != nullptr), hudId::retryGame);
+    addButton(assets.text("OK"), grid.lineTop(confirmLine), grid.textSize, hudId::leaveScreen);
+    const ScoreRetryText retry = scoreRetryText(grid, game.windowHeight, element != nullptr);
+    addButton(assets.text("Retry"), retry.top, retry.size, hudId::retryGame);
     // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
