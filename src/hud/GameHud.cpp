@@ -440,6 +440,34 @@ void addBossBar(const Game& game, DrawList& list) {
     list.sprite(bar.left, bar.top, "pixel", bar.width * share, bar.height, false, healthBarColour(share));
 }
 
+// The box beside the open build bar: the lines of the button under the
+// pointer or the pad, the price in red while the crystals are too few, as the
+// bar's price strip writes it.
+void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
+    const BuildOption* option = bar.shown ? buildOptionAt(hud.game->selectedItem) : nullptr;
+    if (option == nullptr) return;
+    Game& game = *hud.game;
+    const float s = bar.scale;
+    const int size = legible(BuildInfoLayout::textSize * s);
+    const std::vector<std::string> lines = buildInfoLines(game, *option);
+    float widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, placedText(game.assetManager, 0, 0, line, size, sf::Color::White, false, hudFont)
+                                      .getLocalBounds()
+                                      .width);
+    const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
+    addBox(list, box, hudPanelTint);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
+        const bool priceLine = k + 1 == lines.size();
+        const sf::Color colour = k == 0 ? crystalColour
+                                 : priceLine && game.crystals < option->price ? sf::Color::Red
+                                 : priceLine ? sf::Color::White
+                                             : menuLabelGrey;
+        list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
+    }
+}
+
 // The first island's hint: its line in a dark box at the bottom centre.
 void addHint(const Hud& hud, DrawList& list) {
     const Game& game = *hud.game;
@@ -462,6 +490,20 @@ std::string numbersShown(const AssetManager& assets, const std::vector<NumberPie
     return withCapitalFirstLetter(text);
 }
 
+std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option) {
+    const AssetManager& assets = game.assetManager;
+    const std::string price = filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
+    if (const TurretKind* kind = findTurretKind(option.spriteName)) {
+        const TurretPanel& panel = kind->panel;
+        return {assets.text(panel.name), assets.text(*panel.effect != '\0' ? panel.effect : panel.description),
+                numbersShown(assets, turretNumberPieces(*kind, 1)), price};
+    }
+    return {assets.text("MINE"),
+            filledIn(assets.text("Mines %1 crystals every %2 seconds."),
+                     {std::to_string(mineKind.delivery), std::to_string(static_cast<int>(mineKind.deliverySeconds))}),
+            assets.text(mineStandsText), price};
+}
+
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
@@ -471,7 +513,9 @@ DrawList gameHudDrawList(const Hud& hud) {
     addHearts(game, list);
     addLostHearts(game, list);
     addInformationPanel(game, list);
-    addBuildBar(game, hud.buildBar(), list);
+    const BuildBarLayout buildBar = hud.buildBar();
+    addBuildBar(game, buildBar, list);
+    addBuildInfo(hud, buildBar, list);
     addSellBar(hud, hud.sellBar(), list);
     addSpeedButton(game, list);
     addWavePanel(game, list);

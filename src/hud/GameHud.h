@@ -8,6 +8,8 @@
 #include "sim/Upgrades.h"
 
 class AssetManager;
+class Game;
+struct BuildOption;
 class Hud;
 
 // What the in-game HUD paints over the island in one frame, in painting order:
@@ -44,6 +46,15 @@ inline const std::string muteKeysPattern = "%1: mute.   %2 (hold): debug.";
 
 // The keys panel's lines under its heading, in the language shown, naming the player's keys.
 std::vector<std::string> keysPanelLines(const AssetManager& texts, const Controls& controls, bool upgrades);
+
+// The box beside the build bar: the price line (%1 is the price) and what it
+// says of where a mine stands.
+inline const std::string buildPricePattern = "Price: %1 crystals";
+inline const std::string mineStandsText = "Stands on a crystal deposit only.";
+// What the box says of a button's kind, from its row, in the language shown:
+// its name, what it does, its numbers (a turret's reach among them; where a
+// mine may stand) and its price, a line each.
+std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option);
 
 // A turret's numbers in the language shown: each piece translated, joined by
 // ", ", the first letter a capital ("Dégâts 2, toutes les 0.3 s, ...").

@@ -397,6 +397,35 @@ struct HintLayout {
     }
 };
 
+// The box beside an open build bar while the pointer or the pad is on one of
+// its buttons: that kind's name, what it does, its numbers and reach, and its
+// price, a line each, in a dark box as wide as its longest line. It stands
+// right of the bar's picture, or left of it where the window would cut it,
+// its top at the bar's, moved up where the window's bottom would cut it; it
+// never covers the bar. Texture pixels, drawn at the game's scale.
+struct BuildInfoLayout {
+    static constexpr float gap = 4;
+    static constexpr float padding = 5;
+    static constexpr float textSize = 8;
+    static constexpr float linePitch = 11;
+    static constexpr int lines = 4;
+    static constexpr float height = 2 * padding + (lines - 1) * linePitch + textSize;
+
+    // The box around lines `textWidth` window pixels wide, beside this bar.
+    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
+        const float s = bar.scale;
+        const float width = textWidth + 2 * padding * s;
+        const float right = bar.corner.x + BuildBarLayout::pictureWidth * s + gap * s;
+        const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
+        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
+        return {std::max(0.f, left), top, width, height * s};
+    }
+    // The top left of the line `k` (0 to lines - 1) in the box.
+    static sf::Vector2f lineCorner(const sf::FloatRect& box, float scale, int k) {
+        return {box.left + padding * scale, box.top + (padding + k * linePitch) * scale};
+    }
+};
+
 // Moves the bar so that its whole picture lies on a window of this size. On a
 // window large enough for the island at its scale (1920 x 1080 at scale 2) no
 // bar needs it; on a smaller one the bars of the left and right corner tiles
