@@ -28,8 +28,9 @@ enum class SoundId {
     GullCry,
     TortoiseCry,
     Upgrade,
+    BuildingLost,
 };
-inline constexpr int soundCount = 22;
+inline constexpr int soundCount = 23;
 
 enum class MusicId { Menu, Battle };
 inline constexpr int musicCount = 2;
@@ -76,6 +77,8 @@ inline constexpr SoundKind soundKinds[soundCount] = {
     {SoundId::TortoiseCry, "cry_tortoise", 0.9f, 0.1, 1, 0.0f, false, 7, 1.0},
     // A turret upgraded: a short rising chime, in the battle.
     {SoundId::Upgrade, "upgrade", 0.7f, 0.05, 2, 0.0f, false, 5, 0.0},
+    // One of the player's buildings knocked down: a crash of stones, heard over the fight's shots and hits.
+    {SoundId::BuildingLost, "building_lost", 0.8f, 0.1, 2, 0.03f, false, 6, 0.0},
 };
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }

@@ -146,6 +146,22 @@ void addFloatingRewards(const Game& game, DrawList& list) {
     }
 }
 
+// Where a turret or a mine was knocked down: the heap and its red sign, the
+// heap's foot on the tile's diamond centre, fading out over its last second;
+// gone once the player builds on the tile again.
+void addLostBuildings(const Game& game, DrawList& list) {
+    const float s = game.projection.scale;
+    for (const Feedback::LostBuilding& lost : game.feedback.lostBuildings) {
+        const Entity* standing = game.world->getEntity(lost.tile.x, lost.tile.y);
+        if (standing != nullptr && !isMonster(standing->type)) continue;
+        const double left = Feedback::lostBuildingSeconds - lost.age;
+        const double shown = std::min(1.0, left / Feedback::lostBuildingFadeSeconds);
+        const sf::Vector2f corner = game.projection.tileCorner(lost.tile.x, lost.tile.y);
+        list.sprite(corner.x + 8 * s, corner.y - 10 * s, "building_lost", s, s, false,
+                    sf::Color(255, 255, 255, static_cast<sf::Uint8>(255 * shown)));
+    }
+}
+
 // The speed button shows the speed, and over it the panel teaches the keys.
 std::string speedButtonSprite(int speed) { return "speed_button_" + std::to_string(speed); }
 
@@ -507,6 +523,7 @@ std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& opt
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
+    addLostBuildings(game, list);
     addFloatingRewards(game, list);
     addCrystalCounter(game, list);
     addElement(game, list);
