@@ -22,7 +22,7 @@ bool momentCame(Hint hint, const HintSituation& now) {
 }  // namespace
 
 std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress) {
-    if (!now.firstIsland) return std::nullopt;
+    if (!now.teaches) return std::nullopt;
     for (const HintName& row : hintNames)
         if (!progress.hintSeen(row.hint) && momentCame(row.hint, now)) return row.hint;
     return std::nullopt;
@@ -63,7 +63,7 @@ std::string hintText(Hint hint) {
 Hints::Change Hints::update(const HintSituation& now, Progress& progress) {
     Change change;
     const std::optional<Hint> before = shown;
-    if (!now.firstIsland || (shown && hintFollowed(*shown, now, whenShown))) shown.reset();
+    if (!now.teaches || (shown && hintFollowed(*shown, now, whenShown))) shown.reset();
     if (!shown) {
         if (const std::optional<Hint> due = dueHint(now, progress)) {
             // A hint the player is following at this moment (the pointer on a

@@ -16,7 +16,9 @@ class AssetManager;
 // What a hint needs to know of the battle, read from the game once a frame
 // (Hud::followBattle reads it).
 struct HintSituation {
-    bool firstIsland = false;  // a battle of the expedition's first island, played (not watched)
+    // A battle that teaches, played (not watched): the expedition's first
+    // island, or the first Classic game a player starts.
+    bool teaches = false;
     int turrets = 0;           // the player's turrets standing
     int mines = 0;
     bool turretDamaged = false;
@@ -29,6 +31,10 @@ struct HintSituation {
     bool sellBarOpen = false;
     bool turretHovered = false;
 };
+
+// Classic sends its monsters without waves: there every this many seconds of
+// the battle's clock after the quiet start count as a wave that has all come.
+inline constexpr double classicHintWaveSeconds = 30;
 
 // The hint that should show now: the first hint, in the order of the enum, that
 // has not been seen and whose moment has come, or none.

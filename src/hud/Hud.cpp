@@ -8,6 +8,7 @@
 #include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "sim/SaleRefund.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -90,13 +91,14 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
-// The expedition's own elements in its battle: the "Next wave" button while the
-// next wave may be called, and the hint on the screen. Both after the bars, so
-// that a bar over them takes the click.
+// The expedition's "Next wave" button while the next wave may be called, and
+// the hint on the screen (the first island's, or the first Classic game's).
+// Both after the bars, so that a bar over them takes the click.
 static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
-    if (game.mode != Mode::Expedition || game.paused) return;
-    if (hud.nextWaveLaidOut) hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+    if (game.paused) return;
+    if (game.mode == Mode::Expedition && hud.nextWaveLaidOut)
+        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
@@ -130,19 +132,30 @@ static bool turretUnderThePointer(const Game& game) {
     return entity != nullptr && entity->type == turretType;
 }
 
+// Classic's waves for the hints: the stretches of classicHintWaveSeconds of the
+// battle's clock since the quiet start.
+static int classicWavesCome(const Game& game) {
+    const double sinceStart = static_cast<double>(game.time) - quietStartSeconds;
+    return sinceStart > 0 ? static_cast<int>(sinceStart / classicHintWaveSeconds) : 0;
+}
+
 // What the hints need to know of the battle. Only the player's own battle on
-// the first island teaches: not a watched one, nor one on a game without a window.
+// the first island, or in the first Classic game, teaches: not a watched one,
+// nor one on a game without a window.
 static HintSituation hintSituationOf(const Hud& hud) {
     const Game& game = *hud.game;
     HintSituation situation;
-    situation.firstIsland = game.mode == Mode::Expedition && game.expedition.island == 0 &&
-                            game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
-    if (!situation.firstIsland) return situation;
+    const bool expedition = game.mode == Mode::Expedition;
+    const bool teachingBattle = expedition ? game.expedition.island == 0 : hud.classicTeaches;
+    situation.teaches =
+        teachingBattle && game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
+    if (!situation.teaches) return situation;
     countBuildings(*game.world, situation);
     situation.mineAffordable = game.crystals >= mineKind.price;
-    situation.wavesCalled = game.expedition.wave;
-    situation.wavesCome = game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0);
-    situation.nextWaveCallable = game.nextWaveCallable();
+    situation.wavesCalled = expedition ? game.expedition.wave : 0;
+    situation.wavesCome =
+        expedition ? game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0) : classicWavesCome(game);
+    situation.nextWaveCallable = expedition && game.nextWaveCallable();
     situation.speed = game.speed;
     situation.sellBarOpen = hud.sellBar().shown;
     situation.turretHovered = turretUnderThePointer(game);

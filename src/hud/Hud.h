@@ -143,6 +143,10 @@ public:
     std::vector<hudElement> hudElements;
     // The first island's hint on the screen.
     Hints hints;
+    // Whether the Classic game under way is the first a player starts (no
+    // scores.cfg, no hint seen yet when it began): it shows the first
+    // island's hints too. Set when a Classic game is set up; a loaded one never teaches.
+    bool classicTeaches = false;
     // Whether the "Next wave" button was laid out as clickable, and the hint that
     // was, in its pad's or its keys' words (their boxes differ in width).
     bool nextWaveLaidOut = false;

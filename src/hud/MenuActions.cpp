@@ -52,7 +52,17 @@ bool buy(Game& game, const BuildOption& option) {
     return true;
 }
 
+// The first Classic game a player starts teaches as the first island does:
+// nothing was ever entered in the records, and no hint was seen yet.
+bool firstClassicGame(const Game& game) {
+    if (game.records.fileExists()) return false;
+    for (const HintName& row : hintNames)
+        if (game.progress.progress.hintSeen(row.hint)) return false;
+    return true;
+}
+
 void loadGame(Game& game) {
+    game.hud->classicTeaches = false;
     game.clearParticlesAndProjectiles();
     if (!loadSaveFile(game.world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled))
         return;
@@ -73,6 +83,8 @@ void setUpNewGame(Game& game, int difficulty, int element) {
     game.clearParticlesAndProjectiles();
     game.mode = Mode::Classic;
     game.expedition = ExpeditionBattle{};
+    game.hud->classicTeaches = firstClassicGame(game);
+    game.hud->hints.dismiss();
 }
 
 void startNewGame(Game& game, int difficulty, int element) {
