@@ -58,15 +58,15 @@ Outcome playOneGame(Game& game, int difficulty, int element, unsigned seed) {
 
     SensiblePlayer player(game);
     double nextDecision = 0;
-    while (game.hearts > 0 && game.time < longestGameSeconds) {
-        if (game.time >= nextDecision) {
+    while (game.battle->hearts > 0 && game.battle->time < longestGameSeconds) {
+        if (game.battle->time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
         game.step(frameSeconds);
     }
-    const long long score = static_cast<long long>(totalScore(difficulty, game.monstersKilled, game.crystalsEarned));
-    return {difficulty, element, seed, static_cast<double>(game.time) / 60, game.monstersKilled, score};
+    const long long score = static_cast<long long>(totalScore(difficulty, game.battle->monstersKilled, game.battle->crystalsEarned));
+    return {difficulty, element, seed, static_cast<double>(game.battle->time) / 60, game.battle->monstersKilled, score};
 }
 
 struct Config {

@@ -29,7 +29,7 @@ inline int freeShoreTiles(const World& world) {
 
 // One monster standing on dry shore leaves the island; false when there is none.
 inline bool removeAShoreMonster(Game& game) {
-    World& world = *game.world;
+    World& world = *game.battle->world;
     for (int i = 0; i < World::size; ++i)
         for (sf::Vector2i tile : {sf::Vector2i(0, i), sf::Vector2i(23, i), sf::Vector2i(i, 0), sf::Vector2i(i, 23)}) {
             Entity* entity = world.getEntity(tile.x, tile.y);
@@ -46,7 +46,7 @@ inline bool removeAShoreMonster(Game& game) {
 // so that each of the next frame's turns (`arrivals`, one per turn) has its
 // arrival and route search.
 inline void makeRoomOnTheShore(Game& game, int arrivals = 1) {
-    while (freeShoreTiles(*game.world) < arrivals && removeAShoreMonster(game)) {
+    while (freeShoreTiles(*game.battle->world) < arrivals && removeAShoreMonster(game)) {
     }
 }
 
@@ -56,24 +56,24 @@ inline int countShoreMonsters(const Game& game) {
     int count = 0;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if ((x == 0 || y == 0 || x == 23 || y == 23) && isMonster(game.world->getEntity(x, y))) ++count;
+            if ((x == 0 || y == 0 || x == 23 || y == 23) && isMonster(game.battle->world->getEntity(x, y))) ++count;
     return count;
 }
 
 // A monster's arrival as the game makes it, but with the route searched the long way.
 inline void callNewWaveTheLongWay(Game& game) {
-    if (game.time <= 5) return;
-    const int interval = 2 - game.monstersKilled / 200;
-    if (game.spawnTimer <= interval) return;
-    World& world = *game.world;
+    if (game.battle->time <= 5) return;
+    const int interval = 2 - game.battle->monstersKilled / 200;
+    if (game.battle->spawnTimer <= interval) return;
+    World& world = *game.battle->world;
     if (!world.hasSpawnTile()) return;
-    game.spawnTimer = 0;
+    game.battle->spawnTimer = 0;
     static const char* const colours[3] = {"red", "green", "blue"};
     const MonsterKind& kind = monsterKinds[std::rand() % 2];
-    const sf::Vector2i tile = game.randomizeSpawnTile();
+    const sf::Vector2i tile = game.battle->randomizeSpawnTile();
     Enemy* monster = new Enemy();
     const std::string colour = colours[std::rand() % 3];
-    const int health = world.difficulty + kind.baseHealth + game.monstersKilled / 10;
+    const int health = world.difficulty + kind.baseHealth + game.battle->monstersKilled / 10;
     monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + colour, kind.xOffset,
                           kind.yOffset, health, &world);
     world.entities[tile.x][tile.y] = monster;
@@ -88,23 +88,23 @@ inline void callNewWaveTheLongWay(Game& game) {
 // long way. Everything else is the game's own.
 inline void straightforwardStep(Game& game, double dt) {
     game.deltaTime = dt;
-    game.time += dt;
-    game.spawnTimer += dt;
-    game.world->events.clear();
-    game.sound.update(dt, game.gameState, game.paused);
-    if (!game.paused && game.gameState == InGame) {
+    game.battle->time += dt;
+    game.battle->spawnTimer += dt;
+    game.battle->world->events.clear();
+    game.sound.update(dt, game.gameState, game.battle->paused);
+    if (!game.battle->paused && game.gameState == InGame) {
         game.mouseTohoveredTile();
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y)
-                if (Entity* entity = game.world->getEntity(x, y)) entity->performAction(dt);
-        for (auto it = game.particles.begin(); it != game.particles.end();)
-            it = it->update(dt) ? game.particles.erase(it) : it + 1;
-        for (turretParticle& aura : game.turretParticles) aura.particle.update(dt);
-        for (auto it = game.projectiles.begin(); it != game.projectiles.end();)
-            it = it->update(dt) ? game.projectiles.erase(it) : it + 1;
+                if (Entity* entity = game.battle->world->getEntity(x, y)) entity->performAction(dt);
+        for (auto it = game.battle->particles.begin(); it != game.battle->particles.end();)
+            it = it->update(dt) ? game.battle->particles.erase(it) : it + 1;
+        for (turretParticle& aura : game.battle->turretParticles) aura.particle.update(dt);
+        for (auto it = game.battle->projectiles.begin(); it != game.battle->projectiles.end();)
+            it = it->update(dt) ? game.battle->projectiles.erase(it) : it + 1;
         callNewWaveTheLongWay(game);
-        game.sound.hear(game.world->events);
-        if (game.hearts <= 0) game.changeGameState(Score);
+        game.sound.hear(game.battle->world->events);
+        if (game.battle->hearts <= 0) game.changeGameState(Score);
     }
     const sf::Vector2i pointer = game.pointerPosition();
     game.selectedItem = game.hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});

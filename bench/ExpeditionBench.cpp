@@ -70,20 +70,20 @@ int blowKindIndex(const MonsterKind* kind) {
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
 void startExpeditionGame(Game& game, int island, unsigned drawSeed, int element, unsigned otherSeed) {
-    game.setUpExpeditionIsland(island, drawSeed);
+    game.battle->setUpExpeditionIsland(island, drawSeed);
     if (otherSeed != 0) {
-        game.world->createNewWorld(otherSeed);
-        game.world->random.seed(drawSeed);
+        game.battle->world->createNewWorld(otherSeed);
+        game.battle->world->random.seed(drawSeed);
     }
-    game.world->difficulty = normal;
-    game.world->element = element;
-    game.time = 0;
-    game.speed = 1;
-    game.paused = false;
+    game.battle->world->difficulty = normal;
+    game.battle->world->element = element;
+    game.battle->time = 0;
+    game.battle->speed = 1;
+    game.battle->paused = false;
     game.screenTransition = 0;
     game.gameState = InGame;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    game.battle->selectedTile = {-1, -1};
+    game.battle->buildMenuOpen = false;
 }
 
 struct Outcome {
@@ -98,19 +98,19 @@ Outcome playIsland(Game& game) {
     Player player(game);
     Outcome outcome;
     double nextDecision = 0;
-    while (game.hearts > 0 && !game.expeditionCleared() && game.expedition.elapsed < longestIslandSeconds) {
-        if (game.time >= nextDecision) {
+    while (game.battle->hearts > 0 && !game.battle->expeditionCleared() && game.battle->expedition.elapsed < longestIslandSeconds) {
+        if (game.battle->time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
         game.step(frameSeconds);
-        for (const GameEvent& event : game.world->events)
+        for (const GameEvent& event : game.battle->world->events)
             if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
                 ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    outcome.won = game.hearts > 0 && game.expeditionCleared();
-    outcome.hearts = game.hearts;
-    outcome.minutes = game.expedition.elapsed / 60;
+    outcome.won = game.battle->hearts > 0 && game.battle->expeditionCleared();
+    outcome.hearts = game.battle->hearts;
+    outcome.minutes = game.battle->expedition.elapsed / 60;
     return outcome;
 }
 
@@ -255,8 +255,8 @@ struct Layout {
 };
 
 Layout layoutOf(Game& game, unsigned seed) {
-    game.world->createNewWorld(seed);
-    const World& world = *game.world;
+    game.battle->world->createNewWorld(seed);
+    const World& world = *game.battle->world;
     Layout layout;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {

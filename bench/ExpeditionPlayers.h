@@ -61,7 +61,7 @@ inline std::vector<sf::Vector2i> turretsOf(const Game& game, const char* spriteN
     std::vector<sf::Vector2i> at;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = game.world->getEntity(x, y);
+            if (const Entity* entity = game.battle->world->getEntity(x, y);
                 entity != nullptr && entity->type == turretType && entity->spriteName == spriteName)
                 at.push_back({x, y});
     return at;
@@ -98,7 +98,7 @@ inline std::optional<bool> buyWantedMine(Game& game, int wanted) {
     if (countStanding(game, mineKind.type) >= wanted) return std::nullopt;
     const sf::Vector2i deposit = freeDeposit(game);
     if (deposit.x < 0) return std::nullopt;
-    return game.crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+    return game.battle->crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
 }
 
 // A turret of the build button's kind two or three tiles out, where its reach
@@ -106,7 +106,7 @@ inline std::optional<bool> buyWantedMine(Game& game, int wanted) {
 // crystals or no tile left.
 inline bool buyWhereRoutesRun(Game& game, const RouteTraffic& traffic, int button,
                               const std::vector<sf::Vector2i>& covering) {
-    if (game.crystals < priceOf(button)) return false;
+    if (game.battle->crystals < priceOf(button)) return false;
     const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, covering);
     return tile.x >= 0 && buyOnTile(game, tile, button);
 }
@@ -118,7 +118,7 @@ inline bool buyWhereRoutesRun(Game& game, const RouteTraffic& traffic, int butto
 // else: with too few crystals for the next one it waits.
 class MagicFirePlayer {
 public:
-    explicit MagicFirePlayer(Game& game) : game(game), traffic(*game.world) {}
+    explicit MagicFirePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
 
     void decide() {
         while (buyOne()) {
@@ -128,7 +128,7 @@ public:
 private:
     bool buyOne() {
         if (countStanding(game, mineKind.type) < countStanding(game, turretType) &&
-            game.crystals >= priceOf(buildButton::mine)) {
+            game.battle->crystals >= priceOf(buildButton::mine)) {
             const sf::Vector2i deposit = freeDeposit(game);
             if (deposit.x >= 0) return buyOnTile(game, deposit, buildButton::mine);
         }
@@ -137,9 +137,9 @@ private:
         if (2 * magic.size() < fire.size()) {
             const sf::Vector2i tile = busiestSpot(game, traffic, 2, 4, turretReach, magic,
                                                   [&](int x, int y) { return burntWherever(x, y, fire); });
-            if (tile.x >= 0) return game.crystals >= priceOf(buildButton::magic) && buyOnTile(game, tile, buildButton::magic);
+            if (tile.x >= 0) return game.battle->crystals >= priceOf(buildButton::magic) && buyOnTile(game, tile, buildButton::magic);
         }
-        if (game.crystals < priceOf(buildButton::fire)) return false;
+        if (game.battle->crystals < priceOf(buildButton::fire)) return false;
         const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
         return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
     }
@@ -149,7 +149,7 @@ private:
         const TileSquare square = turretReachSquare(x, y);
         for (int tx = square.left; tx <= square.right; ++tx)
             for (int ty = square.top; ty <= square.bottom; ++ty) {
-                if (game.world->map[tx][ty] == Water) continue;
+                if (game.battle->world->map[tx][ty] == Water) continue;
                 bool reached = false;
                 for (const sf::Vector2i& f : fire)
                     reached = reached || std::max(std::abs(f.x - tx), std::abs(f.y - ty)) <= turretReach;
@@ -169,7 +169,7 @@ private:
 // before anything else.
 class IceWallPlayer {
 public:
-    explicit IceWallPlayer(Game& game) : game(game), traffic(*game.world) {}
+    explicit IceWallPlayer(Game& game) : game(game), traffic(*game.battle->world) {}
 
     void decide() {
         while (buyOne()) {
@@ -185,7 +185,7 @@ private:
         const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
             return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
         });
-        if (gap.x >= 0) return game.crystals >= priceOf(buildButton::ice) && buyOnTile(game, gap, buildButton::ice);
+        if (gap.x >= 0) return game.battle->crystals >= priceOf(buildButton::ice) && buyOnTile(game, gap, buildButton::ice);
         return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
     }
 
@@ -198,7 +198,7 @@ private:
 // "is fire all it takes?".
 class OnlyFirePlayer {
 public:
-    explicit OnlyFirePlayer(Game& game) : game(game), traffic(*game.world) {}
+    explicit OnlyFirePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
 
     void decide() {
         while (buyOne()) {
@@ -222,7 +222,7 @@ private:
 // and the altar's blows kill: the bench's answer to "is a wall all it takes?".
 class OnlyIcePlayer {
 public:
-    explicit OnlyIcePlayer(Game& game) : game(game), traffic(*game.world) {}
+    explicit OnlyIcePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
 
     void decide() {
         while (buyOne()) {
@@ -234,7 +234,7 @@ private:
         const std::vector<sf::Vector2i> ice = turretsOf(game, turretKinds[1].spriteName);
         // A mine for every two turrets: (n + 1) / 2 mines while fewer than 2 * mines < n.
         if (const std::optional<bool> mine = buyWantedMine(game, (static_cast<int>(ice.size()) + 1) / 2)) return *mine;
-        if (game.crystals < priceOf(buildButton::ice)) return false;
+        if (game.battle->crystals < priceOf(buildButton::ice)) return false;
         const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
             return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
         });
@@ -267,16 +267,16 @@ private:
     static constexpr int upgradeAfter = 3;
 
     bool upgradeOne() {
-        if (!upgradesUnlocked(game.mode, game.expedition)) return false;
+        if (!upgradesUnlocked(game.battle->mode, game.battle->expedition)) return false;
         // The order of the kinds' rows to upgrade in: fire, magic, basic, ice.
         constexpr int kindOrder[] = {2, 3, 0, 1};
         for (int kind : kindOrder) {
             sf::Vector2i best{-1, -1};
             int bestDistance = 1 << 30;
             for (const sf::Vector2i& at : turretsOf(game, turretKinds[kind].spriteName)) {
-                const Entity* turret = game.world->getEntity(at.x, at.y);
+                const Entity* turret = game.battle->world->getEntity(at.x, at.y);
                 const TurretUpgrade* next = nextUpgrade(turretKinds[kind], turret->level);
-                if (next == nullptr || next->price > game.crystals) continue;
+                if (next == nullptr || next->price > game.battle->crystals) continue;
                 const int distance = distanceToAltar(at.x, at.y);
                 if (distance < bestDistance) {
                     bestDistance = distance;

@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
         game.window->clear();
         std::printf("== %s: %d monsters (%d on the shore), %zu effects, %zu auras, %zu shots; backdrop painted %d "
                     "times in all\n",
-                    scene.name, countMonsters(game), countShoreMonsters(game), game.particles.size(),
-                    game.turretParticles.size(), game.projectiles.size(), game.backdrop.paintings);
+                    scene.name, countMonsters(game), countShoreMonsters(game), game.battle->particles.size(),
+                    game.battle->turretParticles.size(), game.battle->projectiles.size(), game.backdrop.paintings);
         // Beyond one draw per part, every draw is a picture on half pixels drawn on its own.
         std::printf("   draws of the backdrop and play field: %zu sprite by sprite, %d with atlas and cache\n",
                     lists.commands.size() + 2, counter.drawCalls + 1);

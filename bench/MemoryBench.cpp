@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
     for (long frame = 0; frame < total; ++frame) {
         worst.keepUp(game);
         makeRoomOnTheShore(game);
-        const int before = countMonsters(game) + game.monstersKilled;
+        const int before = countMonsters(game) + game.battle->monstersKilled;
         game.step(frameTime);
-        arrivals += countMonsters(game) + game.monstersKilled - before;
+        arrivals += countMonsters(game) + game.battle->monstersKilled - before;
         if (frame % 240 == 0) game.draw();
         // From then on nothing may grow.
         if (frame == settleFrame) settled = residentMiB();
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         if (frame % framesPerMinute == 0)
             std::printf("  minute %3ld: resident %7.1f, %d monsters (%d on the shore), %zu effects, %zu shots\n",
                         frame / framesPerMinute, residentMiB(), countMonsters(game), countShoreMonsters(game),
-                        game.particles.size(), game.projectiles.size());
+                        game.battle->particles.size(), game.battle->projectiles.size());
     }
     const double end = residentMiB();
     std::printf("arrivals per frame: %.3f\n", static_cast<double>(arrivals) / static_cast<double>(total));

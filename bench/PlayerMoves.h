@@ -37,7 +37,7 @@ inline int countStanding(const Game& game, const std::string& type) {
     int n = 0;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
-            const Entity* entity = game.world->getEntity(x, y);
+            const Entity* entity = game.battle->world->getEntity(x, y);
             n += entity != nullptr && entity->type == type;
         }
     return n;
@@ -48,7 +48,7 @@ inline int countTurretsOf(const Game& game, const char* spriteName) {
     int n = 0;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
-            const Entity* entity = game.world->getEntity(x, y);
+            const Entity* entity = game.battle->world->getEntity(x, y);
             n += entity != nullptr && entity->type == turretType && entity->spriteName == spriteName;
         }
     return n;
@@ -56,7 +56,7 @@ inline int countTurretsOf(const Game& game, const char* spriteName) {
 
 // An empty tile a turret may stand on: dry, no deposit.
 inline bool turretGround(const Game& game, int x, int y) {
-    const World& world = *game.world;
+    const World& world = *game.battle->world;
     return world.getEntity(x, y) == nullptr && world.map[x][y] != Water && world.map[x][y] != CrystalDeposit;
 }
 
@@ -67,7 +67,7 @@ sf::Vector2i nearestFreeToAltar(const Game& game, Wanted wanted) {
     int bestDistance = 1 << 30;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
-            if (game.world->getEntity(x, y) != nullptr || !wanted(x, y)) continue;
+            if (game.battle->world->getEntity(x, y) != nullptr || !wanted(x, y)) continue;
             const int dx = 2 * x - (altarFirstTile + altarLastTile);
             const int dy = 2 * y - (altarFirstTile + altarLastTile);
             const int distance = dx * dx + dy * dy;
@@ -81,26 +81,26 @@ sf::Vector2i nearestFreeToAltar(const Game& game, Wanted wanted) {
 
 // The nearest empty deposit to the altar, where a mine goes; {-1, -1} for none.
 inline sf::Vector2i freeDeposit(const Game& game) {
-    return nearestFreeToAltar(game, [&](int x, int y) { return game.world->map[x][y] == CrystalDeposit; });
+    return nearestFreeToAltar(game, [&](int x, int y) { return game.battle->world->map[x][y] == CrystalDeposit; });
 }
 
 // A right click on the tile, then the option's button, as the player's commands.
 // True when the crystals went down, i.e. the building stands.
 inline bool buyOnTile(Game& game, sf::Vector2i tile, int button) {
-    const int crystalsBefore = game.crystals;
+    const int crystalsBefore = game.battle->crystals;
     game.apply({Command::Kind::OpenBar, tile});
-    game.apply({Command::Kind::Buy, {-1, -1}, button});
-    return game.crystals < crystalsBefore;
+    if (const BuildOption* option = buildOptionAt(button)) game.apply(Command::build(std::string(option->spriteName), tile));
+    return game.battle->crystals < crystalsBefore;
 }
 
 // A right click on the player's turret, then the upgrade bar's "Upgrade", as the
 // player's commands (refused off the expedition's islands from the second on,
 // at level III and when the crystals are short). True when the turret went up a level.
 inline bool upgradeOnTile(Game& game, sf::Vector2i tile) {
-    const Entity* turret = game.world->getEntity(tile.x, tile.y);
+    const Entity* turret = game.battle->world->getEntity(tile.x, tile.y);
     const int levelBefore = turret != nullptr ? turret->level : 0;
     game.apply({Command::Kind::OpenBar, tile});
-    game.apply({Command::Kind::Upgrade});
-    turret = game.world->getEntity(tile.x, tile.y);
+    game.apply(Command::upgradeTile(tile));
+    turret = game.battle->world->getEntity(tile.x, tile.y);
     return turret != nullptr && turret->level > levelBefore;
 }

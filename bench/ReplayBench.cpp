@@ -51,7 +51,7 @@ constexpr int islandsTried = 200;
 constexpr double sizeGoalBytes = 300 * 1000;
 constexpr double speedGoal = 200;
 
-struct Battle {
+struct PlayedBattle {
     unsigned seed = 0;
     bool heldOut = false;  // the hearts lasted the whole time
     double gameSeconds = 0;
@@ -60,26 +60,26 @@ struct Battle {
 
 // What "OK" on the new-game screen does, with a chosen island, then the
 // battle as the game plays it, recorded.
-Battle playRecorded(Game& game, unsigned seed, double seconds) {
+PlayedBattle playRecorded(Game& game, unsigned seed, double seconds) {
     startIslandGame(game, seed, 0, noElement);
     game.startRecording();
 
     std::mt19937 jitter(240);
     std::uniform_int_distribution<int> offset(-jitterMicroseconds, jitterMicroseconds);
     SensiblePlayer player(game);
-    Battle battle;
+    PlayedBattle battle;
     battle.seed = seed;
     double nextDecision = 0;
-    while (game.hearts > 0 && game.time < seconds) {
-        if (game.time >= nextDecision) {
+    while (game.battle->hearts > 0 && game.battle->time < seconds) {
+        if (game.battle->time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
         game.step(sf::microseconds(meanFrameMicroseconds + offset(jitter)).asSeconds());
         ++battle.frames;
     }
-    battle.heldOut = game.hearts > 0;
-    battle.gameSeconds = static_cast<double>(game.time);
+    battle.heldOut = game.battle->hearts > 0;
+    battle.gameSeconds = static_cast<double>(game.battle->time);
     game.stopRecording();
     return battle;
 }
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     Game game(Game::WithoutWindow{});
     game.replaysFolder = (folder / "replays").string();
 
-    Battle battle;
+    PlayedBattle battle;
     int tried = 0;
     for (int k = 0; k < islandsTried && !battle.heldOut; ++k, ++tried)
         battle = playRecorded(game, 1000u + 7919u * static_cast<unsigned>(k), seconds);

@@ -25,7 +25,7 @@ private:
     bool buyOne() {
         const BuildOption& mine = *buildOptionAt(mineKind.slot.id);
         // A mine for every turret standing, on the deposits, before the next turret.
-        if (game.crystals >= mine.price && count(mineKind.type) < count(turretType)) {
+        if (game.battle->crystals >= mine.price && count(mineKind.type) < count(turretType)) {
             const sf::Vector2i deposit = freeDeposit(game);
             if (deposit.x >= 0) return buy(deposit, mine.id);
         }
@@ -39,7 +39,7 @@ private:
     // it the free dry tile farthest from the turrets already standing, so that the
     // turrets spread around the altar; ties go to the tile nearest the altar.
     sf::Vector2i turretSpot() const {
-        const World& world = *game.world;
+        const World& world = *game.battle->world;
         std::vector<sf::Vector2i> turrets;
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y)
@@ -68,9 +68,9 @@ private:
     // Fire turrets when affordable, basic ones otherwise; one ice turret in four slows the rest.
     int dearestAffordableTurret() {
         const int fire = 3, basic = 1, ice = 2;
-        if (turretsBought % 4 == 3 && game.crystals >= buildOptionAt(ice)->price) return ice;
-        if (game.crystals >= buildOptionAt(fire)->price) return fire;
-        if (game.crystals >= buildOptionAt(basic)->price) return basic;
+        if (turretsBought % 4 == 3 && game.battle->crystals >= buildOptionAt(ice)->price) return ice;
+        if (game.battle->crystals >= buildOptionAt(fire)->price) return fire;
+        if (game.battle->crystals >= buildOptionAt(basic)->price) return basic;
         return 0;
     }
 
@@ -90,21 +90,21 @@ private:
 // What "OK" on the new-game screen does, on a chosen island: the battle's
 // screen at once, every counter as a new game has it.
 inline void startIslandGame(Game& game, unsigned seed, int difficulty, int element) {
-    game.world->createNewWorld(seed);
-    game.world->difficulty = difficulty;
-    game.world->element = element;
+    game.battle->world->createNewWorld(seed);
+    game.battle->world->difficulty = difficulty;
+    game.battle->world->element = element;
     game.clearParticlesAndProjectiles();
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.monstersKilled = 0;
-    game.crystalsEarned = 0;
-    game.time = 0;
-    game.spawnTimer = 0;
-    game.speed = 1;
-    game.pathsInitialized = false;
-    game.paused = false;
+    game.battle->hearts = 5;
+    game.battle->crystals = 1000;
+    game.battle->monstersKilled = 0;
+    game.battle->crystalsEarned = 0;
+    game.battle->time = 0;
+    game.battle->spawnTimer = 0;
+    game.battle->speed = 1;
+    game.battle->pathsInitialized = false;
+    game.battle->paused = false;
     game.screenTransition = 0;
     game.gameState = InGame;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    game.battle->selectedTile = {-1, -1};
+    game.battle->buildMenuOpen = false;
 }

@@ -28,10 +28,10 @@ const std::vector<SearchCase>& searchCases() {
         Game game(640, 480, 2.0f, false);
         std::mt19937 random(5);
         for (unsigned seed = 1; seed <= 64; ++seed) {
-            game.world->createNewWorld(seed);
+            game.battle->world->createNewWorld(seed);
             for (int i = 0; i < 8; ++i) {
                 SearchCase c{};
-                std::copy(&game.world->map[0][0], &game.world->map[0][0] + 24 * 24, &c.map[0][0]);
+                std::copy(&game.battle->world->map[0][0], &game.battle->world->map[0][0] + 24 * 24, &c.map[0][0]);
                 sf::Vector2i start;
                 do {
                     const int edge = static_cast<int>(random() % 2) * 23;
@@ -74,7 +74,7 @@ void worstBattleStep(benchmark::State& state) {
     Game game(1920, 1080, 2.0f, false);
     WorstBattle battle;
     battle.setUp(game, 8);
-    game.speed = speed;
+    game.battle->speed = speed;
     long arrivals = 0;
     long monsters = 0;
     long effects = 0;
@@ -83,17 +83,17 @@ void worstBattleStep(benchmark::State& state) {
         state.PauseTiming();
         battle.keepUp(game);
         makeRoomOnTheShore(game, speed);
-        const int before = countMonsters(game) + game.monstersKilled;
+        const int before = countMonsters(game) + game.battle->monstersKilled;
         monsters += countMonsters(game);
-        effects += static_cast<long>(game.particles.size() + game.turretParticles.size());
-        shots += static_cast<long>(game.projectiles.size());
+        effects += static_cast<long>(game.battle->particles.size() + game.battle->turretParticles.size());
+        shots += static_cast<long>(game.battle->projectiles.size());
         state.ResumeTiming();
         if (straightforward)
             straightforwardStep(game, frameTime);
         else
             game.step(frameTime);
         state.PauseTiming();
-        arrivals += countMonsters(game) + game.monstersKilled - before;
+        arrivals += countMonsters(game) + game.battle->monstersKilled - before;
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());

@@ -40,12 +40,12 @@ struct Snapshot {
     std::size_t auras;
 
     explicit Snapshot(const Game& g)
-        : time(g.time), hearts(g.hearts), crystals(g.crystals), monstersKilled(g.monstersKilled),
-          difficulty(g.world->difficulty), element(g.world->element), auras(g.turretParticles.size()) {
+        : time(g.battle->time), hearts(g.battle->hearts), crystals(g.battle->crystals), monstersKilled(g.battle->monstersKilled),
+          difficulty(g.battle->world->difficulty), element(g.battle->world->element), auras(g.battle->turretParticles.size()) {
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y) {
-                map[x][y] = g.world->map[x][y];
-                entities[x][y] = g.world->entities[x][y];
+                map[x][y] = g.battle->world->map[x][y];
+                entities[x][y] = g.battle->world->entities[x][y];
             }
     }
     bool operator==(const Snapshot& o) const {
@@ -62,23 +62,22 @@ std::string describeWorld(const Game& g) {
     std::ostringstream text;
     for (int x = 0; x < World::size; ++x) {
         for (int y = 0; y < World::size; ++y) {
-            text << g.world->map[x][y];
-            if (const Entity* e = g.world->entities[x][y])
+            text << g.battle->world->map[x][y];
+            if (const Entity* e = g.battle->world->entities[x][y])
                 text << '[' << e->getX() << ' ' << e->getY() << ' ' << e->getType() << ' '
                      << e->getSpriteName() << ' ' << e->getHealth() << ' ' << e->getXOffset() << ' '
                      << e->getYOffset() << ' ' << e->level << ']';
         }
     }
-    text << ' ' << static_cast<long long>(g.time) << ' ' << g.hearts << ' ' << g.crystals << ' '
-         << g.monstersKilled << ' ' << g.world->difficulty << ' ' << g.world->element << ' '
-         << g.turretParticles.size();
+    text << ' ' << static_cast<long long>(g.battle->time) << ' ' << g.battle->hearts << ' ' << g.battle->crystals << ' '
+         << g.battle->monstersKilled << ' ' << g.battle->world->difficulty << ' ' << g.battle->world->element << ' '
+         << g.battle->turretParticles.size();
     return text.str();
 }
 
 bool load(const std::string& text) {
     game->clearParticlesAndProjectiles();
-    return loadSaveText(text, game->world, &game->time, &game->hearts, &game->crystals,
-                        &game->monstersKilled);
+    return loadSavedBattleText(text, *game->battle);
 }
 
 std::string readSave() {
@@ -98,19 +97,19 @@ unsigned shareOf(const uint8_t* data, size_t size) {
 // The same fresh island and counters before every input; the fixed seed also
 // fixes the draws that loading and playing make.
 void resetGame() {
-    game->world->createNewWorld(1u);
-    game->world->difficulty = 0;
-    game->world->element = noElement;
+    game->battle->world->createNewWorld(1u);
+    game->battle->world->difficulty = 0;
+    game->battle->world->element = noElement;
     game->clearParticlesAndProjectiles();
     game->gameState = InGame;
-    game->paused = false;
+    game->battle->paused = false;
     game->screenTransition = 0;
-    game->hearts = 5;
-    game->crystals = 1000;
-    game->monstersKilled = 0;
-    game->time = 0;
-    game->spawnTimer = 0;
-    game->pathsInitialized = false;
+    game->battle->hearts = 5;
+    game->battle->crystals = 1000;
+    game->battle->monstersKilled = 0;
+    game->battle->time = 0;
+    game->battle->spawnTimer = 0;
+    game->battle->pathsInitialized = false;
 }
 
 }  // namespace
@@ -127,30 +126,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     changed = false;
     const Snapshot before(*game);
 
-    if (!loadSaveText(text, game->world, &game->time, &game->hearts, &game->crystals,
-                      &game->monstersKilled)) {
+    if (!loadSavedBattleText(text, *game->battle)) {
         if (!(Snapshot(*game) == before)) std::abort();
         return 0;
     }
     changed = true;
     // The HUD draws one picture per heart: a loaded game never has more than a new one.
-    if (game->hearts > mostHearts) std::abort();
+    if (game->battle->hearts > mostHearts) std::abort();
     const unsigned share = shareOf(data, size);
     if (share % 8 != 0) return 0;
 
     // Written back and loaded again, the game is the same.
     const std::string loaded = describeWorld(*game);
     // As "Save & Exit" writes it: an expedition's battle with its lines (and its turrets' levels).
-    createSaveFile(game->world->map, &game->world->entities[0][0], game->time, game->hearts,
-                   game->crystals, game->monstersKilled, game->world->difficulty, game->world->element,
-                   game->mode == Mode::Expedition ? &game->expedition : nullptr);
+    saveBattle(*game->battle);
     if (!load(readSave()) || describeWorld(*game) != loaded) std::abort();
     std::remove("save.cfg");
     if (share % 32 != 0) return 0;
 
     // Play on it: past the countdown, so that monsters are routed and spawned.
-    game->pathsInitialized = false;
-    game->time = 0;
+    game->battle->pathsInitialized = false;
+    game->battle->time = 0;
     for (int frame = 0; frame < 40; ++frame) {
         game->step(0.2);
         if (game->gameState != InGame) break;

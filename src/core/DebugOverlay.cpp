@@ -27,6 +27,6 @@ std::vector<std::string> debugInfoLines(const Game& game, sf::Vector2i pointer) 
         "gameState=" + to_string(game.gameState),
         "selectedItem=" + to_string(game.selectedItem),
         "screenTransitionValue=" + to_string(game.screenTransitionValue),
-        "crystals=" + to_string(game.crystals),
+        "crystals=" + to_string(game.battle->crystals),
     };
 }

@@ -13,7 +13,7 @@ namespace {
 // A score beyond long long's range stands for an unrecordable one: only a
 // hand-edited saved game's difficulty can make it that large.
 long long scoreOf(const Game& game) {
-    const ScoreValue score = totalScore(game.world->difficulty, game.monstersKilled, game.crystalsEarned);
+    const ScoreValue score = totalScore(game.battle->world->difficulty, game.battle->monstersKilled, game.battle->crystalsEarned);
     return score < LLONG_MIN || score > LLONG_MAX ? -1 : static_cast<long long>(score);
 }
 
@@ -26,27 +26,27 @@ int wholeSeconds(long double time) {
 GameRecord finishedGameRecord(const Game& game, long long now) {
     GameRecord record;
     record.score = scoreOf(game);
-    record.kills = game.monstersKilled;
-    record.crystals = game.crystalsEarned;
-    record.element = game.world->element;
-    record.seconds = wholeSeconds(game.time);
+    record.kills = game.battle->monstersKilled;
+    record.crystals = game.battle->crystalsEarned;
+    record.element = game.battle->world->element;
+    record.seconds = wholeSeconds(game.battle->time);
     record.date = recordDate(now);
     return record;
 }
 
 void recordFinishedGame(Game& game) {
-    game.records.enter(game.world->difficulty, finishedGameRecord(game, static_cast<long long>(std::time(nullptr))));
+    game.records.enter(game.battle->world->difficulty, finishedGameRecord(game, static_cast<long long>(std::time(nullptr))));
 }
 
 IslandOutcome islandOutcomeOf(const Game& game) {
     IslandOutcome outcome;
-    outcome.island = game.expedition.island;
-    outcome.won = game.hearts > 0 && game.expeditionCleared();
-    outcome.stars = outcome.won ? starsForHeartsLeft(game.hearts) : 0;
-    outcome.hearts = game.hearts < 0 ? 0 : game.hearts;
-    outcome.seconds = game.expedition.elapsed;
-    outcome.kills = game.monstersKilled;
-    outcome.crystals = game.crystalsEarned;
+    outcome.island = game.battle->expedition.island;
+    outcome.won = game.battle->hearts > 0 && game.battle->expeditionCleared();
+    outcome.stars = outcome.won ? starsForHeartsLeft(game.battle->hearts) : 0;
+    outcome.hearts = game.battle->hearts < 0 ? 0 : game.battle->hearts;
+    outcome.seconds = game.battle->expedition.elapsed;
+    outcome.kills = game.battle->monstersKilled;
+    outcome.crystals = game.battle->crystalsEarned;
     return outcome;
 }
 

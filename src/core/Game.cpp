@@ -8,27 +8,13 @@
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "save/SaveFile.h"
 #include "sim/Rules.h"
 #include "sim/TurretAura.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
 namespace {
-
-// Walks the list front to back, updating every element exactly once, and drops
-// those whose update says they are finished. The rest keep their order, and
-// each element is moved at most once, so a frame that ends many effects costs
-// no more than one that ends none.
-template <typename List>
-void updateAndDropFinished(List& list, double dt) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].update(dt)) continue;
-        if (kept != i) list[kept] = std::move(list[i]);
-        ++kept;
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
-}
 
 DisplaySettings displayOf(int width, int height, float scale, bool fullscreen) {
     DisplaySettings display;
@@ -50,8 +36,7 @@ Game::Game(const DisplaySettings& display_)
       windowWidth(display_.width),
       windowHeight(display_.height) {
     createWindow();
-    world = new World(this);
-    world->createNewWorld();
+    playersBattle.world->createNewWorld();
     hud = new Hud(this);
     hud->updateHudElements(MainMenu);
 }
@@ -63,8 +48,7 @@ Game::Game(WithoutWindow)
       windowHeight(IsoProjection::battleWindowHeight) {
     const IsoProjection field = IsoProjection::battle();
     layOut(windowWidth, windowHeight, field.scale);
-    world = new World(this);
-    world->createNewWorld();
+    playersBattle.world->createNewWorld();
     hud = new Hud(this);
 }
 
@@ -74,8 +58,6 @@ Game::~Game() {
     window = nullptr;
     delete hud;
     hud = nullptr;
-    delete world;
-    world = nullptr;
 }
 
 void Game::createWindow() {
@@ -193,9 +175,9 @@ void Game::handleEvent(const sf::Event& e) {
     // The sell bar's "Sell" answers to the key 1 as to a click, and where the
     // bar offers upgrades its "Upgrade" to the key 2.
     const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
-    if (keyOne && inGame && !paused && hud->sellBar().shown) apply({Command::Kind::Sell});
+    if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
     const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build2, e.key.code);
-    if (keyTwo && inGame && !paused && hud->upgradeBarShown()) apply({Command::Kind::Upgrade});
+    if (keyTwo && inGame && !battle->paused && battle->upgradeBarOpen()) apply(Command::upgradeTile(battle->selectedTile));
     if (e.type == sf::Event::KeyReleased) {
         if (keyDoes(controls, Action::Debug, e.key.code)) {
             showDebugInfo = false;
@@ -215,10 +197,10 @@ void Game::handleEvent(const sf::Event& e) {
     // key does not repeat; a build key acts on press, as a click does.
     const bool pauseKey = e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Pause, e.key.code);
     if (pauseKey && inGame) apply({Command::Kind::TogglePause});
-    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Speed, e.key.code) && inGame && !paused)
+    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Speed, e.key.code) && inGame && !battle->paused)
         apply({Command::Kind::CycleSpeed});
-    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::NextWave, e.key.code) && inGame && !paused &&
-        mode == Mode::Expedition)
+    if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::NextWave, e.key.code) && inGame && !battle->paused &&
+        battle->mode == Mode::Expedition)
         apply({Command::Kind::CallNextWave});
     if (e.type == sf::Event::KeyPressed) {
         if (const int button = buildButtonOfKey(controls, e.key.code)) hud->pressBuildButton(button);
@@ -230,39 +212,60 @@ void Game::handleEvent(const sf::Event& e) {
     }
 }
 
-void Game::apply(const Command& command) {
-    if (gameState != InGame) return;
+CommandResult Game::apply(const Command& command) {
+    if (gameState != InGame) return CommandResult::Ignored;
     if (recording()) recordingFrame.commands.push_back(command);
     // What a command makes happen (an upgrade) is heard at once: the frame's
     // turns, which come after its commands, begin with no events.
-    const std::size_t eventsBefore = world->events.size();
+    const std::size_t eventsBefore = battle->world->events.size();
+    const int crystalsBefore = battle->crystals;
+    const CommandResult result = battle->apply(command);
     switch (command.kind) {
-        case Command::Kind::SelectTile:
-        case Command::Kind::OpenBar:
-            selectedTile = command.tile;
-            buildMenuOpen = command.kind == Command::Kind::OpenBar;
-            layOutHud();
+        case Command::Kind::Buy:
+        case Command::Kind::Build:
+            if (result != CommandResult::Ignored)
+                sound.play(result == CommandResult::Done ? SoundId::Purchase : SoundId::PurchaseRefused);
             break;
-        case Command::Kind::Buy: hud->buyOption(command.option); break;
-        case Command::Kind::Sell: hud->sellSelectedBuilding(); break;
-        case Command::Kind::TogglePause: togglePause(); break;
-        case Command::Kind::Pause:
-            if (!paused) togglePause();
+        case Command::Kind::Sell:
+        case Command::Kind::SellTile:
+            if (result == CommandResult::Done) sound.play(SoundId::Purchase);
             break;
-        case Command::Kind::Resume:
-            paused = false;
-            layOutHud();
+        // The upgrade's own sound comes with its event (audio/EventSounds).
+        case Command::Kind::Upgrade:
+        case Command::Kind::UpgradeTile:
+            if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
             break;
-        case Command::Kind::CycleSpeed: cycleSpeed(); break;
         case Command::Kind::CallNextWave:
-            if (!paused) {
-                const int before = crystals;
-                if (callNextWaveEarly()) feedback.noticeWaveBonus(crystals - before);
-            }
+            if (result == CommandResult::Done) feedback.noticeWaveBonus(battle->crystals - crystalsBefore);
             break;
-        case Command::Kind::Upgrade: hud->upgradeSelectedTurret(); break;
+        default: break;
     }
-    sound.hear(world->events, eventsBefore);
+    // The bars and the pause lines are laid out from the selection and the
+    // pause as they now stand; a refused purchase keeps the bar as it was.
+    if (result == CommandResult::Done) layOutHud();
+    sound.hear(battle->world->events, eventsBefore);
+    return result;
+}
+
+void Game::clearParticlesAndProjectiles() {
+    battle->clearParticlesAndProjectiles();
+    feedback.clear();
+}
+
+void Game::startClassicBattle(unsigned seed, int difficulty, int element) {
+    feedback.clear();
+    battle->startClassic(seed, difficulty, element);
+}
+
+bool Game::loadSavedBattle() {
+    // "Load Game" empties the effects and shots whether or not a game is loaded.
+    clearParticlesAndProjectiles();
+    return ::loadSavedBattle(*battle);
+}
+
+void Game::startExpeditionBattle(int island, unsigned drawSeed) {
+    feedback.clear();
+    battle->setUpExpeditionIsland(island, drawSeed);
 }
 
 void Game::loadControls(const std::string& path) {
@@ -297,13 +300,13 @@ void Game::step(double frameTime) {
         recordingFrame.commands.clear();
     }
     // The frame's events, of every turn, stay readable until the next frame.
-    world->events.clear();
+    battle->world->events.clear();
     // Sound lives on the player's clock, whatever the game's speed.
-    sound.update(deltaTime, gameState, paused);
+    sound.update(deltaTime, gameState, battle->paused);
     // At speed k the game takes k turns of the frame's time, never one turn of
     // k times it: a longer turn would change what a shot hits. Paused, a frame
     // is one turn of the clocks, whatever the speed.
-    const int turns = gameState == InGame && !paused ? speed : 1;
+    const int turns = gameState == InGame ? battle->turnsPerFrame() : 1;
     for (int turn = 0; turn < turns; ++turn) takeTurn();
     hud->followBattle();
     // A direction held on the pad repeats on the player's frame time, as a held key would.
@@ -319,47 +322,29 @@ void Game::step(double frameTime) {
 }
 
 void Game::takeTurn() {
-    time += deltaTime;
-    spawnTimer += deltaTime;
-    if (!paused && gameState == InGame) {
-        const std::size_t eventsBefore = world->events.size();
-        mouseTohoveredTile();
-        for (int x = 0; x < World::size; ++x) {
-            for (int y = 0; y < World::size; ++y) {
-                if (Entity* entity = world->getEntity(x, y)) {
-                    entity->performAction(deltaTime);
-                }
-            }
-        }
-        updateAndDropFinished(particles, deltaTime);
-        for (turretParticle& aura : turretParticles) {
-            aura.particle.update(deltaTime);
-        }
-        updateAndDropFinished(projectiles, deltaTime);
-        callNewWave();
-        // The island's sounds come before a screen change's swoosh, as they happened first.
-        sound.hear(world->events, eventsBefore);
-        feedback.age(deltaTime);
-        feedback.notice(world->events, eventsBefore);
-        // A watched battle ends with its recording, not on the score screen.
-        const bool expedition = mode == Mode::Expedition;
-        if (hearts <= 0 && watching == nullptr) {
-            changeGameState(expedition ? ExpeditionEnd : Score);
-        } else if (expedition && expeditionCleared() && watching == nullptr) {
-            changeGameState(ExpeditionEnd);
-        }
+    // Outside the battle's screen only its clocks run on.
+    if (gameState != InGame) {
+        battle->turnClocks(deltaTime);
+        return;
     }
-}
-
-void Game::togglePause() {
-    if (gameState != InGame) return;
-    paused = !paused;
-    layOutHud();
-}
-
-void Game::cycleSpeed() {
-    if (gameState != InGame || paused) return;
-    speed = speed % fastestSpeed + 1;
+    if (battle->paused) {
+        battle->turn(deltaTime);
+        return;
+    }
+    mouseTohoveredTile();
+    const std::size_t eventsBefore = battle->world->events.size();
+    battle->turn(deltaTime);
+    // The island's sounds come before a screen change's swoosh, as they happened first.
+    sound.hear(battle->world->events, eventsBefore);
+    feedback.age(deltaTime);
+    feedback.notice(battle->world->events, eventsBefore);
+    // A watched battle ends with its recording, not on the score screen.
+    const bool expedition = battle->mode == Mode::Expedition;
+    if (battle->hearts <= 0 && watching == nullptr) {
+        changeGameState(expedition ? ExpeditionEnd : Score);
+    } else if (expedition && battle->expeditionCleared() && watching == nullptr) {
+        changeGameState(ExpeditionEnd);
+    }
 }
 
 void Game::focusChanged(bool hasFocus) {
@@ -373,7 +358,7 @@ void Game::focusChanged(bool hasFocus) {
         return;
     }
     // Monsters must not walk on while the player looks elsewhere; coming back does not resume.
-    if (!hasFocus && gameState == InGame && !paused) apply({Command::Kind::Pause});
+    if (!hasFocus && gameState == InGame && !battle->paused) apply({Command::Kind::Pause});
 }
 
 void Game::draw() {
@@ -395,8 +380,8 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
-        if (time < quietStartSeconds) {
-            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(time, assetManager.text(countdownPattern)), static_cast<int>(projection.scale * 8 * 2),
+        if (battle->time < quietStartSeconds) {
+            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(battle->time, assetManager.text(countdownPattern)), static_cast<int>(projection.scale * 8 * 2),
                      sf::Color::White, true, "pixelmix", true);
         }
         break;
@@ -422,7 +407,7 @@ void Game::draw() {
         drawUnknownState();
         break;
     }
-    if (paused) {
+    if (battle->paused) {
         hud->drawPauseOverlay();
     }
     if (screenTransition != 0) {
@@ -434,17 +419,6 @@ void Game::draw() {
     const sf::Vector2i pointer = pointerPosition();
     drawSprite(static_cast<float>(pointer.x), static_cast<float>(pointer.y), "cursor", 1, 1, true, false);
     window->display();
-}
-
-void Game::clearParticlesAndProjectiles() {
-    projectiles.clear();
-    particles.clear();
-    turretParticles.clear();
-    feedback.clear();
-}
-
-bool Game::checkIfValidTileSelected() const {
-    return World::isOnIsland(selectedTile.x, selectedTile.y);
 }
 
 bool Game::checkIfValidTileHovered() const {

@@ -18,10 +18,9 @@
 #include "save/Recording.h"
 #include "save/Progress.h"
 #include "save/Records.h"
-#include "sim/Expedition.h"
+#include "sim/Battle.h"
 #include "sim/Command.h"
-#include "sim/Particle.h"
-#include "sim/Projectile.h"
+#include "sim/Expedition.h"
 #include "world/IsoProjection.h"
 
 class Hud;
@@ -29,9 +28,10 @@ class World;
 struct MonsterKind;
 struct Watching;
 
-// The hub of the game: owns the window, the assets, the HUD, the world and the
-// lists of effects and shots, and holds every counter of the running game.
-// Other classes reach it through their back pointers and use its fields directly.
+// The hub of the game: owns the window, the assets, the HUD, the player's
+// battle (sim/Battle.h) and the screens around it. The HUD reads the battle on
+// the screen and proposes commands; only the battle's own turns and Game::apply
+// change it.
 class Game {
 public:
     Game(int width, int height, float scale, bool fullscreenMode);
@@ -54,7 +54,8 @@ public:
     // Advances the game by a chosen frame time (everything update does after measuring):
     // in a battle at speed k, k turns of that time.
     void step(double frameTime);
-    // One turn of the game clocks and, in an unpaused battle, of the island.
+    // One turn of the battle's clocks and, in an unpaused battle, of its island,
+    // with what the turn's events make heard and shown.
     void takeTurn();
     void draw();
     // Opens the window the display settings ask for (in full screen a size the
@@ -72,8 +73,9 @@ public:
     // Asks for a screen change; it takes effect at the transition's midpoint.
     void changeGameState(int state);
     void drawScreenTransition();
+    // The battle's effects and shots, and the HUD's rewards and flashes over them.
     void clearParticlesAndProjectiles();
-    bool checkIfValidTileSelected() const;
+    bool checkIfValidTileSelected() const { return battle->checkIfValidTileSelected(); }
     bool checkIfValidTileHovered() const;
 
     // The tile under the pointer becomes the hovered tile; while the keyboard
@@ -117,48 +119,20 @@ public:
     // ground: what draw paints before anything else, copied from a cache.
     void drawBackdrop();
 
-    // Waves: the endless stream of Classic, or the script of an expedition's island.
-    void callNewWave();
-    sf::Vector2i randomizeSpawnTile();
-    // The quiet start is over: every monster on the island plans its route, once.
-    void beginWaves();
-    // One turn of an expedition island's script: its clock, its next monster or its next wave.
-    void callExpeditionWave();
-    // The wave's next monster, of any kind (Classic's or the expedition's own),
-    // as its group describes it: its health and the difficulty, its colour when
-    // its kind has colours; on a spawn tile drawn as in Classic. There must be one.
-    void spawnScripted(const WaveGroup& group);
-    // The expedition's next wave comes at once, for a bonus that grows with the time saved;
-    // false when there is none to call (a wave still coming, the last one called, the quiet start).
-    bool callNextWaveEarly();
-    bool nextWaveCallable() const;
-    // Every wave of the island has come and no monster is left on it.
-    bool expeditionCleared() const;
-    // A fresh battle on an expedition's island (0-based): the island built from
-    // its seed, then the generator seeded with drawSeed (the calendar time in
-    // play), so that every attempt has other spawn tiles; the counters as a new
-    // game has them. The screen stays as it is.
-    void setUpExpeditionIsland(int island, unsigned drawSeed);
-    // A monster of a kind that splits has died on `tile`: its small ones stand on
-    // the free, dry tiles around it and plan their routes at once (sim/Splitting.cpp).
-    void splitMonster(const MonsterKind& kind, sf::Vector2i tile);
-
-    // Effects and shots.
-    void addParticle(const Particle& particle);
-    void addTurretParticle(const Particle& particle, int x, int y);
-    void destroyTurretParticle(int x, int y);
-    void addProjectile(const Projectile& projectile);
+    // Every battle starts here: a new Classic game on an island from the seed,
+    // an expedition's island, or a saved game loaded (false, changing nothing,
+    // when there is none to load). The HUD's rewards and flashes go too.
+    void startClassicBattle(unsigned seed, int difficulty, int element);
+    void startExpeditionBattle(int island, unsigned drawSeed);
+    bool loadSavedBattle();
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
 
-    // Carries out one of the player's commands on the battle and records it.
-    // Clicks and keys only make commands; this is the one way they change a battle.
-    void apply(const Command& command);
-    // The battle's pause and speed. Each acts only in a battle; the speed only
-    // while it is not paused.
-    void togglePause();
-    void cycleSpeed();
+    // Carries out one of the player's commands on the battle and records it,
+    // with the sound it makes. Clicks and keys only make commands; this is the
+    // one way they change a battle. Only in a battle.
+    CommandResult apply(const Command& command);
     // The window lost or regained the keyboard focus.
     void focusChanged(bool hasFocus);
     // Lays out the clickable elements of the screen shown (none without a window).
@@ -204,9 +178,10 @@ public:
     bool fullscreenMode;
     AssetManager assetManager;
     Hud* hud = nullptr;
-    std::vector<Particle> particles;
-    std::vector<turretParticle> turretParticles;
-    std::vector<Projectile> projectiles;
+    // The player's own battle, and the battle on the screen: the player's, or
+    // a recorded one while it is watched (core/Watching.h).
+    Battle playersBattle;
+    Battle* battle = &playersBattle;
     double deltaTime = 0;
     bool showDebugInfo = false;
     double screenTransition = 0;
@@ -216,16 +191,10 @@ public:
     sf::RenderWindow* window = nullptr;
     // Where the island sits on the window and at which pixel scale.
     IsoProjection projection;
-    long double time = 0;
-    double spawnTimer = 0;
     int windowWidth;
     int windowHeight;
     int gameState = MainMenu;
     int selectedItem = 0;
-    bool paused = false;
-    // Turns of the island per frame in a battle: 1, 2 or 3. Every battle starts at play.startSpeed.
-    int speed = 1;
-    static constexpr int fastestSpeed = 3;
     // Whether the window has the keyboard focus.
     bool focused = true;
     sf::Vector2i hoveredTile{-1, -1};
@@ -246,17 +215,6 @@ public:
     Gamepad gamepad;
     bool padUsedLast = false;
     int padBarButton = 1;
-    sf::Vector2i selectedTile{-1, -1};
-    bool buildMenuOpen = false;
-    bool pathsInitialized = false;
-    int hearts = 5;
-    int crystals = 1000;
-    int crystalsEarned = 0;
-    int monstersKilled = 0;
-    World* world = nullptr;
-    // How this battle is played, and on an expedition where its island's script stands.
-    Mode mode = Mode::Classic;
-    ExpeditionBattle expedition;
 
     // A screen change asked for while the bars are opening again; it runs as a
     // new transition once they are open, instead of being lost.

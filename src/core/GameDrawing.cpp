@@ -15,14 +15,14 @@
 
 GroundView groundViewOf(const Game& game) {
     GroundView ground;
-    static_assert(sizeof ground.map == sizeof game.world->map, "the ground mirrors the island's map");
-    std::memcpy(ground.map, game.world->map, sizeof ground.map);
+    static_assert(sizeof ground.map == sizeof game.battle->world->map, "the ground mirrors the island's map");
+    std::memcpy(ground.map, game.battle->world->map, sizeof ground.map);
     ground.projection = game.projection;
     ground.hoveredTile = game.hoveredTile;
-    ground.selectedTile = game.selectedTile;
+    ground.selectedTile = game.battle->selectedTile;
     // The keyboard's cursor is shown wherever the pointer rests.
     ground.pointerOverHud = game.selectedItem != 0 && !game.cursorByKeys;
-    ground.paused = game.paused;
+    ground.paused = game.battle->paused;
     ground.windowHeight = game.windowHeight;
     return ground;
 }
@@ -41,25 +41,25 @@ DrawList mapDrawList(const Game& game) { return groundDrawList(groundViewOf(game
 namespace {
 
 // Whether the monsters carry the marks of their elements, as the options set it.
-bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.elementMarks, game.world->element); }
+bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.elementMarks, game.battle->world->element); }
 
 }  // namespace
 
 DrawList entityDrawList(const Game& game) {
     DrawList list;
-    fillEntityDrawList(*game.world, game.projection, list, belongingMarksOf(game));
+    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game));
     return list;
 }
 
 DrawList projectileDrawList(const Game& game) {
     DrawList list;
-    fillProjectileDrawList(game.projectiles, game.projection, list);
+    fillProjectileDrawList(game.battle->projectiles, game.projection, list);
     return list;
 }
 
 DrawList particleDrawList(const Game& game) {
     DrawList list;
-    fillParticleDrawList(game.turretParticles, game.particles, game.projection, list);
+    fillParticleDrawList(game.battle->turretParticles, game.battle->particles, game.projection, list);
     return list;
 }
 
@@ -76,14 +76,14 @@ ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1) {
 }  // namespace
 
 ReachView reachViewOf(const Game& game) {
-    if (game.gameState != InGame || game.paused) return {};
+    if (game.gameState != InGame || game.battle->paused) return {};
     if (game.hud->buildBar().shown) {
         const BuildOption* option = buildOptionAt(game.selectedItem);
         if (option != nullptr && option->type == turretType)
-            return reachOf(game.selectedTile, turretKind(option->spriteName));
+            return reachOf(game.battle->selectedTile, turretKind(option->spriteName));
     }
     if ((game.selectedItem != hudId::none && !game.cursorByKeys) || !game.checkIfValidTileHovered()) return {};
-    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     if (entity == nullptr || entity->type != turretType) return {};
     return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level);
 }
@@ -99,7 +99,7 @@ namespace {
 // The bars over the wounded monsters; none at all when the player turned them off.
 void fillHealthBars(const Game& game, DrawList& list) {
     if (game.play.healthBars) {
-        fillHealthBarDrawList(*game.world, game.projection, list);
+        fillHealthBarDrawList(*game.battle->world, game.projection, list);
     } else {
         list.commands.clear();
     }
@@ -154,19 +154,19 @@ void Game::drawMap() {
 // Entities, shots and effects go straight into the batch, without a list.
 void Game::drawEntities() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchEntities(*world, projection, batch, belongingMarksOf(*this));
+    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this));
     batch.flush();
 }
 
 void Game::drawProjectiles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchProjectiles(projectiles, projection, batch);
+    batchProjectiles(battle->projectiles, projection, batch);
     batch.flush();
 }
 
 void Game::drawParticles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchParticles(turretParticles, particles, projection, batch);
+    batchParticles(battle->turretParticles, battle->particles, projection, batch);
     batch.flush();
 }
 

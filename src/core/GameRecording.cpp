@@ -28,7 +28,7 @@ bool makeRoomFor(const std::string& path) {
 
 void Game::startRecording() {
     if (recording()) stopRecording();
-    recordingStart = battleStartOf(*this);
+    recordingStart = battleStartOf(*battle);
     recordingFrame = {};
     if (replaysFolder.empty()) return;
     std::error_code ignored;
@@ -60,5 +60,5 @@ void Game::stopRecording() {
         journal.abandon();
         return;
     }
-    if (journal.finish(battleEndOf(*this), path)) lastRecordingPath = path;
+    if (journal.finish(battleEndOf(*battle), path)) lastRecordingPath = path;
 }

@@ -33,7 +33,7 @@ std::optional<Action> padAction(const Game& game, PadButton button) {
 
 bool Game::takePadEvent(const sf::Event& event) {
     if (gamepad.unplugged(event)) {
-        if (gameState == InGame && !paused && watching == nullptr) apply({Command::Kind::Pause});
+        if (gameState == InGame && !battle->paused && watching == nullptr) apply({Command::Kind::Pause});
         return true;
     }
     const bool padEvent = event.type >= sf::Event::JoystickButtonPressed && event.type <= sf::Event::JoystickDisconnected;
@@ -43,7 +43,7 @@ bool Game::takePadEvent(const sf::Event& event) {
 }
 
 int Game::padMarkedItem() const {
-    if (!padUsedLast || gameState != InGame || paused || watching != nullptr) return hudId::none;
+    if (!padUsedLast || gameState != InGame || battle->paused || watching != nullptr) return hudId::none;
     const int buttons = barButtons(*this);
     if (buttons == 0) return hudId::none;
     const int button = std::clamp(padBarButton, 1, buttons);
@@ -58,7 +58,7 @@ void Game::pressPadButton(PadButton button) {
         return;
     }
     std::optional<Action> action = padAction(*this, button);
-    if (gameState == InGame && !paused && watching == nullptr) {
+    if (gameState == InGame && !battle->paused && watching == nullptr) {
         // An open bar: the cross's sides or the shoulders walk its buttons, A
         // takes the one marked as its number key would, B closes it.
         if (const int buttons = barButtons(*this)) {

@@ -14,8 +14,8 @@
 #include "world/Entity.h"
 #include "world/World.h"
 
-BattleStart battleStartOf(const Game& game) {
-    const World& world = *game.world;
+BattleStart battleStartOf(const Battle& battle) {
+    const World& world = *battle.world;
     BattleStart start;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
@@ -26,22 +26,22 @@ BattleStart battleStartOf(const Game& game) {
                                       entity->yOffset, entity->health, entity->fullHealth, entity->timeToNextMove,
                                       entity->level});
         }
-    start.time = game.time;
-    start.spawnTimer = game.spawnTimer;
-    start.speed = game.speed;
-    start.hearts = game.hearts;
-    start.crystals = game.crystals;
-    start.crystalsEarned = game.crystalsEarned;
-    start.monstersKilled = game.monstersKilled;
+    start.time = battle.time;
+    start.spawnTimer = battle.spawnTimer;
+    start.speed = battle.speed;
+    start.hearts = battle.hearts;
+    start.crystals = battle.crystals;
+    start.crystalsEarned = battle.crystalsEarned;
+    start.monstersKilled = battle.monstersKilled;
     start.difficulty = world.difficulty;
     start.element = world.element;
-    start.paused = game.paused;
-    start.pathsInitialized = game.pathsInitialized;
-    start.selectedTileX = game.selectedTile.x;
-    start.selectedTileY = game.selectedTile.y;
-    start.buildMenuOpen = game.buildMenuOpen;
-    start.mode = game.mode;
-    if (game.mode == Mode::Expedition) start.expedition = game.expedition;
+    start.paused = battle.paused;
+    start.pathsInitialized = battle.pathsInitialized;
+    start.selectedTileX = battle.selectedTile.x;
+    start.selectedTileY = battle.selectedTile.y;
+    start.buildMenuOpen = battle.buildMenuOpen;
+    start.mode = battle.mode;
+    if (battle.mode == Mode::Expedition) start.expedition = battle.expedition;
     start.generator = world.random;
     return start;
 }
@@ -60,9 +60,9 @@ Entity* createRecordedEntity(World& world, const RecordedEntity& recorded) {
 
 }  // namespace
 
-void enterBattleStart(Game& game, const BattleStart& start) {
-    World& world = *game.world;
-    game.clearParticlesAndProjectiles();
+void enterBattleStart(Battle& battle, const BattleStart& start) {
+    World& world = *battle.world;
+    battle.clearParticlesAndProjectiles();
     world.clearEntities();
     world.events.clear();
     for (int x = 0; x < World::size; ++x)
@@ -70,40 +70,42 @@ void enterBattleStart(Game& game, const BattleStart& start) {
     for (const RecordedEntity& recorded : start.entities) {
         world.entities[recorded.x][recorded.y] = createRecordedEntity(world, recorded);
         if (recorded.type == turretType)
-            game.addTurretParticle(turretAura(IsoProjection::battle(), recorded.x, recorded.y, recorded.spriteName),
+            battle.addTurretParticle(turretAura(IsoProjection::battle(), recorded.x, recorded.y, recorded.spriteName),
                                    recorded.x, recorded.y);
     }
-    game.time = start.time;
-    game.spawnTimer = start.spawnTimer;
-    game.speed = start.speed;
-    game.hearts = start.hearts;
-    game.crystals = start.crystals;
-    game.crystalsEarned = start.crystalsEarned;
-    game.monstersKilled = start.monstersKilled;
+    battle.time = start.time;
+    battle.spawnTimer = start.spawnTimer;
+    battle.speed = start.speed;
+    battle.hearts = start.hearts;
+    battle.crystals = start.crystals;
+    battle.crystalsEarned = start.crystalsEarned;
+    battle.monstersKilled = start.monstersKilled;
     world.difficulty = start.difficulty;
     world.element = start.element;
-    game.paused = start.paused;
-    game.pathsInitialized = start.pathsInitialized;
-    game.selectedTile = {start.selectedTileX, start.selectedTileY};
-    game.buildMenuOpen = start.buildMenuOpen;
-    game.mode = start.mode;
-    game.expedition = start.expedition;
+    battle.paused = start.paused;
+    battle.pathsInitialized = start.pathsInitialized;
+    battle.selectedTile = {start.selectedTileX, start.selectedTileY};
+    battle.buildMenuOpen = start.buildMenuOpen;
+    battle.mode = start.mode;
+    battle.expedition = start.expedition;
     world.random = start.generator;
 }
 
-BattleEnd battleEndOf(const Game& game) {
+BattleEnd battleEndOf(const Battle& battle) {
     BattleEnd end;
-    const ScoreValue score = totalScore(game.world->difficulty, game.monstersKilled, game.crystalsEarned);
+    const ScoreValue score = totalScore(battle.world->difficulty, battle.monstersKilled, battle.crystalsEarned);
     end.score = score < LLONG_MIN || score > LLONG_MAX ? LLONG_MIN : static_cast<long long>(score);
-    end.kills = game.monstersKilled;
-    end.time = game.time;
-    end.hearts = game.hearts;
+    end.kills = battle.monstersKilled;
+    end.time = battle.time;
+    end.hearts = battle.hearts;
     return end;
 }
 
 void Replay::begin(Game& game) {
     next = 0;
-    enterBattleStart(game, recording.start);
+    // The HUD's rewards and flashes of the battle before go with its effects.
+    game.clearParticlesAndProjectiles();
+    enterBattleStart(*game.battle, recording.start);
     game.gameState = InGame;
     game.layOutHud();
 }
@@ -116,22 +118,30 @@ bool Replay::playFrame(Game& game) {
     return true;
 }
 
+bool Replay::playFrame(Battle& battle) {
+    if (finished()) return false;
+    const RecordedFrame& frame = recording.frames[next++];
+    for (const Command& command : frame.commands) battle.apply(command);
+    battle.step(frame.frameTime);
+    return true;
+}
+
 Verification::Verification(Recording recording)
-    : game(std::make_unique<Game>(Game::WithoutWindow{})), replay(std::move(recording)) {
-    replay.begin(*game);
+    : battle(std::make_unique<Battle>()), replay(std::move(recording)) {
+    enterBattleStart(*battle, replay.recording.start);
 }
 
 Verification::~Verification() = default;
 
 bool Verification::playFrames(std::size_t frames) {
-    for (std::size_t played = 0; played < frames && replay.playFrame(*game); ++played) {
+    for (std::size_t played = 0; played < frames && replay.playFrame(*battle); ++played) {
     }
     return finished();
 }
 
 Verdict Verification::verdict() const {
     Verdict verdict;
-    verdict.result = battleEndOf(*game);
+    verdict.result = battleEndOf(*battle);
     verdict.frames = replay.next;
     const std::optional<BattleEnd>& claimed = replay.recording.end;
     verdict.matches = finished() && claimed.has_value() && *claimed == verdict.result;

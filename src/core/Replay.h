@@ -8,16 +8,17 @@
 
 #include "save/Recording.h"
 
+class Battle;
 class Game;
 
 // A battle's state at its first frame, as a recording keeps it.
-BattleStart battleStartOf(const Game& game);
-// Puts a game's battle on its first frame: the island, the counters, the
-// selection and the generator as the recording has them, the effects and shots
-// gone, the turrets' auras as a loaded game has them. The screen stays as it is.
-void enterBattleStart(Game& game, const BattleStart& start);
-// What a game's battle has come to so far: its score, kills, clock and hearts.
-BattleEnd battleEndOf(const Game& game);
+BattleStart battleStartOf(const Battle& battle);
+// Puts a battle on its first frame: the island, the counters, the selection
+// and the generator as the recording has them, the effects and shots gone, the
+// turrets' auras as a loaded game has them.
+void enterBattleStart(Battle& battle, const BattleStart& start);
+// What a battle has come to so far: its score, kills, clock and hearts.
+BattleEnd battleEndOf(const Battle& battle);
 
 // Plays a recording again on a game: the start, then frame by frame the
 // commands and the frame's time, exactly as they came.
@@ -28,7 +29,10 @@ public:
     // Puts the game on the recording's first frame, on the battle's screen.
     void begin(Game& game);
     // The next frame's commands, then its time; false when the frames are all played.
+    // On a game, as the player watches it: heard and drawn as in play.
     bool playFrame(Game& game);
+    // On a battle alone, with no screen: what checking a recording plays.
+    bool playFrame(Battle& battle);
     bool finished() const { return next >= recording.frames.size(); }
 
     Recording recording;
@@ -42,7 +46,7 @@ struct Verdict {
     bool matches = false;
     std::size_t frames = 0;
 };
-// Simulates a recording on a game without a window of its own, as many frames
+// Simulates a recording on a battle of its own, with no screen, as many frames
 // at a time as asked: a long recording can be checked a little each frame
 // while the game on screen goes on.
 class Verification {
@@ -59,7 +63,7 @@ public:
     Verdict verdict() const;
 
 private:
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Battle> battle;
     Replay replay;
 };
 

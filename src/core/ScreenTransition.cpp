@@ -23,8 +23,8 @@ void drawBlack(sf::RenderWindow& window, double left, double width, double heigh
 
 void Game::changeGameState(int state) {
     if (state == InGame) {
-        time = 0;
-        speed = play.startSpeed;
+        battle->time = 0;
+        battle->speed = play.startSpeed;
     }
     if (screenTransition != 0 && screenTransitionPhase != closing && screenTransitionPhase != covered) {
         // The new screen is already showing through the opening bars: run this
@@ -64,7 +64,7 @@ void Game::drawScreenTransition() {
             if (gameState == InGame) hud->setUpRetriedGame();
             // The battle's recording ends with its screen, under the record's name if it made one.
             if (leaving == InGame) stopRecording();
-            paused = false;
+            battle->paused = false;
             if (watching != nullptr) {
                 switchWatching(leaving);
             } else if (gameState == InGame) {

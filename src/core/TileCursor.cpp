@@ -28,7 +28,7 @@ sf::Vector2i shownCursorTile(const Game& game) {
 }  // namespace
 
 bool Game::takeCursorKey(const sf::Event& event) {
-    if (gameState != InGame || paused || watching != nullptr || event.type != sf::Event::KeyPressed) return false;
+    if (gameState != InGame || battle->paused || watching != nullptr || event.type != sf::Event::KeyPressed) return false;
     const sf::Keyboard::Key key = event.key.code;
     const bool act = keyDoes(controls, Action::Act, key);
     const bool openBar = keyDoes(controls, Action::OpenBar, key);

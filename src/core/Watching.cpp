@@ -7,39 +7,15 @@
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/KeyWords.h"
-#include "world/World.h"
-
-namespace {
-
-// The battle on the screen and the one kept aside trade places: the game's own
-// goes aside while the recorded one plays, and comes back when it ends.
-void tradeBattles(Game& game, Watching::OwnBattle& aside) {
-    std::swap(game.world, aside.world);
-    std::swap(game.particles, aside.particles);
-    std::swap(game.turretParticles, aside.turretParticles);
-    std::swap(game.projectiles, aside.projectiles);
-    std::swap(game.feedback, aside.feedback);
-    std::swap(game.hearts, aside.hearts);
-    std::swap(game.crystals, aside.crystals);
-    std::swap(game.crystalsEarned, aside.crystalsEarned);
-    std::swap(game.monstersKilled, aside.monstersKilled);
-    std::swap(game.pathsInitialized, aside.pathsInitialized);
-    std::swap(game.selectedTile, aside.selectedTile);
-    std::swap(game.buildMenuOpen, aside.buildMenuOpen);
-    std::swap(game.mode, aside.mode);
-    std::swap(game.expedition, aside.expedition);
-}
-
-}  // namespace
 
 void Game::watch(Recording recording, int returnTo) {
     endWatching();
     watching = new Watching(std::move(recording), returnTo);
     // The clocks run on during the wipe, and asking for the battle's screen sets
     // the clock and the speed: keep the game's own as they are now.
-    watching->own.time = time;
-    watching->own.spawnTimer = spawnTimer;
-    watching->own.speed = speed;
+    watching->ownTime = playersBattle.time;
+    watching->ownSpawnTimer = playersBattle.spawnTimer;
+    watching->ownSpeed = playersBattle.speed;
     changeGameState(InGame);
 }
 
@@ -54,8 +30,8 @@ void Game::switchWatching(int leaving) {
             return;
         }
         // The recorded battle plays on an island of its own.
-        watching->own.world = new World(this);
-        tradeBattles(*this, watching->own);
+        battle = &watching->battle;
+        std::swap(feedback, watching->ownFeedback);
         watching->begun = true;
         watching->replay.begin(*this);
         return;
@@ -66,12 +42,12 @@ void Game::switchWatching(int leaving) {
 void Game::endWatching() {
     if (watching == nullptr) return;
     if (watching->begun) {
-        tradeBattles(*this, watching->own);
-        delete watching->own.world;
+        battle = &playersBattle;
+        std::swap(feedback, watching->ownFeedback);
     }
-    time = watching->own.time;
-    spawnTimer = watching->own.spawnTimer;
-    speed = watching->own.speed;
+    playersBattle.time = watching->ownTime;
+    playersBattle.spawnTimer = watching->ownSpawnTimer;
+    playersBattle.speed = watching->ownSpeed;
     delete watching;
     watching = nullptr;
 }

@@ -9,12 +9,10 @@
 #include "core/Replay.h"
 #include "hud/Feedback.h"
 #include "render/DrawList.h"
-#include "sim/Particle.h"
-#include "sim/Projectile.h"
+#include "sim/Battle.h"
 
 class AssetManager;
 class Game;
-class World;
 
 // A recorded battle being watched on the game's screen. It plays on an island
 // of its own, with its own generator and counters: the game's own battle is put
@@ -31,26 +29,15 @@ struct Watching {
     // The wipe has opened on the recorded battle.
     bool begun = false;
 
-    // The game's own battle while the recorded one plays.
-    struct OwnBattle {
-        World* world = nullptr;
-        std::vector<Particle> particles;
-        std::vector<turretParticle> turretParticles;
-        std::vector<Projectile> projectiles;
-        Feedback feedback;
-        long double time = 0;
-        double spawnTimer = 0;
-        int speed = 1;
-        int hearts = 0;
-        int crystals = 0;
-        int crystalsEarned = 0;
-        int monstersKilled = 0;
-        bool pathsInitialized = false;
-        sf::Vector2i selectedTile{-1, -1};
-        bool buildMenuOpen = false;
-        Mode mode = Mode::Classic;
-        ExpeditionBattle expedition;
-    } own;
+    // The recorded battle, on an island of its own: the game's own battle is
+    // not touched while it plays (Game::battle points here meanwhile).
+    Battle battle;
+    // The HUD's rewards and flashes of the game's own battle, and its clock and
+    // speed, which asking for the battle's screen resets, as they were.
+    Feedback ownFeedback;
+    long double ownTime = 0;
+    double ownSpawnTimer = 0;
+    int ownSpeed = 1;
 };
 
 // What the corner says while a recording is watched: "REPLAY  x2", "REPLAY  paused", "REPLAY  end";

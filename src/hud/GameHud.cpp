@@ -63,7 +63,7 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
         // An unknown turret sprite shows the basic turret's lines.
         const TurretPanel& panel = turretKind(entity.getSpriteName()).panel;
         // In a game with an element the turret tells what its element adds.
-        const ElementKind* element = findElementKind(game.world->element);
+        const ElementKind* element = findElementKind(game.battle->world->element);
         content = {entity.getSpriteName(), 10, 8, 1.5f,
                    {shown(game, panel.name), shown(game, element != nullptr ? element->panel : panel.description),
                     shown(game, panel.effect), healthLine(turretHealth)}};
@@ -94,13 +94,13 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
 void addCrystalCounter(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     list.sprite(8 * s, 8 * s, "gem", 2 * s, 2 * s);
-    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(9 * s), std::to_string(game.crystals),
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(9 * s), std::to_string(game.battle->crystals),
               static_cast<int>(16 * s), sf::Color::White, false, hudFont);
 }
 
 // The game's element under the crystal count: its mark and its name.
 void addElement(const Game& game, DrawList& list) {
-    const ElementKind* element = findElementKind(game.world->element);
+    const ElementKind* element = findElementKind(game.battle->world->element);
     if (element == nullptr) return;
     const float s = game.projection.scale;
     list.sprite(10 * s, 32 * s, element->mark, 2 * s, 2 * s);
@@ -111,7 +111,7 @@ void addElement(const Game& game, DrawList& list) {
 // The first heart is the rightmost; each further one stands 26 texture pixels to its left.
 void addHearts(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
-    for (int i = 0; i < game.hearts; ++i) {
+    for (int i = 0; i < game.battle->hearts; ++i) {
         list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, heartsTop * s, "heart", 2 * s, 2 * s);
     }
 }
@@ -120,7 +120,7 @@ void addHearts(const Game& game, DrawList& list) {
 void addLostHearts(const Game& game, DrawList& list) {
     if (!game.feedback.lostHeartsShown()) return;
     const float s = game.projection.scale;
-    const int from = std::max(game.hearts, 0);
+    const int from = std::max(game.battle->hearts, 0);
     for (int i = from; i < from + game.feedback.heartsLost; ++i) {
         list.sprite(game.windowWidth - 8 * s - 2 * s * 11 - 26 * s * i, heartsTop * s, "heart", 2 * s, 2 * s);
     }
@@ -152,7 +152,7 @@ void addFloatingRewards(const Game& game, DrawList& list) {
 void addLostBuildings(const Game& game, DrawList& list) {
     const float s = game.projection.scale;
     for (const Feedback::LostBuilding& lost : game.feedback.lostBuildings) {
-        const Entity* standing = game.world->getEntity(lost.tile.x, lost.tile.y);
+        const Entity* standing = game.battle->world->getEntity(lost.tile.x, lost.tile.y);
         if (standing != nullptr && !isMonster(standing->type)) continue;
         const double left = Feedback::lostBuildingSeconds - lost.age;
         const double shown = std::min(1.0, left / Feedback::lostBuildingFadeSeconds);
@@ -169,7 +169,7 @@ void addSpeedButton(const Game& game, DrawList& list) {
     const SpeedButtonLayout button{game.projection.scale};
     const sf::Vector2f at = button.corner();
     const float pictureScale = SpeedButtonLayout::pictureScale * button.scale;
-    list.sprite(at.x, at.y, speedButtonSprite(game.speed), pictureScale, pictureScale);
+    list.sprite(at.x, at.y, speedButtonSprite(game.battle->speed), pictureScale, pictureScale);
     if (game.selectedItem == hudId::gameSpeed) list.sprite(at.x, at.y, "speed_button_hovered", pictureScale, pictureScale);
 }
 
@@ -184,7 +184,7 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
                  numbersShown(assets, turretNumberPieces(kind, turret.level))}};
     const std::string price =
-        filledIn(assets.text(game.crystals < next->price ? "Upgrade: %1 crystals (too few)" : "Upgrade: %1 crystals"),
+        filledIn(assets.text(game.battle->crystals < next->price ? "Upgrade: %1 crystals (too few)" : "Upgrade: %1 crystals"),
                  {std::to_string(next->price)});
     return {turretLevelPicture(turret.spriteName, turret.level + 1), 10, 8, 1.5f,
             {name + " " + levelNumeral(turret.level) + " -> " + levelNumeral(turret.level + 1),
@@ -195,7 +195,7 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
 
 // The keys panel while the pad was used last: its buttons instead of the keys.
 PanelContent padPanel(const Game& game, bool upgrades) {
-    return {speedButtonSprite(game.speed), 9, 16, 1.5f,
+    return {speedButtonSprite(game.battle->speed), 9, 16, 1.5f,
             {shown(game, "PAD"),
              filledIn(shown(game, speedKeysPattern),
                       {padLabelOf(game.assetManager, game.controls, Action::Speed), padLabelOf(game.assetManager, game.controls, Action::Pause)}),
@@ -207,9 +207,9 @@ PanelContent padPanel(const Game& game, bool upgrades) {
 }
 
 PanelContent controlsPanel(const Game& game) {
-    const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
+    const bool upgrades = upgradesUnlocked(game.battle->mode, game.battle->expedition);
     if (game.padUsedLast) return padPanel(game, upgrades);
-    PanelContent content{speedButtonSprite(game.speed), 9, 16, 1.5f, {shown(game, "KEYS")}};
+    PanelContent content{speedButtonSprite(game.battle->speed), 9, 16, 1.5f, {shown(game, "KEYS")}};
     for (const std::string& line : keysPanelLines(game.assetManager, game.controls, upgrades))
         content.lines.push_back(line);
     return content;
@@ -222,12 +222,12 @@ bool panelContent(const Game& game, PanelContent& content) {
         return true;
     }
     if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
-        content = upgradePanel(game, *game.world->getEntity(game.selectedTile.x, game.selectedTile.y));
+        content = upgradePanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
         return true;
     }
     if (!game.checkIfValidTileHovered()) return false;
-    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
-    const bool upgrades = upgradesUnlocked(game.mode, game.expedition);
+    const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    const bool upgrades = upgradesUnlocked(game.battle->mode, game.battle->expedition);
     return entity != nullptr && describe(game, *entity, upgrades, content);
 }
 
@@ -252,18 +252,18 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const float s = bar.scale;
     const int bx = bar.corner.x;
     const int by = bar.corner.y;
-    const sf::Vector2i tile = game.selectedTile;
+    const sf::Vector2i tile = game.battle->selectedTile;
 
     list.sprite(bx, by, "build_hud", s, s);
     if (const BuildOption* option = buildOptionAt(game.selectedItem)) {
         const sf::Vector2f frame = bar.highlightCorner(option->id);
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
-        const sf::Color priceColor = game.crystals < option->price ? sf::Color::Red : sf::Color::White;
+        const sf::Color priceColor = game.battle->crystals < option->price ? sf::Color::Red : sf::Color::White;
         const sf::Vector2i price = bar.priceCorner();
         list.text(price.x, price.y, std::to_string(option->price), legible(5 * s), priceColor, false, hudFont);
     }
     // Off a crystal deposit the mine's button is greyed out.
-    if (game.world->map[tile.x][tile.y] != CrystalDeposit) {
+    if (game.battle->world->map[tile.x][tile.y] != CrystalDeposit) {
         const sf::Vector2f mineButton = bar.highlightCorner(mineKind.slot.id);
         list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
@@ -276,10 +276,10 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
 // greyed out at the top level or when the crystals are too few.
 void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const float s = bar.scale;
-    const sf::Vector2i tile = game.selectedTile;
-    const Entity& turret = *game.world->getEntity(tile.x, tile.y);
+    const sf::Vector2i tile = game.battle->selectedTile;
+    const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
     const int refund =
-        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.mode).value_or(0);
+        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode).value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
     for (const auto& [id, slot] : {std::pair{hudId::sellButton, 1}, {hudId::upgradeButton, BuildBarLayout::upgradeSlot}})
         if (game.selectedItem == id) {
@@ -288,7 +288,7 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
         }
     const sf::Vector2f icon = bar.upgradeIconCorner();
     list.sprite(icon.x, icon.y, "upgrade_icon", s, s);
-    const UpgradeRefusal refusal = upgradeRefusal(game, tile);
+    const UpgradeRefusal refusal = upgradeRefusal(*game.battle, tile);
     if (refusal != UpgradeRefusal::Offered) {
         const sf::Vector2f greyed = bar.highlightCorner(BuildBarLayout::upgradeSlot);
         list.sprite(greyed.x, greyed.y, "build_hud_disabled", s, s);
@@ -306,7 +306,7 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     if (next == nullptr) {
         list.text(priceAt.x, priceAt.y, shown(game, "max"), size, menuLabelGrey, false, hudFont);
     } else {
-        const sf::Color colour = game.crystals < next->price ? sf::Color::Red : sf::Color::White;
+        const sf::Color colour = game.battle->crystals < next->price ? sf::Color::Red : sf::Color::White;
         list.text(priceAt.x, priceAt.y, std::to_string(next->price), size, colour, false, hudFont);
     }
 }
@@ -320,9 +320,9 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
         return;
     }
     const float s = bar.scale;
-    const Entity* building = game.world->getEntity(game.selectedTile.x, game.selectedTile.y);
+    const Entity* building = game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y);
     const int refund =
-        saleRefundOf(building->type, building->spriteName, building->health, building->level, game.mode).value_or(0);
+        saleRefundOf(building->type, building->spriteName, building->health, building->level, game.battle->mode).value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "sell_hud", s, s);
     if (game.selectedItem == hudId::sellButton) {
         const sf::Vector2f frame = bar.highlightCorner(1);
@@ -336,7 +336,7 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 
 // The expedition's wave panel: where the island's script stands, what comes next and when.
 std::string waveCountText(const Game& game) {
-    const ExpeditionBattle& battle = game.expedition;
+    const ExpeditionBattle& battle = game.battle->expedition;
     const std::size_t waves = islandScript(battle).waves.size();
     return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
@@ -376,24 +376,24 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
               legible(WavePanelLayout::textSize * s), sf::Color::White, true, hudFont);
     if (!hovered) return;
     const int bonusLeft = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
-    list.text(bonusLeft, textTop, "+" + std::to_string(nextWaveBonus(game.expedition.waveTimer)),
+    list.text(bonusLeft, textTop, "+" + std::to_string(nextWaveBonus(game.battle->expedition.waveTimer)),
               legible(WavePanelLayout::textSize * s), crystalColour, false, rewardFont);
 }
 
 void addWavePanel(const Game& game, DrawList& list) {
-    if (game.mode != Mode::Expedition) return;
-    const ExpeditionBattle& battle = game.expedition;
+    if (game.battle->mode != Mode::Expedition) return;
+    const ExpeditionBattle& battle = game.battle->expedition;
     const std::vector<Wave>& waves = islandScript(battle).waves;
     const WavePanelLayout panel{game.projection.scale};
     const float s = panel.scale;
-    const bool button = game.nextWaveCallable() && !game.paused;
+    const bool button = game.battle->nextWaveCallable() && !game.battle->paused;
     addBox(list, panel.box(button), hudPanelTint);
     const sf::Vector2f corner = panel.corner();
     const int textLeft = static_cast<int>(corner.x + WavePanelLayout::padding * s);
     const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
     const int size = legible(WavePanelLayout::textSize * s);
     list.text(textLeft, textTop, waveCountText(game), size, sf::Color::White, false, hudFont);
-    const std::optional<double> seconds = secondsToNextWave(battle, game.time);
+    const std::optional<double> seconds = secondsToNextWave(battle, game.battle->time);
     if (!seconds) {
         list.text(textLeft, static_cast<int>(panel.iconSlotCorner(0).y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
                   shown(game, lastWaveText), size, menuLabelGrey, false, hudFont);
@@ -408,7 +408,7 @@ void addWavePanel(const Game& game, DrawList& list) {
 
 // The bonus of an early call rises from the button and fades, as a kill's reward does.
 void addRisingWaveBonuses(const Game& game, DrawList& list) {
-    if (game.mode != Mode::Expedition) return;
+    if (game.battle->mode != Mode::Expedition) return;
     const WavePanelLayout panel{game.projection.scale};
     const float s = panel.scale;
     const sf::FloatRect button = panel.buttonArea();
@@ -437,8 +437,8 @@ const Entity* tyrantOnIsland(const World& world) {
 // In an expedition, while a tyrant is on the island: its name, its health and
 // its bar (the colours of the monsters' own bars) under the top row.
 void addBossBar(const Game& game, DrawList& list) {
-    if (game.mode != Mode::Expedition) return;
-    const Entity* tyrant = tyrantOnIsland(*game.world);
+    if (game.battle->mode != Mode::Expedition) return;
+    const Entity* tyrant = tyrantOnIsland(*game.battle->world);
     if (tyrant == nullptr) return;
     const BossBarLayout layout{game.windowWidth, game.projection.scale};
     const float s = layout.scale;
@@ -477,7 +477,7 @@ void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
         const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
         const bool priceLine = k + 1 == lines.size();
         const sf::Color colour = k == 0 ? crystalColour
-                                 : priceLine && game.crystals < option->price ? sf::Color::Red
+                                 : priceLine && game.battle->crystals < option->price ? sf::Color::Red
                                  : priceLine ? sf::Color::White
                                              : menuLabelGrey;
         list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
@@ -487,7 +487,7 @@ void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 // The first island's hint: its line in a dark box at the bottom centre.
 void addHint(const Hud& hud, DrawList& list) {
     const Game& game = *hud.game;
-    if (!hud.hints.shown || game.paused) return;
+    if (!hud.hints.shown || game.battle->paused) return;
     const float s = game.projection.scale;
     const sf::FloatRect box = hud.hintBox(*hud.hints.shown);
     addBox(list, box, hudPanelTint);

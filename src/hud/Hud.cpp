@@ -55,26 +55,16 @@ static void addTranslatedLine(Hud& hud, std::string_view english, int line, int 
 
 BuildBarLayout Hud::buildBar() const {
     const Game& g = *game;
-    const sf::Vector2i tile = g.selectedTile;
-    const bool shown = g.buildMenuOpen && g.checkIfValidTileSelected() &&
-                       g.world->map[tile.x][tile.y] != Water && g.world->getEntity(tile.x, tile.y) == nullptr;
-    return keptInWindow(buildBarLayout(g.projection, tile, shown), g.windowWidth, g.windowHeight);
+    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen()), g.windowWidth,
+                        g.windowHeight);
 }
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
-    const sf::Vector2i tile = g.selectedTile;
-    const Entity* building = g.checkIfValidTileSelected() ? g.world->getEntity(tile.x, tile.y) : nullptr;
-    const bool shown = g.buildMenuOpen && building != nullptr &&
-                       saleRefundOf(building->type, building->spriteName, building->health).has_value();
-    return buildBarLayout(g.projection, tile, shown);
+    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
 }
 
-bool Hud::upgradeBarShown() const {
-    const Game& g = *game;
-    if (!upgradesUnlocked(g.mode, g.expedition) || !sellBar().shown) return false;
-    return g.world->getEntity(g.selectedTile.x, g.selectedTile.y)->type == turretType;
-}
+bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
 
 static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
@@ -96,8 +86,8 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
 // Both after the bars, so that a bar over them takes the click.
 static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
-    if (game.paused) return;
-    if (game.mode == Mode::Expedition && hud.nextWaveLaidOut)
+    if (game.battle->paused) return;
+    if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
         hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
@@ -128,14 +118,14 @@ static void countBuildings(const World& world, HintSituation& situation) {
 
 static bool turretUnderThePointer(const Game& game) {
     if (!game.checkIfValidTileHovered()) return false;
-    const Entity* entity = game.world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
+    const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     return entity != nullptr && entity->type == turretType;
 }
 
 // Classic's waves for the hints: the stretches of classicHintWaveSeconds of the
 // battle's clock since the quiet start.
-static int classicWavesCome(const Game& game) {
-    const double sinceStart = static_cast<double>(game.time) - quietStartSeconds;
+static int classicWavesCome(const Battle& battle) {
+    const double sinceStart = static_cast<double>(battle.time) - quietStartSeconds;
     return sinceStart > 0 ? static_cast<int>(sinceStart / classicHintWaveSeconds) : 0;
 }
 
@@ -145,18 +135,19 @@ static int classicWavesCome(const Game& game) {
 static HintSituation hintSituationOf(const Hud& hud) {
     const Game& game = *hud.game;
     HintSituation situation;
-    const bool expedition = game.mode == Mode::Expedition;
-    const bool teachingBattle = expedition ? game.expedition.island == 0 : hud.classicTeaches;
+    const Battle& battle = *game.battle;
+    const bool expedition = battle.mode == Mode::Expedition;
+    const bool teachingBattle = expedition ? battle.expedition.island == 0 : hud.classicTeaches;
     situation.teaches =
         teachingBattle && game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
     if (!situation.teaches) return situation;
-    countBuildings(*game.world, situation);
-    situation.mineAffordable = game.crystals >= mineKind.price;
-    situation.wavesCalled = expedition ? game.expedition.wave : 0;
+    countBuildings(*battle.world, situation);
+    situation.mineAffordable = battle.crystals >= mineKind.price;
+    situation.wavesCalled = expedition ? battle.expedition.wave : 0;
     situation.wavesCome =
-        expedition ? game.expedition.wave - (game.expedition.toCome > 0 ? 1 : 0) : classicWavesCome(game);
-    situation.nextWaveCallable = expedition && game.nextWaveCallable();
-    situation.speed = game.speed;
+        expedition ? battle.expedition.wave - (battle.expedition.toCome > 0 ? 1 : 0) : classicWavesCome(battle);
+    situation.nextWaveCallable = expedition && battle.nextWaveCallable();
+    situation.speed = battle.speed;
     situation.sellBarOpen = hud.sellBar().shown;
     situation.turretHovered = turretUnderThePointer(game);
     return situation;
@@ -165,12 +156,12 @@ static HintSituation hintSituationOf(const Hud& hud) {
 void Hud::followBattle() {
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
-    if (!game->paused) {
+    if (!game->battle->paused) {
         const Hints::Change change = hints.update(hintSituationOf(*this), game->progress.progress);
         if (change.seen) game->saveProgress();
         hintChanged = change.shown;
     }
-    const bool callable = game->gameState == InGame && game->nextWaveCallable();
+    const bool callable = game->gameState == InGame && game->battle->nextWaveCallable();
     // The hint's box takes the width of its words, the pad's or the keys'.
     const bool hintReworded = hintLaidOut && hintLaidOutForPad != game->padUsedLast;
     if (hintChanged || hintReworded || callable != nextWaveLaidOut) game->layOutHud();
@@ -178,7 +169,7 @@ void Hud::followBattle() {
 
 void Hud::updateHudElements(int state) {
     hudElements.clear();
-    nextWaveLaidOut = state == InGame && game->nextWaveCallable();
+    nextWaveLaidOut = state == InGame && game->battle->nextWaveCallable();
     hintLaidOut = state == InGame ? hints.shown : std::nullopt;
     hintLaidOutForPad = game->padUsedLast;
     // A game without a window has nothing to click, and no fonts to measure lines with.
@@ -208,24 +199,24 @@ void Hud::updateHudElements(int state) {
             break;
         }
         case InGame:
-            if (game->paused && options.overGame) {
+            if (game->battle->paused && options.overGame) {
                 addOptionRows();
-            } else if (game->paused) {
+            } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
-            if (const BuildBarLayout bar = sellBar(); bar.shown && !game->paused) addSellBar(*this, bar);
-            if (!game->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
+            if (const BuildBarLayout bar = sellBar(); bar.shown && !game->battle->paused) addSellBar(*this, bar);
+            if (!game->battle->paused) addHudElement(SpeedButtonLayout{game->projection.scale}.area(), hudId::gameSpeed);
             addExpeditionElements(*this);
             break;
         case Score:
             addTranslatedLine(*this, "OK", confirmLine, hudId::leaveScreen);
         {
             const ScoreRetryText retry =
-                scoreRetryText(grid, game->windowHeight, findElementKind(game->world->element) != nullptr);
+                scoreRetryText(grid, game->windowHeight, findElementKind(game->battle->world->element) != nullptr);
             addHudElement(placedText(game->assetManager, grid.windowCentreX, retry.top,
                                      highlighted(game->assetManager.text("Retry")), retry.size, sf::Color::White, true,
                                      "pixelmix")

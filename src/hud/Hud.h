@@ -47,7 +47,9 @@ public:
     void executeMenuAction();
     // A number key: the build bar's button `id`, as a click on it, while the bar is open.
     void pressBuildButton(int id);
-    // The build bar's button `id` bought on the selected tile, as the Buy command does it.
+    // The build bar's button `id`: the commands that buy its kind on the
+    // selected tile (and for the mine, which closes the bar whatever it bought,
+    // the bar's closing).
     void buyOption(int id);
 
     // The build bar of the selected tile: offered only on a free, dry island
@@ -56,14 +58,9 @@ public:
     // The sell bar of the selected tile: offered only on the player's own
     // turret or mine picked with the right button, at the build bar's place.
     BuildBarLayout sellBar() const;
-    // The sell bar's button: sells the selected building and closes the bar.
-    void sellSelectedBuilding();
     // Whether the sell bar shown is the upgrade bar: on the player's turret in
     // the expedition from its second island on, "Sell" and "Upgrade" side by side.
     bool upgradeBarShown() const;
-    // The upgrade bar's "Upgrade": the selected turret's next level, as the
-    // Upgrade command does it; the bar stays open.
-    void upgradeSelectedTurret();
 
     void drawMainMenu();
     void drawNewGameScreen();

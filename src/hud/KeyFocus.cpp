@@ -13,7 +13,7 @@ namespace {
 
 // The screen the keyboard's line belongs to: a screen's state, and the pause
 // screen apart from its battle.
-int keyScreenOf(const Game& game) { return game.gameState * 2 + (game.paused ? 1 : 0); }
+int keyScreenOf(const Game& game) { return game.gameState * 2 + (game.battle->paused ? 1 : 0); }
 
 bool cyclesItsValue(const Game& game, int id) {
     return game.gameState == NewGameScreen && (id == hudId::difficulty || id == hudId::element || id == hudId::mode);
@@ -38,7 +38,7 @@ std::vector<int> keyLinesOf(const Game& game) {
                     hudId::exitGame, hudId::openOptions, hudId::records};
         case NewGameScreen: return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
         case InGame:
-            if (!game.paused || game.hud->options.overGame || game.watching != nullptr) return {};
+            if (!game.battle->paused || game.hud->options.overGame || game.watching != nullptr) return {};
             return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause};
         case Score: return {hudId::leaveScreen, hudId::retryGame};
         case Credits: return {hudId::leaveScreen};

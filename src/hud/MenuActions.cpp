@@ -1,3 +1,4 @@
+#include <ctime>
 #include <string>
 
 #include "core/Game.h"
@@ -18,40 +19,6 @@
 
 namespace {
 
-void closeBuildBar(Game& game) {
-    game.selectedTile = {-1, -1};
-    game.layOutHud();
-}
-
-bool place(World& world, const BuildOption& option, sf::Vector2i tile) {
-    return world.placeNewBuilding(tile.x, tile.y, std::string(option.type),
-                                  std::string(option.spriteName), option.xOffset, option.yOffset,
-                                  option.health);
-}
-
-// Whether the building was bought. A refused purchase (too few crystals, a
-// taken tile) changes nothing and keeps the bar open; the mine button closes
-// the bar whatever the ground below.
-bool buy(Game& game, const BuildOption& option) {
-    // A second click in the same frame may come after the first one closed the bar.
-    if (!game.checkIfValidTileSelected()) return false;
-    if (game.crystals < option.price) return false;
-    const sf::Vector2i tile = game.selectedTile;
-    World& world = *game.world;
-    if (option.type == "mine") {
-        const bool bought = world.map[tile.x][tile.y] == CrystalDeposit && place(world, option, tile);
-        if (bought) game.crystals -= option.price;
-        closeBuildBar(game);
-        return bought;
-    }
-    if (!place(world, option, tile)) return false;
-    game.crystals -= option.price;
-    game.addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, std::string(option.spriteName)), tile.x,
-                           tile.y);
-    closeBuildBar(game);
-    return true;
-}
-
 // The first Classic game a player starts teaches as the first island does:
 // nothing was ever entered in the records, and no hint was seen yet.
 bool firstClassicGame(const Game& game) {
@@ -63,26 +30,12 @@ bool firstClassicGame(const Game& game) {
 
 void loadGame(Game& game) {
     game.hud->classicTeaches = false;
-    game.clearParticlesAndProjectiles();
-    if (!loadSaveFile(game.world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled))
-        return;
-    game.pathsInitialized = false;
-    game.changeGameState(InGame);
+    if (game.loadSavedBattle()) game.changeGameState(InGame);
 }
 
 // A new Classic game on a new island, set up at once.
 void setUpNewGame(Game& game, int difficulty, int element) {
-    game.pathsInitialized = false;
-    game.world->createNewWorld();
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.monstersKilled = 0;
-    game.crystalsEarned = 0;
-    game.world->difficulty = difficulty;
-    game.world->element = element;
-    game.clearParticlesAndProjectiles();
-    game.mode = Mode::Classic;
-    game.expedition = ExpeditionBattle{};
+    game.startClassicBattle(static_cast<unsigned>(std::time(nullptr)), difficulty, element);
     game.hud->classicTeaches = firstClassicGame(game);
     game.hud->hints.dismiss();
 }
@@ -93,10 +46,7 @@ void startNewGame(Game& game, int difficulty, int element) {
 }
 
 void saveAndExit(Game& game) {
-    World& world = *game.world;
-    const bool expedition = game.mode == Mode::Expedition;
-    createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                   game.monstersKilled, world.difficulty, world.element, expedition ? &game.expedition : nullptr);
+    saveBattle(*game.battle);
     game.changeGameState(MainMenu);
 }
 
@@ -142,11 +92,11 @@ void inGameAction(Game& game, int id) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CycleSpeed});
     } else if (buildOptionAt(id) != nullptr) {
-        game.apply({Command::Kind::Buy, {-1, -1}, id});
+        game.hud->buyOption(id);
     } else if (id == hudId::sellButton) {
-        game.apply({Command::Kind::Sell});
+        game.apply(Command::sellTile(game.battle->selectedTile));
     } else if (id == hudId::upgradeButton) {
-        game.apply({Command::Kind::Upgrade});
+        game.apply(Command::upgradeTile(game.battle->selectedTile));
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});
@@ -173,22 +123,18 @@ void Hud::cycleNewGameLine(int id, int step) {
 }
 
 void Hud::buyOption(int id) {
-    if (const BuildOption* option = buildOptionAt(id))
-        game->sound.play(buy(*game, *option) ? SoundId::Purchase : SoundId::PurchaseRefused);
-}
-
-void Hud::sellSelectedBuilding() {
-    // The bar may have lost its building to the monsters since it opened.
-    if (!sellBar().shown) return;
-    if (sellBuilding(*game, game->selectedTile)) game->sound.play(SoundId::Purchase);
-    closeBuildBar(*game);
-}
-
-void Hud::upgradeSelectedTurret() {
-    // As for selling: the turret may have fallen since the bar opened.
-    if (!upgradeBarShown()) return;
-    // The upgrade's own sound comes with its event (audio/EventSounds).
-    if (!upgradeTurret(*game, game->selectedTile)) game->sound.play(SoundId::PurchaseRefused);
+    const BuildOption* option = buildOptionAt(id);
+    if (option == nullptr) return;
+    const Battle& battle = *game->battle;
+    const sf::Vector2i tile = battle.selectedTile;
+    const std::string kind(option->spriteName);
+    const Battle::BuildRefusal refusal = battle.buildRefusal(kind, tile);
+    game->apply(Command::build(kind, tile));
+    // The mine button closes the bar whatever the ground below, once it is affordable.
+    const bool mine = option->type == mineKind.type;
+    if (mine && refusal != Battle::BuildRefusal::None && refusal != Battle::BuildRefusal::TooFewCrystals &&
+        refusal != Battle::BuildRefusal::OffIsland)
+        game->apply({Command::Kind::CloseBar});
 }
 
 void Hud::executeMenuAction() {
@@ -207,7 +153,7 @@ void Hud::executeMenuAction() {
             // The score screen keeps the finished game's numbers until the wipe
             // covers it: the new game is set up at the wipe's midpoint.
             if (id == hudId::retryGame) {
-                retryChosen = {game->world->difficulty, game->world->element};
+                retryChosen = {game->battle->world->difficulty, game->battle->world->element};
                 game->changeGameState(InGame);
             } else if (id != hudId::none) {
                 game->changeGameState(MainMenu);
@@ -230,6 +176,6 @@ void Hud::setUpRetriedGame() {
 }
 
 void Hud::pressBuildButton(int id) {
-    if (game->gameState != InGame || game->paused || !buildBar().shown) return;
-    if (buildOptionAt(id) != nullptr) game->apply({Command::Kind::Buy, {-1, -1}, id});
+    if (game->gameState != InGame || game->battle->paused || !buildBar().shown) return;
+    buyOption(id);
 }

@@ -150,7 +150,7 @@ static_assert(languageNamesFollowLanguages(), "a name for every language, in the
 }  // namespace
 
 bool optionsShown(const Game& game) {
-    return game.gameState == Options || (game.gameState == InGame && game.paused && game.hud->options.overGame);
+    return game.gameState == Options || (game.gameState == InGame && game.battle->paused && game.hud->options.overGame);
 }
 
 void openOptions(Game& game) {
@@ -245,7 +245,7 @@ bool takeKey(Game& game, const sf::Event& event) {
     if (!pressed && event.type != sf::Event::KeyReleased) return false;
     const sf::Keyboard::Key key = event.key.code;
     if (!optionsShown(game)) {
-        const bool onPauseScreen = game.gameState == InGame && game.paused;
+        const bool onPauseScreen = game.gameState == InGame && game.battle->paused;
         if (pressed && keyDoes(game.controls, Action::Options, key) && (game.gameState == MainMenu || onPauseScreen)) {
             game.sound.play(SoundId::MenuClick);
             openOptions(game);

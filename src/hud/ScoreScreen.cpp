@@ -14,9 +14,9 @@ DrawList scoreDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     const MenuGrid& grid = hud.grid;
     const int cx = grid.windowCentreX;
-    const int kills = game.monstersKilled;
-    const int earned = game.crystalsEarned;
-    const int difficulty = game.world->difficulty;
+    const int kills = game.battle->monstersKilled;
+    const int earned = game.battle->crystalsEarned;
+    const int difficulty = game.battle->world->difficulty;
 
     const AssetManager& assets = game.assetManager;
     DrawList list;
@@ -33,7 +33,7 @@ DrawList scoreDrawList(const Hud& hud) {
         list.text(cx, grid.lineTop(i), lines[i + 2], grid.textSize, menuLabelGrey, true, "pixelmix");
     }
     // A game with an element names it under the statistics.
-    const ElementKind* element = findElementKind(game.world->element);
+    const ElementKind* element = findElementKind(game.battle->world->element);
     if (element != nullptr)
         list.text(cx, grid.lineTop(scoreElementLine), filledIn(assets.text("Element: %1"), {assets.text(element->name)}),
                   grid.textSize, menuLabelGrey, true, "pixelmix");

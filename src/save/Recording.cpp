@@ -35,7 +35,8 @@ constexpr std::uint64_t commandsFlag = 1;
 constexpr std::uint64_t rawTimeFlag = 2;
 constexpr std::uint64_t endTag = 6;
 constexpr int mostBuyOption = 9;
-constexpr int fastestSpeed = 3;  // Game::fastestSpeed
+constexpr std::uint64_t longestBuildingName = 32;
+constexpr int fastestSpeed = 3;  // Battle::fastestSpeed
 constexpr std::size_t longestVersion = 64;
 
 // --- Exact numbers -----------------------------------------------------------
@@ -224,6 +225,17 @@ void appendCommand(std::string& out, const Command& command) {
         case Command::Kind::Buy:
             appendVarint(out, zigzag(command.option));
             break;
+        case Command::Kind::Build:
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
+            appendVarint(out, command.building.size());
+            out += command.building;
+            break;
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile:
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
+            break;
         default:
             break;
     }
@@ -340,7 +352,12 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
     text += keyLine("selectedtile", std::to_string(tileWithinLimit(start.selectedTileX)) + ' ' +
                                         std::to_string(tileWithinLimit(start.selectedTileY)));
     text += keyLine("buildmenuopen", switchText(start.buildMenuOpen));
-    if (format >= 2) text += keyLine("expedition", expeditionText(start.expedition));
+    if (format >= namedCommandsRecordingFormat) {
+        if (start.mode == Mode::Expedition)
+            text += keyLine("expedition", expeditionText(start.expedition) + ' ' + std::to_string(start.expedition.scripts));
+    } else if (format >= 2) {
+        text += keyLine("expedition", expeditionText(start.expedition));
+    }
     if (format >= 3) text += levelsLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
@@ -391,7 +408,7 @@ public:
     // The version line through the "frames" line; false with the problem said.
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
-               readCounters(start) && (format < 2 || readExpedition(start)) && (format < 3 || readLevels(start)) &&
+               readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
                readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
@@ -541,16 +558,29 @@ private:
         return true;
     }
 
+    // Format 2 and 3 always have the expedition's line, format 4 only for an
+    // expedition's battle, and format 1 never.
+    bool readExpeditionOf(BattleStart& start) {
+        if (format < 2) return true;
+        if (format < namedCommandsRecordingFormat) return readExpedition(start);
+        const std::optional<std::string_view> line = lines.peek();
+        return line && line->substr(0, 11) == "expedition " ? readExpedition(start) : true;
+    }
+
     // Where the island's script stands, within what the script has.
     bool readExpedition(BattleStart& start) {
         if (!keyed("expedition")) return false;
         const std::vector<std::string_view> fields = splitFields(value);
-        if (fields.size() != 5) return fail("expedition");
+        // From format 4 on the line names the scripts played, before that the format does.
+        const bool namesScripts = format >= namedCommandsRecordingFormat;
+        if (fields.size() != (namesScripts ? 6u : 5u)) return fail("expedition");
         ExpeditionBattle& battle = start.expedition;
         const std::optional<int> island = parseInt(fields[0], 0, expeditionIslandCount - 1);
         if (!island) return fail("expedition");
         // Format 2 was written while the islands had their first scripts.
-        const int scripts = format >= 3 ? currentScripts : firstScripts;
+        const std::optional<int> named = namesScripts ? parseInt(fields[5], firstScripts, currentScripts) : std::nullopt;
+        if (namesScripts && !named) return fail("expedition");
+        const int scripts = namesScripts ? *named : format >= 3 ? currentScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
         const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
@@ -732,20 +762,55 @@ private:
         return Outcome::Whole;
     }
 
+    // Which commands a format holds: an expedition's came with format 2, its
+    // upgrades with format 3; format 4 names what is bought, sold and
+    // upgraded where earlier formats kept the bars' buttons.
+    bool formatHolds(Command::Kind kind) const {
+        switch (kind) {
+            case Command::Kind::CallNextWave: return format >= 2;
+            case Command::Kind::Upgrade: return format == 3;
+            case Command::Kind::Buy:
+            case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
+            case Command::Kind::Build:
+            case Command::Kind::SellTile:
+            case Command::Kind::UpgradeTile:
+            case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+            default: return true;
+        }
+    }
+
+    // A building kind's stable name: 1 to 32 lower-case letters, digits and underscores.
+    Outcome readBuildingName(std::string& name) {
+        std::uint64_t length = 0;
+        if (const Outcome outcome = varint(length); outcome != Outcome::Whole) return outcome;
+        if (length < 1 || length > longestBuildingName) return damaged("a building kind's name out of range");
+        name.clear();
+        for (std::uint64_t i = 0; i < length; ++i) {
+            std::uint8_t c = 0;
+            if (const Outcome outcome = in.byte(c); outcome != Outcome::Whole) return outcome;
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+                return damaged("a building kind's name out of range");
+            name += static_cast<char>(c);
+        }
+        return Outcome::Whole;
+    }
+
     Outcome readCommand(Command& command) {
         std::uint8_t kind = 0;
         if (const Outcome outcome = in.byte(kind); outcome != Outcome::Whole) return outcome;
-        if (kind < 1 || kind > Command::lastKind) return damaged("an unknown command");
-        // An expedition's commands came with format 2, its upgrades with format 3.
-        if (format < 2 && kind == static_cast<std::uint8_t>(Command::Kind::CallNextWave))
-            return damaged("an unknown command");
-        if (format < 3 && kind == static_cast<std::uint8_t>(Command::Kind::Upgrade))
+        if (kind < 1 || kind > Command::lastKind || !formatHolds(static_cast<Command::Kind>(kind)))
             return damaged("an unknown command");
         command.kind = static_cast<Command::Kind>(kind);
         switch (command.kind) {
             case Command::Kind::SelectTile:
             case Command::Kind::OpenBar:
+            case Command::Kind::SellTile:
+            case Command::Kind::UpgradeTile:
                 return readTile(command.tile);
+            case Command::Kind::Build: {
+                const Outcome outcome = readTile(command.tile);
+                return outcome != Outcome::Whole ? outcome : readBuildingName(command.building);
+            }
             case Command::Kind::Buy: {
                 long long option = 0;
                 const Outcome outcome = signedVarint(option, 1, mostBuyOption, "a build option out of range");
@@ -865,13 +930,9 @@ bool BattleStart::operator==(const BattleStart& other) const {
            expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
 }
 
-int recordingFormatOf(const BattleStart& start) {
-    if (start.mode != Mode::Expedition) return classicRecordingFormat;
-    return start.expedition.scripts == firstScripts ? firstScriptsRecordingFormat : recordingFormat;
-}
 
 std::string recordingBytes(const Recording& recording) {
-    std::string bytes = textPart(recording.gameVersion, recording.start, recordingFormatOf(recording.start));
+    std::string bytes = textPart(recording.gameVersion, recording.start, recording.format);
     FramePacking packing;
     packing.bytes = bytes.size();
     for (const RecordedFrame& frame : recording.frames)
@@ -924,7 +985,7 @@ RecordingJournal::~RecordingJournal() { abandon(); }
 
 bool RecordingJournal::open(const std::string& path, const std::string& gameVersion, const BattleStart& start) {
     abandon();
-    const std::string text = textPart(gameVersion, start, recordingFormatOf(start));
+    const std::string text = textPart(gameVersion, start, recordingFormat);
     // The text part arrives whole: the journal is a readable recording from its first moment.
     if (!writeFileAtomically(path, text)) return false;
     file = std::fopen(path.c_str(), "ab");

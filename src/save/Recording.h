@@ -17,14 +17,16 @@
 // and the player's commands in it, and, once the battle has ended, what it
 // came to. Simulating the frames again from the start gives the same battle.
 
-// The newest format this game writes; every older one keeps being read. A
-// Classic battle is still written in format 1, which the game has always read;
-// an expedition's battle needs format 2 when it plays the islands' first
-// scripts and format 3, which adds its turrets' levels and the upgrade
-// command, when it plays the current ones (sim/Expedition.h).
-constexpr int recordingFormat = 3;
+// The format this game writes, for every battle; every older one keeps being
+// read and replayed. Format 1 held Classic battles, format 2 an expedition's on
+// the islands' first scripts and format 3 on the current ones, with the
+// turrets' levels and the upgrade command (sim/Expedition.h); their commands
+// named the bars' buttons. Format 4 names what each command does: the kind
+// built and the tile it is built, sold or upgraded on.
+constexpr int recordingFormat = 4;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
+constexpr int namedCommandsRecordingFormat = 4;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -46,7 +48,8 @@ constexpr int firstScriptsRecordingFormat = 2;
 //   pathsinitialized 0
 //   selectedtile -1 -1
 //   buildmenuopen 0
-//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and later
+//   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and 3; format 4: an expedition's
+//                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
 //   generator w0 w1 ... w30 front rear
 //   frames
@@ -68,9 +71,11 @@ constexpr int firstScriptsRecordingFormat = 2;
 // - Format 2 and later, an expedition's battle: its island (0 to 9), the waves
 //   called (0 to the island's waves), the monsters of the wave under way still
 //   to come (0 to its count; 0 before the first wave), the wave timer and the
-//   island's elapsed time, each a double. A Classic battle has no such line
-//   and is written in format 1. Format 2 plays the islands' first scripts,
+//   island's elapsed time, each a double. A Classic battle has no such line:
+//   it was written in format 1. Format 2 plays the islands' first scripts,
 //   format 3 the current ones; the bounds are those of the scripts played.
+//   Format 4 writes the line for an expedition's battle only, with the
+//   scripts played (1 the first, 2 the current) as a sixth field.
 // - Format 3 and later: the turrets' levels, "levels" alone when every turret
 //   is at level 1, else followed by x, y and the level (2 or 3) of each
 //   upgraded turret, in grid order, each an entity line's turret, on an
@@ -99,9 +104,12 @@ constexpr int firstScriptsRecordingFormat = 2;
 //              |us| <= 2^40; where several counts give the time, the
 //              nearest to it. Only a time that is no such value is raw.
 // With commands there follow: their count (1 or more), then each command's kind
-// byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade from format 3 on) and, for SelectTile and OpenBar, the tile's x
-// and y as signed varints (within +-recordedTileLimit), for Buy the option as
-// a signed varint (1 to 9). The fields a kind does not use are not kept and
+// byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade in format
+// 3 only, Buy and Sell before format 4, Build, SellTile, UpgradeTile and
+// CloseBar from format 4 on) and, for SelectTile, OpenBar, Build, SellTile and
+// UpgradeTile, the tile's x and y as signed varints (within +-recordedTileLimit),
+// for Build then the kind's stable name as a varint length (1 to 32) and its
+// bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
 // the island either way, is written as the tile at that limit.
 //
@@ -192,10 +200,6 @@ struct BattleEnd {
     }
 };
 
-// The format a battle's recording is written in: format 1 for Classic, so that
-// every version that reads recordings reads it, format 2 for an expedition on
-// the islands' first scripts, format 3 on the current ones.
-int recordingFormatOf(const BattleStart& start);
 
 struct Recording {
     int format = recordingFormat;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "core/Game.h"
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
+#include "sim/Battle.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
 #include "sim/Enemy.h"
@@ -23,7 +23,7 @@ namespace {
 const char* const saveFileName = "save.cfg";
 constexpr int gridSize = World::size;
 
-std::string mapLine(int map[islandSize][islandSize]) {
+std::string mapLine(const int map[islandSize][islandSize]) {
     std::string line = "map:";
     for (int x = 0; x < gridSize; ++x)
         for (int y = 0; y < gridSize; ++y) line += static_cast<char>('0' + map[x][y]);
@@ -37,7 +37,7 @@ std::string entityLine(const Entity& entity) {
 }
 
 // "levels:x y n ...\n" for the upgraded turrets, in grid order; nothing when none is.
-std::string levelsLine(Entity** entities) {
+std::string levelsLine(Entity* const* entities) {
     std::string triples;
     for (int cell = 0; cell < gridSize * gridSize; ++cell) {
         const Entity* entity = entities[cell];
@@ -48,8 +48,8 @@ std::string levelsLine(Entity** entities) {
     return triples.empty() ? "" : "levels:" + triples + "\n";
 }
 
-void addTurretAura(Game& game, const SavedEntity& turret) {
-    game.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, turret.spriteName), turret.x, turret.y);
+void addTurretAura(Battle& battle, const SavedEntity& turret) {
+    battle.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, turret.spriteName), turret.x, turret.y);
 }
 
 Entity* createSavedEntity(World& world, const SavedEntity& saved) {
@@ -77,8 +77,9 @@ std::optional<std::string> readWholeFile(const char* path) {
     return text;
 }
 
-void applySavedGame(const SavedGame& saved, World& world, long double* time, int* hearts, int* crystals,
-                    int* monstersKilled) {
+void applySavedGame(const SavedGame& saved, Battle& battle) {
+    World& world = *battle.world;
+    battle.clearParticlesAndProjectiles();
     world.clearEntities();
     for (int x = 0; x < gridSize; ++x)
         for (int y = 0; y < gridSize; ++y) world.map[x][y] = saved.map[x][y];
@@ -89,20 +90,20 @@ void applySavedGame(const SavedGame& saved, World& world, long double* time, int
             if (!entity) continue;
             world.entities[x][y] = createSavedEntity(world, *entity);
             if (entity->type == turretType)
-                addTurretAura(*world.game, *entity);
+                addTurretAura(battle, *entity);
         }
     }
 
-    *time = saved.time;
-    *hearts = saved.hearts;
-    *crystals = saved.crystals;
-    *monstersKilled = saved.monstersKilled;
+    battle.time = saved.time;
+    battle.hearts = saved.hearts;
+    battle.crystals = saved.crystals;
+    battle.monstersKilled = saved.monstersKilled;
+    // The file keeps no crystals earned: they keep their value.
+    battle.pathsInitialized = false;
     world.difficulty = saved.difficulty;
     world.element = saved.element;
-    if (Game* game = world.game) {
-        game->mode = saved.expedition ? Mode::Expedition : Mode::Classic;
-        game->expedition = saved.expedition.value_or(ExpeditionBattle{});
-    }
+    battle.mode = saved.expedition ? Mode::Expedition : Mode::Classic;
+    battle.expedition = saved.expedition.value_or(ExpeditionBattle{});
 }
 
 }  // namespace
@@ -115,34 +116,37 @@ std::string expeditionLines(const ExpeditionBattle& battle) {
            "\nelapsed:" + milliseconds(battle.elapsed) + "\nscripts:" + std::to_string(battle.scripts) + "\n";
 }
 
-void createSaveFile(int map[islandSize][islandSize], Entity** entities, long double time, int hearts, int crystals,
-                    int monstersKilled, int difficulty, int element, const ExpeditionBattle* expedition) {
-    std::string text = "#Map\n" + mapLine(map) + "\n\n#Entities\n";
+std::string savedBattleText(const Battle& battle) {
+    const World& world = *battle.world;
+    Entity* const* entities = &world.entities[0][0];
+    std::string text = "#Map\n" + mapLine(world.map) + "\n\n#Entities\n";
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
     text += levelsLine(entities);
-    text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(time));
-    text += "\nhearts:" + std::to_string(hearts);
-    text += "\ncrystals:" + std::to_string(crystals);
-    text += "\nmonsterskilled:" + std::to_string(monstersKilled);
-    text += "\ndifficulty:" + std::to_string(difficulty) + "\n";
+    text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(battle.time));
+    text += "\nhearts:" + std::to_string(battle.hearts);
+    text += "\ncrystals:" + std::to_string(battle.crystals);
+    text += "\nmonsterskilled:" + std::to_string(battle.monstersKilled);
+    text += "\ndifficulty:" + std::to_string(world.difficulty) + "\n";
     // A game without element writes no line, exactly as before elements existed.
-    if (isElement(element)) text += "element:" + std::to_string(element) + "\n";
-    if (expedition != nullptr) text += expeditionLines(*expedition);
-    // A failed save leaves the previous one in place; the game goes back to
-    // the main menu either way.
-    writeFileAtomically(saveFileName, text);
+    if (isElement(world.element)) text += "element:" + std::to_string(world.element) + "\n";
+    if (battle.mode == Mode::Expedition) text += expeditionLines(battle.expedition);
+    return text;
 }
 
-bool loadSaveFile(World* world, long double* time, int* hearts, int* crystals, int* monstersKilled) {
+bool saveBattle(const Battle& battle) {
+    // A failed save leaves the previous one in place.
+    return writeFileAtomically(saveFileName, savedBattleText(battle));
+}
+
+bool loadSavedBattle(Battle& battle) {
     std::optional<std::string> text = readWholeFile(saveFileName);
-    return text && loadSaveText(*text, world, time, hearts, crystals, monstersKilled);
+    return text && loadSavedBattleText(*text, battle);
 }
 
-bool loadSaveText(const std::string& text, World* world, long double* time, int* hearts, int* crystals,
-                  int* monstersKilled) {
+bool loadSavedBattleText(const std::string& text, Battle& battle) {
     auto saved = std::make_unique<SavedGame>();
     if (!saved->parse(text)) return false;
-    applySavedGame(*saved, *world, time, hearts, crystals, monstersKilled);
+    applySavedGame(*saved, battle);
     return true;
 }

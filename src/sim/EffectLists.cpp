@@ -1,12 +1,12 @@
-#include "core/Game.h"
+#include "sim/Battle.h"
 
-void Game::addParticle(const Particle& particle) { particles.push_back(particle); }
+void Battle::addParticle(const Particle& particle) { particles.push_back(particle); }
 
-void Game::addTurretParticle(const Particle& particle, int x, int y) {
+void Battle::addTurretParticle(const Particle& particle, int x, int y) {
     turretParticles.push_back(turretParticle{{x, y}, particle});
 }
 
-void Game::destroyTurretParticle(int x, int y) {
+void Battle::destroyTurretParticle(int x, int y) {
     // Every aura of the tile goes, neighbours included; the others keep their order.
     for (auto it = turretParticles.begin(); it != turretParticles.end();) {
         if (it->tile == sf::Vector2i(x, y))
@@ -16,4 +16,10 @@ void Game::destroyTurretParticle(int x, int y) {
     }
 }
 
-void Game::addProjectile(const Projectile& projectile) { projectiles.push_back(projectile); }
+void Battle::addProjectile(const Projectile& projectile) { projectiles.push_back(projectile); }
+
+void Battle::clearParticlesAndProjectiles() {
+    projectiles.clear();
+    particles.clear();
+    turretParticles.clear();
+}

@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -21,7 +21,7 @@ bool allWavesCalled(const ExpeditionBattle& battle) {
 
 }  // namespace
 
-void Game::spawnScripted(const WaveGroup& group) {
+void Battle::spawnScripted(const WaveGroup& group) {
     World& world = *this->world;
     const sf::Vector2i tile = randomizeSpawnTile();
     const MonsterKind& kind = monsterKind(group.monster);
@@ -39,7 +39,7 @@ void Game::spawnScripted(const WaveGroup& group) {
 namespace {
 
 // The next wave sets out: its first monster comes as soon as a spawn tile is free.
-void startNextWave(Game& game) {
+void startNextWave(Battle& game) {
     ExpeditionBattle& battle = game.expedition;
     ++battle.wave;
     battle.toCome = monsterCount(waveUnderWay(battle));
@@ -49,7 +49,7 @@ void startNextWave(Game& game) {
 
 }  // namespace
 
-void Game::callExpeditionWave() {
+void Battle::callExpeditionWave() {
     ExpeditionBattle& battle = expedition;
     if (expeditionCleared()) return;
     battle.elapsed += deltaTime;
@@ -72,12 +72,12 @@ void Game::callExpeditionWave() {
         battle.waveTimer = wavesOf(battle)[static_cast<std::size_t>(battle.wave)].pause;
 }
 
-bool Game::nextWaveCallable() const {
+bool Battle::nextWaveCallable() const {
     return mode == Mode::Expedition && time > quietStartSeconds && expedition.toCome == 0 &&
            !allWavesCalled(expedition) && expedition.waveTimer > 0;
 }
 
-bool Game::callNextWaveEarly() {
+bool Battle::callNextWaveEarly() {
     if (!nextWaveCallable()) return false;
     const int bonus = nextWaveBonus(expedition.waveTimer);
     crystals += bonus;
@@ -88,26 +88,20 @@ bool Game::callNextWaveEarly() {
     return true;
 }
 
-bool Game::expeditionCleared() const {
+bool Battle::expeditionCleared() const {
     if (mode != Mode::Expedition || expedition.toCome > 0 || !allWavesCalled(expedition)) return false;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = world->getEntity(x, y); entity != nullptr && isMonster(entity->type)) return false;
+            if (const Entity* entity = world->getEntity(x, y); entity != nullptr && entity->isMonster()) return false;
     return true;
 }
 
-void Game::setUpExpeditionIsland(int island, unsigned drawSeed) {
+void Battle::setUpExpeditionIsland(int island, unsigned drawSeed) {
     const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
     world->createNewWorld(script.seed);
     world->random.seed(drawSeed);
-    clearParticlesAndProjectiles();
-    pathsInitialized = false;
-    hearts = 5;
-    crystals = 1000;
-    monstersKilled = 0;
-    crystalsEarned = 0;
+    resetCounters();
     mode = Mode::Expedition;
-    expedition = ExpeditionBattle{};
     expedition.island = island;
     expedition.waveTimer = script.waves.front().pause;
 }

@@ -2,21 +2,21 @@
 
 #include <optional>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/SaleRefund.h"
 #include "world/Entity.h"
 #include "world/World.h"
 
-bool sellBuilding(Game& game, sf::Vector2i tile) {
+bool sellBuilding(Battle& battle, sf::Vector2i tile) {
     if (!World::isOnIsland(tile.x, tile.y)) return false;
-    World& world = *game.world;
+    World& world = *battle.world;
     Entity* building = world.getEntity(tile.x, tile.y);
     if (building == nullptr) return false;
-    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, game.mode);
+    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, battle.mode);
     if (!refund) return false;
-    if (building->type == turretType) game.destroyTurretParticle(tile.x, tile.y);
+    if (building->kind == EntityKind::Turret) battle.destroyTurretParticle(tile.x, tile.y);
     world.entities[tile.x][tile.y] = nullptr;
     delete building;
-    game.crystals += *refund;
+    battle.crystals += *refund;
     return true;
 }

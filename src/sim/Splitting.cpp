@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
 #include "world/World.h"
@@ -16,7 +16,7 @@ bool takesSmallOne(const World& world, sf::Vector2i tile) {
 
 }  // namespace
 
-void Game::splitMonster(const MonsterKind& kind, sf::Vector2i tile) {
+void Battle::splitMonster(const MonsterKind& kind, sf::Vector2i tile) {
     const MonsterSplit& split = kind.split;
     const MonsterKind& small = monsterKind(split.type);
     int placed = 0;

@@ -9,7 +9,7 @@
 #include "sim/Rules.h"
 
 class Entity;
-class Game;
+class Battle;
 
 // A turret's levels (the upgrades of its row in sim/Kinds.h). A turret at
 // level I does exactly what it did before there were upgrades: its row's shot,
@@ -71,9 +71,9 @@ std::string upgradeGainText(const TurretKind& kind, int level);
 
 // Why an upgrade of the player's turret on a tile is refused, or Offered.
 enum class UpgradeRefusal { Offered, Locked, NoTurret, TopLevel, TooFewCrystals };
-UpgradeRefusal upgradeRefusal(const Game& game, sf::Vector2i tile);
+UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile);
 
 // Upgrades the player's turret on the tile by one level for its price: its
 // shots, reload and reach are the new level's from its next action on. False,
 // changing nothing, when upgradeRefusal refuses it.
-bool upgradeTurret(Game& game, sf::Vector2i tile);
+bool upgradeTurret(Battle& battle, sf::Vector2i tile);

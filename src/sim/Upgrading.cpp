@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/GameEvent.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -79,26 +79,26 @@ std::string turretNumbersText(const TurretKind& kind, int level) {
 
 std::string upgradeGainText(const TurretKind& kind, int level) { return joinedInEnglish(upgradeGainPieces(kind, level)); }
 
-UpgradeRefusal upgradeRefusal(const Game& game, sf::Vector2i tile) {
-    if (!upgradesUnlocked(game.mode, game.expedition)) return UpgradeRefusal::Locked;
+UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile) {
+    if (!upgradesUnlocked(battle.mode, battle.expedition)) return UpgradeRefusal::Locked;
     if (!World::isOnIsland(tile.x, tile.y)) return UpgradeRefusal::NoTurret;
-    const Entity* turret = game.world->getEntity(tile.x, tile.y);
-    if (turret == nullptr || turret->type != turretType) return UpgradeRefusal::NoTurret;
-    const TurretUpgrade* upgrade = nextUpgrade(turretKind(turret->spriteName), turret->level);
+    const Entity* turret = battle.world->getEntity(tile.x, tile.y);
+    if (turret == nullptr || turret->kind != EntityKind::Turret) return UpgradeRefusal::NoTurret;
+    const TurretUpgrade* upgrade = nextUpgrade(*turret->turret, turret->level);
     if (upgrade == nullptr) return UpgradeRefusal::TopLevel;
-    if (game.crystals < upgrade->price) return UpgradeRefusal::TooFewCrystals;
+    if (battle.crystals < upgrade->price) return UpgradeRefusal::TooFewCrystals;
     return UpgradeRefusal::Offered;
 }
 
-bool upgradeTurret(Game& game, sf::Vector2i tile) {
-    if (upgradeRefusal(game, tile) != UpgradeRefusal::Offered) return false;
-    Entity& turret = *game.world->getEntity(tile.x, tile.y);
-    const TurretKind& kind = turretKind(turret.spriteName);
+bool upgradeTurret(Battle& battle, sf::Vector2i tile) {
+    if (upgradeRefusal(battle, tile) != UpgradeRefusal::Offered) return false;
+    Entity& turret = *battle.world->getEntity(tile.x, tile.y);
+    const TurretKind& kind = *turret.turret;
     const int price = nextUpgrade(kind, turret.level)->price;
-    game.crystals -= price;
+    battle.crystals -= price;
     ++turret.level;
     GameEvent upgraded{GameEvent::What::TurretUpgraded, tile, &kind};
     upgraded.crystals = price;
-    game.world->events.push_back(upgraded);
+    battle.world->events.push_back(upgraded);
     return true;
 }

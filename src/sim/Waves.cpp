@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"
@@ -17,14 +17,14 @@ void planMissingRoutes(World& world) {
 
 }  // namespace
 
-void Game::beginWaves() {
+void Battle::beginWaves() {
     if (pathsInitialized) return;
     planMissingRoutes(*world);
     pathsInitialized = true;
     world->events.push_back({GameEvent::What::WavesBegan});
 }
 
-void Game::callNewWave() {
+void Battle::callNewWave() {
     if (mode == Mode::Expedition) {
         callExpeditionWave();
         return;
@@ -52,7 +52,7 @@ void Game::callNewWave() {
     world->events.push_back(arrived);
 }
 
-sf::Vector2i Game::randomizeSpawnTile() {
+sf::Vector2i Battle::randomizeSpawnTile() {
     // Drawing on when no edge tile can take a monster would never end.
     if (!world->hasSpawnTile()) return {-1, -1};
     while (true) {

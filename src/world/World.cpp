@@ -4,7 +4,7 @@
 #include <cassert>
 #include <ctime>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -39,7 +39,7 @@ int clampToIsland(int v) { return std::min(std::max(v, 0), World::lastTile); }
 
 }  // namespace
 
-World::World(Game* game_) : game(game_) {}
+World::World(Battle* battle_) : battle(battle_) {}
 
 World::~World() { clearEntities(); }
 
@@ -135,28 +135,28 @@ bool World::placeNewBuilding(int x, int y, const std::string& type, const std::s
 void World::destroyEntity(int x, int y) {
     Entity* entity = entities[x][y];
     if (entity == nullptr) return;
-    if (const MonsterKind* monster = findMonsterKind(entity->type)) {
-        const int spawnIntervalBefore = spawnInterval(game->monstersKilled);
-        game->crystals += killReward;
-        game->monstersKilled += 1;
-        game->crystalsEarned += killReward;
+    if (const MonsterKind* monster = entity->monster) {
+        const int spawnIntervalBefore = spawnInterval(battle->monstersKilled);
+        battle->crystals += killReward;
+        battle->monstersKilled += 1;
+        battle->crystalsEarned += killReward;
         events.push_back({GameEvent::What::MonsterKilled, {x, y}, nullptr, monster, killReward});
-        if (spawnInterval(game->monstersKilled) != spawnIntervalBefore)
+        if (spawnInterval(battle->monstersKilled) != spawnIntervalBefore)
             events.push_back({GameEvent::What::WaveSpedUp, {x, y}});
     } else {
-        const TurretKind* turret = entity->type == turretType ? &turretKind(entity->spriteName) : nullptr;
-        if (turret != nullptr) game->destroyTurretParticle(x, y);
+        const TurretKind* turret = entity->turret;
+        if (turret != nullptr) battle->destroyTurretParticle(x, y);
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
     const sf::Vector2i at = IsoProjection::battle().effectPoint(x, y);
     const ParticleKind& explosion = *particleKind("particles/explosion");
-    game->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
+    battle->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
-    const MonsterKind* monster = findMonsterKind(entity->type);
+    const MonsterKind* monster = entity->monster;
     delete entity;
     if (monster != nullptr && element == fireElement) explodeAround(x, y);
     // What it breaks into comes after its explosion, unhurt by it.
-    if (monster != nullptr && monster->split.count > 0) game->splitMonster(*monster, {x, y});
+    if (monster != nullptr && monster->split.count > 0) battle->splitMonster(*monster, {x, y});
 }
 
 void World::explodeAround(int x, int y) {
@@ -165,7 +165,7 @@ void World::explodeAround(int x, int y) {
     for (int ty = std::max(y - 1, 0); ty <= std::min(y + 1, lastTile); ++ty)
         for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, lastTile); ++tx) {
             Entity* neighbour = entities[tx][ty];
-            const MonsterKind* monster = neighbour != nullptr ? findMonsterKind(neighbour->type) : nullptr;
+            const MonsterKind* monster = neighbour != nullptr ? neighbour->monster : nullptr;
             if (monster == nullptr) continue;
             events.push_back({GameEvent::What::ElementTook, {tx, ty}, nullptr, monster, 0, fireElement});
             neighbour->takeExplosion(damage);

@@ -10,7 +10,7 @@
 #include "world/TileKind.h"
 
 class Entity;
-class Game;
+class Battle;
 
 // The island: a 24 x 24 map of tile kinds and a 24 x 24 grid on which at most
 // one entity stands per tile. The world owns every entity on its grid.
@@ -20,7 +20,7 @@ public:
     // The index of the island's last row and column.
     static constexpr int lastTile = size - 1;
 
-    explicit World(Game* game);
+    explicit World(Battle* battle);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -39,7 +39,7 @@ public:
     bool placeNewBuilding(int x, int y, const std::string& type, const std::string& spriteName,
                           int xOffset, int yOffset, int health);
     // Removes the entity with its reward, its aura and its explosion, and records
-    // it; a monster that splits leaves its small ones (Game::splitMonster).
+    // it; a monster that splits leaves its small ones (Battle::splitMonster).
     void destroyEntity(int x, int y);
     // In a game of fire, a dying monster's blow on the monsters around it.
     void explodeAround(int x, int y);
@@ -62,7 +62,8 @@ public:
     void raiseAltar();
     void plantTrees();
 
-    Game* game;
+    // The battle this island is part of: its counters and its lists of effects and shots.
+    Battle* battle;
     Entity* entities[size][size] = {};
     int map[size][size] = {};
     int difficulty = 0;

@@ -24,8 +24,8 @@ protected:
     void openBuildBar(sf::Vector2i tile, int kind = Plain) {
         world.map[tile.x][tile.y] = kind;
         game.gameState = InGame;
-        game.selectedTile = tile;
-        game.buildMenuOpen = true;
+        game.battle->selectedTile = tile;
+        game.battle->buildMenuOpen = true;
         game.hud->updateHudElements(InGame);
     }
 
@@ -95,7 +95,7 @@ TEST_F(GameSoundsTest, ABlowOnTheAltarSoundsTheAlarmAndTheStrikerDies) {
     addAltar();
     Enemy* wasp = addMonster(9, 10, "wasp", 5);
     run(wasp, 0.125, 5);
-    EXPECT_EQ(game.hearts, 4);
+    EXPECT_EQ(game.battle->hearts, 4);
     EXPECT_EQ(sink.count(SoundId::AltarHit), 1);
     EXPECT_EQ(sink.count(SoundId::MonsterHit), 0);
     // The blow cost the wasp its last 5 health.
@@ -142,7 +142,7 @@ TEST_F(GameSoundsTest, AMineRingsWhenItDelivers) {
     run(mine, 0.125, 40);  // 5 s exactly: not yet
     EXPECT_EQ(sink.count(SoundId::MineDelivery), 0);
     run(mine, 0.125, 1);
-    EXPECT_EQ(game.crystals, 1020);
+    EXPECT_EQ(game.battle->crystals, 1020);
     EXPECT_EQ(sink.count(SoundId::MineDelivery), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(GameSoundsTest, APurchaseChimesAndARefusalSaysNo) {
     for (const Case& c : cases) {
         world.clearEntities();
         sink.effects.clear();
-        game.crystals = c.crystals;
+        game.battle->crystals = c.crystals;
         openBuildBar({6, 6}, c.tileKind);
         game.sound.update(1.0, InGame, false);  // past the repeat limit of the last case
         click(c.id);
@@ -175,8 +175,8 @@ TEST_F(GameSoundsTest, APurchaseChimesAndARefusalSaysNo) {
 // In the expedition an upgrade chimes at once, through its event, and a
 // refused one says no as a refused purchase does.
 TEST_F(GameSoundsTest, AnUpgradeChimesAndARefusalSaysNo) {
-    game.mode = Mode::Expedition;
-    game.expedition.island = 1;
+    game.battle->mode = Mode::Expedition;
+    game.battle->expedition.island = 1;
     addTurret(6, 6, "turret_magic");
     struct Case {
         const char* what;
@@ -191,7 +191,7 @@ TEST_F(GameSoundsTest, AnUpgradeChimesAndARefusalSaysNo) {
     };
     for (const Case& c : cases) {
         sink.effects.clear();
-        game.crystals = c.crystals;
+        game.battle->crystals = c.crystals;
         openBuildBar({6, 6});
         game.sound.update(1.0, InGame, false);
         click(hudId::upgradeButton);
@@ -221,7 +221,7 @@ TEST_F(GameSoundsTest, OnThePlayFieldOnlyThePauseMenuLinesClick) {
     openBuildBar({6, 6});
     click(-3);  // the build bar's background
     EXPECT_TRUE(sink.effects.empty());
-    game.paused = true;
+    game.battle->paused = true;
     game.hud->updateHudElements(InGame);
     click(-1);  // "Return"
     EXPECT_EQ(sink.count(SoundId::MenuClick), 1);
@@ -229,16 +229,16 @@ TEST_F(GameSoundsTest, OnThePlayFieldOnlyThePauseMenuLinesClick) {
 
 TEST_F(GameSoundsTest, TheFanfarePlaysOnceWhenTheWavesBegin) {
     game.gameState = InGame;
-    game.time = 5.0;
-    game.callNewWave();
+    game.battle->time = 5.0;
+    game.battle->callNewWave();
     hearEvents();
     EXPECT_EQ(sink.count(SoundId::WavesStart), 0);
-    game.time = 5.01;
-    game.callNewWave();
+    game.battle->time = 5.01;
+    game.battle->callNewWave();
     hearEvents();
     game.sound.update(1.0, InGame, false);
-    game.time = 7.0;
-    game.callNewWave();
+    game.battle->time = 7.0;
+    game.battle->callNewWave();
     hearEvents();
     EXPECT_EQ(sink.count(SoundId::WavesStart), 1);
 }
@@ -247,7 +247,7 @@ TEST_F(GameSoundsTest, TheScoreScreenOpensWithTheGameOverTune) {
     ScopedWorkingDirectory folder;  // the lost game goes into scores.cfg
     game.gameState = InGame;
     game.hud->updateHudElements(InGame);
-    game.hearts = 0;
+    game.battle->hearts = 0;
     for (int i = 0; i < 200 && game.gameState != Score; ++i) frame(0.01);
     ASSERT_EQ(game.gameState, Score);
     EXPECT_EQ(sink.count(SoundId::GameOver), 1);
@@ -278,14 +278,14 @@ TEST_F(GameSoundsTest, TheMusicFollowsTheScreen) {
 TEST_F(GameSoundsTest, AStepsHappeningsAreHeardInThatStepBeforeTheSwoosh) {
     game.gameState = InGame;
     game.hud->updateHudElements(InGame);
-    game.time = -1000;  // no monster arrives
-    game.hearts = 1;
+    game.battle->time = -1000;  // no monster arrives
+    game.battle->hearts = 1;
     addAltar();
     addMonster(9, 10, "wasp", 5);
     addTurret(3, 3);
     addMonster(4, 3, "slime", 7);
     int shots = 0;
-    for (int i = 0; i < 16 && game.hearts > 0; ++i) {
+    for (int i = 0; i < 16 && game.battle->hearts > 0; ++i) {
         sink.effects.clear();
         frame(0.0625);
         int fired = 0;
@@ -294,7 +294,7 @@ TEST_F(GameSoundsTest, AStepsHappeningsAreHeardInThatStepBeforeTheSwoosh) {
         shots += fired;
     }
     EXPECT_GT(shots, 0);
-    ASSERT_EQ(game.hearts, 0);
+    ASSERT_EQ(game.battle->hearts, 0);
     std::vector<SoundId> heard;
     for (const RecordingSoundSink::Effect& effect : sink.effects) heard.push_back(effect.id);
     EXPECT_EQ(heard, (std::vector<SoundId>{SoundId::AltarHit, SoundId::MonsterDeath, SoundId::Transition}));

@@ -53,11 +53,11 @@ TEST_F(ControlsLoadingTest, AReboundSpeedKeyIsHonouredInTheBattleAndTheOldOneIsN
     EXPECT_EQ(game.controls, speedOnG());
     EXPECT_EQ(readFile(path), controlsText(speedOnG()));
     enterGame();
-    ASSERT_EQ(game.speed, 1);
+    ASSERT_EQ(game.battle->speed, 1);
     tap(sf::Keyboard::F);
-    EXPECT_EQ(game.speed, 1);
+    EXPECT_EQ(game.battle->speed, 1);
     tap(sf::Keyboard::G);
-    EXPECT_EQ(game.speed, 2);
+    EXPECT_EQ(game.battle->speed, 2);
 }
 
 TEST_F(ControlsLoadingTest, AnUnreadableFileIsKeptAsideTheDefaultsApplyAndTheOptionsSaySoOnce) {

@@ -47,7 +47,7 @@ TEST_F(DebugOverlayTest, LinesFollowTheGame) {
     game.gameState = InGame;
     game.selectedItem = -2;
     game.screenTransitionValue = 123.4567891;
-    game.crystals = -5;
+    game.battle->crystals = -5;
     const std::vector<std::string> expected = {
         "fps=100",          "mousePos=-7,1080",   "hoveredTile=-16,11", "gameState=2", "selectedItem=-2",
         "screenTransitionValue=123.456789", "crystals=-5",

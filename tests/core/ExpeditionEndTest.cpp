@@ -17,18 +17,18 @@ class ExpeditionEndTest : public GameFixture {
 protected:
     void playToTheEnd(int hearts, bool monsterLeft) {
         game.progressKept = true;
-        game.setUpExpeditionIsland(2, 5);
+        game.battle->setUpExpeditionIsland(2, 5);
         enterGame();
-        game.time = 100;
-        game.pathsInitialized = true;
-        game.world->clearEntities();
-        game.expedition.wave = static_cast<int>(expeditionIslands()[2].waves.size());
-        game.expedition.elapsed = 412.3456;
-        game.hearts = hearts;
+        game.battle->time = 100;
+        game.battle->pathsInitialized = true;
+        game.battle->world->clearEntities();
+        game.battle->expedition.wave = static_cast<int>(expeditionIslands()[2].waves.size());
+        game.battle->expedition.elapsed = 412.3456;
+        game.battle->hearts = hearts;
         if (monsterLeft) {
             Enemy* monster = new Enemy();
-            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.world);
-            game.world->entities[0][5] = monster;
+            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.battle->world);
+            game.battle->world->entities[0][5] = monster;
         }
         for (int i = 0; i < 400 && game.gameState == InGame; ++i) frame(0.01);
         ASSERT_EQ(game.gameState, ExpeditionEnd);

@@ -13,21 +13,23 @@
 // stood and the waves called early, and plays again to the same end.
 TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSameEnd) {
     Game game(Game::WithoutWindow{});
-    game.setUpExpeditionIsland(1, 99);
-    game.world->difficulty = 1;
+    game.battle->setUpExpeditionIsland(1, 99);
+    game.battle->world->difficulty = 1;
     game.gameState = InGame;
-    game.time = 0;
+    game.battle->time = 0;
     Recording recording;
     recording.gameVersion = "test";
-    recording.start = battleStartOf(game);
+    recording.start = battleStartOf(*game.battle);
     int called = 0;
     for (int i = 0; i < 60 * 90; ++i) {
         RecordedFrame frame;
         frame.frameTime = frameTimeOf(i);
-        if (i == 10)
-            frame.commands = {{Command::Kind::OpenBar, freeTileNearAltar(game)}, {Command::Kind::Buy, {-1, -1}, 3}};
+        if (i == 10) {
+            const sf::Vector2i tile = freeTileNearAltar(game);
+            frame.commands = {{Command::Kind::OpenBar, tile}, Command::build("turret_fire", tile)};
+        }
         // Every wave is called as soon as it can be.
-        if (game.nextWaveCallable()) frame.commands.push_back({Command::Kind::CallNextWave});
+        if (game.battle->nextWaveCallable()) frame.commands.push_back({Command::Kind::CallNextWave});
         for (const Command& command : frame.commands) {
             called += command.kind == Command::Kind::CallNextWave;
             game.apply(command);
@@ -35,9 +37,9 @@ TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSam
         game.step(frame.frameTime);
         recording.frames.push_back(frame);
     }
-    recording.end = battleEndOf(game);
+    recording.end = battleEndOf(*game.battle);
     ASSERT_GE(called, 2);
-    ASSERT_GT(game.monstersKilled, 0);
+    ASSERT_GT(game.battle->monstersKilled, 0);
 
     const RecordingRead read = readRecording(recordingBytes(recording));
     ASSERT_TRUE(read.recording) << read.error;
@@ -52,11 +54,11 @@ TEST(ExpeditionReplayTest, ARecordedIslandWithWavesCalledEarlyPlaysAgainToTheSam
     replay.begin(again);
     while (replay.playFrame(again)) {
     }
-    EXPECT_EQ(again.mode, Mode::Expedition);
-    EXPECT_EQ(again.expedition.wave, game.expedition.wave);
-    EXPECT_EQ(again.expedition.toCome, game.expedition.toCome);
-    EXPECT_EQ(again.expedition.elapsed, game.expedition.elapsed);
-    EXPECT_EQ(again.crystals, game.crystals);
+    EXPECT_EQ(again.battle->mode, Mode::Expedition);
+    EXPECT_EQ(again.battle->expedition.wave, game.battle->expedition.wave);
+    EXPECT_EQ(again.battle->expedition.toCome, game.battle->expedition.toCome);
+    EXPECT_EQ(again.battle->expedition.elapsed, game.battle->expedition.elapsed);
+    EXPECT_EQ(again.battle->crystals, game.battle->crystals);
 }
 
 // A battle the game recorded while the islands had their first scripts (island
@@ -79,48 +81,48 @@ TEST(ExpeditionReplayTest, ABattleRecordedOnTheFirstScriptsPlaysAgainToItsEnd) {
 // the upgrades as commands, and plays again to the same end and the same levels.
 TEST(ExpeditionReplayTest, UpgradesAndUpgradedTurretsPlayAgainToTheSameEnd) {
     Game game(Game::WithoutWindow{});
-    game.setUpExpeditionIsland(2, 41);
+    game.battle->setUpExpeditionIsland(2, 41);
     game.gameState = InGame;
-    game.time = 0;
-    game.crystals = 3000;
+    game.battle->time = 0;
+    game.battle->crystals = 3000;
     const sf::Vector2i loaded = freeTileNearAltar(game);
     game.apply({Command::Kind::OpenBar, loaded});
-    game.apply({Command::Kind::Buy, {-1, -1}, 2});
-    game.world->getEntity(loaded.x, loaded.y)->level = 2;
+    game.apply(Command::build("turret_ice", loaded));
+    game.battle->world->getEntity(loaded.x, loaded.y)->level = 2;
     Recording recording;
     recording.gameVersion = "test";
-    recording.start = battleStartOf(game);
+    recording.start = battleStartOf(*game.battle);
     sf::Vector2i bought{-1, -1};
     for (int i = 0; i < 60 * 60; ++i) {
         RecordedFrame frame;
         frame.frameTime = frameTimeOf(i);
         if (i == 30) {
             bought = freeTileNearAltar(game);
-            frame.commands = {{Command::Kind::OpenBar, bought}, {Command::Kind::Buy, {-1, -1}, 3}};
+            frame.commands = {{Command::Kind::OpenBar, bought}, Command::build("turret_fire", bought)};
         }
-        if (i == 31 || i == 400) frame.commands = {{Command::Kind::OpenBar, bought}, {Command::Kind::Upgrade}};
-        if (i == 401) frame.commands = {{Command::Kind::OpenBar, loaded}, {Command::Kind::Upgrade}};
+        if (i == 31 || i == 400) frame.commands = {{Command::Kind::OpenBar, bought}, Command::upgradeTile(bought)};
+        if (i == 401) frame.commands = {{Command::Kind::OpenBar, loaded}, Command::upgradeTile(loaded)};
         for (const Command& command : frame.commands) game.apply(command);
         game.step(frame.frameTime);
         recording.frames.push_back(frame);
     }
-    recording.end = battleEndOf(game);
-    ASSERT_EQ(game.world->getEntity(bought.x, bought.y)->level, 3);
-    ASSERT_EQ(game.world->getEntity(loaded.x, loaded.y)->level, 3);
+    recording.end = battleEndOf(*game.battle);
+    ASSERT_EQ(game.battle->world->getEntity(bought.x, bought.y)->level, 3);
+    ASSERT_EQ(game.battle->world->getEntity(loaded.x, loaded.y)->level, 3);
 
     const std::string bytes = recordingBytes(recording);
-    EXPECT_EQ(bytes.rfind("shorewatch-recording 3\n", 0), 0u);
+    EXPECT_EQ(bytes.rfind("shorewatch-recording 4\n", 0), 0u);
     const RecordingRead read = readRecording(bytes);
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_TRUE(verifyRecording(*read.recording).matches);
     Game again(Game::WithoutWindow{});
     Replay replay(*read.recording);
     replay.begin(again);
-    EXPECT_EQ(again.world->getEntity(loaded.x, loaded.y)->level, 2);
+    EXPECT_EQ(again.battle->world->getEntity(loaded.x, loaded.y)->level, 2);
     while (replay.playFrame(again)) {
     }
-    EXPECT_EQ(again.world->getEntity(bought.x, bought.y)->level, 3);
-    EXPECT_EQ(again.world->getEntity(loaded.x, loaded.y)->level, 3);
-    EXPECT_EQ(again.crystals, game.crystals);
-    EXPECT_EQ(again.monstersKilled, game.monstersKilled);
+    EXPECT_EQ(again.battle->world->getEntity(bought.x, bought.y)->level, 3);
+    EXPECT_EQ(again.battle->world->getEntity(loaded.x, loaded.y)->level, 3);
+    EXPECT_EQ(again.battle->crystals, game.battle->crystals);
+    EXPECT_EQ(again.battle->monstersKilled, game.battle->monstersKilled);
 }

@@ -17,11 +17,11 @@ protected:
     // A game on the play field that has just lost its last heart.
     void loseGame(int difficulty, int kills, int earned, long double time) {
         enterGame();
-        game.world->difficulty = difficulty;
-        game.monstersKilled = kills;
-        game.crystalsEarned = earned;
-        game.time = time;
-        game.hearts = 0;
+        game.battle->world->difficulty = difficulty;
+        game.battle->monstersKilled = kills;
+        game.battle->crystalsEarned = earned;
+        game.battle->time = time;
+        game.battle->hearts = 0;
     }
     void playUntilTheScoreScreen() {
         for (int i = 0; i < 400 && game.gameState != Score; ++i) frame(0.01);

@@ -32,12 +32,12 @@ std::vector<int> idsOf(const Hud& hud) {
 
 // A free, dry tile picked with the right button, the way the frame loop does it.
 void openBuildBar(Game& game, sf::Vector2i tile) {
-    game.world->clearEntities();
-    game.world->map[tile.x][tile.y] = Plain;
+    game.battle->world->clearEntities();
+    game.battle->world->map[tile.x][tile.y] = Plain;
     game.gameState = InGame;
-    game.paused = false;
-    game.selectedTile = tile;
-    game.buildMenuOpen = true;
+    game.battle->paused = false;
+    game.battle->selectedTile = tile;
+    game.battle->buildMenuOpen = true;
     game.hud->updateHudElements(InGame);
 }
 
@@ -123,14 +123,14 @@ TEST(GameLayoutTest, TheHudsRectanglesAtEachSmallerScale) {
                   2);
 
         // The pause lines sit one and two lines below the centre.
-        game.paused = true;
+        game.battle->paused = true;
         game.hud->updateHudElements(InGame);
         ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
         EXPECT_FLOAT_EQ(elements[0].rect.top, static_cast<float>(w.lineTop0 + w.linePitch));
         EXPECT_FLOAT_EQ(elements[1].rect.top, static_cast<float>(w.lineTop0 + 2 * w.linePitch));
 
         // The hearts and the crystals are drawn wholly on the window.
-        game.paused = false;
+        game.battle->paused = false;
         for (const DrawCommand& command : gameHudDrawList(*game.hud).commands) {
             if (command.kind != DrawCommand::Sprite || (command.name != "heart" && command.name != "gem")) continue;
             EXPECT_GE(command.x, 0) << command.name;
@@ -153,33 +153,33 @@ TEST(GameLayoutTest, TheLeftCornersBuildBarIsKeptOnTheLaptopsWindow) {
 TEST(GameLayoutTest, LayingOutAgainKeepsTheGameWithItsShotsAndEffectsAndDrawsThemByTheNewLayout) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {10, 5});
-    game.hearts = 3;
-    game.crystals = 321;
-    ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
-    game.addTurretParticle(turretAura(IsoProjection::battle(), 6, 7, "turret_fire"), 6, 7);
-    const sf::Vector2i auraBefore = game.turretParticles[0].particle.getPosition();
-    game.addParticle(Particle(100, 100, "particles/hit", 3, 2));
-    game.addProjectile(Projectile(0, 0, 10, 10, "projectile", game.world->getEntity(6, 7)));
+    game.battle->hearts = 3;
+    game.battle->crystals = 321;
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
+    game.battle->addTurretParticle(turretAura(IsoProjection::battle(), 6, 7, "turret_fire"), 6, 7);
+    const sf::Vector2i auraBefore = game.battle->turretParticles[0].particle.getPosition();
+    game.battle->addParticle(Particle(100, 100, "particles/hit", 3, 2));
+    game.battle->addProjectile(Projectile(0, 0, 10, 10, "projectile", game.battle->world->getEntity(6, 7)));
 
     game.layOut(1366, 768, 1.5f);
 
     EXPECT_EQ(game.projection, IsoProjection::centredIn(1366, 768, 1.5f));
     EXPECT_EQ(game.hud->grid.windowCentreY, 384);
-    ASSERT_EQ(game.turretParticles.size(), 1u);
-    EXPECT_EQ(game.turretParticles[0].particle.getPosition(), auraBefore);
-    ASSERT_EQ(game.particles.size(), 1u);
-    EXPECT_EQ(game.particles[0].getPosition(), sf::Vector2i(100, 100));
-    ASSERT_EQ(game.projectiles.size(), 1u);
-    EXPECT_EQ(game.projectiles[0].getPosition(), sf::Vector2f(0, 0));
+    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
+    EXPECT_EQ(game.battle->turretParticles[0].particle.getPosition(), auraBefore);
+    ASSERT_EQ(game.battle->particles.size(), 1u);
+    EXPECT_EQ(game.battle->particles[0].getPosition(), sf::Vector2i(100, 100));
+    ASSERT_EQ(game.battle->projectiles.size(), 1u);
+    EXPECT_EQ(game.battle->projectiles[0].getPosition(), sf::Vector2f(0, 0));
     // The aura is drawn where the new layout puts a turret's aura, to the pixel's rounding.
     const DrawList drawn = particleDrawList(game);
     ASSERT_FALSE(drawn.commands.empty());
     const sf::Vector2i onWindow = game.projection.auraPoint(6, 7);
     EXPECT_NEAR(drawn.commands[0].x, onWindow.x, 1.0);
     EXPECT_NEAR(drawn.commands[0].y, onWindow.y, 1.0);
-    EXPECT_NE(game.world->getEntity(6, 7), nullptr);
-    EXPECT_EQ(game.hearts, 3);
-    EXPECT_EQ(game.crystals, 321);
+    EXPECT_NE(game.battle->world->getEntity(6, 7), nullptr);
+    EXPECT_EQ(game.battle->hearts, 3);
+    EXPECT_EQ(game.battle->crystals, 321);
     // The open build bar's buttons follow the new layout.
     EXPECT_EQ(game.hud->hudElements[0].rect, sf::FloatRect(680, 312, 36, 36));
 }
@@ -202,7 +202,7 @@ TEST(GameLayoutTest, SmallTextsKeepALegibleSizeOnSmallerScales) {
         SCOPED_TRACE(c.scale);
         Game game(windowOf(c.width, c.height, c.scale));
         openBuildBar(game, {10, 5});
-        ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "tree", "tree", 0, 0, 1));
+        ASSERT_TRUE(game.battle->world->placeNewBuilding(6, 7, "tree", "tree", 0, 0, 1));
         const sf::Vector2i corner = game.projection.tileCornerPixels(6, 7);
         const int half = static_cast<int>(game.projection.tileSize);
         game.pointerOverride = sf::Vector2i(corner.x + half, corner.y + half / 2);

@@ -17,10 +17,10 @@ namespace {
 
 // A battle ten seconds in with two turrets, from the same random draws every time.
 void battle(Game& game) {
-    game.world->random.seed(16);
+    game.battle->world->random.seed(16);
     battleScenes::earlyGame(game);
-    game.monstersKilled = 300;  // a monster every second
-    game.world->random.seed(1616);
+    game.battle->monstersKilled = 300;  // a monster every second
+    game.battle->world->random.seed(1616);
 }
 
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
@@ -54,27 +54,27 @@ TEST(GameSpeedTest, AFrameAtSpeedKIsKTurnsOfTheFrameTime) {
         const std::string start = battleText(stepped);
         battle(fast);
         ASSERT_EQ(battleText(fast), start);
-        fast.speed = k;
+        fast.battle->speed = k;
 
         const double dt = 1.0 / 60;
-        const int killsBefore = stepped.monstersKilled;
-        const double timeBefore = static_cast<double>(stepped.time);
+        const int killsBefore = stepped.battle->monstersKilled;
+        const double timeBefore = static_cast<double>(stepped.battle->time);
         for (int frame = 0; frame < static_cast<int>(20 / (k * dt)); ++frame) {
-            stepped.world->random.seed(static_cast<unsigned>(frame));
+            stepped.battle->world->random.seed(static_cast<unsigned>(frame));
             std::string steppedEvents;
             for (int turn = 0; turn < k; ++turn) {
                 stepped.step(dt);
-                steppedEvents += eventsText(stepped.world->events);
+                steppedEvents += eventsText(stepped.battle->world->events);
             }
-            fast.world->random.seed(static_cast<unsigned>(frame));
+            fast.battle->world->random.seed(static_cast<unsigned>(frame));
             fast.step(dt);
-            ASSERT_EQ(eventsText(fast.world->events), steppedEvents) << "frame " << frame;
+            ASSERT_EQ(eventsText(fast.battle->world->events), steppedEvents) << "frame " << frame;
             ASSERT_EQ(battleText(fast), battleText(stepped)) << "frame " << frame;
             ASSERT_EQ(fast.nextGameState, stepped.nextGameState) << "frame " << frame;
         }
         // The comparison covered a battle: time ran, monsters came and fell.
-        EXPECT_NEAR(static_cast<double>(fast.time), timeBefore + 20, 0.1);
-        EXPECT_GT(fast.monstersKilled, killsBefore);
+        EXPECT_NEAR(static_cast<double>(fast.battle->time), timeBefore + 20, 0.1);
+        EXPECT_GT(fast.battle->monstersKilled, killsBefore);
     }
 }
 
@@ -85,19 +85,19 @@ TEST(GameSpeedTest, PausedAFrameIsOneTurnOfTheClocksAtEverySpeed) {
         SCOPED_TRACE(testing::Message() << "speed " << k);
         Game fast(1920, 1080, 2.0f, false);
         battle(fast);
-        fast.paused = true;
-        fast.speed = k;
+        fast.battle->paused = true;
+        fast.battle->speed = k;
         Game reference(1920, 1080, 2.0f, false);
         battle(reference);
-        reference.paused = true;
-        const double timeBefore = static_cast<double>(reference.time);
+        reference.battle->paused = true;
+        const double timeBefore = static_cast<double>(reference.battle->time);
         for (int frame = 0; frame < 60; ++frame) {
             reference.step(1.0 / 60);
             fast.step(1.0 / 60);
             ASSERT_EQ(battleText(fast), battleText(reference)) << "frame " << frame;
         }
         // The clocks did run, one turn a frame.
-        EXPECT_NEAR(static_cast<double>(fast.time), timeBefore + 1, 1e-9);
+        EXPECT_NEAR(static_cast<double>(fast.battle->time), timeBefore + 1, 1e-9);
     }
 }
 
@@ -107,13 +107,13 @@ protected:
     // each time, drawn from the calendar time: a tree may stand on the tile.
     void openBar(sf::Vector2i tile = {6, 3}) {
         enterGame();
-        if (Entity* standing = game.world->getEntity(tile.x, tile.y)) {
-            game.world->entities[tile.x][tile.y] = nullptr;
+        if (Entity* standing = game.battle->world->getEntity(tile.x, tile.y)) {
+            game.battle->world->entities[tile.x][tile.y] = nullptr;
             delete standing;
         }
-        game.world->map[tile.x][tile.y] = Plain;
-        game.selectedTile = tile;
-        game.buildMenuOpen = true;
+        game.battle->world->map[tile.x][tile.y] = Plain;
+        game.battle->selectedTile = tile;
+        game.battle->buildMenuOpen = true;
         game.hud->updateHudElements(InGame);
         ASSERT_TRUE(game.hud->buildBar().shown);
     }
@@ -122,18 +122,18 @@ protected:
 
 TEST_F(GameKeysTest, FAndTheSpeedButtonCycleOneTwoThreeAndEveryBattleStartsAtOne) {
     enterGame();
-    ASSERT_EQ(game.speed, 1);
+    ASSERT_EQ(game.battle->speed, 1);
     for (const int expected : {2, 3, 1, 2}) {
         tap(game, sf::Keyboard::F);
-        EXPECT_EQ(game.speed, expected);
+        EXPECT_EQ(game.battle->speed, expected);
     }
     game.selectedItem = hudId::gameSpeed;
     game.hud->executeMenuAction();
-    EXPECT_EQ(game.speed, 3);
+    EXPECT_EQ(game.battle->speed, 3);
 
     // A new or a loaded game asks for the battle screen: it starts at x1.
     game.changeGameState(InGame);
-    EXPECT_EQ(game.speed, 1);
+    EXPECT_EQ(game.battle->speed, 1);
 }
 
 TEST_F(GameKeysTest, TheSpeedButtonIsListedLastAndHitBesideTheCrystals) {
@@ -145,10 +145,10 @@ TEST_F(GameKeysTest, TheSpeedButtonIsListedLastAndHitBesideTheCrystals) {
     EXPECT_EQ(game.hud->checkMouse({272, 40}), hudId::none);
     // Paused, the overlay covers it: neither the button nor F changes the speed.
     tap(game, sf::Keyboard::P);
-    ASSERT_TRUE(game.paused);
+    ASSERT_TRUE(game.battle->paused);
     EXPECT_FALSE(hasElement(hudId::gameSpeed));
     tap(game, sf::Keyboard::F);
-    EXPECT_EQ(game.speed, 1);
+    EXPECT_EQ(game.battle->speed, 1);
 }
 
 TEST_F(GameKeysTest, PAndSpacePauseAndResumeLikeEscape) {
@@ -156,17 +156,17 @@ TEST_F(GameKeysTest, PAndSpacePauseAndResumeLikeEscape) {
         SCOPED_TRACE(testing::Message() << "key " << key);
         openBar();
         tap(game, key);
-        EXPECT_TRUE(game.paused);
+        EXPECT_TRUE(game.battle->paused);
         EXPECT_TRUE(pauseLinesListed());
         tap(game, key);
-        EXPECT_FALSE(game.paused);
+        EXPECT_FALSE(game.battle->paused);
         EXPECT_TRUE(hasElement(1)) << "the bar is back";
         // Acting on release, as Escape does: a press alone changes nothing.
         game.handleEvent(keyEvent(sf::Event::KeyPressed, key));
-        EXPECT_FALSE(game.paused);
+        EXPECT_FALSE(game.battle->paused);
         game.handleEvent(keyEvent(sf::Event::KeyReleased, key));
-        EXPECT_TRUE(game.paused);
-        game.paused = false;
+        EXPECT_TRUE(game.battle->paused);
+        game.battle->paused = false;
     }
 }
 
@@ -188,46 +188,46 @@ TEST_F(GameKeysTest, KeysOneToFiveBuyAsTheBarsButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " crystals " << c.crystals);
-        game.world->clearEntities();
+        game.battle->world->clearEntities();
         openBar();
-        game.world->map[6][3] = c.tileKind;
+        game.battle->world->map[6][3] = c.tileKind;
         game.hud->updateHudElements(InGame);
-        game.crystals = c.crystals;
+        game.battle->crystals = c.crystals;
         game.handleEvent(keyEvent(sf::Event::KeyPressed, c.key));
-        const Entity* built = game.world->getEntity(6, 3);
+        const Entity* built = game.battle->world->getEntity(6, 3);
         if (c.option == 0) {
             EXPECT_EQ(built, nullptr);
-            EXPECT_EQ(game.crystals, c.crystals);
+            EXPECT_EQ(game.battle->crystals, c.crystals);
         } else {
             const BuildOption& option = *buildOptionAt(c.option);
             ASSERT_NE(built, nullptr);
             EXPECT_EQ(built->getSpriteName(), option.spriteName);
-            EXPECT_EQ(game.crystals, c.crystals - option.price);
+            EXPECT_EQ(game.battle->crystals, c.crystals - option.price);
         }
         EXPECT_EQ(game.hud->buildBar().shown, c.barStaysOpen);
     }
 
     // Without a bar, or with the game paused, the keys buy nothing.
-    game.world->clearEntities();
+    game.battle->world->clearEntities();
     openBar();
     tap(game, sf::Keyboard::P);
     game.handleEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Num1));
-    EXPECT_EQ(game.world->getEntity(6, 3), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(6, 3), nullptr);
     tap(game, sf::Keyboard::P);
-    game.buildMenuOpen = false;
+    game.battle->buildMenuOpen = false;
     game.hud->updateHudElements(InGame);
     game.handleEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Num1));
-    EXPECT_EQ(game.world->getEntity(6, 3), nullptr);
-    EXPECT_EQ(game.crystals, 1000);
+    EXPECT_EQ(game.battle->world->getEntity(6, 3), nullptr);
+    EXPECT_EQ(game.battle->crystals, 1000);
 }
 
 TEST_F(GameKeysTest, NoBattleKeyActsOutsideABattle) {
     for (const int state : {MainMenu, NewGameScreen, Score, Credits}) {
         // A bar left selected from the last battle must not be bought from either.
-        game.selectedTile = {6, 3};
-        game.buildMenuOpen = true;
-        game.world->clearEntities();
-        game.world->map[6][3] = Plain;
+        game.battle->selectedTile = {6, 3};
+        game.battle->buildMenuOpen = true;
+        game.battle->world->clearEntities();
+        game.battle->world->map[6][3] = Plain;
         game.gameState = state;
         game.hud->updateHudElements(state);
         const std::size_t elements = game.hud->hudElements.size();
@@ -236,16 +236,16 @@ TEST_F(GameKeysTest, NoBattleKeyActsOutsideABattle) {
                                             sf::Keyboard::Num5, sf::Keyboard::Numpad1}) {
             SCOPED_TRACE(testing::Message() << "state " << state << " key " << key);
             tap(game, key);
-            EXPECT_EQ(game.speed, 1);
-            EXPECT_FALSE(game.paused);
-            EXPECT_EQ(game.crystals, 1000);
-            EXPECT_EQ(game.world->getEntity(6, 3), nullptr);
+            EXPECT_EQ(game.battle->speed, 1);
+            EXPECT_FALSE(game.battle->paused);
+            EXPECT_EQ(game.battle->crystals, 1000);
+            EXPECT_EQ(game.battle->world->getEntity(6, 3), nullptr);
             EXPECT_EQ(game.gameState, state);
             EXPECT_EQ(game.screenTransition, 0);
             EXPECT_EQ(game.hud->hudElements.size(), elements);
         }
         focus(game, false);
-        EXPECT_FALSE(game.paused) << "focus lost in state " << state;
+        EXPECT_FALSE(game.battle->paused) << "focus lost in state " << state;
         focus(game, true);
     }
 }
@@ -253,18 +253,18 @@ TEST_F(GameKeysTest, NoBattleKeyActsOutsideABattle) {
 TEST_F(GameKeysTest, LosingTheFocusPausesABattleAndRegainingItDoesNotResume) {
     openBar();
     focus(game, false);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_TRUE(pauseLinesListed());
     EXPECT_FALSE(game.focused);
     EXPECT_FALSE(game.sound.focused);
     focus(game, true);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_TRUE(game.sound.focused);
 
     // A game already paused stays paused: the focus never toggles the pause.
     focus(game, false);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     focus(game, true);
     tap(game, sf::Keyboard::Space);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
 }

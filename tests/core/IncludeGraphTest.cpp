@@ -112,14 +112,15 @@ struct FolderRule {
 };
 
 const std::vector<FolderRule> folderRules = {
-    // The hub: a world reaches the game's counters and effect lists through its back pointer.
-    {"world", false, {"sim/", "core/Game"}},
-    {"sim", false, {"world/", "audio/SoundKinds", "core/Game"}},
+    // The battle knows no game: a world reaches its battle's counters and
+    // effect lists through its back pointer, and a kind's row names its sound.
+    {"world", false, {"sim/"}},
+    {"sim", false, {"world/", "audio/SoundKinds"}},
     {"render", false, {"world/", "sim/Kinds", "sim/Elements", "sim/Reach", "sim/Projectile", "sim/Particle", "core/Platform",
                  "core/Catalogue", "core/Language"}},
     {"hud", true, {}},
     {"audio", false, {"sim/GameEvent", "sim/Kinds", "save/AtomicFile", "core/Platform", "core/GameState"}},
-    {"save", false, {"world/", "sim/", "core/Game"}},
+    {"save", false, {"world/", "sim/"}},
     {"core", true, {}},
 };
 
@@ -187,14 +188,38 @@ TEST(IncludeGraphTest, FindsCirclesAndOnlyCircles) {
     EXPECT_EQ(found, expected);
 }
 
-TEST(IncludeGraphTest, OnlyTheHubAndWhatItOwnsIncludeEachOtherInACircle) {
+TEST(IncludeGraphTest, OnlyTheHubAndTheBattleIncludeEachOtherInACircle) {
     const Graph graph = includeGraph();
     ASSERT_TRUE(graph.count("core/Game")) << "run from the repository's root";
-    const std::set<std::string> hub = {"core/Game", "hud/Hud", "world/World", "world/Entity", "sim/Building",
-                                       "sim/Projectile"};
+    // The game and its HUD hold each other; so do the battle, its island, what
+    // stands on it and its shots (a shot strikes an entity, a building fires
+    // shots, a sale takes a building off the battle's island).
+    const std::vector<std::set<std::string>> allowed = {
+        {"core/Game", "hud/Hud"},
+        {"sim/Battle", "world/World", "world/Entity", "sim/Building", "sim/Projectile", "sim/Selling"},
+    };
     for (const std::set<std::string>& circle : circles(graph)) {
-        EXPECT_TRUE(std::includes(hub.begin(), hub.end(), circle.begin(), circle.end()))
-            << "a circle outside the hub: " << listed(circle);
+        const bool within = std::any_of(allowed.begin(), allowed.end(), [&](const std::set<std::string>& hub) {
+            return std::includes(hub.begin(), hub.end(), circle.begin(), circle.end());
+        });
+        EXPECT_TRUE(within) << "a circle outside the hub and the battle: " << listed(circle);
+    }
+}
+
+TEST(IncludeGraphTest, TheSimulationNeedsNoScreen) {
+    // The battle and its island build without SFML's graphics and window: of
+    // SFML only the system module (vectors, times) is theirs.
+    static const std::regex sfml(R"re(^\s*#\s*include\s*<SFML/([A-Za-z]+))re");
+    for (const char* folder : {"src/sim", "src/world"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string text = readFile(entry.path().string());
+            for (const std::string& line : linesOf(text)) {
+                std::smatch match;
+                if (std::regex_search(line, match, sfml)) {
+                    EXPECT_EQ(match[1].str(), "System") << entry.path() << ": " << line;
+                }
+            }
+        }
     }
 }
 

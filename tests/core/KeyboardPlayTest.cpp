@@ -98,8 +98,8 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     ASSERT_EQ(game.hud->mapFocus, 1);
     tap(sf::Keyboard::Enter);
     finishTransition(InGame);
-    ASSERT_EQ(game.mode, Mode::Expedition);
-    ASSERT_EQ(game.expedition.island, 1);
+    ASSERT_EQ(game.battle->mode, Mode::Expedition);
+    ASSERT_EQ(game.battle->expedition.island, 1);
     play(30);
 
     // The first arrow shows the cursor by the altar.
@@ -112,13 +112,13 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     const sf::Vector2i turretTile = freeTileNearAltar(game);
     cursorTo(turretTile);
     tap(sf::Keyboard::B);
-    EXPECT_EQ(game.selectedTile, turretTile);
+    EXPECT_EQ(game.battle->selectedTile, turretTile);
     ASSERT_TRUE(game.hud->buildBar().shown);
-    const int crystalsBefore = game.crystals;
+    const int crystalsBefore = game.battle->crystals;
     tap(sf::Keyboard::Num1);
-    ASSERT_NE(game.world->getEntity(turretTile.x, turretTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->type, turretType);
-    EXPECT_LT(game.crystals, crystalsBefore);
+    ASSERT_NE(game.battle->world->getEntity(turretTile.x, turretTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->type, turretType);
+    EXPECT_LT(game.battle->crystals, crystalsBefore);
     play(20);
 
     // A mine on a deposit.
@@ -128,21 +128,21 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     tap(sf::Keyboard::B);
     ASSERT_TRUE(game.hud->buildBar().shown);
     tap(numberKey(mineButton()));
-    ASSERT_NE(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y)->type, mineKind.type);
+    ASSERT_NE(game.battle->world->getEntity(depositTile.x, depositTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(depositTile.x, depositTile.y)->type, mineKind.type);
     play(20);
 
     // Enter is a left click: the tile is selected, no bar opens.
     tap(sf::Keyboard::Enter);
-    EXPECT_EQ(game.selectedTile, depositTile);
-    EXPECT_FALSE(game.buildMenuOpen);
+    EXPECT_EQ(game.battle->selectedTile, depositTile);
+    EXPECT_FALSE(game.battle->buildMenuOpen);
 
     // The turret upgraded on its bar with 2.
     cursorTo(turretTile);
     tap(sf::Keyboard::B);
     ASSERT_TRUE(game.hud->upgradeBarShown());
     tap(sf::Keyboard::Num2);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
 
     // The mine sold on its bar with 1.
@@ -150,16 +150,16 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     tap(sf::Keyboard::B);
     ASSERT_TRUE(game.hud->sellBar().shown);
     tap(sf::Keyboard::Num1);
-    EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(depositTile.x, depositTile.y), nullptr);
     play(20);
 
     // The speed, and a pause and its end.
-    const int speedBefore = game.speed;
+    const int speedBefore = game.battle->speed;
     tap(sf::Keyboard::F);
-    EXPECT_NE(game.speed, speedBefore);
+    EXPECT_NE(game.battle->speed, speedBefore);
     play(20);
     tap(sf::Keyboard::P);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     // Paused, the arrows walk the pause screen, not the cursor: the keyboard
     // is on "Return to game" from the start.
     play(1);
@@ -170,16 +170,16 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     play(5);
     EXPECT_EQ(game.selectedItem, hudId::saveAndExit);
     tap(sf::Keyboard::P);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     play(60);
 
     // Escape pauses; Down to "Save & Exit" and Enter.
     tap(sf::Keyboard::Escape);
-    ASSERT_TRUE(game.paused);
+    ASSERT_TRUE(game.battle->paused);
     tap(sf::Keyboard::Down);
     play(1);
     EXPECT_EQ(game.selectedItem, hudId::saveAndExit);
-    const int crystalsSaved = game.crystals;
+    const int crystalsSaved = game.battle->crystals;
     tap(sf::Keyboard::Enter);
     finishTransition(MainMenu);
 
@@ -188,9 +188,9 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     const Recording& recording = *read.recording;
     EXPECT_EQ(countOf(recording, Command::Kind::OpenBar), 4);
     EXPECT_EQ(countOf(recording, Command::Kind::SelectTile), 1);
-    EXPECT_EQ(countOf(recording, Command::Kind::Buy), 2);
-    EXPECT_EQ(countOf(recording, Command::Kind::Upgrade), 1);
-    EXPECT_EQ(countOf(recording, Command::Kind::Sell), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::Build), 2);
+    EXPECT_EQ(countOf(recording, Command::Kind::UpgradeTile), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::SellTile), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::CycleSpeed), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::TogglePause), 3);
     const Verdict verdict = verifyRecording(recording);
@@ -204,12 +204,12 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     EXPECT_EQ(game.selectedItem, hudId::loadGame);
     tap(sf::Keyboard::Enter);
     finishTransition(InGame);
-    EXPECT_EQ(game.mode, Mode::Expedition);
-    EXPECT_EQ(game.expedition.island, 1);
-    EXPECT_EQ(game.crystals, crystalsSaved);
-    ASSERT_NE(game.world->getEntity(turretTile.x, turretTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
-    EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
+    EXPECT_EQ(game.battle->mode, Mode::Expedition);
+    EXPECT_EQ(game.battle->expedition.island, 1);
+    EXPECT_EQ(game.battle->crystals, crystalsSaved);
+    ASSERT_NE(game.battle->world->getEntity(turretTile.x, turretTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
+    EXPECT_EQ(game.battle->world->getEntity(depositTile.x, depositTile.y), nullptr);
 }
 
 // Each screen without a walk of its own walks its actionable lines top to
@@ -239,7 +239,7 @@ TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
         SCOPED_TRACE(c.screen);
         game.islandOutcome = IslandOutcome{};
         game.islandOutcome->won = c.won;
-        game.paused = c.paused;
+        game.battle->paused = c.paused;
         show(c.state);
         game.hud->focusByKeys = false;
         EXPECT_EQ(keyLinesOf(game), c.lines);
@@ -265,7 +265,7 @@ TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
         EXPECT_EQ(game.screenTransition, 0);
     }
     // A battle running has no lines: the arrows are the tile cursor's.
-    game.paused = false;
+    game.battle->paused = false;
     show(InGame);
     EXPECT_TRUE(keyLinesOf(game).empty());
 }
@@ -323,10 +323,10 @@ TEST_F(KeyboardPlayTest, TheTileCursorStaysOnTheGridAndGivesWayToTheMouse) {
     EXPECT_FALSE(game.cursorByKeys);
     EXPECT_EQ(game.hoveredTile, game.projection.toTile(*game.pointerOverride));
     // Enter with no cursor shown only shows it: no command reaches the battle.
-    game.selectedTile = {-1, -1};
+    game.battle->selectedTile = {-1, -1};
     tap(sf::Keyboard::Enter);
     EXPECT_TRUE(game.cursorByKeys);
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(-1, -1));
 }
 
 // Writes the tile cursor in a battle and a line marked by the keyboard, for a person to look at:
@@ -337,7 +337,7 @@ TEST_F(KeyboardPlayTest, Screenshots) {
     const auto save = [&](const char* file) {
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
-    game.world->createNewWorld(7);
+    game.battle->world->createNewWorld(7);
     enterGame();
     play(1);
     for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Left);

@@ -122,7 +122,7 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     ASSERT_EQ(game.hud->mapFocus, 1);
     tap(PadButton::A);
     finishTransition(InGame);
-    ASSERT_EQ(game.expedition.island, 1);
+    ASSERT_EQ(game.battle->expedition.island, 1);
     play(30);
 
     // The first push of the cross shows the cursor by the altar.
@@ -133,11 +133,11 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     const sf::Vector2i turretTile = freeTileNearAltar(game);
     cursorTo(turretTile);
     tap(PadButton::A);
-    EXPECT_EQ(game.selectedTile, turretTile);
+    EXPECT_EQ(game.battle->selectedTile, turretTile);
     ASSERT_TRUE(game.hud->buildBar().shown);
     tap(PadButton::A);
-    ASSERT_NE(game.world->getEntity(turretTile.x, turretTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->type, turretType);
+    ASSERT_NE(game.battle->world->getEntity(turretTile.x, turretTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->type, turretType);
     play(20);
 
     const sf::Vector2i depositTile = freeDeposit(game);
@@ -158,8 +158,8 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     EXPECT_EQ(game.selectedItem, mineButton());
     EXPECT_TRUE(game.hud->buildBar().shown);
     tap(PadButton::A);
-    ASSERT_NE(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y)->type, mineKind.type);
+    ASSERT_NE(game.battle->world->getEntity(depositTile.x, depositTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(depositTile.x, depositTile.y)->type, mineKind.type);
     play(20);
 
     // X opens the turret's bar; Right to "Upgrade", A takes it.
@@ -172,7 +172,7 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     play(1);
     EXPECT_EQ(game.selectedItem, hudId::upgradeButton);
     tap(PadButton::A);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
 
     // B closes the bar and pauses nothing.
@@ -180,41 +180,41 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     ASSERT_TRUE(game.hud->sellBar().shown);
     tap(PadButton::B);
     EXPECT_FALSE(game.hud->sellBar().shown);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
 
     cursorTo(depositTile);
     tap(PadButton::X);
     ASSERT_TRUE(game.hud->sellBar().shown);
     tap(PadButton::A);
-    EXPECT_EQ(game.world->getEntity(depositTile.x, depositTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(depositTile.x, depositTile.y), nullptr);
     play(20);
 
-    const int speedBefore = game.speed;
+    const int speedBefore = game.battle->speed;
     tap(PadButton::Y);
-    EXPECT_NE(game.speed, speedBefore);
+    EXPECT_NE(game.battle->speed, speedBefore);
     play(20);
     tap(PadButton::Start);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     tap(PadButton::Start);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     play(60);
 
     // B with no bar open pauses, as Escape does; Down to "Save & Exit" and A.
     tap(PadButton::B);
-    ASSERT_TRUE(game.paused);
+    ASSERT_TRUE(game.battle->paused);
     tap(PadButton::Down);
     play(1);
     EXPECT_EQ(game.selectedItem, hudId::saveAndExit);
-    const int crystalsSaved = game.crystals;
+    const int crystalsSaved = game.battle->crystals;
     tap(PadButton::A);
     finishTransition(MainMenu);
 
     const RecordingRead read = loadRecording(game.lastRecordingPath);
     ASSERT_TRUE(read.recording) << read.error;
     const Recording& recording = *read.recording;
-    EXPECT_EQ(countOf(recording, Command::Kind::Buy), 2);
-    EXPECT_EQ(countOf(recording, Command::Kind::Upgrade), 1);
-    EXPECT_EQ(countOf(recording, Command::Kind::Sell), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::Build), 2);
+    EXPECT_EQ(countOf(recording, Command::Kind::UpgradeTile), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::SellTile), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::CycleSpeed), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::TogglePause), 3);
     const Verdict verdict = verifyRecording(recording);
@@ -227,10 +227,10 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     EXPECT_EQ(game.selectedItem, hudId::loadGame);
     tap(PadButton::A);
     finishTransition(InGame);
-    EXPECT_EQ(game.expedition.island, 1);
-    EXPECT_EQ(game.crystals, crystalsSaved);
-    ASSERT_NE(game.world->getEntity(turretTile.x, turretTile.y), nullptr);
-    EXPECT_EQ(game.world->getEntity(turretTile.x, turretTile.y)->level, 2);
+    EXPECT_EQ(game.battle->expedition.island, 1);
+    EXPECT_EQ(game.battle->crystals, crystalsSaved);
+    ASSERT_NE(game.battle->world->getEntity(turretTile.x, turretTile.y), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
 }
 
 // The cross as an axis, on each system's driver, and the left stick: a push
@@ -321,12 +321,12 @@ TEST_F(PadPlayTest, ThePadInUseUnpluggedPausesTheBattle) {
     enterGame();
     tap(PadButton::Up);
     game.handleEvent(padConnectEvent(sf::Event::JoystickDisconnected, 3));
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     game.handleEvent(padConnectEvent(sf::Event::JoystickDisconnected, 0));
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     // Unplugged again while paused, it does not resume.
     game.handleEvent(padConnectEvent(sf::Event::JoystickDisconnected, 0));
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
 }
 
 // The keys panel names the pad's buttons while the pad was used last, the keys again once a key is pressed.
@@ -357,7 +357,7 @@ TEST_F(PadPlayTest, Screenshots) {
         game.hud->drawGameHud(20);
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
-    game.world->createNewWorld(7);
+    game.battle->world->createNewWorld(7);
     enterGame();
     play(1);
     tap(PadButton::Up);

@@ -82,24 +82,24 @@ protected:
             if (i == 10) {
                 first = freeTileNearAltar(game);
                 game.apply({Command::Kind::OpenBar, first});
-                game.apply({Command::Kind::Buy, {-1, -1}, 1});
+                game.apply(Command::build("turret", first));
             }
             if (i == 12) {
                 second = freeTileNearAltar(game, first);
                 game.apply({Command::Kind::OpenBar, second});
-                game.apply({Command::Kind::Buy, {-1, -1}, 2});
+                game.apply(Command::build("turret_ice", second));
                 game.apply({Command::Kind::SelectTile, {3, 4}});
             }
             if (i == 20 || i == 700) key(sf::Keyboard::F);
             if (i == 400 || i == 460) key(sf::Keyboard::P);
             if (i == 600 || i == 650) {
                 game.apply({Command::Kind::OpenBar, i == 600 ? first : second});
-                game.apply({Command::Kind::Sell});
+                game.apply(Command::sellTile(i == 600 ? first : second));
             }
             frame(frameTimeOf(frameNumber++));
             played.states.push_back(battleText(game));
-            played.events.push_back(eventsText(game.world->events));
-            played.speeds.push_back(game.speed);
+            played.events.push_back(eventsText(game.battle->world->events));
+            played.speeds.push_back(game.battle->speed);
         }
         return played;
     }
@@ -112,20 +112,20 @@ TEST_F(ReplayTest, AWholeBattleReplaysFrameByFrameAtEveryScaleAndWithoutAWindow)
     const PlayedBattle played = playWholeBattle();
     ASSERT_FALSE(game.recording());
     ASSERT_EQ(game.gameState, Score);
-    ASSERT_LE(game.hearts, 0);
+    ASSERT_LE(game.battle->hearts, 0);
     ASSERT_FALSE(game.lastRecordingPath.empty());
     const RecordingRead read = loadRecording(game.lastRecordingPath);
     ASSERT_TRUE(read.recording) << read.error;
     const Recording& recording = *read.recording;
     ASSERT_EQ(recording.frames.size(), played.states.size());
     ASSERT_TRUE(recording.end);
-    EXPECT_EQ(*recording.end, battleEndOf(game));
+    EXPECT_EQ(*recording.end, battleEndOf(*game.battle));
     // The battle was played through every kind of command it asks for.
     std::vector<bool> kinds(Command::lastKind + 1, false);
     for (const RecordedFrame& recorded : recording.frames)
         for (const Command& command : recorded.commands) kinds[static_cast<int>(command.kind)] = true;
-    for (const Command::Kind kind : {Command::Kind::OpenBar, Command::Kind::Buy, Command::Kind::SelectTile,
-                                     Command::Kind::Sell, Command::Kind::TogglePause, Command::Kind::CycleSpeed})
+    for (const Command::Kind kind : {Command::Kind::OpenBar, Command::Kind::Build, Command::Kind::SelectTile,
+                                     Command::Kind::SellTile, Command::Kind::TogglePause, Command::Kind::CycleSpeed})
         EXPECT_TRUE(kinds[static_cast<int>(kind)]) << static_cast<int>(kind);
 
     struct Screen {
@@ -143,12 +143,12 @@ TEST_F(ReplayTest, AWholeBattleReplaysFrameByFrameAtEveryScaleAndWithoutAWindow)
         ASSERT_EQ(battleText(*replayed), played.first);
         for (std::size_t i = 0; i < played.states.size(); ++i) {
             ASSERT_TRUE(replay.playFrame(*replayed));
-            ASSERT_EQ(eventsText(replayed->world->events), played.events[i]) << "frame " << i;
+            ASSERT_EQ(eventsText(replayed->battle->world->events), played.events[i]) << "frame " << i;
             ASSERT_EQ(battleText(*replayed), played.states[i]) << "frame " << i;
-            ASSERT_EQ(replayed->speed, played.speeds[i]) << "frame " << i;
+            ASSERT_EQ(replayed->battle->speed, played.speeds[i]) << "frame " << i;
         }
         EXPECT_FALSE(replay.playFrame(*replayed));
-        EXPECT_EQ(battleEndOf(*replayed), *recording.end);
+        EXPECT_EQ(battleEndOf(*replayed->battle), *recording.end);
     }
     EXPECT_TRUE(verifyRecording(recording).matches);
 }
@@ -207,7 +207,7 @@ TEST_F(ReplayTest, WatchingPlaysTheRecordingAndGivesTheGameBackUntouched) {
     game.handleEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F));
     EXPECT_EQ(game.watching->speed, 2);
     for (int i = 0; i < 200000 && !game.watching->replay.finished(); ++i) game.watchFrame(1.0 / 60);
-    EXPECT_EQ(battleEndOf(game), *read.recording->end);
+    EXPECT_EQ(battleEndOf(*game.battle), *read.recording->end);
     EXPECT_EQ(game.gameState, InGame);
     EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  end");
 
@@ -287,7 +287,7 @@ TEST_F(ReplayTest, Screenshot) {
 TEST_F(ReplayTest, OnlyAFocusLostWhileTheRecordedBattleShowsPausesIt) {
     Recording recording;
     recording.gameVersion = "1.0";
-    recording.start = battleStartOf(game);
+    recording.start = battleStartOf(*game.battle);
     recording.frames.assign(600, RecordedFrame{{}, 1.0 / 60});
     game.watch(recording, MainMenu);
     game.handleEvent(focusEvent(sf::Event::LostFocus));

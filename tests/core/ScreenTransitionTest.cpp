@@ -46,7 +46,7 @@ TEST_F(ScreenTransitionTest, PhasesRunAtTwoThousandPixelsASecond) {
 
     // Covered: the counter passes 250, then the screen switches.
     game.deltaTime = 0.05;  // 100 a frame
-    game.paused = true;
+    game.battle->paused = true;
     for (double expected : {100.0, 200.0, 300.0}) {
         game.drawScreenTransition();
         EXPECT_EQ(game.screenTransitionPhase, 1);
@@ -55,7 +55,7 @@ TEST_F(ScreenTransitionTest, PhasesRunAtTwoThousandPixelsASecond) {
     }
     game.drawScreenTransition();
     EXPECT_EQ(game.gameState, Credits);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     EXPECT_EQ(game.screenTransitionPhase, 2);
     EXPECT_EQ(game.screenTransitionValue, 960);
     EXPECT_TRUE(hasElement(1));  // the credits' way back
@@ -128,9 +128,9 @@ TEST_F(ScreenTransitionTest, RequestWhileOpeningRunsAsTheNextTransition) {
     while (game.screenTransitionPhase != 2) game.drawScreenTransition();
     ASSERT_EQ(game.gameState, Credits);
 
-    game.time = 3;
+    game.battle->time = 3;
     game.changeGameState(InGame);
-    EXPECT_EQ(game.time, 0);  // at the request, as always
+    EXPECT_EQ(game.battle->time, 0);  // at the request, as always
     EXPECT_EQ(game.nextGameState, Credits);
     EXPECT_EQ(game.screenTransitionPhase, 2);
 
@@ -147,7 +147,7 @@ TEST_F(ScreenTransitionTest, RequestWhileOpeningRunsAsTheNextTransition) {
 }
 
 TEST_F(ScreenTransitionTest, RequestForTheShownStateRunsAWholeWipe) {
-    game.paused = true;
+    game.battle->paused = true;
     game.hud->hudElements.clear();
     game.changeGameState(MainMenu);
     game.deltaTime = 0.05;
@@ -159,14 +159,14 @@ TEST_F(ScreenTransitionTest, RequestForTheShownStateRunsAWholeWipe) {
     // Closing finds 0..900 then 1000; covered 0..200 then 300; opening 960..60 then -40.
     EXPECT_EQ(frames, 11 + 4 + 11);
     EXPECT_EQ(game.gameState, MainMenu);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     for (int id = 1; id <= 5; ++id) EXPECT_TRUE(hasElement(id)) << id;
 }
 
 TEST_F(ScreenTransitionTest, ScoreAskedForEveryFrameSwitchesOnce) {
     enterGame();
-    game.time = 10;
-    game.hearts = 0;
+    game.battle->time = 10;
+    game.battle->hearts = 0;
     int switches = 0;
     int previous = game.gameState;
     for (int i = 0; i < 200; ++i) {
@@ -212,18 +212,18 @@ TEST_F(ScreenTransitionTest, RetryOnTheScoreScreenStartsTheSameKindOfGameOnANewI
         SCOPED_TRACE(byKeys ? "by the keys" : "by a click");
         game.gameState = Score;
         game.selectedItem = hudId::none;
-        game.mode = Mode::Classic;
-        game.world->createNewWorld(7);
-        game.world->difficulty = 2;
-        game.world->element = airElement;
-        game.monstersKilled = 31;
-        game.crystalsEarned = 120;
-        game.hearts = 0;
-        game.crystals = 3;
+        game.battle->mode = Mode::Classic;
+        game.battle->world->createNewWorld(7);
+        game.battle->world->difficulty = 2;
+        game.battle->world->element = airElement;
+        game.battle->monstersKilled = 31;
+        game.battle->crystalsEarned = 120;
+        game.battle->hearts = 0;
+        game.battle->crystals = 3;
         game.hud->updateHudElements(Score);
         ASSERT_TRUE(hasElement(hudId::retryGame));
         const auto island = [&] {
-            const int* cells = &game.world->map[0][0];
+            const int* cells = &game.battle->world->map[0][0];
             return std::vector<int>(cells, cells + World::size * World::size);
         };
         const std::vector<int> islandBefore = island();
@@ -240,18 +240,18 @@ TEST_F(ScreenTransitionTest, RetryOnTheScoreScreenStartsTheSameKindOfGameOnANewI
         ASSERT_EQ(game.nextGameState, InGame);
         game.deltaTime = 0.1;
         while (game.gameState == Score) {
-            EXPECT_EQ(game.monstersKilled, 31);
-            EXPECT_EQ(game.crystalsEarned, 120);
+            EXPECT_EQ(game.battle->monstersKilled, 31);
+            EXPECT_EQ(game.battle->crystalsEarned, 120);
             game.drawScreenTransition();
         }
         EXPECT_EQ(game.gameState, InGame);
-        EXPECT_EQ(game.mode, Mode::Classic);
-        EXPECT_EQ(game.world->difficulty, 2);
-        EXPECT_EQ(game.world->element, airElement);
-        EXPECT_EQ(game.monstersKilled, 0);
-        EXPECT_EQ(game.crystalsEarned, 0);
-        EXPECT_EQ(game.hearts, 5);
-        EXPECT_EQ(game.crystals, 1000);
+        EXPECT_EQ(game.battle->mode, Mode::Classic);
+        EXPECT_EQ(game.battle->world->difficulty, 2);
+        EXPECT_EQ(game.battle->world->element, airElement);
+        EXPECT_EQ(game.battle->monstersKilled, 0);
+        EXPECT_EQ(game.battle->crystalsEarned, 0);
+        EXPECT_EQ(game.battle->hearts, 5);
+        EXPECT_EQ(game.battle->crystals, 1000);
         EXPECT_NE(island(), islandBefore);
         EXPECT_FALSE(game.hud->retryChosen.has_value());
         while (game.screenTransition != 0) game.drawScreenTransition();
@@ -261,13 +261,13 @@ TEST_F(ScreenTransitionTest, RetryOnTheScoreScreenStartsTheSameKindOfGameOnANewI
 // "OK" still leaves for the main menu, and leaves the game that ended as it was.
 TEST_F(ScreenTransitionTest, OkOnTheScoreScreenStillLeavesForTheMainMenu) {
     game.gameState = Score;
-    game.world->difficulty = 1;
-    game.monstersKilled = 9;
+    game.battle->world->difficulty = 1;
+    game.battle->monstersKilled = 9;
     game.hud->updateHudElements(Score);
     game.selectedItem = hudId::leaveScreen;
     game.hud->executeMenuAction();
     game.deltaTime = 0.1;
     while (game.screenTransition != 0) game.drawScreenTransition();
     EXPECT_EQ(game.gameState, MainMenu);
-    EXPECT_EQ(game.monstersKilled, 9);
+    EXPECT_EQ(game.battle->monstersKilled, 9);
 }

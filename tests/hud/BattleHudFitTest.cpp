@@ -57,9 +57,9 @@ class BattleHudFitTest : public ::testing::Test {
 protected:
     BattleHudFitTest() {
         game.pointerOverride = sf::Vector2i(0, 0);
-        game.setUpExpeditionIsland(1, 42);
+        game.battle->setUpExpeditionIsland(1, 42);
         game.gameState = InGame;
-        game.time = 100;
+        game.battle->time = 100;
         world().clearEntities();
         for (auto& column : world().map)
             for (int& cell : column) cell = Plain;
@@ -68,12 +68,12 @@ protected:
         put(8, 6, mineKind.type, mineKind.spriteName, mineKind.health);
         put(10, 10, "base", "main_base", 9999);
         put(12, 12, "tree", "tree", 1);
-        game.hoveredTile = game.selectedTile = {-1, -1};
+        game.hoveredTile = game.battle->selectedTile = {-1, -1};
         game.selectedItem = hudId::none;
-        game.crystals = 999999;
+        game.battle->crystals = 999999;
     }
 
-    World& world() { return *game.world; }
+    World& world() { return *game.battle->world; }
 
     void put(int x, int y, const std::string& type, const std::string& sprite, int health) {
         delete world().entities[x][y];
@@ -111,10 +111,10 @@ protected:
     // The HUD as Game::draw paints it, the start countdown included while it shows.
     DrawList battleList() {
         DrawList list = gameHudDrawList(*game.hud);
-        if (game.time < quietStartSeconds) {
+        if (game.battle->time < quietStartSeconds) {
             const float s = game.projection.scale;
             list.text(game.windowWidth / 2, static_cast<int>(s * 9),
-                      countdownText(game.time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 16),
+                      countdownText(game.battle->time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 16),
                       sf::Color::White, true, "pixelmix");
         }
         return list;
@@ -150,10 +150,10 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
         for (int element = 0; element < elementCount; ++element) {
             SCOPED_TRACE(std::string(c.what) + ", " + elementKinds[element].name);
             world().element = element;
-            game.expedition.wave = c.wave;
-            game.expedition.toCome = c.toCome;
-            game.expedition.waveTimer = c.waveTimer;
-            game.time = c.time;
+            game.battle->expedition.wave = c.wave;
+            game.battle->expedition.toCome = c.toCome;
+            game.battle->expedition.waveTimer = c.waveTimer;
+            game.battle->time = c.time;
             forEveryLanguageAndWindow([&](float s) {
                 game.selectedItem = c.onButton ? hudId::nextWave : hudId::none;
                 const DrawList list = battleList();
@@ -164,7 +164,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
                 const sf::FloatRect hearts(game.windowWidth - 8 * s - heartsWidth, heartsTop * s, heartsWidth,
                                            heartsHeight * s);
                 const WavePanelLayout panel{s};
-                const sf::FloatRect box = panel.box(game.nextWaveCallable());
+                const sf::FloatRect box = panel.box(game.battle->nextWaveCallable());
                 for (const ShownText& text : shown) {
                     if (text.area.top > box.top + box.height) continue;  // below the top row
                     SCOPED_TRACE(text.text + " at " + where(text.area));
@@ -178,7 +178,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
                         EXPECT_FALSE(text.area.intersects(box)) << where(box);
                     }
                 }
-                if (game.nextWaveCallable()) {
+                if (game.battle->nextWaveCallable()) {
                     const ShownText* label = textNamed(shown, game.assetManager.text(nextWaveLabel));
                     ASSERT_NE(label, nullptr);
                     EXPECT_TRUE(inside(label->area, panel.buttonArea())) << where(label->area);
@@ -217,7 +217,7 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                      put(6, 6, "turret", kind.spriteName, turretHealth);
                                      world().element = element;
                                      // Level 0: on the first island, where nothing is upgraded.
-                                     game.expedition.island = level == 0 ? 0 : 1;
+                                     game.battle->expedition.island = level == 0 ? 0 : 1;
                                      world().getEntity(6, 6)->level = std::max(level, 1);
                                      game.selectedItem = hudId::none;
                                      game.hoveredTile = {6, 6};
@@ -230,9 +230,9 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                  [this, &kind, level, crystals] {
                                      put(6, 6, "turret", kind.spriteName, turretHealth);
                                      world().getEntity(6, 6)->level = level;
-                                     game.crystals = crystals;
-                                     game.selectedTile = {6, 6};
-                                     game.buildMenuOpen = true;
+                                     game.battle->crystals = crystals;
+                                     game.battle->selectedTile = {6, 6};
+                                     game.battle->buildMenuOpen = true;
                                      game.selectedItem = hudId::upgradeButton;
                                  }});
     for (const bool pad : {false, true})
@@ -240,7 +240,7 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             cases.push_back({std::string(pad ? "the pad's" : "the keys'") + " panel on island " + std::to_string(island),
                              [this, pad, island] {
                                  game.padUsedLast = pad;
-                                 game.expedition.island = island;
+                                 game.battle->expedition.island = island;
                                  game.selectedItem = hudId::gameSpeed;
                              }});
     for (const Case& c : cases) {
@@ -249,10 +249,10 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
         std::vector<std::vector<float>> rightEdges;
         forEveryLanguageAndWindow([&](float s, int window) {
             world().element = noElement;
-            game.expedition.island = 1;
+            game.battle->expedition.island = 1;
             game.padUsedLast = false;
-            game.buildMenuOpen = false;
-            game.crystals = 999999;
+            game.battle->buildMenuOpen = false;
+            game.battle->crystals = 999999;
             c.setUp();
             const DrawList list = battleList();
             expectFits(list);
@@ -275,7 +275,7 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             }
         });
     }
-    game.buildMenuOpen = false;
+    game.battle->buildMenuOpen = false;
 }
 
 // The sell bar's and the upgrade bar's labels stay on their own buttons'
@@ -297,9 +297,9 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         SCOPED_TRACE(c.what);
         forEveryLanguageAndWindow([&](float) {
             world().getEntity(6, 6)->level = c.level;
-            game.crystals = c.crystals;
-            game.selectedTile = c.tile;
-            game.buildMenuOpen = true;
+            game.battle->crystals = c.crystals;
+            game.battle->selectedTile = c.tile;
+            game.battle->buildMenuOpen = true;
             game.selectedItem = hudId::sellButton;
             const DrawList list = battleList();
             expectFits(list);
@@ -329,7 +329,7 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
             }
         });
     }
-    game.buildMenuOpen = false;
+    game.battle->buildMenuOpen = false;
 }
 
 // The box beside the build bar holds its lines in every language, lies on the
@@ -343,8 +343,8 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
         delete world().entities[tile.x][tile.y];
         world().entities[tile.x][tile.y] = nullptr;
         forEveryLanguageAndWindow([&](float s) {
-            game.selectedTile = tile;
-            game.buildMenuOpen = true;
+            game.battle->selectedTile = tile;
+            game.battle->buildMenuOpen = true;
             const BuildBarLayout bar = game.hud->buildBar();
             ASSERT_TRUE(bar.shown);
             const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
@@ -374,7 +374,7 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
                 }
             }
         });
-        game.buildMenuOpen = false;
+        game.battle->buildMenuOpen = false;
     }
     game.selectedItem = hudId::none;
 }
@@ -382,9 +382,9 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
 // Each hint's box holds its line, the keys' and the pad's, clear of the panel
 // and the wave panel.
 TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
-    game.setUpExpeditionIsland(0, 42);
+    game.battle->setUpExpeditionIsland(0, 42);
     game.gameState = InGame;
-    game.time = 100;
+    game.battle->time = 100;
     for (const HintName& row : hintNames)
         for (const bool pad : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (pad ? " for the pad" : " for the keys"));

@@ -86,14 +86,14 @@ class BossBarTest : public ::testing::Test {
 protected:
     BossBarTest() {
         game.pointerOverride = sf::Vector2i(5, 1000);
-        game.setUpExpeditionIsland(9, 42);
+        game.battle->setUpExpeditionIsland(9, 42);
         game.gameState = InGame;
-        game.time = 100;
+        game.battle->time = 100;
         game.layOutHud();
     }
 
     Enemy* put(int x, int y, const char* type, int health) {
-        World& world = *game.world;
+        World& world = *game.battle->world;
         delete world.entities[x][y];
         const MonsterKind& kind = monsterKind(type);
         Enemy* monster = new Enemy();
@@ -133,10 +133,10 @@ TEST_F(BossBarTest, TheTortoisesHealthShowsWhileItIsOnTheIsland) {
         }
     EXPECT_TRUE(filled);
     // Gone with it; never in Classic.
-    game.mode = Mode::Classic;
+    game.battle->mode = Mode::Classic;
     EXPECT_TRUE(barTexts().empty());
-    game.mode = Mode::Expedition;
-    game.world->destroyEntity(0, 7);
+    game.battle->mode = Mode::Expedition;
+    game.battle->world->destroyEntity(0, 7);
     EXPECT_TRUE(barTexts().empty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(BossBarTest, Screenshots) {
         game.hud->drawGameHud(20);
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
-    World& world = *game.world;
+    World& world = *game.battle->world;
     const auto clearTile = [&](sf::Vector2i t) {
         if (world.map[t.x][t.y] == Water || world.map[t.x][t.y] == TreeGround) world.map[t.x][t.y] = Plain;
         delete world.entities[t.x][t.y];
@@ -183,9 +183,9 @@ TEST_F(BossBarTest, Screenshots) {
     }
     static_cast<Enemy*>(world.getEntity(15, 15))->health = 41;
     static_cast<Enemy*>(world.getEntity(9, 16))->health = 6;
-    game.expedition.wave = static_cast<int>(expeditionIslands()[9].waves.size()) - 1;
-    game.expedition.toCome = 0;
-    game.expedition.waveTimer = 14;
+    game.battle->expedition.wave = static_cast<int>(expeditionIslands()[9].waves.size()) - 1;
+    game.battle->expedition.toCome = 0;
+    game.battle->expedition.waveTimer = 14;
     game.step(0);
     save("foes.png");
 

@@ -25,13 +25,13 @@ namespace {
 class BuildInfoTest : public GameFixture {
 protected:
     BuildInfoTest() {
-        game.world->createNewWorld(4242u);
+        game.battle->world->createNewWorld(4242u);
         enterGame();
         openBarOn(tile);
     }
 
     void openBarOn(sf::Vector2i at) {
-        World& world = *game.world;
+        World& world = *game.battle->world;
         world.map[at.x][at.y] = Plain;
         delete world.entities[at.x][at.y];
         world.entities[at.x][at.y] = nullptr;
@@ -76,7 +76,7 @@ TEST_F(BuildInfoTest, TheBoxSaysWhatTheButtonsKindIsDoesReachesAndCosts) {
         EXPECT_EQ(lines[3], "Price: " + std::to_string(option.price) + " crystals");
         for (const std::string& line : lines) EXPECT_NE(drawnText(line), nullptr) << line;
         for (const int crystals : {option.price, option.price - 1}) {
-            game.crystals = crystals;
+            game.battle->crystals = crystals;
             const DrawCommand* price = drawnText(lines[3]);
             ASSERT_NE(price, nullptr);
             EXPECT_EQ(price->color, crystals < option.price ? sf::Color::Red : sf::Color::White) << crystals;
@@ -124,12 +124,12 @@ TEST(BuildInfoScreenshotTest, TheBoxStandsBesideTheBarOverTheIsland) {
         SCOPED_TRACE(size.file);
         ScopedWorkingDirectory folder;
         Game game(size.width, size.height, automaticScale, false);
-        game.world->createNewWorld(4242u);
+        game.battle->world->createNewWorld(4242u);
         game.gameState = InGame;
         const sf::Vector2i tile{12, 14};
-        game.world->map[tile.x][tile.y] = Plain;
-        delete game.world->entities[tile.x][tile.y];
-        game.world->entities[tile.x][tile.y] = nullptr;
+        game.battle->world->map[tile.x][tile.y] = Plain;
+        delete game.battle->world->entities[tile.x][tile.y];
+        game.battle->world->entities[tile.x][tile.y] = nullptr;
         game.apply({Command::Kind::OpenBar, tile});
         game.hud->updateHudElements(InGame);
         const BuildOption& ice = buildOptions[1];

@@ -102,11 +102,11 @@ TEST_F(ControlsPageTest, ARowTakenWithEnterBindsTheNextKeyWritesTheFileAndTheBat
     EXPECT_EQ(game.gameState, Options);
 
     enterGame();
-    ASSERT_EQ(game.speed, 1);
+    ASSERT_EQ(game.battle->speed, 1);
     tap(sf::Keyboard::F);
-    EXPECT_EQ(game.speed, 1);
+    EXPECT_EQ(game.battle->speed, 1);
     tap(sf::Keyboard::G);
-    EXPECT_EQ(game.speed, 2);
+    EXPECT_EQ(game.battle->speed, 2);
 }
 
 TEST_F(ControlsPageTest, AClashIsRefusedWithItsMessageAndNothingIsWritten) {
@@ -330,11 +330,11 @@ TEST_F(ControlsPagePadTest, ARowTakenWithABindsTheNextPadButtonWritesTheFileAndT
     EXPECT_EQ(game.gameState, Options);
 
     enterGame();
-    ASSERT_EQ(game.speed, 1);
+    ASSERT_EQ(game.battle->speed, 1);
     press(PadButton::Y);
-    EXPECT_EQ(game.speed, 1) << "Y no longer changes the speed";
+    EXPECT_EQ(game.battle->speed, 1) << "Y no longer changes the speed";
     press(PadButton::LeftShoulder);
-    EXPECT_EQ(game.speed, 2);
+    EXPECT_EQ(game.battle->speed, 2);
 }
 
 // The page binds the game's pad button, not the raw number: a button bound on

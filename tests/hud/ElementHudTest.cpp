@@ -99,7 +99,7 @@ TEST_F(ElementHudTest, AClickCyclesTheElementsAndTheChoiceOutlivesAGame) {
     }
     EXPECT_EQ(game.hud->selectedDifficulty, 0);  // the difficulty is left alone
     click(hudId::startGame);
-    EXPECT_EQ(game.world->element, fireElement);
+    EXPECT_EQ(game.battle->world->element, fireElement);
     EXPECT_EQ(game.hud->selectedElement, fireElement);
 }
 
@@ -118,12 +118,12 @@ TEST(ElementDescriptionTest, EveryDescriptionFitsAnEightHundredPixelWindow) {
 
 TEST_F(ElementHudTest, TheGameHudShowsTheElementUnderTheCrystalCount) {
     game.gameState = InGame;
-    game.world->element = noElement;
+    game.battle->world->element = noElement;
     EXPECT_FALSE(mentionsAnElement(gameHudDrawList(*game.hud)));
     const float s = game.projection.scale;
     for (const ElementKind& kind : elementKinds) {
         SCOPED_TRACE(kind.name);
-        game.world->element = static_cast<int>(&kind - elementKinds);
+        game.battle->world->element = static_cast<int>(&kind - elementKinds);
         const DrawList list = gameHudDrawList(*game.hud);
         const DrawCommand* gem = findCommand(list, "gem");
         const DrawCommand* icon = findCommand(list, kind.mark);
@@ -140,14 +140,14 @@ TEST_F(ElementHudTest, TheGameHudShowsTheElementUnderTheCrystalCount) {
 
 TEST_F(ElementHudTest, AHoveredTurretTellsWhatItsElementAdds) {
     game.gameState = InGame;
-    game.world->clearEntities();
-    game.world->map[4][6] = Plain;
-    ASSERT_TRUE(game.world->placeNewBuilding(4, 6, "turret", "turret_ice", 7, 8, 10));
+    game.battle->world->clearEntities();
+    game.battle->world->map[4][6] = Plain;
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(4, 6, "turret", "turret_ice", 7, 8, 10));
     game.hoveredTile = {4, 6};
-    game.world->element = noElement;
+    game.battle->world->element = noElement;
     EXPECT_NE(findCommand(gameHudDrawList(*game.hud), "Reliable way to deal with monsters."), nullptr);
     for (const ElementKind& kind : elementKinds) {
-        game.world->element = static_cast<int>(&kind - elementKinds);
+        game.battle->world->element = static_cast<int>(&kind - elementKinds);
         const DrawList list = gameHudDrawList(*game.hud);
         EXPECT_NE(findCommand(list, kind.panel), nullptr) << kind.name;
         EXPECT_NE(findCommand(list, "Effect: Slows enemies."), nullptr) << kind.name;
@@ -155,9 +155,9 @@ TEST_F(ElementHudTest, AHoveredTurretTellsWhatItsElementAdds) {
 }
 
 TEST_F(ElementHudTest, TheScoreScreenNamesTheElementOfAGameThatHadOne) {
-    game.world->element = noElement;
+    game.battle->world->element = noElement;
     EXPECT_FALSE(mentionsAnElement(scoreDrawList(*game.hud)));
-    game.world->element = groundElement;
+    game.battle->world->element = groundElement;
     const DrawList list = scoreDrawList(*game.hud);
     const DrawCommand* line = findCommand(list, "Element: Ground");
     ASSERT_NE(line, nullptr);
@@ -189,11 +189,11 @@ TEST_F(ElementHudTest, Screenshots) {
         // A battle on the same island: turrets, and monsters under the effect.
         game.gameState = InGame;
         game.selectedItem = hudId::none;
-        game.world->createNewWorld(4242u);
-        game.world->element = element;
+        game.battle->world->createNewWorld(4242u);
+        game.battle->world->element = element;
         game.clearParticlesAndProjectiles();
-        game.time = 60;
-        World& world = *game.world;
+        game.battle->time = 60;
+        World& world = *game.battle->world;
         const sf::Vector2i turrets[] = {{8, 13}, {13, 8}, {8, 8}};
         for (const sf::Vector2i& t : turrets) {
             world.map[t.x][t.y] = Plain;
@@ -222,8 +222,8 @@ TEST_F(ElementHudTest, Screenshots) {
         }
         if (elementKinds[element].effect == ElementEffect::Explode) {
             const sf::Vector2i at = game.projection.effectPoint(11, 15);
-            game.addParticle(Particle(at.x, at.y, "particles/explosion", 9, 1.5f));
-            game.particles.back().frame = 4;
+            game.battle->addParticle(Particle(at.x, at.y, "particles/explosion", 9, 1.5f));
+            game.battle->particles.back().frame = 4;
         }
         game.hoveredTile = turrets[0];
         game.window->clear(sf::Color::Black);

@@ -62,18 +62,18 @@ class ExpeditionHudTest : public ::testing::Test {
 protected:
     ExpeditionHudTest() {
         game.pointerOverride = sf::Vector2i(5, 1000);
-        game.setUpExpeditionIsland(0, 42);
+        game.battle->setUpExpeditionIsland(0, 42);
         game.gameState = InGame;
-        game.time = 0;
+        game.battle->time = 0;
         game.layOutHud();
     }
 
     // Where the script stands, as the battle would have brought it there.
     void standAt(int wave, int toCome, double waveTimer, long double time) {
-        game.expedition.wave = wave;
-        game.expedition.toCome = toCome;
-        game.expedition.waveTimer = waveTimer;
-        game.time = time;
+        game.battle->expedition.wave = wave;
+        game.battle->expedition.toCome = toCome;
+        game.battle->expedition.waveTimer = waveTimer;
+        game.battle->time = time;
     }
 
     // A frame in which no time passes: the HUD follows the battle as it stands.
@@ -205,13 +205,13 @@ TEST_F(ExpeditionHudTest, AClickOnTheButtonCallsTheWaveAndShowsTheBonusRising) {
     ASSERT_EQ(bonusTexts.size(), 1u) << "the bonus shows while the pointer is on the button";
     EXPECT_EQ(bonusTexts[0].color, crystalColour);
 
-    const int crystals = game.crystals;
+    const int crystals = game.battle->crystals;
     game.handleEvent(leftClick());
-    EXPECT_EQ(game.crystals, crystals + bonus);
+    EXPECT_EQ(game.battle->crystals, crystals + bonus);
     ASSERT_EQ(game.recordingFrame.commands.size(), 1u);
     EXPECT_EQ(game.recordingFrame.commands[0].kind, Command::Kind::CallNextWave);
     frame();
-    EXPECT_EQ(game.expedition.wave, 3);
+    EXPECT_EQ(game.battle->expedition.wave, 3);
     EXPECT_FALSE(hasElement(*game.hud, hudId::nextWave)) << "the wave is coming";
     ASSERT_EQ(game.feedback.waveBonuses.size(), 1u);
     EXPECT_EQ(game.feedback.waveBonuses[0].crystals, bonus);
@@ -222,7 +222,7 @@ TEST_F(ExpeditionHudTest, AClickOnTheButtonCallsTheWaveAndShowsTheBonusRising) {
 // Nothing of the expedition shows in Classic: no panel, no button, no hint.
 TEST_F(ExpeditionHudTest, NothingOfItInClassic) {
     standAt(2, 0, 8, 60);
-    game.mode = Mode::Classic;
+    game.battle->mode = Mode::Classic;
     frame();
     const DrawList list = hudList();
     for (const DrawCommand& command : list.commands) {
@@ -387,7 +387,7 @@ TEST_F(ExpeditionHudTest, AHintShowsOnceAndGoesOnAClickWithoutACommand) {
     ASSERT_EQ(game.selectedItem, hudId::hint);
     game.handleEvent(leftClick());
     EXPECT_TRUE(game.recordingFrame.commands.empty()) << "a hint is no command";
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1)) << "the click selected no tile";
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(-1, -1)) << "the click selected no tile";
     frame();
     EXPECT_FALSE(game.hud->hints.shown.has_value()) << "seen, it does not come again";
     EXPECT_FALSE(hasElement(*game.hud, hudId::hint));
@@ -441,7 +441,7 @@ TEST(HintShownTest, TheKeysOrThePadsWordsInTheLanguageShown) {
 // on, and the keys again once a key is pressed or the mouse moves; its box
 // (and the click area on it) takes the width of the words shown.
 TEST_F(ExpeditionHudTest, TheHintFollowsThePadOrTheKeysUsedLast) {
-    game.time = 2.4;
+    game.battle->time = 2.4;
     frame();
     ASSERT_EQ(game.hud->hints.shown, Hint::Build);
     const std::string keys = "Right-click a free tile to build";
@@ -481,7 +481,7 @@ TEST_F(ExpeditionHudTest, TheHintFollowsThePadOrTheKeysUsedLast) {
 
 // Each hint in turn, shown in the battle and put away by doing what it says.
 TEST_F(ExpeditionHudTest, EachHintGoesWhenThePlayerDoesWhatItSays) {
-    World& world = *game.world;
+    World& world = *game.battle->world;
     const auto freeTile = [&](bool deposit) {
         for (int x = 1; x < World::size - 1; ++x)
             for (int y = 1; y < World::size - 1; ++y)
@@ -504,7 +504,7 @@ TEST_F(ExpeditionHudTest, EachHintGoesWhenThePlayerDoesWhatItSays) {
     };
     expectShownThenGone(Hint::Build, [&] {
         game.apply({Command::Kind::OpenBar, turret});
-        game.apply({Command::Kind::Buy, {-1, -1}, 1});
+        game.apply(Command::build("turret", turret));
         ASSERT_NE(world.getEntity(turret.x, turret.y), nullptr);
     });
     // The pointer on the turret: the frame finds the tile under it.
@@ -515,8 +515,9 @@ TEST_F(ExpeditionHudTest, EachHintGoesWhenThePlayerDoesWhatItSays) {
     expectShownThenGone(Hint::Reach, [&] { game.pointerOverride = onTurret; });
     game.pointerOverride = sf::Vector2i(5, 1000);
     expectShownThenGone(Hint::Mine, [&] {
-        game.apply({Command::Kind::OpenBar, freeTile(true)});
-        game.apply({Command::Kind::Buy, {-1, -1}, mineKind.slot.id});
+        const sf::Vector2i deposit = freeTile(true);
+        game.apply({Command::Kind::OpenBar, deposit});
+        game.apply(Command::build("mine", deposit));
     });
     standAt(1, 0, 12, 40);
     expectShownThenGone(Hint::Speed, [&] { game.apply({Command::Kind::CycleSpeed}); });
@@ -528,7 +529,7 @@ TEST_F(ExpeditionHudTest, EachHintGoesWhenThePlayerDoesWhatItSays) {
 }
 
 TEST_F(ExpeditionHudTest, HintsOnlyOnTheFirstIsland) {
-    game.setUpExpeditionIsland(1, 42);
+    game.battle->setUpExpeditionIsland(1, 42);
     frame();
     EXPECT_FALSE(game.hud->hints.shown.has_value());
     EXPECT_FALSE(game.progress.progress.hintSeen(Hint::Build));
@@ -595,14 +596,14 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         game.drawHealthBars();
         game.drawParticles();
         game.hud->drawGameHud(20);
-        if (game.time < quietStartSeconds)
+        if (game.battle->time < quietStartSeconds)
             game.drawText(game.windowWidth / 2, static_cast<int>(game.projection.scale * 9),
-                          countdownText(game.time, game.assetManager.text(countdownPattern)),
+                          countdownText(game.battle->time, game.assetManager.text(countdownPattern)),
                           static_cast<int>(game.projection.scale * 16), sf::Color::White, true, "pixelmix", true);
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + file));
     };
     const auto placeTurrets = [&] {
-        World& world = *game.world;
+        World& world = *game.battle->world;
         for (const sf::Vector2i t : {sf::Vector2i(8, 13), sf::Vector2i(13, 8), sf::Vector2i(8, 9), sf::Vector2i(14, 13)}) {
             if (world.map[t.x][t.y] == Water) world.map[t.x][t.y] = Plain;
             delete world.entities[t.x][t.y];
@@ -615,11 +616,11 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         game.useLanguage(language);
         game.progress.progress = Progress();
         game.padUsedLast = false;
-        game.setUpExpeditionIsland(0, 42);
+        game.battle->setUpExpeditionIsland(0, 42);
         game.gameState = InGame;
 
         // The start: the countdown, the panel before the first wave and the first hint.
-        game.time = 2.4;
+        game.battle->time = 2.4;
         frame();
         ASSERT_EQ(game.hud->hints.shown, Hint::Build);
         save("hint" + suffix + ".png");
@@ -635,7 +636,7 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         // Later: turrets and a mine standing, the third wave's last monsters ashore.
         game.progress.progress.sawHint(Hint::Build);
         game.hud->hints.dismiss();
-        World& world = *game.world;
+        World& world = *game.battle->world;
         placeTurrets();
         const sf::Vector2i monsters[] = {{9, 16}, {16, 10}, {5, 9}};
         for (std::size_t i = 0; i < std::size(monsters); ++i) {
@@ -664,14 +665,14 @@ TEST_F(ExpeditionHudTest, Screenshots) {
         save("panel-keys" + suffix + ".png");
 
         // The second island: the upgrade bar open on a turret, the pointer on "Upgrade".
-        game.setUpExpeditionIsland(1, 42);
+        game.battle->setUpExpeditionIsland(1, 42);
         game.gameState = InGame;
         placeTurrets();
-        game.crystals = 40;
+        game.battle->crystals = 40;
         standAt(2, 0, 8, 60);
         frame();
-        game.selectedTile = {8, 13};
-        game.buildMenuOpen = true;
+        game.battle->selectedTile = {8, 13};
+        game.battle->buildMenuOpen = true;
         game.layOutHud();
         game.selectedItem = hudId::upgradeButton;
         ASSERT_TRUE(game.hud->upgradeBarShown());

@@ -76,7 +76,7 @@ TEST_F(ExpeditionScreensTest, TheModeLineSitsBetweenTheDescriptionAndOkAndCycles
     EXPECT_EQ(game.hud->selectedMode, static_cast<int>(Mode::Classic));
     click(hudId::startGame);
     EXPECT_EQ(requestedScreen(), InGame);
-    EXPECT_EQ(game.mode, Mode::Classic);
+    EXPECT_EQ(game.battle->mode, Mode::Classic);
 }
 
 TEST_F(ExpeditionScreensTest, TheMapOffersTheOpenIslandsOnlyAndTheKeyboardWalksThem) {
@@ -98,8 +98,8 @@ TEST_F(ExpeditionScreensTest, TheMapOffersTheOpenIslandsOnlyAndTheKeyboardWalksT
     press(sf::Keyboard::Left);
     press(sf::Keyboard::Enter);
     EXPECT_EQ(requestedScreen(), InGame);
-    EXPECT_EQ(game.mode, Mode::Expedition);
-    EXPECT_EQ(game.expedition.island, 1);
+    EXPECT_EQ(game.battle->mode, Mode::Expedition);
+    EXPECT_EQ(game.battle->expedition.island, 1);
 
     // A locked island cannot be played, even when asked for by its id.
     game.gameState = ExpeditionMap;
@@ -126,7 +126,7 @@ TEST_F(ExpeditionScreensTest, AnIslandsEndOffersContinueAndRetryAfterAWinRetryAn
 
         click(hudId::retryIsland);
         EXPECT_EQ(requestedScreen(), InGame);
-        EXPECT_EQ(game.expedition.island, 1);
+        EXPECT_EQ(game.battle->expedition.island, 1);
         game.gameState = ExpeditionEnd;
         click(hudId::toMap);
         EXPECT_EQ(requestedScreen(), ExpeditionMap);

@@ -78,14 +78,14 @@ TEST_F(FeedbackOnScreenTest, AKillInAStepShowsItsRewardInTheCrystalColourFadingA
 }
 
 TEST_F(FeedbackOnScreenTest, TheStepHandsItsKillsAndBlowsToTheFeedbackAndANewGameClearsIt) {
-    game.time = 1;  // in the quiet start: no monster comes
+    game.battle->time = 1;  // in the quiet start: no monster comes
     addAltar();
     addMonster(9, 10, "wasp", 20);  // beside the altar: it strikes
     addMonster(3, 4, "slime", 1);   // beside the turret: it falls
     addTurret(3, 3);
-    for (int frame = 0; frame < 100 && (game.monstersKilled == 0 || game.hearts == 5); ++frame) game.step(0.02);
-    ASSERT_EQ(game.monstersKilled, 1);
-    ASSERT_LT(game.hearts, 5);
+    for (int frame = 0; frame < 100 && (game.battle->monstersKilled == 0 || game.battle->hearts == 5); ++frame) game.step(0.02);
+    ASSERT_EQ(game.battle->monstersKilled, 1);
+    ASSERT_LT(game.battle->hearts, 5);
     ASSERT_FALSE(game.feedback.rewards.empty());
     EXPECT_EQ(game.feedback.rewards[0].tile, sf::Vector2i(3, 4));
     EXPECT_GE(game.feedback.heartsLost, 1);
@@ -98,7 +98,7 @@ TEST_F(FeedbackOnScreenTest, TheStepHandsItsKillsAndBlowsToTheFeedbackAndANewGam
 }
 
 TEST_F(FeedbackOnScreenTest, LostHeartsBlinkWhereTheyStood) {
-    game.hearts = 3;
+    game.battle->hearts = 3;
     game.feedback.notice({altarStruck()});
     const DrawList shown = gameHudDrawList(*game.hud);
     const auto hearts = named(shown, "heart");

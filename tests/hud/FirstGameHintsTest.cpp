@@ -38,7 +38,7 @@ protected:
         while (game.gameState != InGame) game.drawScreenTransition();
         while (game.screenTransition != 0) game.drawScreenTransition();
         game.pointerOverride = sf::Vector2i(5, 5);
-        game.world->createNewWorld(4242u);
+        game.battle->world->createNewWorld(4242u);
     }
 
     // A frame in which no time passes: the HUD follows the battle as it stands.
@@ -47,12 +47,12 @@ protected:
     // A turret bought on a free grass tile by the altar.
     void buildTurret() {
         const sf::Vector2i tile{12, 14};
-        World& world = *game.world;
+        World& world = *game.battle->world;
         world.map[tile.x][tile.y] = Plain;
         world.destroyEntity(tile.x, tile.y);
         world.events.clear();
         game.apply({Command::Kind::OpenBar, tile});
-        game.apply({Command::Kind::Buy, {-1, -1}, turretKinds[0].slot.id});
+        game.apply(Command::build(turretKinds[0].spriteName, tile));
         ASSERT_NE(world.getEntity(tile.x, tile.y), nullptr);
     }
 };
@@ -64,7 +64,7 @@ protected:
 // early call, so the next wave's hint never comes.
 TEST_F(FirstGameHintsTest, TheFirstClassicGameShowsTheFirstIslandsHintsOnceEach) {
     startClassicGame();
-    ASSERT_EQ(game.mode, Mode::Classic);
+    ASSERT_EQ(game.battle->mode, Mode::Classic);
     ASSERT_TRUE(game.hud->classicTeaches);
     still();
     ASSERT_EQ(game.hud->hints.shown, Hint::Build);
@@ -81,18 +81,18 @@ TEST_F(FirstGameHintsTest, TheFirstClassicGameShowsTheFirstIslandsHintsOnceEach)
     game.hud->hints.dismiss();
     still();
     EXPECT_FALSE(game.hud->hints.shown.has_value()) << "no wave has come yet";
-    game.time = quietStartSeconds + classicHintWaveSeconds;
+    game.battle->time = quietStartSeconds + classicHintWaveSeconds;
     still();
     ASSERT_EQ(game.hud->hints.shown, Hint::Speed);
     EXPECT_TRUE(hintDrawn(*game.hud, Hint::Speed));
     game.apply({Command::Kind::CycleSpeed});
     still();
     EXPECT_FALSE(game.hud->hints.shown.has_value()) << "followed";
-    game.time = quietStartSeconds + 2 * classicHintWaveSeconds;
+    game.battle->time = quietStartSeconds + 2 * classicHintWaveSeconds;
     still();
     ASSERT_EQ(game.hud->hints.shown, Hint::Sell);
     game.hud->hints.dismiss();
-    game.time = quietStartSeconds + 20 * classicHintWaveSeconds;
+    game.battle->time = quietStartSeconds + 20 * classicHintWaveSeconds;
     still();
     EXPECT_FALSE(game.hud->hints.shown.has_value());
     EXPECT_FALSE(game.progress.progress.hintSeen(Hint::NextWave));
@@ -136,28 +136,28 @@ TEST(FirstGameHintsRulesTest, ATeachingClassicGamePlaysAsAnyOther) {
         Game game(1920, 1080, 2.0f, false);
         game.pointerOverride = sf::Vector2i(5, 5);
         game.gameState = InGame;
-        game.mode = Mode::Classic;
-        game.world->createNewWorld(777u);
-        game.world->difficulty = 1;
+        game.battle->mode = Mode::Classic;
+        game.battle->world->createNewWorld(777u);
+        game.battle->world->difficulty = 1;
         game.hud->classicTeaches = teaching;
         game.hud->updateHudElements(InGame);
         const sf::Vector2i tile{12, 14};
-        game.world->map[tile.x][tile.y] = Plain;
-        game.world->destroyEntity(tile.x, tile.y);
+        game.battle->world->map[tile.x][tile.y] = Plain;
+        game.battle->world->destroyEntity(tile.x, tile.y);
         bool shownAny = false;
         for (int frame = 0; frame < 60 * 90; ++frame) {
             if (frame == 60) {
                 game.apply({Command::Kind::OpenBar, tile});
-                game.apply({Command::Kind::Buy, {-1, -1}, turretKinds[1].slot.id});
+                game.apply(Command::build(turretKinds[1].spriteName, tile));
             }
             game.step(1.0 / 60);
             shownAny = shownAny || game.hud->hints.shown.has_value();
         }
         EXPECT_EQ(shownAny, teaching);
-        Outcome outcome{game.crystals, game.hearts, game.monstersKilled, game.crystalsEarned, {}};
+        Outcome outcome{game.battle->crystals, game.battle->hearts, game.battle->monstersKilled, game.battle->crystalsEarned, {}};
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y)
-                if (const Entity* entity = game.world->getEntity(x, y))
+                if (const Entity* entity = game.battle->world->getEntity(x, y))
                     outcome.standing.push_back(entity->getType() + " " + std::to_string(x) + "," + std::to_string(y) +
                                                " " + std::to_string(entity->getHealth()));
         return outcome;

@@ -24,11 +24,11 @@ namespace {
 class GameHudTest : public OpenIsland {
 protected:
     GameHudTest() {
-        game.hearts = 5;
-        game.crystals = 1000;
+        game.battle->hearts = 5;
+        game.battle->crystals = 1000;
         game.hoveredTile = {-1, -1};
-        game.selectedTile = {-1, -1};
-        game.buildMenuOpen = false;
+        game.battle->selectedTile = {-1, -1};
+        game.battle->buildMenuOpen = false;
         game.selectedItem = 0;
     }
 
@@ -76,19 +76,19 @@ TEST_F(GameHudTest, OneHeartPerLifeAndNoneAtZeroOrBelow) {
     };
     const Case cases[] = {{5, 5}, {1, 1}, {0, 0}, {-3, 0}, {7, 7}};
     for (const Case& c : cases) {
-        game.hearts = c.hearts;
+        game.battle->hearts = c.hearts;
         EXPECT_EQ(named(hudList(), "heart").size(), c.drawn) << c.hearts;
     }
 }
 
 TEST_F(GameHudTest, NegativeCrystalsKeepTheirSign) {
-    game.crystals = -15;
+    game.battle->crystals = -15;
     expectText(texts(hudList()).at(0), "-15", 64, 18, 32);
 }
 
 TEST_F(GameHudTest, AltarPanelOverAnyOfItsTiles) {
     for (const sf::Vector2i tile : {sf::Vector2i(10, 10), sf::Vector2i(11, 11)}) {
-        game.world->clearEntities();
+        game.battle->world->clearEntities();
         addBuilding(tile.x, tile.y, "base", tile.x == 10 ? "main_base" : "", 100);
         game.hoveredTile = tile;
         const DrawList list = hudList();
@@ -115,7 +115,7 @@ TEST_F(GameHudTest, TurretPanelNamesItsKindAndHealth) {
     };
     game.hoveredTile = {4, 6};
     for (const Case& c : cases) {
-        game.world->clearEntities();
+        game.battle->world->clearEntities();
         addBuilding(4, 6, "turret", c.spriteName, c.health);
         const DrawList list = hudList();
         expectSprite(list.commands.at(8), c.spriteName, 36, 984, 3);
@@ -164,14 +164,14 @@ TEST_F(GameHudTest, NoPanelOverMonstersEmptyTilesOrOffTheIsland) {
 TEST_F(GameHudTest, PanelFollowsThePointerNotTheSelection) {
     addBuilding(6, 6, "turret", "turret_fire", 10);
     addBuilding(7, 7, "tree", "tree", 1);
-    game.selectedTile = {6, 6};
+    game.battle->selectedTile = {6, 6};
     game.hoveredTile = {7, 7};
     expectPanelLines(hudList(), {"TREE", "Weird looking tree."});
 }
 
 TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
     const DrawList list = hudList();
     ASSERT_EQ(list.commands.size(), 7u + 7u + 1u);
     expectSprite(list.commands[7], "build_hud", 936, 436, 2);
@@ -189,8 +189,8 @@ TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
 TEST_F(GameHudTest, TheBarsButtonsTheirKeysAndTheKeysPanelFollowTheRows) {
     const int buttons = static_cast<int>(std::size(turretKinds)) + 1;
     EXPECT_EQ(BuildBarLayout::slots, buttons);
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
     const sf::Vector2f mineButton = game.hud->buildBar().highlightCorner(buttons);
     expectSprite(named(hudList(), "build_hud_disabled").at(0), "build_hud_disabled", mineButton.x, mineButton.y, 2);
 
@@ -223,9 +223,9 @@ TEST_F(GameHudTest, BuildBarGoesAboveTheTileOnlyAtTheBottomCorner) {
     };
     const Case cases[] = {{{20, 21}, 744, 728}, {{20, 20}, 776, 712}, {{23, 23}, 776, 808},
                           {{19, 23}, 648, 868}, {{23, 19}, 904, 868}, {{0, 0}, 776, 196}};
-    game.buildMenuOpen = true;
+    game.battle->buildMenuOpen = true;
     for (const Case& c : cases) {
-        game.selectedTile = c.tile;
+        game.battle->selectedTile = c.tile;
         expectSprite(named(hudList(), "build_hud").at(0), "build_hud", c.x, c.y, 2);
     }
 }
@@ -242,11 +242,11 @@ TEST_F(GameHudTest, HoveredOptionIsFramedAndPricedInRedWhenUnaffordable) {
                           {2, 100, 1004, "100", sf::Color::White}, {3, 349, 1064, "350", sf::Color::Red},
                           {3, 350, 1064, "350", sf::Color::White}, {4, 199, 1124, "200", sf::Color::Red},
                           {5, 200, 1184, "200", sf::Color::White}};
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
     for (const Case& c : cases) {
         game.selectedItem = c.item;
-        game.crystals = c.crystals;
+        game.battle->crystals = c.crystals;
         const DrawList list = hudList();
         expectSprite(list.commands.at(8), "build_hud_selected", c.frameX, 444, 2);
         expectText(list.commands.at(9), c.price, 984, 498, 10, c.color);
@@ -254,8 +254,8 @@ TEST_F(GameHudTest, HoveredOptionIsFramedAndPricedInRedWhenUnaffordable) {
 }
 
 TEST_F(GameHudTest, NoFrameOrPriceWithoutAnOptionUnderThePointer) {
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
     for (int item : {0, -3, -1, 6}) {
         game.selectedItem = item;
         const DrawList list = hudList();
@@ -265,17 +265,17 @@ TEST_F(GameHudTest, NoFrameOrPriceWithoutAnOptionUnderThePointer) {
 }
 
 TEST_F(GameHudTest, MineOptionLooksEnabledOnlyOnACrystalDeposit) {
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
     for (int kind : {Plain, Grass, Rocks, Plants, TreeGround, CrystalDeposit}) {
-        game.world->map[10][5] = kind;
-        game.crystals = kind == Rocks ? 0 : 5000;
+        game.battle->world->map[10][5] = kind;
+        game.battle->crystals = kind == Rocks ? 0 : 5000;
         EXPECT_EQ(named(hudList(), "build_hud_disabled").size(), kind == CrystalDeposit ? 0u : 1u) << kind;
     }
 }
 
 TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
-    game.world->map[2][3] = Water;
+    game.battle->world->map[2][3] = Water;
     addBuilding(4, 4, "tree", "tree", 1);
     struct Case {
         sf::Vector2i tile;
@@ -283,16 +283,16 @@ TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
     };
     const Case cases[] = {{{2, 3}, true}, {{4, 4}, true}, {{10, 5}, false}, {{-1, -1}, true}, {{24, 0}, true}};
     for (const Case& c : cases) {
-        game.selectedTile = c.tile;
-        game.buildMenuOpen = c.open;
+        game.battle->selectedTile = c.tile;
+        game.battle->buildMenuOpen = c.open;
         EXPECT_TRUE(named(hudList(), "build_hud").empty()) << c.tile.x << "," << c.tile.y;
     }
 }
 
 TEST_F(GameHudTest, PauseDoesNotHideTheBar) {
-    game.selectedTile = {10, 5};
-    game.buildMenuOpen = true;
-    game.paused = true;
+    game.battle->selectedTile = {10, 5};
+    game.battle->buildMenuOpen = true;
+    game.battle->paused = true;
     game.selectedItem = -1;  // "Return to game" under the pointer
     const DrawList list = hudList();
     EXPECT_EQ(named(list, "build_hud").size(), 1u);
@@ -325,8 +325,8 @@ TEST_F(GameHudTest, ThePanelsAndTheBarsSpeakTheLanguageShown) {
     game.hoveredTile = {6, 6};
     EXPECT_FALSE(named(hudList(), "EISTURM").empty());
     EXPECT_FALSE(named(hudList(), "LP: 10/10").empty());
-    game.selectedTile = {6, 6};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {6, 6};
+    game.battle->buildMenuOpen = true;
     EXPECT_FALSE(named(hudList(), "Verkauf").empty());
     game.useLanguage("en");
     EXPECT_FALSE(named(hudList(), "Sell").empty());

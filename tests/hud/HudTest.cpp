@@ -40,12 +40,12 @@ void expectMenuLine(Game& game, const Hud::hudElement& element, int id, const st
 
 // A free, dry tile picked with the right button, the way the frame loop does it.
 void openBuildBar(Game& game, sf::Vector2i tile) {
-    game.world->clearEntities();
-    game.world->map[tile.x][tile.y] = Plain;
+    game.battle->world->clearEntities();
+    game.battle->world->map[tile.x][tile.y] = Plain;
     game.gameState = InGame;
-    game.paused = false;
-    game.selectedTile = tile;
-    game.buildMenuOpen = true;
+    game.battle->paused = false;
+    game.battle->selectedTile = tile;
+    game.battle->buildMenuOpen = true;
     game.hud->updateHudElements(InGame);
 }
 
@@ -136,7 +136,7 @@ TEST(HudTest, TheScoreHasOkAndRetryAndTheCreditsOneButton) {
     expectMenuLine(game, hud.hudElements[0], 1, "> OK <", 732);
     expectMenuLine(game, hud.hudElements[1], 2, "> Retry <", 780);
     // With the element's name above "OK" the place goes below it, and "Retry" below that.
-    game.world->element = fireElement;
+    game.battle->world->element = fireElement;
     hud.updateHudElements(Score);
     expectMenuLine(game, hud.hudElements[1], 2, "> Retry <", 828);
     hud.updateHudElements(Credits);
@@ -148,7 +148,7 @@ TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesAndTheGear) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {5, 5});
     ASSERT_EQ(game.hud->hudElements.size(), 7u);  // the bar's six and the speed button
-    game.paused = true;
+    game.battle->paused = true;
     game.hud->updateHudElements(InGame);
     ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
     expectMenuLine(game, game.hud->hudElements[0], -1, "Return to game", 588);
@@ -166,7 +166,7 @@ TEST(HudTest, ThePauseScreensGearStandsClearOfTheHearts) {
     for (const Case c : {Case{1920, 1080, 2.0f}, Case{1366, 768, 1.5f}, Case{800, 600, 1.0f}}) {
         Game game(c.width, c.height, c.scale, false);
         game.changeGameState(InGame);
-        game.paused = true;
+        game.battle->paused = true;
         game.hud->updateHudElements(InGame);
         ASSERT_EQ(game.hud->hudElements.back().id, hudId::openOptionsFromPause);
         const sf::FloatRect gear = game.hud->hudElements.back().rect;
@@ -227,25 +227,25 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
     const std::vector<int> speedButtonOnly{hudId::gameSpeed};
 
     openBuildBar(game, {6, 3});
-    game.world->map[6][3] = Water;
+    game.battle->world->map[6][3] = Water;
     hud.updateHudElements(InGame);
     EXPECT_EQ(idsOf(hud), speedButtonOnly) << "water";
 
     openBuildBar(game, {6, 3});
-    ASSERT_TRUE(game.world->placeNewBuilding(6, 3, "tree", "tree", 0, 0, 1));
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(6, 3, "tree", "tree", 0, 0, 1));
     hud.updateHudElements(InGame);
     EXPECT_EQ(idsOf(hud), speedButtonOnly) << "occupied";
 
     openBuildBar(game, {6, 3});
-    game.buildMenuOpen = false;
+    game.battle->buildMenuOpen = false;
     hud.updateHudElements(InGame);
     EXPECT_EQ(idsOf(hud), speedButtonOnly) << "left button";
 
     // Off the island nothing is read from the map or the grid.
     for (sf::Vector2i tile : {sf::Vector2i{-1, -1}, sf::Vector2i{24, 0}, sf::Vector2i{0, 24},
                               sf::Vector2i{-16, 11}}) {
-        game.selectedTile = tile;
-        game.buildMenuOpen = true;
+        game.battle->selectedTile = tile;
+        game.battle->buildMenuOpen = true;
         hud.updateHudElements(InGame);
         EXPECT_EQ(idsOf(hud), speedButtonOnly) << tile.x << "," << tile.y;
     }

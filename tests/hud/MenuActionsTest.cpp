@@ -36,10 +36,10 @@ protected:
     }
     // The build bar on a free tile of the given kind, picked with the right button.
     void openBuildBar(sf::Vector2i tile, int kind = Plain) {
-        game.world->clearEntities();
-        game.world->map[tile.x][tile.y] = kind;
-        game.selectedTile = tile;
-        game.buildMenuOpen = true;
+        game.battle->world->clearEntities();
+        game.battle->world->map[tile.x][tile.y] = kind;
+        game.battle->selectedTile = tile;
+        game.battle->buildMenuOpen = true;
         show(InGame);
         ASSERT_EQ(ids(), barOpen);
     }
@@ -53,8 +53,8 @@ protected:
     const std::vector<int> barClosed{hudId::gameSpeed};
     void putMonsterOn(sf::Vector2i tile) {
         Enemy* slime = new Enemy();
-        slime->createEntity(tile.x, tile.y, "slime", "slime_green", 0, 0, 3, game.world);
-        game.world->entities[tile.x][tile.y] = slime;
+        slime->createEntity(tile.x, tile.y, "slime", "slime_green", 0, 0, 3, game.battle->world);
+        game.battle->world->entities[tile.x][tile.y] = slime;
     }
     bool transitionTo(int state) const {
         return game.screenTransition != 0 && game.nextGameState == state;
@@ -88,14 +88,14 @@ TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
         SCOPED_TRACE(testing::Message() << "id " << c.id << " with " << c.crystals);
         openBuildBar(tile);
         game.clearParticlesAndProjectiles();
-        game.crystals = c.crystals;
+        game.battle->crystals = c.crystals;
         click(c.id);
-        EXPECT_EQ(game.crystals, c.crystalsAfter);
-        Entity* built = game.world->getEntity(tile.x, tile.y);
+        EXPECT_EQ(game.battle->crystals, c.crystalsAfter);
+        Entity* built = game.battle->world->getEntity(tile.x, tile.y);
         if (c.spriteName == nullptr) {
             EXPECT_EQ(built, nullptr);
-            EXPECT_TRUE(game.turretParticles.empty());
-            EXPECT_EQ(game.selectedTile, tile);
+            EXPECT_TRUE(game.battle->turretParticles.empty());
+            EXPECT_EQ(game.battle->selectedTile, tile);
             EXPECT_EQ(ids(), barOpen);
             continue;
         }
@@ -105,8 +105,8 @@ TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
         EXPECT_EQ(built->getXOffset(), 7);
         EXPECT_EQ(built->getYOffset(), 8);
         EXPECT_EQ(built->getHealth(), 10);
-        ASSERT_EQ(game.turretParticles.size(), 1u);
-        const turretParticle& aura = game.turretParticles[0];
+        ASSERT_EQ(game.battle->turretParticles.size(), 1u);
+        const turretParticle& aura = game.battle->turretParticles[0];
         EXPECT_EQ(aura.tile, tile);
         // 32*5 - 32*7 - 32 + 960 + 26 and (32*7 + 32*5) / 2 + 156 - 2 - 18
         EXPECT_EQ(aura.particle.x, 890);
@@ -114,7 +114,7 @@ TEST_F(MenuActionsTest, TurretPurchasesPayTheirPriceOrNothing) {
         EXPECT_EQ(aura.particle.spriteName, c.aura);
         EXPECT_EQ(aura.particle.lastFrame, 5);
         EXPECT_FLOAT_EQ(aura.particle.scale, 1.0f);
-        EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+        EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(-1, -1));
         EXPECT_EQ(ids(), barClosed);
     }
 }
@@ -123,10 +123,10 @@ TEST_F(MenuActionsTest, TurretOnATileAMonsterHasSteppedOntoCostsNothing) {
     openBuildBar({8, 2});
     putMonsterOn({8, 2});
     click(2);
-    EXPECT_EQ(game.crystals, 1000);
-    EXPECT_EQ(game.world->getEntity(8, 2)->getType(), "slime");
-    EXPECT_TRUE(game.turretParticles.empty());
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(8, 2));
+    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(game.battle->world->getEntity(8, 2)->getType(), "slime");
+    EXPECT_TRUE(game.battle->turretParticles.empty());
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(8, 2));
     EXPECT_EQ(ids(), barOpen);
 }
 
@@ -144,10 +144,10 @@ TEST_F(MenuActionsTest, MineIsBuiltOnlyOnAFreeCrystalDepositButTheBarAlwaysClose
         SCOPED_TRACE(c.what);
         openBuildBar({3, 14}, c.kind);
         if (c.monster) putMonsterOn({3, 14});
-        game.crystals = 500;
+        game.battle->crystals = 500;
         click(5);
-        EXPECT_EQ(game.crystals, c.crystalsAfter);
-        Entity* there = game.world->getEntity(3, 14);
+        EXPECT_EQ(game.battle->crystals, c.crystalsAfter);
+        Entity* there = game.battle->world->getEntity(3, 14);
         if (c.built) {
             ASSERT_NE(there, nullptr);
             EXPECT_EQ(there->getType(), "mine");
@@ -158,19 +158,19 @@ TEST_F(MenuActionsTest, MineIsBuiltOnlyOnAFreeCrystalDepositButTheBarAlwaysClose
         } else if (!c.monster) {
             EXPECT_EQ(there, nullptr);
         }
-        EXPECT_TRUE(game.turretParticles.empty());
-        EXPECT_EQ(game.selectedTile, sf::Vector2i(-1, -1));
+        EXPECT_TRUE(game.battle->turretParticles.empty());
+        EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(-1, -1));
         EXPECT_EQ(ids(), barClosed);
     }
 }
 
 TEST_F(MenuActionsTest, MineWithTooFewCrystalsKeepsTheBarOpen) {
     openBuildBar({3, 14}, CrystalDeposit);
-    game.crystals = 199;
+    game.battle->crystals = 199;
     click(5);
-    EXPECT_EQ(game.crystals, 199);
-    EXPECT_EQ(game.world->getEntity(3, 14), nullptr);
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(3, 14));
+    EXPECT_EQ(game.battle->crystals, 199);
+    EXPECT_EQ(game.battle->world->getEntity(3, 14), nullptr);
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(3, 14));
     EXPECT_EQ(ids(), barOpen);
 }
 
@@ -178,9 +178,9 @@ TEST_F(MenuActionsTest, BarBackgroundAndNothingDoNothing) {
     openBuildBar({5, 5});
     for (int id : {-3, 0, 6}) {
         click(id);
-        EXPECT_EQ(game.crystals, 1000);
-        EXPECT_EQ(game.world->getEntity(5, 5), nullptr);
-        EXPECT_EQ(game.selectedTile, sf::Vector2i(5, 5));
+        EXPECT_EQ(game.battle->crystals, 1000);
+        EXPECT_EQ(game.battle->world->getEntity(5, 5), nullptr);
+        EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(5, 5));
         EXPECT_EQ(ids(), barOpen);
         EXPECT_EQ(game.screenTransition, 0);
     }
@@ -191,20 +191,20 @@ TEST_F(MenuActionsTest, BarBackgroundAndNothingDoNothing) {
 TEST_F(MenuActionsTest, SecondClickAfterThePurchaseBuysNothing) {
     openBuildBar({5, 5});
     click(2);
-    ASSERT_EQ(game.crystals, 900);
+    ASSERT_EQ(game.battle->crystals, 900);
     for (int id : {1, 2, 3, 4, 5}) {
         click(id);
-        EXPECT_EQ(game.crystals, 900);
-        EXPECT_EQ(game.turretParticles.size(), 1u);
+        EXPECT_EQ(game.battle->crystals, 900);
+        EXPECT_EQ(game.battle->turretParticles.size(), 1u);
     }
 }
 
 TEST_F(MenuActionsTest, ReturnToGameResumesAndRebuildsTheBar) {
     openBuildBar({5, 5});
-    game.paused = true;
+    game.battle->paused = true;
     game.hud->updateHudElements(InGame);
     click(-1);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(game.battle->paused);
     EXPECT_EQ(ids(), barOpen);
     EXPECT_EQ(game.screenTransition, 0);
 }
@@ -232,42 +232,42 @@ TEST_F(MenuActionsTest, ElementChoiceOnlyAdvancesItsOwnCounter) {
 
 TEST_F(MenuActionsTest, OkStartsAFreshGameWithTheChosenDifficulty) {
     // What a lost game leaves behind.
-    game.hearts = 0;
-    game.crystals = 37;
-    game.monstersKilled = 12;
-    game.crystalsEarned = 480;
-    game.pathsInitialized = true;
-    game.time = 99;
-    game.world->clearEntities();
-    game.world->placeNewBuilding(4, 4, "turret", "turret", 7, 8, 10);
-    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
-    game.turretParticles.push_back({{4, 4}, Particle(1, 1, "particles/poison", 5, 1.0f)});
-    game.projectiles.push_back(Projectile(0, 0, 10, 10, "projectile", game.world->getEntity(4, 4)));
-    game.selectedTile = {6, 6};
-    game.buildMenuOpen = true;
+    game.battle->hearts = 0;
+    game.battle->crystals = 37;
+    game.battle->monstersKilled = 12;
+    game.battle->crystalsEarned = 480;
+    game.battle->pathsInitialized = true;
+    game.battle->time = 99;
+    game.battle->world->clearEntities();
+    game.battle->world->placeNewBuilding(4, 4, "turret", "turret", 7, 8, 10);
+    game.battle->particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.battle->turretParticles.push_back({{4, 4}, Particle(1, 1, "particles/poison", 5, 1.0f)});
+    game.battle->projectiles.push_back(Projectile(0, 0, 10, 10, "projectile", game.battle->world->getEntity(4, 4)));
+    game.battle->selectedTile = {6, 6};
+    game.battle->buildMenuOpen = true;
     show(NewGameScreen);
     game.hud->selectedDifficulty = 2;
 
     click(3);
     EXPECT_TRUE(transitionTo(InGame));
-    EXPECT_EQ(game.time, 0);
-    EXPECT_FALSE(game.pathsInitialized);
-    EXPECT_EQ(game.hearts, 5);
-    EXPECT_EQ(game.crystals, 1000);
-    EXPECT_EQ(game.monstersKilled, 0);
-    EXPECT_EQ(game.crystalsEarned, 0);
-    EXPECT_EQ(game.world->difficulty, 2);
-    EXPECT_TRUE(game.particles.empty());
-    EXPECT_TRUE(game.turretParticles.empty());
-    EXPECT_TRUE(game.projectiles.empty());
+    EXPECT_EQ(game.battle->time, 0);
+    EXPECT_FALSE(game.battle->pathsInitialized);
+    EXPECT_EQ(game.battle->hearts, 5);
+    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(game.battle->monstersKilled, 0);
+    EXPECT_EQ(game.battle->crystalsEarned, 0);
+    EXPECT_EQ(game.battle->world->difficulty, 2);
+    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_TRUE(game.battle->turretParticles.empty());
+    EXPECT_TRUE(game.battle->projectiles.empty());
     // A fresh island: the turret is gone, the altar stands.
-    Entity* old = game.world->getEntity(4, 4);
+    Entity* old = game.battle->world->getEntity(4, 4);
     EXPECT_TRUE(old == nullptr || old->getType() == "tree");
-    ASSERT_NE(game.world->getEntity(10, 10), nullptr);
-    EXPECT_EQ(game.world->getEntity(10, 10)->getType(), "base");
+    ASSERT_NE(game.battle->world->getEntity(10, 10), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(10, 10)->getType(), "base");
     // The selection is left alone, and so is the chosen difficulty.
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(6, 6));
-    EXPECT_TRUE(game.buildMenuOpen);
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(6, 6));
+    EXPECT_TRUE(game.battle->buildMenuOpen);
     EXPECT_EQ(game.hud->selectedDifficulty, 2);
     // The next visit to the new-game screen offers the same difficulty.
     game.hud->updateHudElements(NewGameScreen);
@@ -331,59 +331,59 @@ TEST_F(MenuActionsTest, HowToPlayAndTheCreditsFollowTheLanguageShown) {
 
 TEST_F(MenuActionsTest, LoadGameWithoutASavedGameStaysOnTheMainMenu) {
     ScopedWorkingDirectory directory;
-    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
-    game.crystals = 321;
-    game.pathsInitialized = true;
+    game.battle->particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.battle->crystals = 321;
+    game.battle->pathsInitialized = true;
     click(2);
-    EXPECT_TRUE(game.particles.empty());
-    EXPECT_EQ(game.crystals, 321);
-    EXPECT_TRUE(game.pathsInitialized);
+    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_EQ(game.battle->crystals, 321);
+    EXPECT_TRUE(game.battle->pathsInitialized);
     EXPECT_EQ(game.screenTransition, 0);
 }
 
 TEST_F(MenuActionsTest, SaveAndExitThenLoadGameRestoresTheGame) {
     ScopedWorkingDirectory directory;
-    game.world->clearEntities();
-    game.world->map[3][14] = CrystalDeposit;
-    game.world->placeNewBuilding(5, 7, "turret", "turret_ice", 7, 8, 10);
-    game.addTurretParticle(Particle(890, 328, "particles/ice", 5, 1.0f), 5, 7);
-    game.world->placeNewBuilding(3, 14, "mine", "mine", 3, 2, 5);
-    game.crystals = 700;
-    game.hearts = 3;
-    game.monstersKilled = 4;
-    game.world->difficulty = 1;
-    game.particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
-    game.projectiles.push_back(Projectile(0, 0, 10, 10, "projectile_ice", game.world->getEntity(3, 14)));
-    game.paused = true;
+    game.battle->world->clearEntities();
+    game.battle->world->map[3][14] = CrystalDeposit;
+    game.battle->world->placeNewBuilding(5, 7, "turret", "turret_ice", 7, 8, 10);
+    game.battle->addTurretParticle(Particle(890, 328, "particles/ice", 5, 1.0f), 5, 7);
+    game.battle->world->placeNewBuilding(3, 14, "mine", "mine", 3, 2, 5);
+    game.battle->crystals = 700;
+    game.battle->hearts = 3;
+    game.battle->monstersKilled = 4;
+    game.battle->world->difficulty = 1;
+    game.battle->particles.push_back(Particle(1, 1, "particles/explosion", 9, 1.0f));
+    game.battle->projectiles.push_back(Projectile(0, 0, 10, 10, "projectile_ice", game.battle->world->getEntity(3, 14)));
+    game.battle->paused = true;
     show(InGame);
 
     click(-2);
     EXPECT_TRUE(std::filesystem::exists("save.cfg"));
     EXPECT_TRUE(transitionTo(MainMenu));
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
 
     // Back on the main menu, in a game that has since changed.
     game.screenTransition = 0;
-    game.paused = false;
-    game.world->createNewWorld();
-    game.crystals = 5;
-    game.hearts = 1;
-    game.monstersKilled = 0;
-    game.pathsInitialized = true;
+    game.battle->paused = false;
+    game.battle->world->createNewWorld();
+    game.battle->crystals = 5;
+    game.battle->hearts = 1;
+    game.battle->monstersKilled = 0;
+    game.battle->pathsInitialized = true;
     show(MainMenu);
     click(2);
     EXPECT_TRUE(transitionTo(InGame));
-    EXPECT_FALSE(game.pathsInitialized);
-    EXPECT_EQ(game.crystals, 700);
-    EXPECT_EQ(game.hearts, 3);
-    EXPECT_EQ(game.monstersKilled, 4);
-    EXPECT_EQ(game.world->difficulty, 1);
-    ASSERT_NE(game.world->getEntity(5, 7), nullptr);
-    EXPECT_EQ(game.world->getEntity(5, 7)->getSpriteName(), "turret_ice");
-    ASSERT_NE(game.world->getEntity(3, 14), nullptr);
-    EXPECT_EQ(game.world->getEntity(3, 14)->getType(), "mine");
-    ASSERT_EQ(game.turretParticles.size(), 1u);
-    EXPECT_EQ(game.turretParticles[0].tile, sf::Vector2i(5, 7));
-    EXPECT_TRUE(game.particles.empty());
-    EXPECT_TRUE(game.projectiles.empty());
+    EXPECT_FALSE(game.battle->pathsInitialized);
+    EXPECT_EQ(game.battle->crystals, 700);
+    EXPECT_EQ(game.battle->hearts, 3);
+    EXPECT_EQ(game.battle->monstersKilled, 4);
+    EXPECT_EQ(game.battle->world->difficulty, 1);
+    ASSERT_NE(game.battle->world->getEntity(5, 7), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(5, 7)->getSpriteName(), "turret_ice");
+    ASSERT_NE(game.battle->world->getEntity(3, 14), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(3, 14)->getType(), "mine");
+    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
+    EXPECT_EQ(game.battle->turretParticles[0].tile, sf::Vector2i(5, 7));
+    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_TRUE(game.battle->projectiles.empty());
 }

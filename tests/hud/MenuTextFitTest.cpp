@@ -87,10 +87,10 @@ std::vector<FitCase> scoreCases() {
     std::vector<FitCase> cases;
     const auto score = [](int difficulty, int element, std::optional<RecordPlace> place, int hovered) {
         return [=](Game& game) {
-            game.world->difficulty = difficulty;
-            game.world->element = element;
-            game.monstersKilled = 9999;
-            game.crystalsEarned = 999999;
+            game.battle->world->difficulty = difficulty;
+            game.battle->world->element = element;
+            game.battle->monstersKilled = 9999;
+            game.battle->crystalsEarned = 999999;
             game.records.lastPlace = place;
             game.selectedItem = hovered;
         };
@@ -238,7 +238,7 @@ TEST_P(MenuTextFitTest, EveryTextFitsEveryWindowInEveryLanguage) {
     Game game(1920, 1080, 2.0f, false);
     game.pointerOverride = sf::Vector2i(5, 5);
     game.gameState = screen.state;
-    game.paused = screen.state == InGame;
+    game.battle->paused = screen.state == InGame;
     const std::vector<sf::Vector2u> sizes = windowSizes(sf::VideoMode(1920, 1080));
     ASSERT_EQ(sizes.front(), sf::Vector2u(800, 600));
     for (const std::string_view language : languages) {
@@ -306,7 +306,7 @@ TEST(MenuHitBoxTest, EachLinesHitBoxIsItsTextInTheLanguageShown) {
         game.useLanguage(std::string(language));
         for (const ClickableLines& screen : screens) {
             game.gameState = screen.state;
-            game.paused = screen.state == InGame;
+            game.battle->paused = screen.state == InGame;
             game.hud->updateHudElements(screen.state);
             for (const int id : screen.ids) {
                 SCOPED_TRACE(testing::Message() << language << ", " << screen.name << ", line " << id);

@@ -84,24 +84,24 @@ TEST_F(OptionsScreenTest, TheGearOpensThemAndBackLeaves) {
 
 TEST_F(OptionsScreenTest, FromThePauseScreenTheyOpenOverThePausedBattle) {
     enterGame();
-    game.hearts = 2;
+    game.battle->hearts = 2;
     pressAndRelease(sf::Keyboard::Escape);
-    ASSERT_TRUE(game.paused);
+    ASSERT_TRUE(game.battle->paused);
     ASSERT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
     pressAndRelease(sf::Keyboard::O);
     EXPECT_EQ(game.screenTransition, 0) << "no wipe over the battle";
     EXPECT_EQ(game.gameState, InGame);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_TRUE(game.hud->options.overGame);
     EXPECT_EQ(ids(), rowIds);
     // Escape leads back to the pause screen, a second one to the battle.
     pressAndRelease(sf::Keyboard::Escape);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_FALSE(game.hud->options.overGame);
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
     pressAndRelease(sf::Keyboard::Escape);
-    EXPECT_FALSE(game.paused);
-    EXPECT_EQ(game.hearts, 2);
+    EXPECT_FALSE(game.battle->paused);
+    EXPECT_EQ(game.battle->hearts, 2);
 
     // The pause screen's gear opens them too; O does nothing in the running battle.
     pressAndRelease(sf::Keyboard::O);
@@ -124,13 +124,13 @@ TEST_F(OptionsScreenTest, PAndSpaceDoNotReachTheBattleUnderThem) {
         for (const sf::Event::EventType type : {sf::Event::KeyPressed, sf::Event::KeyReleased}) {
             SCOPED_TRACE(testing::Message() << "key " << code << " event " << type);
             game.handleEvent(key(type, code));
-            EXPECT_TRUE(game.paused);
+            EXPECT_TRUE(game.battle->paused);
             EXPECT_TRUE(game.hud->options.overGame);
             EXPECT_EQ(ids(), rowIds);
         }
     }
     pressAndRelease(sf::Keyboard::Escape);
-    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_FALSE(game.hud->options.overGame);
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
 }
@@ -186,10 +186,10 @@ TEST_F(OptionsScreenTest, SoundChangesAreTakenAtOnce) {
 
 TEST_F(OptionsScreenTest, AScaleChangeLaysTheGameOutAgainWithoutLosingIt) {
     enterGame();
-    game.world->clearEntities();
-    ASSERT_TRUE(game.world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
-    game.addParticle(Particle(100, 100, "particles/hit", 3, 2));
-    game.hearts = 4;
+    game.battle->world->clearEntities();
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(6, 7, "turret", "turret_fire", 0, 0, 100));
+    game.battle->addParticle(Particle(100, 100, "particles/hit", 3, 2));
+    game.battle->hearts = 4;
     pressAndRelease(sf::Keyboard::Escape);
     pressAndRelease(sf::Keyboard::O);
     focusOn(PixelScaleRow);
@@ -204,10 +204,10 @@ TEST_F(OptionsScreenTest, AScaleChangeLaysTheGameOutAgainWithoutLosingIt) {
     EXPECT_EQ(game.projection, IsoProjection::centredIn(1920, 1080, 1.5f));
     EXPECT_EQ(game.hud->grid.textSize, 18);
     // Effects keep the battle's own pixels through a new layout.
-    EXPECT_EQ(game.particles.size(), 1u);
-    EXPECT_NE(game.world->getEntity(6, 7), nullptr);
-    EXPECT_EQ(game.hearts, 4);
-    EXPECT_TRUE(game.paused);
+    EXPECT_EQ(game.battle->particles.size(), 1u);
+    EXPECT_NE(game.battle->world->getEntity(6, 7), nullptr);
+    EXPECT_EQ(game.battle->hearts, 4);
+    EXPECT_TRUE(game.battle->paused);
     EXPECT_EQ(ids(), rowIds) << "still the options, over the battle";
     EXPECT_FLOAT_EQ(game.hud->hudElements[0].rect.top, static_cast<float>(540 - 3 * 27));
 }
@@ -265,7 +265,7 @@ TEST_F(OptionsScreenTest, ThePlayRowsSwitchHealthBarsAndTheStartSpeedAndWriteGam
         EXPECT_EQ(written().play.startSpeed, step.speed);
         EXPECT_FALSE(written().play.healthBars) << "the other play key is kept";
     }
-    EXPECT_EQ(game.speed, 1) << "the start speed is the next game's";
+    EXPECT_EQ(game.battle->speed, 1) << "the start speed is the next game's";
 
     // A click on a row steps it forward, as on the other rows.
     game.selectedItem = optionRowId(HealthBarsRow);
@@ -288,7 +288,16 @@ TEST_F(OptionsScreenTest, ThePlayRowsSwitchHealthBarsAndTheStartSpeedAndWriteGam
 }
 
 TEST_F(OptionsScreenTest, NewAndLoadedGamesStartAtTheChosenSpeed) {
-    createSaveFile(game.world->map, &game.world->entities[0][0], 30, 4, 600, 7, 1, noElement);
+    {
+        Battle saved;
+        saved.world->createNewWorld(7);
+        saved.time = 30;
+        saved.hearts = 4;
+        saved.crystals = 600;
+        saved.monstersKilled = 7;
+        saved.world->difficulty = 1;
+        saveBattle(saved);
+    }
     for (const int speed : {2, 3, 1}) {
         SCOPED_TRACE(speed);
         game.play.startSpeed = speed;
@@ -296,21 +305,21 @@ TEST_F(OptionsScreenTest, NewAndLoadedGamesStartAtTheChosenSpeed) {
         game.screenTransition = 0;
         game.gameState = NewGameScreen;
         game.hud->updateHudElements(NewGameScreen);
-        game.speed = speed % 3 + 1;
+        game.battle->speed = speed % 3 + 1;
         game.selectedItem = hudId::startGame;
         game.hud->executeMenuAction();
         ASSERT_EQ(game.nextGameState, InGame);
-        EXPECT_EQ(game.speed, speed) << "a new game";
+        EXPECT_EQ(game.battle->speed, speed) << "a new game";
 
         game.screenTransition = 0;
         game.gameState = MainMenu;
         game.hud->updateHudElements(MainMenu);
-        game.speed = speed % 3 + 1;
+        game.battle->speed = speed % 3 + 1;
         game.selectedItem = hudId::loadGame;
         game.hud->executeMenuAction();
         ASSERT_EQ(game.nextGameState, InGame);
-        EXPECT_EQ(game.crystals, 600) << "the saved game was loaded";
-        EXPECT_EQ(game.speed, speed) << "a loaded game";
+        EXPECT_EQ(game.battle->crystals, 600) << "the saved game was loaded";
+        EXPECT_EQ(game.battle->speed, speed) << "a loaded game";
     }
 }
 
@@ -365,7 +374,7 @@ TEST(OptionsScreenFitTest, TheRowsAndTheTitleFitSmallWindows) {
 TEST_F(OptionsScreenTest, Screenshot) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
-    game.world->createNewWorld(7);
+    game.battle->world->createNewWorld(7);
     enterGame();
     pressAndRelease(sf::Keyboard::Escape);
     pressAndRelease(sf::Keyboard::O);

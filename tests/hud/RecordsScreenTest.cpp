@@ -611,9 +611,9 @@ TEST_F(RecordsScreenTest, Screenshots) {
             game.hud->recordingStates[recordingFileName(difficulty, table.games[difficulty][row])] =
                 stateOf(difficulty, row);
     game.hud->recordsFocus = {1, 1};
-    game.monstersKilled = 51;
-    game.crystalsEarned = 600;
-    game.world->difficulty = 2;
+    game.battle->monstersKilled = 51;
+    game.battle->crystalsEarned = 600;
+    game.battle->world->difficulty = 2;
     game.records.lastPlace = RecordPlace{2, 2};
     struct Shot {
         int state;

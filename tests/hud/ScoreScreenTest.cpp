@@ -67,9 +67,9 @@ class ScoreScreenTest : public ::testing::Test {
 protected:
     ScoreScreenTest() : game(1920, 1080, 2.0f, false) {
         game.selectedItem = 0;
-        game.monstersKilled = 2;
-        game.crystalsEarned = 276;
-        game.world->difficulty = 0;
+        game.battle->monstersKilled = 2;
+        game.battle->crystalsEarned = 276;
+        game.battle->world->difficulty = 0;
     }
     Game game;
 };
@@ -137,7 +137,7 @@ TEST_F(ScoreScreenTest, RetryStandsBelowThePlaceLineAndOkKeepsItsLine) {
     game.records.lastPlace = RecordPlace{1, 2};
     for (const int element : {noElement, waterElement}) {
         SCOPED_TRACE(element);
-        game.world->element = element;
+        game.battle->world->element = element;
         const DrawList list = scoreDrawList(*game.hud);
         float ok = -1, retry = -1, place = -1;
         for (const DrawCommand& command : list.commands) {
@@ -152,9 +152,9 @@ TEST_F(ScoreScreenTest, RetryStandsBelowThePlaceLineAndOkKeepsItsLine) {
 }
 
 TEST_F(ScoreScreenTest, UnknownDifficultyShowsNoLabelButStillScores) {
-    game.world->difficulty = 3;
-    game.monstersKilled = 10;
-    game.crystalsEarned = 100;
+    game.battle->world->difficulty = 3;
+    game.battle->monstersKilled = 10;
+    game.battle->crystalsEarned = 100;
     const DrawList list = scoreDrawList(*game.hud);
     EXPECT_EQ(list.commands[5].name, "Difficulty multiplier: ");
     EXPECT_EQ(list.commands[6].name, "Total score: 594");
@@ -195,7 +195,7 @@ TEST(ScoreScreenFitTest, NoTwoTextsShareALineWhateverTheGameAdds) {
             for (const bool placed : {false, true}) {
                 SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", element " << element
                                                 << (placed ? ", among the records" : ""));
-                game.world->element = element;
+                game.battle->world->element = element;
                 game.records.lastPlace = placed ? std::optional<RecordPlace>(RecordPlace{1, 1}) : std::nullopt;
                 const std::vector<DrawCommand> lines = texts(scoreDrawList(*game.hud));
                 std::vector<sf::FloatRect> areas;

@@ -21,7 +21,7 @@ protected:
         game.gameState = InGame;
         game.pointerOverride = sf::Vector2i(5, 5);
         addTurret(6, 6, "turret");
-        game.addTurretParticle(turretAura(game.projection, 6, 6, "turret"), 6, 6);
+        game.battle->addTurretParticle(turretAura(game.projection, 6, 6, "turret"), 6, 6);
         world.map[8][6] = CrystalDeposit;
         addBuilding(8, 6, "mine", "mine", 5);
         game.hud->updateHudElements(InGame);
@@ -90,9 +90,9 @@ TEST_F(SellBarTest, ItsButtonSellsAddsTheRefundAndClosesTheBar) {
     game.selectedItem = hudId::sellButton;
     press(sf::Mouse::Left);
     EXPECT_EQ(world.getEntity(6, 6), nullptr);
-    EXPECT_TRUE(game.turretParticles.empty());
-    EXPECT_EQ(game.crystals, 1100);
-    EXPECT_EQ(game.crystalsEarned, 0);
+    EXPECT_TRUE(game.battle->turretParticles.empty());
+    EXPECT_EQ(game.battle->crystals, 1100);
+    EXPECT_EQ(game.battle->crystalsEarned, 0);
     EXPECT_FALSE(game.hud->sellBar().shown);
     EXPECT_FALSE(game.hud->buildBar().shown) << "the tile, free now, opens no build bar by itself";
     EXPECT_EQ(element(hudId::sellButton), nullptr);
@@ -103,19 +103,19 @@ TEST_F(SellBarTest, TheKeyOneSellsLikeAClickButOnlyWhileTheBarIsOpenAndTheGameRu
     EXPECT_NE(world.getEntity(6, 6), nullptr) << "no bar open";
 
     rightClick({8, 6});
-    game.paused = true;
+    game.battle->paused = true;
     key(sf::Keyboard::Num1);
     EXPECT_NE(world.getEntity(8, 6), nullptr) << "paused";
-    game.paused = false;
+    game.battle->paused = false;
 
     world.getEntity(8, 6)->health = 2;
     key(sf::Keyboard::Num1);
     EXPECT_EQ(world.getEntity(8, 6), nullptr);
-    EXPECT_EQ(game.crystals, 1040);
+    EXPECT_EQ(game.battle->crystals, 1040);
     EXPECT_FALSE(game.hud->sellBar().shown);
     key(sf::Keyboard::Num1);
     EXPECT_NE(world.getEntity(6, 6), nullptr) << "the closed bar sells nothing more";
-    EXPECT_EQ(game.crystals, 1040);
+    EXPECT_EQ(game.battle->crystals, 1040);
 }
 
 TEST_F(SellBarTest, ALeftClickElsewhereClosesItAndSellsNothing) {
@@ -125,7 +125,7 @@ TEST_F(SellBarTest, ALeftClickElsewhereClosesItAndSellsNothing) {
     press(sf::Mouse::Left);
     EXPECT_FALSE(game.hud->sellBar().shown);
     EXPECT_NE(world.getEntity(6, 6), nullptr);
-    EXPECT_EQ(game.crystals, 1000);
+    EXPECT_EQ(game.battle->crystals, 1000);
     // A click on the bar beside its button keeps it open and sells nothing.
     rightClick({6, 6});
     game.selectedItem = hudId::sellBarBackground;
@@ -170,9 +170,9 @@ TEST_F(SellBarTest, ReachShowsForTheTurretUnderThePointerAndTheHoveredBuildButto
     game.selectedItem = hudId::sellButton;
     EXPECT_FALSE(reachViewOf(game).shown);
     game.selectedItem = hudId::none;
-    game.paused = true;
+    game.battle->paused = true;
     EXPECT_FALSE(reachViewOf(game).shown);
-    game.paused = false;
+    game.battle->paused = false;
 
     // The build bar of a free tile: each turret button shows that kind's reach
     // around the selected tile; the mine button shows none.

@@ -23,15 +23,15 @@ protected:
         game.gameState = InGame;
         game.pointerOverride = sf::Vector2i(5, 5);
         addTurret(6, 6, "turret_fire");
-        game.addTurretParticle(turretAura(game.projection, 6, 6, "turret_fire"), 6, 6);
+        game.battle->addTurretParticle(turretAura(game.projection, 6, 6, "turret_fire"), 6, 6);
         world.map[8][6] = CrystalDeposit;
         addBuilding(8, 6, "mine", "mine", 5);
         playOn(Mode::Expedition, 1);
     }
 
     void playOn(Mode mode, int island) {
-        game.mode = mode;
-        game.expedition.island = island;
+        game.battle->mode = mode;
+        game.battle->expedition.island = island;
         game.hud->updateHudElements(InGame);
     }
 
@@ -113,7 +113,7 @@ TEST_F(UpgradeBarTest, InClassicOnTheFirstIslandAndOnAMineTheSellBarIsAsItWas) {
         key(sf::Keyboard::Num2);
         EXPECT_EQ(level(), 1);
         EXPECT_NE(world.getEntity(c.tile.x, c.tile.y), nullptr) << "the key 2 sells nothing either";
-        game.selectedTile = {-1, -1};
+        game.battle->selectedTile = {-1, -1};
     }
 }
 
@@ -143,11 +143,11 @@ TEST_F(UpgradeBarTest, TheKeyTwoAndTheButtonUpgradeAndTheBarStaysOpen) {
     rightClick({6, 6});
     key(sf::Keyboard::Num2);
     EXPECT_EQ(level(), 2);
-    EXPECT_EQ(game.crystals, 850);
+    EXPECT_EQ(game.battle->crystals, 850);
     EXPECT_TRUE(game.hud->upgradeBarShown());
     click(hudId::upgradeButton);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(game.crystals, 600);
+    EXPECT_EQ(game.battle->crystals, 600);
     // At the top the button is greyed and says so, and upgrades nothing more.
     const DrawList list = gameHudDrawList(*game.hud);
     EXPECT_EQ(named(list, "build_hud_disabled").size(), 1u);
@@ -155,15 +155,15 @@ TEST_F(UpgradeBarTest, TheKeyTwoAndTheButtonUpgradeAndTheBarStaysOpen) {
     EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250) / 2)));
     key(sf::Keyboard::Numpad2);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(game.crystals, 600);
+    EXPECT_EQ(game.battle->crystals, 600);
     // The key 1 still sells, for half of all that was paid.
     key(sf::Keyboard::Num1);
     EXPECT_EQ(world.getEntity(6, 6), nullptr);
-    EXPECT_EQ(game.crystals, 600 + 375);
+    EXPECT_EQ(game.battle->crystals, 600 + 375);
 }
 
 TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
-    game.crystals = 149;
+    game.battle->crystals = 149;
     rightClick({6, 6});
     const DrawList list = gameHudDrawList(*game.hud);
     ASSERT_EQ(named(list, "build_hud_disabled").size(), 1u);
@@ -171,9 +171,9 @@ TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
     EXPECT_EQ(named(list, "build_hud_disabled")[0].x, bar.highlightCorner(2).x);
     key(sf::Keyboard::Num2);
     EXPECT_EQ(level(), 1);
-    EXPECT_EQ(game.crystals, 149);
-    game.paused = true;
-    game.crystals = 1000;
+    EXPECT_EQ(game.battle->crystals, 149);
+    game.battle->paused = true;
+    game.battle->crystals = 1000;
     key(sf::Keyboard::Num2);
     EXPECT_EQ(level(), 1) << "paused";
 }

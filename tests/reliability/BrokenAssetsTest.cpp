@@ -69,26 +69,26 @@ std::vector<long> drawEveryScreen(Game& game) {
     };
     show(MainMenu);
     show(NewGameScreen);
-    game.world->createNewWorld(3u);
+    game.battle->world->createNewWorld(3u);
     Building* turret = new Building;
-    turret->createEntity(8, 8, "turret", "turret_fire", 7, 8, 10, game.world);
-    game.world->entities[8][8] = turret;
+    turret->createEntity(8, 8, "turret", "turret_fire", 7, 8, 10, game.battle->world);
+    game.battle->world->entities[8][8] = turret;
     Enemy* wasp = new Enemy;
-    wasp->createEntity(6, 6, "wasp", "wasp_red", 5, 7, 5, game.world);
-    game.world->entities[6][6] = wasp;
-    game.time = 6;
-    game.selectedTile = {4, 4};
-    game.buildMenuOpen = true;
+    wasp->createEntity(6, 6, "wasp", "wasp_red", 5, 7, 5, game.battle->world);
+    game.battle->world->entities[6][6] = wasp;
+    game.battle->time = 6;
+    game.battle->selectedTile = {4, 4};
+    game.battle->buildMenuOpen = true;
     show(InGame);
     for (int i = 0; i < 50; ++i) {
         game.step(0.05);
         game.draw();
     }
     game.showDebugInfo = true;
-    game.paused = true;
+    game.battle->paused = true;
     show(InGame);
     game.showDebugInfo = false;
-    game.paused = false;
+    game.battle->paused = false;
     show(Score);
     show(Credits);
     game.changeGameState(MainMenu);

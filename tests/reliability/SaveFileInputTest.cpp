@@ -56,13 +56,12 @@ protected:
         put(new Building, 5, 20, "mine", "mine", 3, 2, 5);
         put(new Enemy, 0, 0, "wasp", "wasp_red", 5, 7, 5);
         put(new Enemy, 23, 23, "slime", "slime_blue", 9, 3, 17);
-        game.time = 12.5;
-        game.hearts = 3;
-        game.crystals = 1450;
-        game.monstersKilled = 117;
+        game.battle->time = 12.5;
+        game.battle->hearts = 3;
+        game.battle->crystals = 1450;
+        game.battle->monstersKilled = 117;
         world.difficulty = 2;
-        createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                       game.monstersKilled, world.difficulty);
+        saveBattle(*game.battle);
         validText = readFile("save.cfg");
 
         // The game in progress that a load may replace.
@@ -85,8 +84,8 @@ protected:
                     text << '[' << e->getX() << ' ' << e->getY() << ' ' << e->getType() << ' ' << e->getSpriteName()
                          << ' ' << e->getHealth() << ' ' << e->getXOffset() << ' ' << e->getYOffset() << ']';
             }
-        text << ' ' << static_cast<long long>(game.time) << ' ' << game.hearts << ' ' << game.crystals << ' '
-             << game.monstersKilled << ' ' << world.difficulty << ' ' << game.turretParticles.size();
+        text << ' ' << static_cast<long long>(game.battle->time) << ' ' << game.battle->hearts << ' ' << game.battle->crystals << ' '
+             << game.battle->monstersKilled << ' ' << world.difficulty << ' ' << game.battle->turretParticles.size();
         return text.str();
     }
     std::array<const Entity*, 576> snapshotCells() const {
@@ -105,7 +104,7 @@ protected:
         writeFile("save.cfg", text);
         game.clearParticlesAndProjectiles();
         const bool loaded =
-            loadSaveFile(&world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled);
+            loadSavedBattle(*game.battle);
         if (!loaded) {
             EXPECT_EQ(describe(), before) << what;
             EXPECT_TRUE(snapshotCells() == cells) << what;
@@ -126,7 +125,7 @@ protected:
                     << what;
                 turrets += type == "turret";
             }
-        EXPECT_EQ(game.turretParticles.size(), turrets) << what;
+        EXPECT_EQ(game.battle->turretParticles.size(), turrets) << what;
         restore();
         return true;
     }
@@ -136,10 +135,10 @@ protected:
         world.createNewWorld(11u);
         put(new Building, 6, 6, "turret", "turret_fire", 7, 8, 10);
         game.clearParticlesAndProjectiles();
-        game.time = 3;
-        game.hearts = 4;
-        game.crystals = 321;
-        game.monstersKilled = 8;
+        game.battle->time = 3;
+        game.battle->hearts = 4;
+        game.battle->crystals = 321;
+        game.battle->monstersKilled = 8;
         world.difficulty = 1;
         before = describe();
         cells = snapshotCells();
@@ -147,7 +146,7 @@ protected:
 
     ScopedWorkingDirectory folder;
     Game game{1920, 1080, 2.0f, false};
-    World& world = *game.world;
+    World& world = *game.battle->world;
     std::string validText;
     std::string before;
     std::array<const Entity*, 576> cells{};
@@ -225,14 +224,14 @@ TEST_F(SaveFileInputTest, EveryFieldOfEveryLineSpoiled) {
 TEST_F(SaveFileInputTest, EveryLineTwiceLoadsTheSameGame) {
     ASSERT_TRUE(loadChecked(validText, "once"));
     writeFile("save.cfg", validText);
-    ASSERT_TRUE(loadSaveFile(&world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled));
+    ASSERT_TRUE(loadSavedBattle(*game.battle));
     const std::string once = describe();
     restore();
     std::string doubled;
     for (const std::string& line : linesOf(validText)) doubled += line + "\n" + line + "\n";
     writeFile("save.cfg", doubled);
     game.clearParticlesAndProjectiles();
-    ASSERT_TRUE(loadSaveFile(&world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled));
+    ASSERT_TRUE(loadSavedBattle(*game.battle));
     EXPECT_EQ(describe(), once);
 }
 

@@ -38,7 +38,7 @@ using ShotKey = std::tuple<double, double, double, double, int, int, std::string
 
 std::multiset<ShotKey> shotsInFlight(const Game& game) {
     std::multiset<ShotKey> shots;
-    for (const Projectile& p : game.projectiles)
+    for (const Projectile& p : game.battle->projectiles)
         shots.insert({p.startX, p.startY, p.aimX, p.aimY, p.targetTileX, p.targetTileY, p.spriteName});
     return shots;
 }
@@ -86,7 +86,7 @@ double SoakPlayer::nextFrameTime() {
 SoakPlayer::Census SoakPlayer::census() {
     Census c;
     std::set<const Entity*> seen;
-    World& world = *game.world;
+    World& world = *game.battle->world;
     for (int x = 0; x < World::size; ++x) {
         for (int y = 0; y < World::size; ++y) {
             const Entity* e = world.entities[x][y];
@@ -112,15 +112,15 @@ SoakPlayer::Census SoakPlayer::census() {
 
 void SoakPlayer::checkLedger(const char* where) {
     const long long expected = 1000 + ledger.earned - ledger.spent;
-    if (game.crystals != expected) {
+    if (game.battle->crystals != expected) {
         std::ostringstream text;
-        text << where << ": " << game.crystals << " crystals, but 1000 + " << ledger.earned << " earned - "
+        text << where << ": " << game.battle->crystals << " crystals, but 1000 + " << ledger.earned << " earned - "
              << ledger.spent << " spent = " << expected;
         fault(text.str());
     }
-    if (game.monstersKilled != ledger.monstersKilled) {
+    if (game.battle->monstersKilled != ledger.monstersKilled) {
         std::ostringstream text;
-        text << where << ": the kill counter shows " << game.monstersKilled << ", the kills seen were "
+        text << where << ": the kill counter shows " << game.battle->monstersKilled << ", the kills seen were "
              << ledger.monstersKilled;
         fault(text.str());
     }
@@ -132,19 +132,19 @@ void SoakPlayer::checkedStep(double dt) {
     std::map<const Entity*, sf::Vector2i> monsterTiles;
     for (const Entity* m : before.monsters) monsterTiles[m] = {m->getX(), m->getY()};
     const std::multiset<ShotKey> shotsBefore = shotsInFlight(game);
-    const int killsBefore = game.monstersKilled;
-    const int crystalsBefore = game.crystals;
-    const int earnedBefore = game.crystalsEarned;
-    const int heartsBefore = game.hearts;
-    const bool spawningEveryFrame = 2 - game.monstersKilled / 200 <= 0;
+    const int killsBefore = game.battle->monstersKilled;
+    const int crystalsBefore = game.battle->crystals;
+    const int earnedBefore = game.battle->crystalsEarned;
+    const int heartsBefore = game.battle->hearts;
+    const bool spawningEveryFrame = 2 - game.battle->monstersKilled / 200 <= 0;
 
     game.step(dt);
 
     const Census after = census();
-    const int kills = game.monstersKilled - killsBefore;
-    const int earned = game.crystalsEarned - earnedBefore;
-    if (game.crystals - crystalsBefore != earned)
-        fault("crystals changed by " + std::to_string(game.crystals - crystalsBefore) + " in a frame that earned " +
+    const int kills = game.battle->monstersKilled - killsBefore;
+    const int earned = game.battle->crystalsEarned - earnedBefore;
+    if (game.battle->crystals - crystalsBefore != earned)
+        fault("crystals changed by " + std::to_string(game.battle->crystals - crystalsBefore) + " in a frame that earned " +
               std::to_string(earned));
     const int deliveries = earned - 5 * kills;
     if (deliveries < 0 || deliveries % 20 != 0 || deliveries / 20 > static_cast<int>(before.mines.size()))
@@ -154,7 +154,7 @@ void SoakPlayer::checkedStep(double dt) {
     if (arrivals != 0 && arrivals != 1)
         fault(std::to_string(before.monsters.size()) + " monsters, " + std::to_string(kills) + " kills and " +
               std::to_string(after.monsters.size()) + " monsters after the frame");
-    if (game.hearts > heartsBefore) fault("hearts grew during a frame");
+    if (game.battle->hearts > heartsBefore) fault("hearts grew during a frame");
 
     ledger.earned += earned;
     ledger.monstersKilled += kills;
@@ -175,7 +175,7 @@ void SoakPlayer::checkedStep(double dt) {
                 if (std::get<4>(shot) == tile.x && std::get<5>(shot) == tile.y) kind = shotKind(std::get<6>(shot));
             if (kind >= 0)
                 ++figures.killsByShot[kind];
-            else if (game.hearts < heartsBefore && besideAltar(tile))
+            else if (game.battle->hearts < heartsBefore && besideAltar(tile))
                 ++figures.killsAtAltar;
         }
     }
@@ -184,12 +184,12 @@ void SoakPlayer::checkedStep(double dt) {
     for (const Entity* m : before.mines)
         if (!after.mines.count(m)) ++figures.minesLost;
 
-    if (game.gameState == InGame && !game.paused) {
+    if (game.gameState == InGame && !game.battle->paused) {
         if (after.shoreFull) ++figures.framesWithFullShore;
         if (spawningEveryFrame) ++figures.framesSpawningEveryFrame;
     }
     figures.mostMonsters = std::max(figures.mostMonsters, static_cast<int>(after.monsters.size()));
-    figures.highestKillCount = std::max(figures.highestKillCount, game.monstersKilled);
+    figures.highestKillCount = std::max(figures.highestKillCount, game.battle->monstersKilled);
     checkLedger("after a frame");
 }
 
@@ -224,14 +224,14 @@ void SoakPlayer::buy(sf::Vector2i tile, int optionId) {
     if (std::none_of(elements.begin(), elements.end(), [&](const Hud::hudElement& e) { return e.id == optionId; }))
         fault("the build bar has no button " + std::to_string(optionId));
     // The pointer on the option's button, and a left click.
-    const Entity* standing = game.world->entities[tile.x][tile.y];
-    const bool deposit = game.world->map[tile.x][tile.y] == CrystalDeposit;
-    const int crystalsBefore = game.crystals;
+    const Entity* standing = game.battle->world->entities[tile.x][tile.y];
+    const bool deposit = game.battle->world->map[tile.x][tile.y] == CrystalDeposit;
+    const int crystalsBefore = game.battle->crystals;
     game.selectedItem = optionId;
     game.hud->executeMenuAction();
 
-    const int paid = crystalsBefore - game.crystals;
-    const Entity* now = game.world->entities[tile.x][tile.y];
+    const int paid = crystalsBefore - game.battle->crystals;
+    const Entity* now = game.battle->world->entities[tile.x][tile.y];
     const bool placed = standing == nullptr && now != nullptr;
     const bool allowed = standing == nullptr && crystalsBefore >= option.price && (option.type != "mine" || deposit);
     if (placed != allowed)
@@ -247,7 +247,7 @@ void SoakPlayer::buy(sf::Vector2i tile, int optionId) {
 }
 
 void SoakPlayer::buySomething() {
-    World& world = *game.world;
+    World& world = *game.battle->world;
     std::vector<sf::Vector2i> deposits;
     std::vector<sf::Vector2i> plain;
     std::vector<sf::Vector2i> ring[3];  // free tiles 1, 2 and 3 tiles away from the altar
@@ -276,19 +276,19 @@ void SoakPlayer::buySomething() {
         // Now and then a purchase that must be refused: a mine away from the
         // deposits, or a fire turret the player cannot pay for.
         buy(pick(plain), 5);
-        if (game.crystals < 350 && game.world->entities[10][8] == nullptr && game.world->map[10][8] != Water)
+        if (game.battle->crystals < 350 && game.battle->world->entities[10][8] == nullptr && game.battle->world->map[10][8] != Water)
             buy({10, 8}, 3);
         return;
     }
     // Turrets first, as walls around the altar; mines once a few turrets stand.
-    if (!deposits.empty() && game.crystals >= 200 && turrets >= 4 + 2 * mines) {
+    if (!deposits.empty() && game.battle->crystals >= 200 && turrets >= 4 + 2 * mines) {
         buy(pick(deposits), 5);
         return;
     }
     // Mostly ice and fire, with a basic and a magic turret now and then.
     static const int turretOrder[6] = {2, 3, 2, 1, 3, 4};
     const int optionId = turretOrder[nextTurretKind];
-    if (game.crystals < buildOptionAt(optionId)->price) return;
+    if (game.battle->crystals < buildOptionAt(optionId)->price) return;
     for (const std::vector<sf::Vector2i>& tiles : ring) {
         if (tiles.empty()) continue;
         nextTurretKind = (nextTurretKind + 1) % 6;
@@ -300,7 +300,7 @@ void SoakPlayer::buySomething() {
 void SoakPlayer::saveAndExit() {
     // Escape pauses; "Save & Exit" in the pause menu.
     game.handleEvent(escapeRelease());
-    if (!game.paused) fault("Escape did not pause the game");
+    if (!game.battle->paused) fault("Escape did not pause the game");
     game.selectedItem = -2;
     game.hud->executeMenuAction();
     if (!std::filesystem::is_regular_file("save.cfg")) fault("Save & Exit wrote no save.cfg");
@@ -339,7 +339,7 @@ void SoakPlayer::startNewGame() {
     game.hud->executeMenuAction();
     // The island of a new game comes from the calendar time; the soak takes one
     // of its own so that a run can be repeated.
-    game.world->createNewWorld(seed + static_cast<unsigned>(figures.newGames));
+    game.battle->world->createNewWorld(seed + static_cast<unsigned>(figures.newGames));
     ledger = Ledger{};
     ++figures.newGames;
     checkLedger("after New Game");
@@ -375,8 +375,8 @@ void SoakPlayer::decide() {
             startNewGame();
         return;
     }
-    if (game.gameState != InGame || game.paused || game.hearts <= 0) return;
-    if (figures.gameTime >= nextSave && game.hearts >= 4) {
+    if (game.gameState != InGame || game.battle->paused || game.battle->hearts <= 0) return;
+    if (figures.gameTime >= nextSave && game.battle->hearts >= 4) {
         nextSave = figures.gameTime + std::uniform_real_distribution<double>(40, 120)(random);
         saveAndExit();
         loadThroughMainMenu();
@@ -402,7 +402,7 @@ void SoakPlayer::adoptSave(int monstersKilled) {
 
 bool SoakPlayer::reachPlayField() {
     for (int i = 0; i < 100000; ++i) {
-        if (game.gameState == InGame && !game.paused && game.screenTransition == 0 && game.hearts > 0) return true;
+        if (game.gameState == InGame && !game.battle->paused && game.screenTransition == 0 && game.battle->hearts > 0) return true;
         frame();
         if (figures.gameTime >= nextDecision) decide();
     }

@@ -87,18 +87,18 @@ TEST_F(SoakTest, ALongGame) {
     while (player.figures.gameTime < total) {
         player.play(std::min(900.0, total - player.figures.gameTime));
         if (ownHighest < 0) ownHighest = player.figures.highestKillCount;
-        std::cout << "-- " << player.figures.gameTime << " s: kills " << game.monstersKilled << ", hearts "
-                  << game.hearts << ", crystals " << game.crystals << ", faults " << player.faults.size()
+        std::cout << "-- " << player.figures.gameTime << " s: kills " << game.battle->monstersKilled << ", hearts "
+                  << game.battle->hearts << ", crystals " << game.battle->crystals << ", faults " << player.faults.size()
                   << std::endl;
         if (player.figures.gameTime >= total || !player.reachPlayField()) break;
         player.saveAndExit();
-        const int kills = std::max(450, game.monstersKilled);
+        const int kills = std::max(450, game.battle->monstersKilled);
         makeSaveLate(kills);
         player.adoptSave(kills);
         player.loadThroughMainMenu();
         player.play(std::min(300.0, std::max(0.0, total - player.figures.gameTime)));
-        std::cout << "-- " << player.figures.gameTime << " s (late game): kills " << game.monstersKilled
-                  << ", hearts " << game.hearts << ", monsters on the grid " << player.figures.mostMonsters
+        std::cout << "-- " << player.figures.gameTime << " s (late game): kills " << game.battle->monstersKilled
+                  << ", hearts " << game.battle->hearts << ", monsters on the grid " << player.figures.mostMonsters
                   << ", faults " << player.faults.size() << std::endl;
     }
     std::cout << "highest kill count before the first late game: " << ownHighest << std::endl;

@@ -94,8 +94,8 @@ protected:
 TEST_F(BatchedDrawingTest, TheWorstBattleLooksTheSame) {
     battleScenes::WorstBattle battle;
     battle.setUp(game, 4);
-    ASSERT_GE(game.particles.size(), 300u);
-    ASSERT_GE(game.projectiles.size(), 200u);
+    ASSERT_GE(game.battle->particles.size(), 300u);
+    ASSERT_GE(game.battle->projectiles.size(), 200u);
     ASSERT_GE(battleScenes::entitiesWhere(game, battleScenes::isTurret).size(), 40u);
     expectSamePicture("worst battle");
     // Frames later: monsters mid-step, mirrored, shots and effects moved on.
@@ -127,15 +127,15 @@ TEST_F(BatchedDrawingTest, MarkersPauseAndChangedGroundLookTheSame) {
     };
     for (const Case& c : cases) {
         game.hoveredTile = c.hovered;
-        game.selectedTile = c.selected;
-        game.paused = c.paused;
+        game.battle->selectedTile = c.selected;
+        game.battle->paused = c.paused;
         game.selectedItem = c.selectedItem;
         expectSamePicture(c.what);
     }
     // Water on the lower edges, with its falls down to the window's bottom.
-    game.world->map[23][23] = Water;
-    game.world->map[0][23] = Water;
-    game.world->map[23][4] = Water;
+    game.battle->world->map[23][23] = Water;
+    game.battle->world->map[0][23] = Water;
+    game.battle->world->map[23][4] = Water;
     expectSamePicture("new water on the edges");
 }
 
@@ -149,7 +149,7 @@ TEST_F(BatchedDrawingTest, MenusAndEarlyGameLookTheSame) {
 TEST_F(BatchedDrawingTest, DrawMapAloneMatchesItsListOverAnyPicture) {
     battleScenes::earlyGame(game);
     game.hoveredTile = {5, 5};
-    game.selectedTile = {9, 3};
+    game.battle->selectedTile = {9, 3};
     game.window->clear(sf::Color(30, 90, 160, 255));
     mapDrawList(game).drawOneByOne(*game.window, game.assetManager);
     const sf::Image expected = capture();
@@ -175,11 +175,11 @@ TEST_F(BatchedDrawingTest, TheBackdropIsPaintedAgainOnlyWhenItChanges) {
     };
     const Change changes[] = {
         {"hover", [](Game& g) { g.hoveredTile = {5, 4}; }},
-        {"selection", [](Game& g) { g.selectedTile = {2, 2}; }},
-        {"pause", [](Game& g) { g.paused = true; }},
+        {"selection", [](Game& g) { g.battle->selectedTile = {2, 2}; }},
+        {"pause", [](Game& g) { g.battle->paused = true; }},
         {"pointer over the HUD", [](Game& g) { g.selectedItem = 2; }},
-        {"ground", [](Game& g) { g.world->map[3][3] = Water; }},
-        {"a new island", [](Game& g) { g.world->createNewWorld(99); }},
+        {"ground", [](Game& g) { g.battle->world->map[3][3] = Water; }},
+        {"a new island", [](Game& g) { g.battle->world->createNewWorld(99); }},
         {"the main menu", [](Game& g) { g.gameState = MainMenu; }},
     };
     int expected = painted;
@@ -208,11 +208,11 @@ TEST_F(BatchedDrawingTest, TheWorstBattleNeedsAFewDrawsInsteadOfOnePerSprite) {
 
 TEST_F(BatchedDrawingTest, EveryScreensListLooksTheSameThroughTheBatch) {
     battleScenes::earlyGame(game);
-    game.selectedTile = {8, 13};
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = {8, 13};
+    game.battle->buildMenuOpen = true;
     game.hoveredTile = {10, 10};  // the altar's panel
     game.selectedItem = 3;        // a hovered button with its price
-    game.crystals = 120;          // too few: the price in red
+    game.battle->crystals = 120;          // too few: the price in red
     struct Screen {
         const char* what;
         DrawList (*list)(const Hud&);
@@ -254,9 +254,9 @@ TEST_F(BatchedDrawingTest, WithoutTheBackdropsTextureEveryFrameIsPaintedStraight
     battleScenes::earlyGame(game);
     expectSamePicture("early game");
     game.hoveredTile = {5, 5};
-    game.selectedTile = {9, 3};
+    game.battle->selectedTile = {9, 3};
     expectSamePicture("hover and selection");
-    game.paused = true;
+    game.battle->paused = true;
     expectSamePicture("paused");
     EXPECT_EQ(game.backdrop.picture, nullptr);
     EXPECT_EQ(asked, 1);

@@ -26,13 +26,13 @@ constexpr int worstHearts = 17;
 
 // Opens the bar on a tile and clicks one of its buttons, as the player would.
 inline void buy(Game& game, sf::Vector2i tile, int option) {
-    game.selectedTile = tile;
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = tile;
+    game.battle->buildMenuOpen = true;
     game.hud->updateHudElements(InGame);
     game.selectedItem = option;
     game.hud->executeMenuAction();
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    game.battle->selectedTile = {-1, -1};
+    game.battle->buildMenuOpen = false;
     game.selectedItem = 0;
     game.hud->updateHudElements(InGame);
 }
@@ -45,7 +45,7 @@ inline std::vector<Entity*> entitiesWhere(const Game& game, bool (*wanted)(const
     std::vector<Entity*> found;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (Entity* entity = game.world->getEntity(x, y); wanted(entity)) found.push_back(entity);
+            if (Entity* entity = game.battle->world->getEntity(x, y); wanted(entity)) found.push_back(entity);
     return found;
 }
 
@@ -53,22 +53,22 @@ inline bool isTurret(const Entity* entity) { return entity != nullptr && entity-
 
 // The game on the play field, past its quiet start, on a fixed island, pointer in a corner.
 inline void enterGame(Game& game, unsigned seed) {
-    game.world->createNewWorld(seed);
+    game.battle->world->createNewWorld(seed);
     game.clearParticlesAndProjectiles();
     game.pointerOverride = sf::Vector2i(4, 4);
     game.gameState = InGame;
     game.hud->updateHudElements(InGame);
-    game.time = 5.5;
-    game.spawnTimer = 0;
+    game.battle->time = 5.5;
+    game.battle->spawnTimer = 0;
     // The counters of a new game, whatever scene came before.
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.crystalsEarned = 0;
-    game.monstersKilled = 0;
-    game.paused = false;
-    game.pathsInitialized = false;
-    game.selectedTile = {-1, -1};
-    game.buildMenuOpen = false;
+    game.battle->hearts = 5;
+    game.battle->crystals = 1000;
+    game.battle->crystalsEarned = 0;
+    game.battle->monstersKilled = 0;
+    game.battle->paused = false;
+    game.battle->pathsInitialized = false;
+    game.battle->selectedTile = {-1, -1};
+    game.battle->buildMenuOpen = false;
 }
 
 // The main menu, as the game starts.
@@ -81,10 +81,10 @@ inline void mainMenu(Game& game) {
 // Ten seconds into a game: two turrets and the first monsters on their way.
 inline void earlyGame(Game& game) {
     enterGame(game, 11);
-    game.crystals = 1000;
+    game.battle->crystals = 1000;
     const sf::Vector2i spots[2] = {{8, 9}, {14, 13}};
     for (int i = 0; i < 2; ++i)
-        if (game.world->getEntity(spots[i].x, spots[i].y) == nullptr && game.world->map[spots[i].x][spots[i].y] < Water)
+        if (game.battle->world->getEntity(spots[i].x, spots[i].y) == nullptr && game.battle->world->map[spots[i].x][spots[i].y] < Water)
             buy(game, spots[i], i + 1);
     for (int frame = 0; frame < 10 * 240; ++frame) game.step(frameTime);
 }
@@ -94,7 +94,7 @@ inline void earlyGame(Game& game) {
 inline void topUpEffectsAndShots(Game& game, std::mt19937& random) {
     const char* const kinds[3] = {"particles/explosion", "particles/hit", "particles/gem"};
     std::uniform_int_distribution<int> tile(0, 23);
-    while (static_cast<int>(game.particles.size()) < worstEffects) {
+    while (static_cast<int>(game.battle->particles.size()) < worstEffects) {
         const ParticleKind& kind = *particleKind(kinds[random() % 3]);
         const int x = tile(random);
         const int y = tile(random);
@@ -102,12 +102,12 @@ inline void topUpEffectsAndShots(Game& game, std::mt19937& random) {
                           static_cast<int>(game.projection.tileSize * (x + y) / 2 + game.projection.originY), kind.spriteName,
                           kind.lastFrame, kind.scale);
         particle.frame = 1 + static_cast<int>(random() % static_cast<unsigned>(kind.lastFrame));
-        game.particles.push_back(particle);
+        game.battle->particles.push_back(particle);
     }
     const std::vector<Entity*> turrets = entitiesWhere(game, isTurret);
     const std::vector<Entity*> monsters = entitiesWhere(game, isMonster);
     if (turrets.empty() || monsters.empty()) return;
-    while (static_cast<int>(game.projectiles.size()) < worstShots) {
+    while (static_cast<int>(game.battle->projectiles.size()) < worstShots) {
         const Entity* turret = turrets[random() % turrets.size()];
         Entity* monster = monsters[random() % monsters.size()];
         const float t = game.projection.tileSize;
@@ -123,15 +123,15 @@ inline void topUpEffectsAndShots(Game& game, std::mt19937& random) {
         const double along = static_cast<double>(random() % 1000) / 1000.0;
         projectile.x = from.x + (to.x - from.x) * along * 0.8;
         projectile.y = from.y - 14 + (to.y + 30 - from.y) * along * 0.8;
-        game.projectiles.push_back(projectile);
+        game.battle->projectiles.push_back(projectile);
     }
 }
 
 // Turrets that fell are bought again; every turret is made too strong to fall.
 inline void keepTurretsStanding(Game& game, const std::vector<sf::Vector2i>& spots) {
-    game.crystals = 1000000;
+    game.battle->crystals = 1000000;
     for (std::size_t i = 0; i < spots.size(); ++i)
-        if (game.world->getEntity(spots[i].x, spots[i].y) == nullptr) buy(game, spots[i], 1 + static_cast<int>(i % 4));
+        if (game.battle->world->getEntity(spots[i].x, spots[i].y) == nullptr) buy(game, spots[i], 1 + static_cast<int>(i % 4));
     for (Entity* turret : entitiesWhere(game, isTurret)) turret->health = 1000000;
 }
 
@@ -143,8 +143,8 @@ inline std::vector<sf::Vector2i> turretSpots(const Game& game) {
             for (int y = 11 - r; y <= 12 + r; ++y) {
                 const bool onRing = x == 11 - r || x == 12 + r || y == 11 - r || y == 12 + r;
                 if (!onRing || (x + y) % 3 != 0 || static_cast<int>(spots.size()) >= worstTurrets) continue;
-                const int kind = game.world->map[x][y];
-                if (game.world->getEntity(x, y) == nullptr && kind != Water && kind != TreeGround &&
+                const int kind = game.battle->world->map[x][y];
+                if (game.battle->world->getEntity(x, y) == nullptr && kind != Water && kind != TreeGround &&
                     kind != CrystalDeposit)
                     spots.emplace_back(x, y);
             }
@@ -161,13 +161,13 @@ struct WorstBattle {
 
     void setUp(Game& game, double settle = 8) {
         enterGame(game, 11);
-        game.hearts = worstHearts;
+        game.battle->hearts = worstHearts;
         spots = turretSpots(game);
         keepTurretsStanding(game, spots);
-        game.monstersKilled = 400;
-        game.pathsInitialized = true;
+        game.battle->monstersKilled = 400;
+        game.battle->pathsInitialized = true;
         for (int frame = 0; frame < static_cast<int>(settle * 240); ++frame) {
-            game.hearts = worstHearts;
+            game.battle->hearts = worstHearts;
             game.step(frameTime);
             if (frame % 240 == 0) keepTurretsStanding(game, spots);
         }
@@ -177,8 +177,8 @@ struct WorstBattle {
     // Back to the battle's numbers after frames have ended some of it.
     void keepUp(Game& game) {
         keepTurretsStanding(game, spots);
-        game.hearts = worstHearts;
-        if (game.monstersKilled < 400) game.monstersKilled = 400;
+        game.battle->hearts = worstHearts;
+        if (game.battle->monstersKilled < 400) game.battle->monstersKilled = 400;
         topUpEffectsAndShots(game, random);
     }
 };

@@ -126,9 +126,9 @@ const sf::Color ink(26, 22, 38);
 
 // A free grass tile, with nothing on the three tiles in front of it that could hide what stands there.
 bool grassInTheOpen(const Game& game, int x, int y) {
-    if (game.world->map[x][y] != Grass && game.world->map[x][y] != Plain) return false;
+    if (game.battle->world->map[x][y] != Grass && game.battle->world->map[x][y] != Plain) return false;
     for (const sf::Vector2i& d : {sf::Vector2i(0, 0), sf::Vector2i(1, 0), sf::Vector2i(0, 1), sf::Vector2i(1, 1)})
-        if (World::isOnIsland(x + d.x, y + d.y) && game.world->getEntity(x + d.x, y + d.y) != nullptr) return false;
+        if (World::isOnIsland(x + d.x, y + d.y) && game.battle->world->getEntity(x + d.x, y + d.y) != nullptr) return false;
     return true;
 }
 
@@ -152,11 +152,11 @@ protected:
     std::vector<sf::Vector2i> turrets;
 
     void SetUp() override {
-        game.world->createNewWorld(11);
-        game.world->element = fireElement;
+        game.battle->world->createNewWorld(11);
+        game.battle->world->element = fireElement;
         game.play.elementMarks = ElementMarks::Always;
         game.gameState = InGame;
-        game.time = 10;
+        game.battle->time = 10;
         game.hud->updateHudElements(InGame);
         game.pointerOverride = sf::Vector2i(4, 4);
         struct Monster {
@@ -177,17 +177,17 @@ protected:
             const MonsterKind& kind = monsterKind(m.type);
             Enemy* monster = new Enemy();
             monster->createEntity(tile.x, tile.y, m.type, std::string(m.type) + "_" + m.colour, kind.xOffset,
-                                  kind.yOffset, 100, game.world);
+                                  kind.yOffset, 100, game.battle->world);
             monster->health = static_cast<int>(100 * m.share);
-            game.world->entities[tile.x][tile.y] = monster;
+            game.battle->world->entities[tile.x][tile.y] = monster;
         }
         const sf::Vector2i turretSpots[4] = {{8, 8}, {14, 8}, {8, 15}, {15, 15}};
         for (int i = 0; i < 4; ++i) {
             const sf::Vector2i tile = freeGrassNear(game, turretSpots[i]);
             ASSERT_GE(tile.x, 0);
             Building* turret = new Building();
-            turret->createEntity(tile.x, tile.y, turretType, turretKinds[i].spriteName, 7, 8, 100, game.world);
-            game.world->entities[tile.x][tile.y] = turret;
+            turret->createEntity(tile.x, tile.y, turretType, turretKinds[i].spriteName, 7, 8, 100, game.battle->world);
+            game.battle->world->entities[tile.x][tile.y] = turret;
             turrets.push_back(tile);
         }
     }
@@ -226,7 +226,7 @@ TEST_F(ColourVisionBattle, MarksOutlinesAndBarsStayApartFromEachOtherAndTheGrass
         for (const DrawCommand& command : reachDrawList(game).commands) {
             const sf::Vector2i tile = game.projection.toTile({static_cast<int>(command.x + 16 * s),
                                                               static_cast<int>(command.y + 8 * s)});
-            if (game.world->getEntity(tile.x, tile.y) != nullptr) continue;
+            if (game.battle->world->getEntity(tile.x, tile.y) != nullptr) continue;
             for (const sf::Vector2i& p : pixelsUnder(picture("reach"), command.x, command.y, s,
                                                      [](sf::Color c) { return c == ink; }))
                 line.push_back(p);
@@ -272,8 +272,8 @@ TEST_F(ColourVisionBattle, MarksOutlinesAndBarsStayApartFromEachOtherAndTheGrass
     int counted = 0;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
-            if (game.world->getEntity(x, y) != nullptr) continue;
-            if (game.world->map[x][y] != Grass && game.world->map[x][y] != Plain) continue;
+            if (game.battle->world->getEntity(x, y) != nullptr) continue;
+            if (game.battle->world->map[x][y] != Grass && game.battle->world->map[x][y] != Plain) continue;
             const sf::Vector2i corner = game.projection.tileCornerPixels(x, y);
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -8; dx <= 8; ++dx) {

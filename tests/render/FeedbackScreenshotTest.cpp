@@ -69,19 +69,19 @@ TEST_F(FeedbackScreenshotTest, ReachSellBarHealthBarsAndARisingReward) {
     battleScenes::earlyGame(game);
     const sf::Vector2i basic{8, 9};
     const sf::Vector2i ice{14, 13};
-    ASSERT_NE(game.world->getEntity(basic.x, basic.y), nullptr);
-    ASSERT_NE(game.world->getEntity(ice.x, ice.y), nullptr);
+    ASSERT_NE(game.battle->world->getEntity(basic.x, basic.y), nullptr);
+    ASSERT_NE(game.battle->world->getEntity(ice.x, ice.y), nullptr);
 
     // Fight on until a kill's reward has just risen and some monster is wounded.
     const Entity* wounded = nullptr;
     for (int frame = 0; frame < 120 * 240; ++frame) {
-        game.hearts = 5;
+        game.battle->hearts = 5;
         game.step(battleScenes::frameTime);
         if (game.feedback.rewards.empty() || game.feedback.rewards.back().age > 0.02) continue;
         wounded = nullptr;
         for (int x = 0; x < World::size && wounded == nullptr; ++x)
             for (int y = 0; y < World::size && wounded == nullptr; ++y) {
-                const Entity* entity = game.world->getEntity(x, y);
+                const Entity* entity = game.battle->world->getEntity(x, y);
                 if (battleScenes::isMonster(entity) && entity->health < entity->fullHealth) wounded = entity;
             }
         if (wounded != nullptr) break;
@@ -133,10 +133,10 @@ TEST_F(FeedbackScreenshotTest, ReachSellBarHealthBarsAndARisingReward) {
 // set, the frame is saved as building_lost.png.
 TEST_F(FeedbackScreenshotTest, AKnockedDownMineLeavesItsMarkOnTheGround) {
     battleScenes::earlyGame(game);
-    game.monstersKilled = 0;
-    game.time = 1;  // in the quiet start: no monster comes
+    game.battle->monstersKilled = 0;
+    game.battle->time = 1;  // in the quiet start: no monster comes
     const sf::Vector2i tile{11, 15};
-    World& world = *game.world;
+    World& world = *game.battle->world;
     world.map[tile.x][tile.y] = CrystalDeposit;
     world.destroyEntity(tile.x, tile.y);
     ASSERT_TRUE(world.placeNewBuilding(tile.x, tile.y, mineKind.type, mineKind.spriteName, mineKind.xOffset,

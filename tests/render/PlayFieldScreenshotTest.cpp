@@ -21,17 +21,17 @@ namespace {
 
 // Opens the bar on a tile and clicks one of its buttons, as the player would.
 void buy(Game& game, sf::Vector2i tile, int option) {
-    game.selectedTile = tile;
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = tile;
+    game.battle->buildMenuOpen = true;
     game.hud->updateHudElements(InGame);
     game.selectedItem = option;
     game.hud->executeMenuAction();
 }
 
 bool isFreeGround(const Game& game, int x, int y, std::initializer_list<int> kinds) {
-    if (!World::isOnIsland(x, y) || game.world->getEntity(x, y) != nullptr) return false;
+    if (!World::isOnIsland(x, y) || game.battle->world->getEntity(x, y) != nullptr) return false;
     for (int kind : kinds)
-        if (game.world->map[x][y] == kind) return true;
+        if (game.battle->world->map[x][y] == kind) return true;
     return false;
 }
 
@@ -58,7 +58,7 @@ std::set<std::string> entitySprites(const Game& game) {
 bool hasMonsterOfType(const Game& game, const std::string& type, bool midStep) {
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
-            const Entity* entity = game.world->getEntity(x, y);
+            const Entity* entity = game.battle->world->getEntity(x, y);
             if (entity != nullptr && entity->getType() == type &&
                 (!midStep || entity->getMoveX() != 0 || entity->getMoveY() != 0))
                 return true;
@@ -68,22 +68,22 @@ bool hasMonsterOfType(const Game& game, const std::string& type, bool midStep) {
 
 bool battleInFullSwing(const Game& game) {
     return hasMonsterOfType(game, "slime", true) && hasMonsterOfType(game, "wasp", true) &&
-           !game.projectiles.empty() && !game.particles.empty();
+           !game.battle->projectiles.empty() && !game.battle->particles.empty();
 }
 
 }  // namespace
 
 TEST(PlayFieldScreenshotTest, BattleFrame) {
     Game game(1920, 1080, 2.0f, false);
-    game.world->createNewWorld(11);
+    game.battle->world->createNewWorld(11);
     game.gameState = InGame;
-    game.time = 0;
+    game.battle->time = 0;
     game.hud->updateHudElements(InGame);
     std::set<int> kinds;
-    for (const auto& column : game.world->map) kinds.insert(std::begin(column), std::end(column));
+    for (const auto& column : game.battle->world->map) kinds.insert(std::begin(column), std::end(column));
     EXPECT_EQ(kinds, (std::set<int>{Plain, Grass, Rocks, Plants, CrystalDeposit, Water, TreeGround}));
 
-    game.crystals = 5000;
+    game.battle->crystals = 5000;
     // Four turrets around the altar, clear of it so that none hides behind it.
     const sf::Vector2i turretSpots[4] = {{7, 8}, {14, 7}, {7, 14}, {15, 15}};
     for (int option = 1; option <= 4; ++option) {
@@ -94,7 +94,7 @@ TEST(PlayFieldScreenshotTest, BattleFrame) {
     std::set<std::string> built = entitySprites(game);
     for (const char* name : {"turret", "turret_ice", "turret_fire", "turret_magic", "main_base", "tree"})
         EXPECT_EQ(built.count(name), 1u) << name;
-    EXPECT_EQ(game.turretParticles.size(), 4u);
+    EXPECT_EQ(game.battle->turretParticles.size(), 4u);
 
     // Let the waves come until monsters of both kinds walk, shots fly and effects play.
     game.pointerOverride = sf::Vector2i(0, 0);
@@ -104,7 +104,7 @@ TEST(PlayFieldScreenshotTest, BattleFrame) {
         ++frames;
     }
     ASSERT_TRUE(battleInFullSwing(game)) << "after " << frames << " frames";
-    game.hearts = std::max(game.hearts, 1);
+    game.battle->hearts = std::max(game.battle->hearts, 1);
 
     // Turrets the monsters struck down are bought again on the same spots.
     const char* const turretNames[4] = {"turret", "turret_ice", "turret_fire", "turret_magic"};
@@ -121,14 +121,14 @@ TEST(PlayFieldScreenshotTest, BattleFrame) {
     built = entitySprites(game);
     for (const char* name : {"turret", "turret_ice", "turret_fire", "turret_magic", "mine"})
         EXPECT_EQ(built.count(name), 1u) << name;
-    EXPECT_EQ(game.turretParticles.size(), 4u);
-    game.crystals = 180;  // the fire turret's price then shows in red
+    EXPECT_EQ(game.battle->turretParticles.size(), 4u);
+    game.battle->crystals = 180;  // the fire turret's price then shows in red
 
     // Open the bar on a free tile and rest the pointer on the fire turret's button.
     const sf::Vector2i barTile = freeGroundNear(game, {3, 17});
     ASSERT_GE(barTile.x, 0);
-    game.selectedTile = barTile;
-    game.buildMenuOpen = true;
+    game.battle->selectedTile = barTile;
+    game.battle->buildMenuOpen = true;
     game.hud->updateHudElements(InGame);
     const Hud::hudElement& fireButton = game.hud->hudElements.at(2);
     ASSERT_EQ(fireButton.id, 3);
@@ -139,7 +139,7 @@ TEST(PlayFieldScreenshotTest, BattleFrame) {
     // The panel describes the fire turret.
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = game.world->getEntity(x, y))
+            if (const Entity* entity = game.battle->world->getEntity(x, y))
                 if (entity->getSpriteName() == "turret_fire") game.hoveredTile = {x, y};
 
     game.draw();

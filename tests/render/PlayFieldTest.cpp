@@ -21,19 +21,19 @@ class PlayFieldTest : public OpenIsland {
 protected:
     PlayFieldTest() {
         game.hoveredTile = {-1, -1};
-        game.selectedTile = {-1, -1};
+        game.battle->selectedTile = {-1, -1};
         game.selectedItem = 0;
-        game.paused = false;
-        game.particles.clear();
-        game.turretParticles.clear();
-        game.projectiles.clear();
+        game.battle->paused = false;
+        game.battle->particles.clear();
+        game.battle->turretParticles.clear();
+        game.battle->projectiles.clear();
     }
 
     Enemy* placeMonster(int x, int y, const std::string& spriteName, int xOffset, int yOffset) {
         auto* monster = new Enemy();
-        monster->createEntity(x, y, "slime", spriteName, xOffset, yOffset, 7, game.world);
+        monster->createEntity(x, y, "slime", spriteName, xOffset, yOffset, 7, game.battle->world);
         monster->direction = 2;  // facing as in its picture
-        game.world->entities[x][y] = monster;
+        game.battle->world->entities[x][y] = monster;
         return monster;
     }
 };
@@ -69,7 +69,7 @@ TEST_F(PlayFieldTest, EachTileKindHasItsPictureAndUnknownKindsLeaveAHole) {
                           {Plants, "tile_plants"},   {CrystalDeposit, "tile_mine"}, {Water, "water"},
                           {TreeGround, "tile"},      {7, nullptr},          {-1, nullptr}};
     for (const Case& c : cases) {
-        game.world->map[10][5] = c.kind;
+        game.battle->world->map[10][5] = c.kind;
         const DrawList list = mapDrawList(game);
         // Tile (10, 5) is the 131st cell (5 rows of 24, then 10 more); no water falls from it.
         const std::size_t index = 5 * 24 + 10;
@@ -84,10 +84,10 @@ TEST_F(PlayFieldTest, EachTileKindHasItsPictureAndUnknownKindsLeaveAHole) {
 }
 
 TEST_F(PlayFieldTest, WaterFallsFromTheLowerEdgesToTheWindowBottom) {
-    game.world->map[23][23] = Water;
-    game.world->map[0][23] = Water;
-    game.world->map[23][5] = Water;  // on the lower right edge only
-    game.world->map[5][5] = Water;   // inland: no falling water
+    game.battle->world->map[23][23] = Water;
+    game.battle->world->map[0][23] = Water;
+    game.battle->world->map[23][5] = Water;  // on the lower right edge only
+    game.battle->world->map[5][5] = Water;   // inland: no falling water
     const DrawList list = mapDrawList(game);
 
     const auto left = named(list, "water_left");
@@ -106,7 +106,7 @@ TEST_F(PlayFieldTest, WaterFallsFromTheLowerEdgesToTheWindowBottom) {
 }
 
 TEST_F(PlayFieldTest, FallingWaterFollowsItsTileBeforeTheNextCell) {
-    game.world->map[22][23] = Water;  // at (896, 876): (1080 - 914) / 36 is about 4.6
+    game.battle->world->map[22][23] = Water;  // at (896, 876): (1080 - 914) / 36 is about 4.6
     const DrawList list = mapDrawList(game);
     const std::size_t index = 23 * 24 + 22;
     ASSERT_EQ(list.commands.size(), 576u + 5u);
@@ -116,7 +116,7 @@ TEST_F(PlayFieldTest, FallingWaterFollowsItsTileBeforeTheNextCell) {
 }
 
 TEST_F(PlayFieldTest, WaterColumnLengthUsesTheExactWindowHeight) {
-    game.world->map[23][23] = Water;  // pieces start at 892 + 38 = 930
+    game.battle->world->map[23][23] = Water;  // pieces start at 892 + 38 = 930
     struct Case {
         int windowHeight;
         std::size_t pieces;
@@ -153,16 +153,16 @@ TEST_F(PlayFieldTest, HoverMarkerIsHiddenOverWaterHudAndPause) {
                           {"paused", Plain, 0, true}};
     for (const Case& c : cases) {
         game.hoveredTile = {10, 5};
-        game.world->map[10][5] = c.kind;
+        game.battle->world->map[10][5] = c.kind;
         game.selectedItem = c.selectedItem;
-        game.paused = c.paused;
+        game.battle->paused = c.paused;
         EXPECT_TRUE(named(mapDrawList(game), "tile_hovered").empty()) << c.what;
     }
 }
 
 TEST_F(PlayFieldTest, SelectionMarkerFramesTheTileAfterAllGround) {
-    game.selectedTile = {10, 5};
-    game.world->map[23][23] = Water;
+    game.battle->selectedTile = {10, 5};
+    game.battle->world->map[23][23] = Water;
     const DrawList list = mapDrawList(game);
     expectSprite(list.commands.back(), "tile_selected", 1086, 394, 2);
     EXPECT_EQ(named(list, "tile_selected").size(), 1u);
@@ -175,8 +175,8 @@ TEST_F(PlayFieldTest, SelectionMarkerIsHiddenOffTheIslandAndWhilePaused) {
     };
     const Case cases[] = {{{-1, -1}, false}, {{24, 3}, false}, {{3, 24}, false}, {{0, -1}, false}, {{10, 5}, true}};
     for (const Case& c : cases) {
-        game.selectedTile = c.tile;
-        game.paused = c.paused;
+        game.battle->selectedTile = c.tile;
+        game.battle->paused = c.paused;
         EXPECT_TRUE(named(mapDrawList(game), "tile_selected").empty()) << c.tile.x << "," << c.tile.y;
     }
 }
@@ -208,7 +208,7 @@ TEST_F(PlayFieldTest, EntitiesAreDrawnRowByRowEvenOnAHole) {
     placeMonster(0, 1, "slime_green", 0, 0);
     placeMonster(5, 0, "slime_blue", 0, 0);
     placeMonster(23, 0, "wasp_red", 0, 0);
-    game.world->map[0][1] = 7;
+    game.battle->world->map[0][1] = 7;
     const DrawList list = entityDrawList(game);
     ASSERT_EQ(list.commands.size(), 3u);
     expectSprite(list.commands[0], "slime_blue", 1088, 236, 2);
@@ -218,10 +218,10 @@ TEST_F(PlayFieldTest, EntitiesAreDrawnRowByRowEvenOnAHole) {
 
 TEST_F(PlayFieldTest, ShotsAreCentredOnTheirPositionInListOrder) {
     Enemy* target = placeMonster(4, 4, "slime_red", 9, 3);
-    game.projectiles.emplace_back(100, 200, 300, 400, "projectile_ice", target);
-    game.projectiles.emplace_back(500, 600, 300, 400, "projectile", target);
-    game.projectiles[0].x = 100.5;
-    game.projectiles[0].y = 200.25;
+    game.battle->projectiles.emplace_back(100, 200, 300, 400, "projectile_ice", target);
+    game.battle->projectiles.emplace_back(500, 600, 300, 400, "projectile", target);
+    game.battle->projectiles[0].x = 100.5;
+    game.battle->projectiles[0].y = 200.25;
     const DrawList list = projectileDrawList(game);
     ASSERT_EQ(list.commands.size(), 2u);
     expectSprite(list.commands[0], "projectile_ice", 95.5f, 195.25f, 2);
@@ -233,8 +233,8 @@ TEST_F(PlayFieldTest, AurasComeBeforeOtherEffectsScaledByTheGameScale) {
     explosion.frame = 4;
     Particle aura(120, 130, "particles/ice", 5, 1.0f);
     aura.frame = 2;
-    game.particles.push_back(explosion);
-    game.turretParticles.push_back({{3, 3}, aura});
+    game.battle->particles.push_back(explosion);
+    game.battle->turretParticles.push_back({{3, 3}, aura});
     const DrawList list = particleDrawList(game);
     ASSERT_EQ(list.commands.size(), 2u);
     expectSprite(list.commands[0], "particles/ice2", 120, 130, 2);
@@ -242,9 +242,9 @@ TEST_F(PlayFieldTest, AurasComeBeforeOtherEffectsScaledByTheGameScale) {
 }
 
 TEST_F(PlayFieldTest, DrawingChangesNothing) {
-    game.world->map[0][23] = Water;
+    game.battle->world->map[0][23] = Water;
     game.hoveredTile = {2, 2};
-    game.selectedTile = {3, 3};
+    game.battle->selectedTile = {3, 3};
     placeMonster(1, 1, "slime_red", 9, 3);
     const DrawList before = mapDrawList(game);
     game.drawMap();
@@ -254,6 +254,6 @@ TEST_F(PlayFieldTest, DrawingChangesNothing) {
     const DrawList after = mapDrawList(game);
     EXPECT_EQ(after.commands.size(), before.commands.size());
     EXPECT_EQ(game.hoveredTile, sf::Vector2i(2, 2));
-    EXPECT_EQ(game.selectedTile, sf::Vector2i(3, 3));
-    EXPECT_EQ(game.world->map[0][23], Water);
+    EXPECT_EQ(game.battle->selectedTile, sf::Vector2i(3, 3));
+    EXPECT_EQ(game.battle->world->map[0][23], Water);
 }

@@ -48,10 +48,10 @@ protected:
     // The expedition's second island's rules on the early game's island.
     void enterExpedition() {
         battleScenes::earlyGame(game);
-        game.mode = Mode::Expedition;
-        game.expedition = ExpeditionBattle{};
-        game.expedition.island = 1;
-        game.expedition.waveTimer = 30;
+        game.battle->mode = Mode::Expedition;
+        game.battle->expedition = ExpeditionBattle{};
+        game.battle->expedition.island = 1;
+        game.battle->expedition.waveTimer = 30;
         game.hud->updateHudElements(InGame);
     }
 
@@ -63,8 +63,8 @@ protected:
 TEST_F(UpgradeScreenshotTest, TheUpgradeBarWithThePointerOnUpgrade) {
     enterExpedition();
     const sf::Vector2i ice{14, 13};
-    ASSERT_NE(game.world->getEntity(ice.x, ice.y), nullptr);
-    game.crystals = 1000;
+    ASSERT_NE(game.battle->world->getEntity(ice.x, ice.y), nullptr);
+    game.battle->crystals = 1000;
     pointAt(tileMiddle(ice));
     game.handleEvent([] {
         sf::Event event{};
@@ -73,8 +73,8 @@ TEST_F(UpgradeScreenshotTest, TheUpgradeBarWithThePointerOnUpgrade) {
         return event;
     }());
     ASSERT_TRUE(game.hud->upgradeBarShown());
-    game.apply({Command::Kind::Upgrade});
-    ASSERT_EQ(game.world->getEntity(ice.x, ice.y)->level, 2);
+    game.apply(Command::upgradeTile(ice));
+    ASSERT_EQ(game.battle->world->getEntity(ice.x, ice.y)->level, 2);
     const BuildBarLayout bar = game.hud->sellBar();
     pointAt({4, 4});
     const sf::Image resting = frame();
@@ -93,7 +93,7 @@ TEST_F(UpgradeScreenshotTest, TheUpgradeBarWithThePointerOnUpgrade) {
 
 TEST_F(UpgradeScreenshotTest, EachKindOfTurretAtItsThreeLevels) {
     enterExpedition();
-    World& world = *game.world;
+    World& world = *game.battle->world;
     world.clearEntities();
     game.clearParticlesAndProjectiles();
     for (auto& column : world.map)
@@ -109,9 +109,9 @@ TEST_F(UpgradeScreenshotTest, EachKindOfTurretAtItsThreeLevels) {
             ASSERT_TRUE(world.placeNewBuilding(x, y, turretType, turretKinds[k].spriteName, turretXOffset,
                                                turretYOffset, turretHealth));
             world.getEntity(x, y)->level = level;
-            game.addTurretParticle(turretAura(IsoProjection::battle(), x, y, turretKinds[k].spriteName), x, y);
+            game.battle->addTurretParticle(turretAura(IsoProjection::battle(), x, y, turretKinds[k].spriteName), x, y);
         }
-    game.time = 1;  // the countdown's quiet start, no monster yet
+    game.battle->time = 1;  // the countdown's quiet start, no monster yet
     pointAt({4, 4});
     const sf::Image levels = frame();
     // The part of the island the turrets stand on.

@@ -67,7 +67,7 @@ protected:
         game.hud->executeMenuAction();
     }
 
-    bool load() { return loadSaveFile(game.world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled); }
+    bool load() { return loadSavedBattle(*game.battle); }
 
     ScopedWorkingDirectory folder;
     RecordingPlatform recorder;
@@ -80,37 +80,35 @@ TEST_F(ElementSaveTest, ANewGameOfEachElementIsSavedAndLoadedWithIt) {
         game.gameState = NewGameScreen;
         game.hud->selectedElement = element;
         click(hudId::startGame);
-        EXPECT_EQ(game.world->element, element);
+        EXPECT_EQ(game.battle->world->element, element);
         game.gameState = InGame;
-        game.paused = true;
+        game.battle->paused = true;
         click(hudId::saveAndExit);
         const std::string text = readFile("save.cfg");
         // The line follows the difficulty's.
         EXPECT_NE(text.find("\ndifficulty:0\nelement:" + std::to_string(element) + "\n"), std::string::npos);
-        game.world->element = noElement;
+        game.battle->world->element = noElement;
         ASSERT_TRUE(load());
-        EXPECT_EQ(game.world->element, element);
+        EXPECT_EQ(game.battle->world->element, element);
     }
 }
 
 TEST_F(ElementSaveTest, AGameWithoutElementIsWrittenAndReadAsBefore) {
     writeFile("save.cfg", savedBeforeElements);
-    game.world->element = fireElement;
+    game.battle->world->element = fireElement;
     ASSERT_TRUE(load());
-    EXPECT_EQ(game.world->element, noElement);
-    World& world = *game.world;
-    createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals, game.monstersKilled,
-                   world.difficulty, world.element);
+    EXPECT_EQ(game.battle->world->element, noElement);
+    saveBattle(*game.battle);
     EXPECT_EQ(readFile("save.cfg").find("element"), std::string::npos);
 }
 
 TEST_F(ElementSaveTest, AnElementOutOfRangeRefusesTheFileAndChangesNothing) {
-    game.world->element = groundElement;
-    game.crystals = 321;
+    game.battle->world->element = groundElement;
+    game.battle->crystals = 321;
     for (const char* line : {"element:4\n", "element:-1\n", "element:x\n"}) {
         writeFile("save.cfg", savedBeforeElements + line);
         EXPECT_FALSE(load()) << line;
-        EXPECT_EQ(game.world->element, groundElement);
-        EXPECT_EQ(game.crystals, 321);
+        EXPECT_EQ(game.battle->world->element, groundElement);
+        EXPECT_EQ(game.battle->crystals, 321);
     }
 }

@@ -117,14 +117,14 @@ protected:
 
 // "Save & Exit" in the middle of a wave, then "Load Game": the same island, wave and monsters to come.
 TEST_F(ExpeditionSaveTest, SaveAndExitThenLoadGameResumesTheIslandWhereItStood) {
-    game.setUpExpeditionIsland(2, 7);
-    game.world->element = 1;
-    game.expedition.wave = 3;
-    game.expedition.toCome = 2;
-    game.expedition.waveTimer = 1.2345;
-    game.expedition.elapsed = 201.5;
+    game.battle->setUpExpeditionIsland(2, 7);
+    game.battle->world->element = 1;
+    game.battle->expedition.wave = 3;
+    game.battle->expedition.toCome = 2;
+    game.battle->expedition.waveTimer = 1.2345;
+    game.battle->expedition.elapsed = 201.5;
     game.gameState = InGame;
-    game.paused = true;
+    game.battle->paused = true;
     click(hudId::saveAndExit);
     const std::string text = readFile("save.cfg");
     EXPECT_NE(text.find("\ndifficulty:0\nelement:1\nisland:3\nwave:3\ntocome:2\nwavetimer:1235\nelapsed:201500\nscripts:" +
@@ -132,30 +132,28 @@ TEST_F(ExpeditionSaveTest, SaveAndExitThenLoadGameResumesTheIslandWhereItStood) 
               std::string::npos)
         << text;
 
-    game.mode = Mode::Classic;
-    game.expedition = ExpeditionBattle{};
+    game.battle->mode = Mode::Classic;
+    game.battle->expedition = ExpeditionBattle{};
     game.gameState = MainMenu;
     click(hudId::loadGame);
     EXPECT_EQ(game.nextGameState, InGame);
-    EXPECT_EQ(game.mode, Mode::Expedition);
-    EXPECT_EQ(game.expedition.island, 2);
-    EXPECT_EQ(game.expedition.wave, 3);
-    EXPECT_EQ(game.expedition.toCome, 2);
-    EXPECT_DOUBLE_EQ(game.expedition.waveTimer, 1.235);
-    EXPECT_DOUBLE_EQ(game.expedition.elapsed, 201.5);
-    EXPECT_EQ(game.expedition.scripts, currentScripts);
+    EXPECT_EQ(game.battle->mode, Mode::Expedition);
+    EXPECT_EQ(game.battle->expedition.island, 2);
+    EXPECT_EQ(game.battle->expedition.wave, 3);
+    EXPECT_EQ(game.battle->expedition.toCome, 2);
+    EXPECT_DOUBLE_EQ(game.battle->expedition.waveTimer, 1.235);
+    EXPECT_DOUBLE_EQ(game.battle->expedition.elapsed, 201.5);
+    EXPECT_EQ(game.battle->expedition.scripts, currentScripts);
 }
 
 // A Classic saved game loads as Classic, whatever the battle before it was.
 TEST_F(ExpeditionSaveTest, AClassicSaveLoadsAsClassicAndIsWrittenWithoutTheLines) {
-    game.setUpExpeditionIsland(0, 7);
+    game.battle->setUpExpeditionIsland(0, 7);
     writeFile("save.cfg", classicSave);
     game.gameState = MainMenu;
     click(hudId::loadGame);
-    EXPECT_EQ(game.mode, Mode::Classic);
-    World& world = *game.world;
-    createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals, game.monstersKilled,
-                   world.difficulty, world.element);
+    EXPECT_EQ(game.battle->mode, Mode::Classic);
+    saveBattle(*game.battle);
     EXPECT_EQ(readFile("save.cfg").find("island:"), std::string::npos);
 }
 
@@ -213,24 +211,24 @@ TEST(SavedExpeditionTest, TheLevelsLineNamesUpgradedTurretsOnly) {
 // A turret upgraded twice, saved: the file names it on a line of its own after
 // the entities, and it loads back at III; turrets at level I are not named.
 TEST_F(ExpeditionSaveTest, AnUpgradedTurretIsSavedAndLoadsBackAtItsLevel) {
-    game.setUpExpeditionIsland(1, 7);
-    World& world = *game.world;
+    game.battle->setUpExpeditionIsland(1, 7);
+    World& world = *game.battle->world;
     world.clearEntities();
     ASSERT_TRUE(world.placeNewBuilding(3, 4, "turret", "turret_magic", 7, 8, 10));
     ASSERT_TRUE(world.placeNewBuilding(5, 5, "turret", "turret", 7, 8, 10));
     world.getEntity(3, 4)->level = 3;
     game.gameState = InGame;
-    game.paused = true;
+    game.battle->paused = true;
     click(hudId::saveAndExit);
     const std::string text = readFile("save.cfg");
     EXPECT_NE(text.find("e:5 5 turret turret 10 7 8\nlevels:3 4 3\n\n\n#Game Variables"), std::string::npos) << text;
 
     world.getEntity(3, 4)->level = 1;
-    game.mode = Mode::Classic;
+    game.battle->mode = Mode::Classic;
     game.gameState = MainMenu;
     click(hudId::loadGame);
-    EXPECT_EQ(game.mode, Mode::Expedition);
-    ASSERT_NE(game.world->getEntity(3, 4), nullptr);
-    EXPECT_EQ(game.world->getEntity(3, 4)->level, 3);
-    EXPECT_EQ(game.world->getEntity(5, 5)->level, 1);
+    EXPECT_EQ(game.battle->mode, Mode::Expedition);
+    ASSERT_NE(game.battle->world->getEntity(3, 4), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(3, 4)->level, 3);
+    EXPECT_EQ(game.battle->world->getEntity(5, 5)->level, 1);
 }

@@ -22,7 +22,7 @@ const std::string savedVariables = "\n#Game Variables\ntime:12\nhearts:3\ncrysta
 TEST(FoesSaveTest, EveryKindComesBackFromASavedBattle) {
     ScopedWorkingDirectory folder;
     Game game(Game::WithoutWindow{});
-    World& world = *game.world;
+    World& world = *game.battle->world;
     world.clearEntities();
     for (auto& column : world.map)
         for (int& cell : column) cell = Plain;
@@ -33,17 +33,24 @@ TEST(FoesSaveTest, EveryKindComesBackFromASavedBattle) {
         world.entities[3][y] = monster;
         y += 2;
     }
-    ExpeditionBattle battle;
-    battle.island = 9;
-    battle.wave = 1;
-    createSaveFile(world.map, &world.entities[0][0], 40, 4, 300, 6, 0, -1, &battle);
+    Battle& battle = *game.battle;
+    battle.mode = Mode::Expedition;
+    battle.expedition.island = 9;
+    battle.expedition.wave = 1;
+    battle.time = 40;
+    battle.hearts = 4;
+    battle.crystals = 300;
+    battle.monstersKilled = 6;
+    world.difficulty = 0;
+    world.element = -1;
+    saveBattle(battle);
 
     Game loaded(Game::WithoutWindow{});
-    ASSERT_TRUE(loadSaveFile(loaded.world, &loaded.time, &loaded.hearts, &loaded.crystals, &loaded.monstersKilled));
+    ASSERT_TRUE(loadSavedBattle(*loaded.battle));
     y = 2;
     for (const MonsterKind& kind : expeditionMonsterKinds) {
         SCOPED_TRACE(kind.type);
-        const Entity* monster = loaded.world->getEntity(3, y);
+        const Entity* monster = loaded.battle->world->getEntity(3, y);
         ASSERT_NE(monster, nullptr);
         EXPECT_NE(dynamic_cast<const Enemy*>(monster), nullptr);
         EXPECT_EQ(monster->type, kind.type);
@@ -53,7 +60,7 @@ TEST(FoesSaveTest, EveryKindComesBackFromASavedBattle) {
         EXPECT_EQ(monster->yOffset, kind.yOffset);
         y += 2;
     }
-    EXPECT_EQ(loaded.mode, Mode::Expedition);
+    EXPECT_EQ(loaded.battle->mode, Mode::Expedition);
 }
 
 // The strict reader takes the new types and nothing like them.

@@ -26,6 +26,7 @@ double frameOf(long long microseconds) { return static_cast<double>(sf::microsec
 Command select(int x, int y) { return Command{Command::Kind::SelectTile, {x, y}, 0}; }
 Command openBar(int x, int y) { return Command{Command::Kind::OpenBar, {x, y}, 0}; }
 Command buy(int option) { return Command{Command::Kind::Buy, {-1, -1}, option}; }
+Command build(const char* kind, int x, int y) { return Command::build(kind, {x, y}); }
 Command plain(Command::Kind kind) { return Command{kind, {-1, -1}, 0}; }
 
 BattleStart sampleStart() {
@@ -60,15 +61,27 @@ BattleStart sampleStart() {
     return start;
 }
 
-// Every command kind, times in microseconds and raw, and a frame without commands.
-Recording sampleRecording() {
+// Every command kind the format holds, times in microseconds and raw, and a
+// frame without commands. Format 4 names what is built, sold and upgraded;
+// format 1 kept the bars' buttons.
+Recording sampleRecording(int format = recordingFormat) {
     Recording recording;
+    recording.format = format;
     recording.gameVersion = "1.0";
     recording.start = sampleStart();
+    const bool named = format >= namedCommandsRecordingFormat;
+    const std::vector<Command> bought =
+        named ? std::vector<Command>{select(3, 4), openBar(-1000, 1000), build("turret_ice", 3, 4),
+                                     build("a_kind_of_32_letters_and_digits9", -1000, 1000)}
+              : std::vector<Command>{select(3, 4), openBar(-1000, 1000), buy(1), buy(9)};
+    const std::vector<Command> sold =
+        named ? std::vector<Command>{Command::sellTile({3, 4}), Command::upgradeTile({-1000, 1000}),
+                                     plain(Command::Kind::CloseBar), plain(Command::Kind::TogglePause)}
+              : std::vector<Command>{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)};
     recording.frames = {
         {{}, frameOf(4167)},
-        {{select(3, 4), openBar(-1000, 1000), buy(1), buy(9)}, frameOf(4150)},
-        {{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)}, 1.0 / 3},
+        {bought, frameOf(4150)},
+        {sold, 1.0 / 3},
         {{plain(Command::Kind::Pause), plain(Command::Kind::Resume), plain(Command::Kind::CycleSpeed)}, frameOf(-20)},
         {{}, -0.0},
         {{}, frameOf(0)},
@@ -102,7 +115,7 @@ std::string littleEndian(std::uint64_t bits) {
 
 // Equal values, and doubles bit for bit (a lost sign of zero would otherwise pass).
 void expectSameRecording(const Recording& read, const Recording& written) {
-    EXPECT_EQ(read.format, recordingFormatOf(written.start));
+    EXPECT_EQ(read.format, written.format);
     EXPECT_EQ(read.gameVersion, written.gameVersion);
     EXPECT_TRUE(read.start == written.start);
     ASSERT_EQ(read.frames.size(), written.frames.size());
@@ -133,8 +146,11 @@ std::string textPartOf(const Recording& recording) { return recordingBytes(witho
 }  // namespace
 
 TEST(RecordingTest, EveryCommandKindAndAwkwardValueReadsBackExactly) {
-    const Recording recording = sampleRecording();
-    expectSameRecording(readBack(recordingBytes(recording)), recording);
+    for (const int format : {classicRecordingFormat, recordingFormat}) {
+        SCOPED_TRACE(format);
+        const Recording recording = sampleRecording(format);
+        expectSameRecording(readBack(recordingBytes(recording)), recording);
+    }
 }
 
 TEST(RecordingTest, LongDoubleTimesReadBackBitForBit) {
@@ -164,9 +180,18 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.start.generator.table[0] = -5;
     recording.start.generator.front = 30;
     recording.start.generator.rear = 27;
-    const std::vector<std::string> lines = linesOf(recordingBytes(recording));
-    ASSERT_EQ(lines.size(), 19u);
-    EXPECT_EQ(lines[0], "shorewatch-recording 1");
+    // Format 1 had no levels line; a Classic battle in format 4 has it, and no expedition line.
+    recording.format = classicRecordingFormat;
+    const std::vector<std::string> first = linesOf(recordingBytes(recording));
+    ASSERT_EQ(first.size(), 19u);
+    EXPECT_EQ(first[0], "shorewatch-recording 1");
+    EXPECT_EQ(first[17].substr(0, 10), "generator ");
+    recording.format = recordingFormat;
+    std::vector<std::string> lines = linesOf(recordingBytes(recording));
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "shorewatch-recording 4");
+    EXPECT_EQ(lines[17], "levels");
+    lines.erase(lines.begin() + 17);
     EXPECT_EQ(lines[1], "version 1.0");
     EXPECT_EQ(lines[2], "map " + std::string(576, '0'));
     EXPECT_EQ(lines[3], "entity 3 4 turret turret_ice 7 8 10 10 3ff8000000000000");
@@ -192,6 +217,7 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
 
 TEST(RecordingTest, FramesArePackedAsTaggedVarints) {
     Recording recording;
+    recording.format = classicRecordingFormat;
     recording.gameVersion = "1.0";
     recording.frames = {
         {{}, frameOf(4167)},
@@ -212,6 +238,17 @@ TEST(RecordingTest, FramesArePackedAsTaggedVarints) {
         // the end: score -3, kills 2, time 1.5 (exponent -63: zig-zag 125, shifted: 250), hearts 5
         bytesOf({0x06, 0x05, 0x04, 0xfa, 0x01}) + littleEndian(0xc000000000000000) + bytesOf({0x0a});
     EXPECT_EQ(recordingBytes(recording), textPartOf(recording) + stream);
+
+    // Format 4: Build with its tile and its kind's name, SellTile and UpgradeTile with their tile.
+    recording.format = recordingFormat;
+    recording.frames = {{{build("mine", 3, -2), Command::sellTile({1, 0}), Command::upgradeTile({0, 1}),
+                          plain(Command::Kind::CloseBar)},
+                         frameOf(4167)}};
+    const std::string named = bytesOf({0xb9, 0x84, 0x02, 0x04}) + bytesOf({0x0b, 0x06, 0x03, 0x04}) + "mine" +
+                              bytesOf({0x0c, 0x02, 0x00, 0x0d, 0x00, 0x02, 0x0e}) +
+                              bytesOf({0x06, 0x05, 0x04, 0xfa, 0x01}) + littleEndian(0xc000000000000000) +
+                              bytesOf({0x0a});
+    EXPECT_EQ(recordingBytes(recording), textPartOf(recording) + named);
 }
 
 TEST(RecordingTest, WhatACommandKindDoesNotUseIsNotKept) {
@@ -219,16 +256,26 @@ TEST(RecordingTest, WhatACommandKindDoesNotUseIsNotKept) {
         Command written;
         Command read;
     };
-    const Case cases[] = {
-        {Command{Command::Kind::Sell, {4, 5}, 3}, plain(Command::Kind::Sell)},
-        {Command{Command::Kind::Buy, {4, 5}, 3}, buy(3)},
-        {Command{Command::Kind::SelectTile, {4, 5}, 3}, select(4, 5)},
-        // Off the island either way, a far tile is kept at the limit.
-        {select(5000, -7), select(1000, -7)},
-        {openBar(INT_MIN, INT_MAX), openBar(-1000, 1000)},
+    struct FormatCase {
+        int format;
+        Case command;
     };
-    for (const Case& c : cases) {
-        Recording recording = sampleRecording();
+    Command buildWithOption = build("turret", 4, 5);
+    buildWithOption.option = 3;
+    const FormatCase cases[] = {
+        {1, {Command{Command::Kind::Sell, {4, 5}, 3}, plain(Command::Kind::Sell)}},
+        {1, {Command{Command::Kind::Buy, {4, 5}, 3}, buy(3)}},
+        {1, {Command{Command::Kind::SelectTile, {4, 5}, 3}, select(4, 5)}},
+        {4, {Command{Command::Kind::SellTile, {4, 5}, 3}, Command::sellTile({4, 5})}},
+        {4, {buildWithOption, build("turret", 4, 5)}},
+        {4, {Command{Command::Kind::CloseBar, {4, 5}, 3}, plain(Command::Kind::CloseBar)}},
+        // Off the island either way, a far tile is kept at the limit.
+        {1, {select(5000, -7), select(1000, -7)}},
+        {4, {Command::upgradeTile({5000, -7}), Command::upgradeTile({1000, -7})}},
+        {1, {openBar(INT_MIN, INT_MAX), openBar(-1000, 1000)}},
+    };
+    for (const auto& [format, c] : cases) {
+        Recording recording = sampleRecording(format);
         recording.frames = {{{c.written}, frameOf(4167)}};
         const Recording read = readBack(recordingBytes(recording));
         ASSERT_EQ(read.frames.size(), 1u);
@@ -354,9 +401,10 @@ TEST(RecordingTest, CutInsideTheTextPartIsRefused) {
 }
 
 TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
-    const std::string rest = recordingBytes(sampleRecording()).substr(std::string("shorewatch-recording 1\n").size());
+    const std::string rest =
+        recordingBytes(sampleRecording(classicRecordingFormat)).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"4", "made by a newer version of Shorewatch (format 4)"},
+        {"5", "made by a newer version of Shorewatch (format 5)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -384,7 +432,7 @@ std::string replaced(std::string bytes, const std::string& from, const std::stri
 }  // namespace
 
 TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
-    const Recording recording = sampleRecording();
+    const Recording recording = sampleRecording(classicRecordingFormat);
     const std::string good = recordingBytes(recording);
     const std::string text = textPartOf(recording);
     // A frame of 4167 us without commands, and the end of a game with 5 hearts.
@@ -458,6 +506,30 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
         EXPECT_NE(read.error, "") << name;
         EXPECT_EQ(read.error.find('\n'), std::string::npos) << name;
     }
+    // Format 4's commands: only its own kinds, and a kind's name as the game writes one.
+    const std::string named = textPartOf(sampleRecording(recordingFormat));
+    const std::string buildAt = bytesOf({0x01, 0x01, 0x0b, 0x06, 0x03});
+    const std::pair<const char*, std::string> namedCases[] = {
+        {"buy in format 4", named + bytesOf({0x01, 0x01, 0x03, 0x02}) + end},
+        {"sell in format 4", named + bytesOf({0x01, 0x01, 0x04}) + end},
+        {"upgrade in format 4", named + bytesOf({0x01, 0x01, 0x0a}) + end},
+        {"command kind 15", named + bytesOf({0x01, 0x01, 0x0f}) + end},
+        {"build in format 1", text + buildAt + bytesOf({0x04}) + "mine" + end},
+        {"close bar in format 1", text + bytesOf({0x01, 0x01, 0x0e}) + end},
+        {"a kind without a name", named + buildAt + bytesOf({0x00}) + end},
+        {"a kind's name in capitals", named + buildAt + bytesOf({0x04}) + "Mine" + end},
+        {"a kind's name with a space", named + buildAt + bytesOf({0x04}) + "mi e" + end},
+        {"a kind's name of 33 letters", named + buildAt + bytesOf({0x21}) + std::string(33, 'a') + end},
+        {"a build without its tile", named + bytesOf({0x01, 0x01, 0x0b}) + end},
+    };
+    for (const auto& [name, bytes] : namedCases) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    EXPECT_TRUE(readRecording(named + buildAt + bytesOf({0x04}) + "mine" + end).recording);
+    EXPECT_TRUE(readRecording(named + buildAt + bytesOf({0x20}) + std::string(32, 'a') + end).recording);
+
     // The same bytes with the mistakes mended are taken: the cases fail for their mistake alone.
     EXPECT_TRUE(readRecording(good).recording);
     EXPECT_TRUE(readRecording(text + frame + end).recording);
@@ -472,7 +544,8 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
     for (const int scripts : {firstScripts, currentScripts}) {
         SCOPED_TRACE(scripts);
         const std::vector<ExpeditionIsland>& islands = expeditionIslands(scripts);
-        Recording recording = sampleRecording();
+        const std::string format = scripts == firstScripts ? "2" : "3";
+        Recording recording = sampleRecording(std::stoi(format));
         recording.start.mode = Mode::Expedition;
         const int lastIsland = expeditionIslandCount - 1;
         const int lastWave = static_cast<int>(islands[lastIsland].waves.size());
@@ -480,7 +553,6 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
         recording.start.expedition = {lastIsland, lastWave, lastWaveCount, 2.5, 1.0 / 3, scripts};
         recording.frames.push_back({{plain(Command::Kind::CallNextWave)}, frameOf(4167)});
         const std::string good = recordingBytes(recording);
-        const std::string format = scripts == firstScripts ? "2" : "3";
         EXPECT_EQ(good.rfind("shorewatch-recording " + format + "\n", 0), 0u);
         const std::string line = "expedition " + std::to_string(lastIsland) + " " + std::to_string(lastWave) + " " +
                                  std::to_string(lastWaveCount) + " 4004000000000000 3fd5555555555555\n";
@@ -509,6 +581,19 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
             EXPECT_NE(read.error, "") << name;
         }
         EXPECT_TRUE(readRecording(withLine("expedition 9 0 0 4004000000000000 3fd5555555555555\n")).recording);
+
+        // Format 4 names the scripts on the line itself.
+        Recording named = recording;
+        named.format = recordingFormat;
+        named.frames = sampleRecording(recordingFormat).frames;
+        named.frames.push_back({{plain(Command::Kind::CallNextWave)}, frameOf(4167)});
+        const std::string four = recordingBytes(named);
+        const std::string namedLine = line.substr(0, line.size() - 1) + " " + std::to_string(scripts) + "\n";
+        ASSERT_NE(four.find("buildmenuopen 1\n" + namedLine + "levels\ngenerator "), std::string::npos);
+        expectSameRecording(readBack(four), named);
+        for (const std::string& wrong : {line, line.substr(0, line.size() - 1) + " 3\n",
+                                         line.substr(0, line.size() - 1) + " 0\n"})
+            EXPECT_FALSE(readRecording(replaced(four, namedLine, wrong)).recording) << wrong;
     }
 }
 
@@ -533,7 +618,7 @@ TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
     std::uniform_int_distribution<int> jitter(-40, 40);
     for (int i = 0; i < 144000; ++i) {
         RecordedFrame frame{{}, frameOf(4167 + jitter(random))};
-        if (i % 500 == 0) frame.commands = {select(i % 30 - 3, i % 24), buy(1 + i % 5)};
+        if (i % 500 == 0) frame.commands = {select(i % 30 - 3, i % 24), build("turret_fire", i % 30 - 3, i % 24)};
         if (i % 7000 == 0) frame.commands.push_back(plain(Command::Kind::TogglePause));
         recording.frames.push_back(frame);
     }
@@ -544,7 +629,7 @@ TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
 // An expedition's battle on an island with upgrades: its turrets' levels in the
 // text part and the Upgrade command in its frames, in format 3 only.
 TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
-    Recording recording = sampleRecording();
+    Recording recording = sampleRecording(3);
     recording.start.mode = Mode::Expedition;
     recording.start.expedition = {1, 0, 0, 20.0, 0.0};
     recording.start.entities.insert(recording.start.entities.begin() + 2,

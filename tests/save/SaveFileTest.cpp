@@ -38,17 +38,17 @@ struct Snapshot {
     explicit Snapshot(const Game& game) {
         for (int x = 0; x < 24; ++x) {
             for (int y = 0; y < 24; ++y) {
-                entities[x][y] = game.world->entities[x][y];
-                map[x][y] = game.world->map[x][y];
+                entities[x][y] = game.battle->world->entities[x][y];
+                map[x][y] = game.battle->world->map[x][y];
             }
         }
-        time = game.time;
-        hearts = game.hearts;
-        crystals = game.crystals;
-        monstersKilled = game.monstersKilled;
-        crystalsEarned = game.crystalsEarned;
-        difficulty = game.world->difficulty;
-        auras = game.turretParticles.size();
+        time = game.battle->time;
+        hearts = game.battle->hearts;
+        crystals = game.battle->crystals;
+        monstersKilled = game.battle->monstersKilled;
+        crystalsEarned = game.battle->crystalsEarned;
+        difficulty = game.battle->world->difficulty;
+        auras = game.battle->turretParticles.size();
     }
     bool operator==(const Snapshot& other) const {
         return entities == other.entities && map == other.map && time == other.time &&
@@ -81,7 +81,7 @@ class SaveFileTest : public ::testing::Test {
 protected:
     ScopedWorkingDirectory folder;
     Game game{1920, 1080, 2.0f, false};
-    World& world = *game.world;
+    World& world = *game.battle->world;
 
     // An island of plain ground with nothing on it.
     void clearIsland() {
@@ -97,21 +97,20 @@ protected:
         return entity;
     }
     void save() {
-        createSaveFile(world.map, &world.entities[0][0], game.time, game.hearts, game.crystals,
-                       game.monstersKilled, world.difficulty);
+        saveBattle(*game.battle);
     }
     bool load() {
-        return loadSaveFile(&world, &game.time, &game.hearts, &game.crystals, &game.monstersKilled);
+        return loadSavedBattle(*game.battle);
     }
     const turretParticle* auraOn(int x, int y) const {
         const turretParticle* found = nullptr;
-        for (const turretParticle& aura : game.turretParticles)
+        for (const turretParticle& aura : game.battle->turretParticles)
             if (aura.tile == sf::Vector2i(x, y)) found = &aura;
         return found;
     }
     std::size_t aurasOn(int x, int y) const {
         std::size_t count = 0;
-        for (const turretParticle& aura : game.turretParticles) count += aura.tile == sf::Vector2i(x, y);
+        for (const turretParticle& aura : game.battle->turretParticles) count += aura.tile == sf::Vector2i(x, y);
         return count;
     }
 };
@@ -126,10 +125,10 @@ TEST_F(SaveFileTest, WritesTheTextByteForByte) {
     put(new Building, 10, 5, "turret", "turret_ice", 7, 8, 10);
     put(new Enemy, 0, 7, "slime", "slime_green", -3, -12, 2);
     put(new Building, 0, 5, "mine", "mine", 3, 2, 5);
-    game.time = 4.7L;
-    game.hearts = 4;
-    game.crystals = -20;
-    game.monstersKilled = 123;
+    game.battle->time = 4.7L;
+    game.battle->hearts = 4;
+    game.battle->crystals = -20;
+    game.battle->monstersKilled = 123;
     world.difficulty = 2;
 
     save();
@@ -154,7 +153,7 @@ TEST_F(SaveFileTest, TimeIsCutTowardZero) {
     const std::pair<long double, const char*> cases[] = {
         {0.0L, "time:0\n"}, {4.7L, "time:4\n"}, {5.999L, "time:5\n"}, {61.0L, "time:61\n"}};
     for (const auto& [time, line] : cases) {
-        game.time = time;
+        game.battle->time = time;
         save();
         EXPECT_NE(readFile("save.cfg").find(std::string("\n\n#Game Variables\n") + line), std::string::npos)
             << line;
@@ -163,9 +162,9 @@ TEST_F(SaveFileTest, TimeIsCutTowardZero) {
 
 TEST_F(SaveFileTest, AFreshIslandHoldsOnlyTheAltarAndTheTrees) {
     world.createNewWorld(1234u);
-    game.crystals = 1000;
-    game.hearts = 5;
-    game.monstersKilled = 0;
+    game.battle->crystals = 1000;
+    game.battle->hearts = 5;
+    game.battle->monstersKilled = 0;
     world.difficulty = 0;
     save();
     std::istringstream text(readFile("save.cfg"));
@@ -220,11 +219,11 @@ TEST_F(SaveFileTest, AGameComesBackWithEveryEntityAndItsAura) {
     put(new Enemy, 0, 0, "wasp", "wasp_blue", 5, 7, 6);
     put(new Enemy, 23, 23, "slime", "slime_red", -4, 2, 9);
     world.entities[2][2]->health = 3;
-    game.time = 33.9L;
-    game.hearts = 2;
-    game.crystals = 765;
-    game.monstersKilled = 41;
-    game.crystalsEarned = 300;
+    game.battle->time = 33.9L;
+    game.battle->hearts = 2;
+    game.battle->crystals = 765;
+    game.battle->monstersKilled = 41;
+    game.battle->crystalsEarned = 300;
     world.difficulty = 1;
 
     struct Expected {
@@ -246,10 +245,10 @@ TEST_F(SaveFileTest, AGameComesBackWithEveryEntityAndItsAura) {
     // A different game in memory, then the load.
     world.createNewWorld(7u);
     game.clearParticlesAndProjectiles();
-    game.time = 0;
-    game.hearts = 5;
-    game.crystals = 1000;
-    game.monstersKilled = 0;
+    game.battle->time = 0;
+    game.battle->hearts = 5;
+    game.battle->crystals = 1000;
+    game.battle->monstersKilled = 0;
     world.difficulty = 0;
     ASSERT_TRUE(load());
 
@@ -274,7 +273,7 @@ TEST_F(SaveFileTest, AGameComesBackWithEveryEntityAndItsAura) {
     }
     EXPECT_EQ(world.entities[2][2]->getHealth(), 3);
 
-    ASSERT_EQ(game.turretParticles.size(), 4u);
+    ASSERT_EQ(game.battle->turretParticles.size(), 4u);
     for (const Bought& turret : turrets) {
         EXPECT_EQ(aurasOn(turret.x, turret.y), 1u) << turret.spriteName;
         const turretParticle* aura = auraOn(turret.x, turret.y);
@@ -283,11 +282,11 @@ TEST_F(SaveFileTest, AGameComesBackWithEveryEntityAndItsAura) {
         EXPECT_EQ(aura->particle.lastFrame, 5);
         EXPECT_EQ(aura->particle.scale, 1.0f);
     }
-    EXPECT_EQ(game.time, 33.0L);
-    EXPECT_EQ(game.hearts, 2);
-    EXPECT_EQ(game.crystals, 765);
-    EXPECT_EQ(game.monstersKilled, 41);
-    EXPECT_EQ(game.crystalsEarned, 300);
+    EXPECT_EQ(game.battle->time, 33.0L);
+    EXPECT_EQ(game.battle->hearts, 2);
+    EXPECT_EQ(game.battle->crystals, 765);
+    EXPECT_EQ(game.battle->monstersKilled, 41);
+    EXPECT_EQ(game.battle->crystalsEarned, 300);
     EXPECT_EQ(world.difficulty, 1);
 }
 
@@ -357,15 +356,15 @@ TEST_F(SaveFileTest, TheSameSaveLoadsTwice) {
     clearIsland();
     put(new Building, 4, 4, "turret", "turret_magic", 7, 8, 10);
     put(new Enemy, 1, 1, "slime", "slime_red", 9, 3, 8);
-    game.crystals = 555;
+    game.battle->crystals = 555;
     save();
     const std::string written = readFile("save.cfg");
 
     for (int round = 0; round < 2; ++round) {
         game.clearParticlesAndProjectiles();
-        game.crystals = 0;
+        game.battle->crystals = 0;
         ASSERT_TRUE(load()) << round;
-        EXPECT_EQ(game.crystals, 555);
+        EXPECT_EQ(game.battle->crystals, 555);
         ASSERT_NE(world.entities[4][4], nullptr);
         EXPECT_EQ(world.entities[4][4]->getSpriteName(), "turret_magic");
         ASSERT_NE(world.entities[1][1], nullptr);
@@ -384,7 +383,7 @@ TEST_F(SaveFileTest, CrlfAndDuplicateLinesLoad) {
     writeFile("save.cfg", crlf);
 
     ASSERT_TRUE(load());
-    EXPECT_EQ(game.crystals, 451);
+    EXPECT_EQ(game.battle->crystals, 451);
     ASSERT_NE(world.entities[0][0], nullptr);
     EXPECT_EQ(world.entities[0][0]->getType(), "slime");
     EXPECT_EQ(world.entities[0][0]->getHealth(), 4);
@@ -448,11 +447,11 @@ TEST_F(SaveFileTest, MalformedFilesAreRefusedWhole) {
 
     world.createNewWorld(11u);
     put(new Building, 6, 6, "turret", "turret_ice", 7, 8, 10);
-    game.time = 3;
-    game.hearts = 4;
-    game.crystals = 321;
-    game.monstersKilled = 8;
-    game.crystalsEarned = 40;
+    game.battle->time = 3;
+    game.battle->hearts = 4;
+    game.battle->crystals = 321;
+    game.battle->monstersKilled = 8;
+    game.battle->crystalsEarned = 40;
     world.difficulty = 1;
     const Snapshot before(game);
 
@@ -466,7 +465,7 @@ TEST_F(SaveFileTest, MalformedFilesAreRefusedWhole) {
     // The base text itself is good: the refusals above came from the changes.
     writeFile("save.cfg", validText);
     EXPECT_TRUE(load());
-    EXPECT_EQ(game.crystals, 450);
+    EXPECT_EQ(game.battle->crystals, 450);
 }
 
 TEST_F(SaveFileTest, AFolderNamedSaveCfgIsNoSavedGame) {
@@ -480,11 +479,11 @@ TEST_F(SaveFileTest, AFolderNamedSaveCfgIsNoSavedGame) {
 TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousOne) {
     clearIsland();
     put(new Building, 4, 4, "turret", "turret", 7, 8, 10);
-    game.crystals = 111;
+    game.battle->crystals = 111;
     save();
     const std::string previous = readFile("save.cfg");
 
-    game.crystals = 222;
+    game.battle->crystals = 222;
     {
         // Files may not grow beyond 64 bytes: the write runs out of room.
         rlimit saved{};
@@ -504,5 +503,5 @@ TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousOne) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"assets", "save.cfg"}));
     ASSERT_TRUE(load());
-    EXPECT_EQ(game.crystals, 111);
+    EXPECT_EQ(game.battle->crystals, 111);
 }

@@ -7,22 +7,22 @@ class EffectListsTest : public ScreenFreeIsland {};
 
 TEST_F(EffectListsTest, AddingCopiesTheRecordIn) {
     Particle hit(1, 2, "particles/hit", 6, 1.5f);
-    game.addParticle(hit);
+    game.battle->addParticle(hit);
     hit.frame = 4;
-    ASSERT_EQ(game.particles.size(), 1u);
-    EXPECT_EQ(game.particles[0].frame, 0);
-    EXPECT_EQ(game.particles[0].getPosition(), sf::Vector2i(1, 2));
+    ASSERT_EQ(game.battle->particles.size(), 1u);
+    EXPECT_EQ(game.battle->particles[0].frame, 0);
+    EXPECT_EQ(game.battle->particles[0].getPosition(), sf::Vector2i(1, 2));
 
-    game.addTurretParticle(Particle(5, 6, "particles/fire", 5, 1.0f), 7, 8);
-    ASSERT_EQ(game.turretParticles.size(), 1u);
-    EXPECT_EQ(game.turretParticles[0].tile, sf::Vector2i(7, 8));
-    EXPECT_EQ(game.turretParticles[0].particle.spriteName, "particles/fire");
+    game.battle->addTurretParticle(Particle(5, 6, "particles/fire", 5, 1.0f), 7, 8);
+    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
+    EXPECT_EQ(game.battle->turretParticles[0].tile, sf::Vector2i(7, 8));
+    EXPECT_EQ(game.battle->turretParticles[0].particle.spriteName, "particles/fire");
 
     Enemy* wasp = addMonster(3, 3);
-    game.addProjectile(Projectile(10, 20, 30, 40, "projectile_ice", wasp));
-    ASSERT_EQ(game.projectiles.size(), 1u);
-    EXPECT_EQ(game.projectiles[0].aimX, 30);
-    EXPECT_EQ(game.projectiles[0].spriteName, "projectile_ice");
+    game.battle->addProjectile(Projectile(10, 20, 30, 40, "projectile_ice", wasp));
+    ASSERT_EQ(game.battle->projectiles.size(), 1u);
+    EXPECT_EQ(game.battle->projectiles[0].aimX, 30);
+    EXPECT_EQ(game.battle->projectiles[0].spriteName, "projectile_ice");
 }
 
 TEST_F(EffectListsTest, DestroyTurretParticleRemovesEveryAuraOfTheTileOnly) {
@@ -38,13 +38,13 @@ TEST_F(EffectListsTest, DestroyTurretParticleRemovesEveryAuraOfTheTileOnly) {
         {{{3, 1}, {1, 3}, {3, 3}}, {3, 3}, {{3, 1}, {1, 3}}},
     };
     for (const Case& c : cases) {
-        game.turretParticles.clear();
+        game.battle->turretParticles.clear();
         for (std::size_t i = 0; i < c.tiles.size(); ++i)
-            game.addTurretParticle(Particle(static_cast<int>(i), 0, "particles/magic", 5, 1.0f), c.tiles[i].x,
+            game.battle->addTurretParticle(Particle(static_cast<int>(i), 0, "particles/magic", 5, 1.0f), c.tiles[i].x,
                                    c.tiles[i].y);
-        game.destroyTurretParticle(c.removed.x, c.removed.y);
+        game.battle->destroyTurretParticle(c.removed.x, c.removed.y);
         std::vector<sf::Vector2i> left;
-        for (const turretParticle& aura : game.turretParticles) left.push_back(aura.tile);
+        for (const turretParticle& aura : game.battle->turretParticles) left.push_back(aura.tile);
         EXPECT_EQ(left, c.left);
     }
 }

@@ -19,7 +19,7 @@ protected:
     ElementPlayTest() {
         game.gameState = InGame;
         // Long before the waves: no monster arrives unless a test puts it there.
-        game.time = -1000;
+        game.battle->time = -1000;
     }
 
     Enemy* addColoured(int x, int y, const std::string& type, const std::string& colour, int health) {
@@ -77,7 +77,7 @@ TEST_F(ElementPlayTest, FavouredMonstersTakeOneAndAQuarterTimesTheDamage) {
         for (const Target& target : targets) {
             SCOPED_TRACE(std::to_string(element) + " on " + target.type + "_" + target.colour);
             world.clearEntities();
-            game.projectiles.clear();
+            game.battle->projectiles.clear();
             landed = 0;
             world.element = element;
             addTurret(5, 5);
@@ -127,9 +127,9 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
     for (int element : {noElement, fireElement}) {
         SCOPED_TRACE(element);
         world.clearEntities();
-        game.projectiles.clear();
+        game.battle->projectiles.clear();
         world.element = element;
-        const int monstersBefore = game.monstersKilled;
+        const int monstersBefore = game.battle->monstersKilled;
         const int blow = elementKinds[fireElement].damage;
         addTurret(5, 5, "turret_fire");
         addColoured(7, 5, "slime", "green", 1);                     // the turret's target: dies of one shot
@@ -137,16 +137,16 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
         Enemy* diagonal = addColoured(8, 6, "slime", "green", 10);
         Enemy* beyond = addColoured(9, 5, "slime", "green", 10);   // next to `beside` only
         Enemy* far = addColoured(9, 7, "slime", "green", 10);      // next to `diagonal` only
-        ASSERT_TRUE(playUntil([&] { return game.monstersKilled > monstersBefore; }));
+        ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > monstersBefore; }));
         if (element == noElement) {
-            EXPECT_EQ(game.monstersKilled - monstersBefore, 1);
+            EXPECT_EQ(game.battle->monstersKilled - monstersBefore, 1);
             EXPECT_EQ(beside->health, blow);
             EXPECT_EQ(diagonal->health, 10);
             EXPECT_EQ(beside->statusMark(), nullptr);
             continue;
         }
         // The target and, of its blow, `beside`: two kills paid in the same frame.
-        EXPECT_EQ(game.monstersKilled - monstersBefore, 2);
+        EXPECT_EQ(game.battle->monstersKilled - monstersBefore, 2);
         EXPECT_EQ(world.getEntity(8, 5), nullptr);
         // `diagonal` stands next to both and takes both blows; `beyond` only beside's.
         EXPECT_EQ(diagonal->health, 10 - 2 * blow);
@@ -155,7 +155,7 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
         EXPECT_STREQ(diagonal->statusMark(), "element_fire");
         EXPECT_EQ(far->statusMark(), nullptr);
         world.destroyEntity(5, 5);  // the turret goes, so the neighbours live on
-        game.projectiles.clear();
+        game.battle->projectiles.clear();
         playSeconds(1);
         EXPECT_EQ(diagonal->health, 10 - 2 * blow);
         EXPECT_EQ(diagonal->statusMark(), nullptr);  // the mark is brief
@@ -311,7 +311,7 @@ TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
     for (int element : {noElement, waterElement, fireElement, groundElement, airElement}) {
         SCOPED_TRACE(element);
         world.clearEntities();
-        game.projectiles.clear();
+        game.battle->projectiles.clear();
         world.element = element;
         addAltar();
         addTurret(4, 13);

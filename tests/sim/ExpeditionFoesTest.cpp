@@ -20,9 +20,9 @@ class ExpeditionFoesTest : public ScreenFreeIsland {
 protected:
     ExpeditionFoesTest() {
         game.gameState = InGame;
-        game.mode = Mode::Expedition;
+        game.battle->mode = Mode::Expedition;
         // Long before the waves: no monster arrives unless a test puts it there.
-        game.time = -1000;
+        game.battle->time = -1000;
     }
 
     // A monster of the kind's row on (x, y): its picture, offsets and the health given.
@@ -60,8 +60,8 @@ protected:
 
     void reset() {
         world.clearEntities();
-        game.projectiles.clear();
-        game.particles.clear();
+        game.battle->projectiles.clear();
+        game.battle->particles.clear();
         landed = effects = altarBlows = 0;
     }
 
@@ -128,7 +128,7 @@ TEST_F(ExpeditionFoesTest, TheCrabsArmourMeetsPoisonAndExplosionsToo) {
     addKind(7, 5, "slime", 1);  // the target: dies of one shot
     Enemy* beside = addKind(8, 5, "crab", 10);
     Enemy* slime = addKind(8, 4, "slime", 10);
-    ASSERT_TRUE(playUntil([&] { return game.monstersKilled > 0; }));
+    ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > 0; }));
     EXPECT_EQ(beside->health, 10);
     EXPECT_STREQ(beside->statusMark(), "element_fire");  // it was struck, to no effect
     EXPECT_EQ(slime->health, 10 - elementKinds[fireElement].damage);
@@ -223,8 +223,8 @@ TEST_F(ExpeditionFoesTest, AJellyBreaksIntoTwoSlimes) {
         for (auto& column : world.map)
             for (int& cell : column) cell = Plain;
         world.difficulty = 2;
-        const int killed = game.monstersKilled;
-        const int crystals = game.crystals;
+        const int killed = game.battle->monstersKilled;
+        const int crystals = game.battle->crystals;
         addAltar();
         addTurret(5, 5);
         for (const sf::Vector2i tile : c.water) world.map[tile.x][tile.y] = Water;
@@ -233,9 +233,9 @@ TEST_F(ExpeditionFoesTest, AJellyBreaksIntoTwoSlimes) {
             world.map[tile.x][tile.y] = TreeGround;
         }
         addKind(8, 5, "jelly", 1);
-        ASSERT_TRUE(playUntil([&] { return game.monstersKilled > killed; }));
-        EXPECT_EQ(game.monstersKilled, killed + 1);
-        EXPECT_EQ(game.crystals, crystals + killReward);
+        ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > killed; }));
+        EXPECT_EQ(game.battle->monstersKilled, killed + 1);
+        EXPECT_EQ(game.battle->crystals, crystals + killReward);
         for (const sf::Vector2i tile : c.slimes) {
             const Entity* small = world.getEntity(tile.x, tile.y);
             ASSERT_NE(small, nullptr) << tile.x << "," << tile.y;
@@ -255,7 +255,7 @@ TEST_F(ExpeditionFoesTest, AJellysSlimesAreKilledAndPaidLikeAnyMonster) {
     world.element = fireElement;  // the jelly's explosion comes before its slimes, which it does not hurt
     addTurret(5, 5);
     addKind(7, 5, "jelly", 1);
-    ASSERT_TRUE(playUntil([&] { return game.monstersKilled == 1; }));
+    ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled == 1; }));
     std::vector<Enemy*> slimes = monsters();
     ASSERT_EQ(slimes.size(), 2u);
     for (Enemy* slime : slimes) {
@@ -263,14 +263,14 @@ TEST_F(ExpeditionFoesTest, AJellysSlimesAreKilledAndPaidLikeAnyMonster) {
         slime->path.clear();  // they stand in the turret's reach
     }
     ASSERT_TRUE(playUntil([&] { return monsters().empty(); }));
-    EXPECT_EQ(game.monstersKilled, 3);
-    EXPECT_EQ(game.crystalsEarned, 3 * killReward);
+    EXPECT_EQ(game.battle->monstersKilled, 3);
+    EXPECT_EQ(game.battle->crystalsEarned, 3 * killReward);
 }
 
 // A wall of water across the island: no walker has a route to the altar, the
 // gull flies over it, standing on the water on its way.
 TEST_F(ExpeditionFoesTest, AGullCrossesAPondThatStopsTheWalkers) {
-    game.hearts = 5;
+    game.battle->hearts = 5;
     addAltar();
     for (int y = 0; y < World::size; ++y) world.map[4][y] = world.map[5][y] = Water;
     world.map[3][11] = TreeGround;  // the trees' ground is closed to it all the same
@@ -289,7 +289,7 @@ TEST_F(ExpeditionFoesTest, AGullCrossesAPondThatStopsTheWalkers) {
     }));
     EXPECT_TRUE(overWater);
     ASSERT_TRUE(playUntil([&] { return altarBlows > 0; }));
-    EXPECT_EQ(game.hearts, 4);
+    EXPECT_EQ(game.battle->hearts, 4);
     EXPECT_LT(slime->x, 4);
 }
 
@@ -311,13 +311,13 @@ TEST_F(ExpeditionFoesTest, ATortoisesBlowOnTheAltarCostsTwoHearts) {
     for (const char* type : {"tortoise", "slime"}) {
         SCOPED_TRACE(type);
         reset();
-        game.hearts = 5;
+        game.battle->hearts = 5;
         game.feedback = Feedback{};
         addAltar();
         Enemy* monster = addKind(9, 10, type, 100);
         ASSERT_TRUE(playUntil([&] { return altarBlows > 0; }));
         const int cost = std::string(type) == "tortoise" ? 2 : 1;
-        EXPECT_EQ(game.hearts, 5 - cost);
+        EXPECT_EQ(game.battle->hearts, 5 - cost);
         EXPECT_EQ(game.feedback.heartsLost, cost);
         // The blow costs it what it costs any monster.
         EXPECT_EQ(monster->health, 100 - altarStrikeCost);
@@ -341,7 +341,7 @@ TEST_F(ExpeditionFoesTest, AWaveGroupOfEveryKindComesFromItsRow) {
     for (const MonsterKind& kind : expeditionMonsterKinds) {
         SCOPED_TRACE(kind.type);
         world.events.clear();
-        game.spawnScripted({kind.type, "blue", 1, 9, 1.0});
+        game.battle->spawnScripted({kind.type, "blue", 1, 9, 1.0});
         ASSERT_EQ(world.events.size(), 1u);
         const GameEvent& arrived = world.events[0];
         EXPECT_EQ(arrived.what, GameEvent::What::MonsterArrived);
@@ -358,7 +358,7 @@ TEST_F(ExpeditionFoesTest, AWaveGroupOfEveryKindComesFromItsRow) {
     }
     // Classic's kinds come in the group's colour, without a cry.
     world.events.clear();
-    game.spawnScripted({"wasp", "blue", 1, 9, 1.0});
+    game.battle->spawnScripted({"wasp", "blue", 1, 9, 1.0});
     ASSERT_EQ(world.events.size(), 1u);
     EXPECT_EQ(world.getEntity(world.events[0].tile.x, world.events[0].tile.y)->spriteName, "wasp_blue");
     EXPECT_FALSE(eventSound(world.events[0]).has_value());

@@ -36,27 +36,27 @@ protected:
     ExpeditionBattleTest() : owned(std::make_unique<Game>(Game::WithoutWindow{})), game(*owned) {}
 
     void begin(int island, int difficulty = 1) {
-        game.setUpExpeditionIsland(island, 42);
-        game.world->difficulty = difficulty;
+        game.battle->setUpExpeditionIsland(island, 42);
+        game.battle->world->difficulty = difficulty;
         game.gameState = InGame;
-        game.time = 0;
+        game.battle->time = 0;
     }
 
     // Plays frames until the island's last monster has come (or the limit).
     std::vector<Arrival> playUntilAllHaveCome(double limitSeconds = 3600) {
         std::vector<Arrival> arrivals;
-        const auto& waves = expeditionIslands()[static_cast<std::size_t>(game.expedition.island)].waves;
-        while (game.expedition.elapsed < limitSeconds &&
-               !(game.expedition.wave == static_cast<int>(waves.size()) && game.expedition.toCome == 0)) {
+        const auto& waves = expeditionIslands()[static_cast<std::size_t>(game.battle->expedition.island)].waves;
+        while (game.battle->expedition.elapsed < limitSeconds &&
+               !(game.battle->expedition.wave == static_cast<int>(waves.size()) && game.battle->expedition.toCome == 0)) {
             game.step(frame);
             // The altar does not fall in this test: the script runs whatever the hearts.
-            game.hearts = 5;
-            for (const GameEvent& event : game.world->events) {
+            game.battle->hearts = 5;
+            for (const GameEvent& event : game.battle->world->events) {
                 if (event.what != GameEvent::What::MonsterArrived) continue;
-                const Entity* monster = game.world->getEntity(event.tile.x, event.tile.y);
+                const Entity* monster = game.battle->world->getEntity(event.tile.x, event.tile.y);
                 EXPECT_NE(monster, nullptr);
                 if (monster == nullptr) continue;
-                arrivals.push_back({game.expedition.elapsed, game.expedition.wave, monster->type, monster->spriteName,
+                arrivals.push_back({game.battle->expedition.elapsed, game.battle->expedition.wave, monster->type, monster->spriteName,
                                     monster->health});
             }
         }
@@ -107,37 +107,37 @@ TEST_F(ExpeditionBattleTest, NextWaveComesAtOnceForABonusThatGrowsWithTheTimeSav
     // The quiet start: nothing to call yet.
     game.step(frame);
     game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.expedition.wave, 0);
+    EXPECT_EQ(game.battle->expedition.wave, 0);
 
     // Past the quiet start, in the first wave's pause.
-    while (game.time <= quietStartSeconds + 1) game.step(frame);
-    ASSERT_EQ(game.expedition.wave, 0);
-    const double saved = game.expedition.waveTimer;
-    const int crystals = game.crystals;
+    while (game.battle->time <= quietStartSeconds + 1) game.step(frame);
+    ASSERT_EQ(game.battle->expedition.wave, 0);
+    const double saved = game.battle->expedition.waveTimer;
+    const int crystals = game.battle->crystals;
     game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.crystals, crystals + nextWaveBonus(saved));
+    EXPECT_EQ(game.battle->crystals, crystals + nextWaveBonus(saved));
     EXPECT_GT(nextWaveBonus(saved), 0);
     // The wave sets out in the frame's first turn, and says so; its first monster comes with it.
     game.step(frame);
-    EXPECT_EQ(game.expedition.wave, 1);
-    EXPECT_TRUE(std::any_of(game.world->events.begin(), game.world->events.end(),
+    EXPECT_EQ(game.battle->expedition.wave, 1);
+    EXPECT_TRUE(std::any_of(game.battle->world->events.begin(), game.battle->world->events.end(),
                             [](const GameEvent& event) { return event.what == GameEvent::What::WaveCalled; }));
-    EXPECT_EQ(game.expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
+    EXPECT_EQ(game.battle->expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
 
     // While a wave is still coming there is no next wave to call.
-    const int wave = game.expedition.wave;
+    const int wave = game.battle->expedition.wave;
     game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.expedition.wave, wave);
+    EXPECT_EQ(game.battle->expedition.wave, wave);
 
     // Paused, the call waits for the player.
-    while (game.expedition.toCome > 0) game.step(frame);
+    while (game.battle->expedition.toCome > 0) game.step(frame);
     game.apply({Command::Kind::TogglePause});
     game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.expedition.wave, wave);
+    EXPECT_EQ(game.battle->expedition.wave, wave);
     game.apply({Command::Kind::TogglePause});
     game.apply({Command::Kind::CallNextWave});
     game.step(frame);
-    EXPECT_EQ(game.expedition.wave, wave + 1);
+    EXPECT_EQ(game.battle->expedition.wave, wave + 1);
 }
 
 TEST(NextWaveBonusTest, GrowsWithEachWholeSecondSaved) {
@@ -170,21 +170,21 @@ TEST_F(ExpeditionBattleTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAre
     };
     for (const Case& c : cases) {
         begin(0);
-        game.time = 100;
-        game.pathsInitialized = true;
-        game.world->clearEntities();
+        game.battle->time = 100;
+        game.battle->pathsInitialized = true;
+        game.battle->world->clearEntities();
         const std::vector<Wave>& waves = expeditionIslands()[0].waves;
-        game.expedition.wave = static_cast<int>(waves.size());
-        game.expedition.toCome = c.toCome;
-        game.expedition.waveTimer = 1000;  // the last monster would not come within the frame
-        game.hearts = c.hearts;
+        game.battle->expedition.wave = static_cast<int>(waves.size());
+        game.battle->expedition.toCome = c.toCome;
+        game.battle->expedition.waveTimer = 1000;  // the last monster would not come within the frame
+        game.battle->hearts = c.hearts;
         if (c.monsterLeft) {
             Enemy* monster = new Enemy();
-            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.world);
-            game.world->entities[0][5] = monster;
+            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.battle->world);
+            game.battle->world->entities[0][5] = monster;
         }
         game.step(frame);
-        EXPECT_EQ(game.expeditionCleared(), c.ends && c.hearts > 0) << c.what;
+        EXPECT_EQ(game.battle->expeditionCleared(), c.ends && c.hearts > 0) << c.what;
         EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == ExpeditionEnd, c.ends) << c.what;
         game.screenTransition = 0;
         game.nextGameState = InGame;
@@ -196,15 +196,15 @@ TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws
     begin(3);
     int firstMap[World::size][World::size];
     for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y) firstMap[x][y] = game.world->map[x][y];
-    const Random firstDraws = game.world->random;
-    game.setUpExpeditionIsland(3, 43);
+        for (int y = 0; y < World::size; ++y) firstMap[x][y] = game.battle->world->map[x][y];
+    const Random firstDraws = game.battle->world->random;
+    game.battle->setUpExpeditionIsland(3, 43);
     for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y) ASSERT_EQ(game.world->map[x][y], firstMap[x][y]);
-    EXPECT_NE(game.world->random.text(), firstDraws.text());
-    EXPECT_EQ(game.mode, Mode::Expedition);
-    EXPECT_EQ(game.expedition.island, 3);
-    EXPECT_EQ(game.expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
+        for (int y = 0; y < World::size; ++y) ASSERT_EQ(game.battle->world->map[x][y], firstMap[x][y]);
+    EXPECT_NE(game.battle->world->random.text(), firstDraws.text());
+    EXPECT_EQ(game.battle->mode, Mode::Expedition);
+    EXPECT_EQ(game.battle->expedition.island, 3);
+    EXPECT_EQ(game.battle->expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
 }
 
 // The preview's countdown: the quiet start left, the monsters of the wave under
@@ -274,23 +274,23 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
     std::vector<Forecast> forecasts;
     const int waves = static_cast<int>(expeditionIslands()[0].waves.size());
     int called = 0;
-    while (game.expedition.wave < waves && game.expedition.elapsed < 3600) {
-        const std::optional<double> seconds = secondsToNextWave(game.expedition, game.time);
+    while (game.battle->expedition.wave < waves && game.battle->expedition.elapsed < 3600) {
+        const std::optional<double> seconds = secondsToNextWave(game.battle->expedition, game.battle->time);
         ASSERT_TRUE(seconds.has_value());
-        forecasts.push_back({game.expedition.elapsed + *seconds, game.expedition.toCome + 1});
+        forecasts.push_back({game.battle->expedition.elapsed + *seconds, game.battle->expedition.toCome + 1});
         game.step(frame);
-        game.hearts = 5;
-        if (game.expedition.wave == called) continue;
-        called = game.expedition.wave;
+        game.battle->hearts = 5;
+        if (game.battle->expedition.wave == called) continue;
+        called = game.battle->expedition.wave;
         for (const Forecast& forecast : forecasts) {
             // The game's clock adds up frames in floating point: the quiet start may end a frame early.
-            EXPECT_GE(game.expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
-            EXPECT_LE(game.expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
+            EXPECT_GE(game.battle->expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
+            EXPECT_LE(game.battle->expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
         }
         forecasts.clear();
     }
     EXPECT_EQ(called, waves);
-    EXPECT_FALSE(secondsToNextWave(game.expedition, game.time).has_value());
+    EXPECT_FALSE(secondsToNextWave(game.battle->expedition, game.battle->time).has_value());
 }
 
 TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {

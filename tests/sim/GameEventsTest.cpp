@@ -99,9 +99,9 @@ TEST_F(GameEventsTest, AMineRecordsItsDelivery) {
 }
 
 TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
-    game.time = 5.01;
-    game.callNewWave();
-    game.callNewWave();
+    game.battle->time = 5.01;
+    game.battle->callNewWave();
+    game.battle->callNewWave();
     EXPECT_EQ(whatHappened(events), std::vector<What>{What::WavesBegan});
 
     struct Case {
@@ -110,7 +110,7 @@ TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
     };
     for (const Case& c : {Case{0, false}, Case{198, false}, Case{199, true}, Case{200, false}, Case{399, true}}) {
         world.events.clear();
-        game.monstersKilled = c.killedBefore;
+        game.battle->monstersKilled = c.killedBefore;
         addMonster(3, 3, "slime", 1)->decreaseHealth(1);
         const std::vector<What> expected =
             c.spedUp ? std::vector<What>{What::MonsterKilled, What::WaveSpedUp} : std::vector<What>{What::MonsterKilled};
@@ -122,7 +122,7 @@ TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
 // HUD, which draws after the step) and is gone when the next step begins.
 TEST_F(GameEventsTest, EachStepStartsAFreshList) {
     game.gameState = InGame;
-    game.time = -1000;  // no monster arrives
+    game.battle->time = -1000;  // no monster arrives
     addTurret(5, 5);
     addMonster(6, 5, "slime", 7);
     game.step(0.25);

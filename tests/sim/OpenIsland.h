@@ -16,7 +16,7 @@
 class OpenIsland : public ::testing::Test {
 protected:
     explicit OpenIsland(std::unique_ptr<Game> made = std::make_unique<Game>(1920, 1080, 2.0f, false))
-        : owned(std::move(made)), game(*owned), world(*game.world) {
+        : owned(std::move(made)), game(*owned), world(*game.battle->world) {
         world.clearEntities();
         for (auto& column : world.map)
             for (int& cell : column) cell = Plain;
@@ -55,7 +55,7 @@ protected:
 
     int countParticles(const std::string& spriteName) const {
         int count = 0;
-        for (const Particle& particle : game.particles) count += particle.spriteName == spriteName;
+        for (const Particle& particle : game.battle->particles) count += particle.spriteName == spriteName;
         return count;
     }
 

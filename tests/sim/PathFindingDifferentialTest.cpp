@@ -49,10 +49,10 @@ TEST(PathFindingDifferentialTest, GeneratedIslandsFromTheirEdgesAndInland) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> along(0, 23);
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        game.world->createNewWorld(seed);
+        game.battle->world->createNewWorld(seed);
         const sf::Vector2i starts[] = {{0, along(random)}, {23, along(random)}, {along(random), 0},
                                        {along(random), along(random)}};
-        for (sf::Vector2i start : starts) expectSameSearch(game.world->map, start, "generated island", seed);
+        for (sf::Vector2i start : starts) expectSameSearch(game.battle->world->map, start, "generated island", seed);
     }
 }
 

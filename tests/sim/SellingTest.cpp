@@ -56,7 +56,7 @@ class SellingTest : public ScreenFreeIsland {
 protected:
     Building* buyTurret(int x, int y, const std::string& spriteName) {
         Building* turret = addTurret(x, y, spriteName);
-        game.addTurretParticle(turretAura(game.projection, x, y, spriteName), x, y);
+        game.battle->addTurretParticle(turretAura(game.projection, x, y, spriteName), x, y);
         return turret;
     }
 };
@@ -65,28 +65,28 @@ TEST_F(SellingTest, ASoldTurretGoesWithItsAuraAndOnlyTheCrystalsGrow) {
     buyTurret(4, 4, "turret_fire");
     buyTurret(5, 4, "turret_ice");
     world.getEntity(4, 4)->health = 6;
-    game.crystals = 30;
-    game.crystalsEarned = 12;
-    game.monstersKilled = 3;
+    game.battle->crystals = 30;
+    game.battle->crystalsEarned = 12;
+    game.battle->monstersKilled = 3;
 
-    ASSERT_TRUE(sellBuilding(game, {4, 4}));
+    ASSERT_TRUE(sellBuilding(*game.battle, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4), nullptr);
-    EXPECT_EQ(game.crystals, 30 + 175 * 6 / 10);
-    EXPECT_EQ(game.crystalsEarned, 12) << "selling earns no score";
-    EXPECT_EQ(game.monstersKilled, 3);
+    EXPECT_EQ(game.battle->crystals, 30 + 175 * 6 / 10);
+    EXPECT_EQ(game.battle->crystalsEarned, 12) << "selling earns no score";
+    EXPECT_EQ(game.battle->monstersKilled, 3);
     // Only the neighbour's aura is left; no explosion, nothing recorded as knocked down.
-    ASSERT_EQ(game.turretParticles.size(), 1u);
-    EXPECT_EQ(game.turretParticles[0].tile, sf::Vector2i(5, 4));
-    EXPECT_TRUE(game.particles.empty());
+    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
+    EXPECT_EQ(game.battle->turretParticles[0].tile, sf::Vector2i(5, 4));
+    EXPECT_TRUE(game.battle->particles.empty());
     EXPECT_TRUE(world.events.empty());
     EXPECT_NE(world.getEntity(5, 4), nullptr);
 }
 
 TEST_F(SellingTest, AMineSellsForItsHealthShare) {
     addBuilding(7, 7, "mine", "mine", 2);
-    game.crystals = 0;
-    ASSERT_TRUE(sellBuilding(game, {7, 7}));
-    EXPECT_EQ(game.crystals, 40);
+    game.battle->crystals = 0;
+    ASSERT_TRUE(sellBuilding(*game.battle, {7, 7}));
+    EXPECT_EQ(game.battle->crystals, 40);
     EXPECT_EQ(world.getEntity(7, 7), nullptr);
 }
 
@@ -97,12 +97,12 @@ TEST_F(SellingTest, NothingElseCanBeSoldAndARefusalChangesNothing) {
     const sf::Vector2i tiles[] = {{10, 10}, {11, 11}, {3, 3}, {6, 6}, {8, 8}, {-1, 5}, {24, 0}};
     for (sf::Vector2i tile : tiles) {
         const Entity* before = World::isOnIsland(tile.x, tile.y) ? world.getEntity(tile.x, tile.y) : nullptr;
-        EXPECT_FALSE(sellBuilding(game, tile)) << tile.x << "," << tile.y;
+        EXPECT_FALSE(sellBuilding(*game.battle, tile)) << tile.x << "," << tile.y;
         if (World::isOnIsland(tile.x, tile.y)) {
             EXPECT_EQ(world.getEntity(tile.x, tile.y), before);
         }
     }
-    EXPECT_EQ(game.crystals, 1000);
+    EXPECT_EQ(game.battle->crystals, 1000);
 }
 
 TEST_F(SellingTest, ShotsFlyingAtASoldTurretLandOnAnEmptyTile) {
@@ -111,15 +111,15 @@ TEST_F(SellingTest, ShotsFlyingAtASoldTurretLandOnAnEmptyTile) {
     Building* shooter = buyTurret(2, 2, "turret");
     Building* sold = buyTurret(4, 2, "turret_ice");
     shooter->createProjectile(4, 2, sold);
-    ASSERT_EQ(game.projectiles.size(), 1u);
-    ASSERT_TRUE(sellBuilding(game, {4, 2}));
+    ASSERT_EQ(game.battle->projectiles.size(), 1u);
+    ASSERT_TRUE(sellBuilding(*game.battle, {4, 2}));
     world.events.clear();
 
-    for (int frame = 0; frame < 100 && !game.projectiles.empty(); ++frame) {
-        if (game.projectiles[0].update(0.01)) game.projectiles.clear();
+    for (int frame = 0; frame < 100 && !game.battle->projectiles.empty(); ++frame) {
+        if (game.battle->projectiles[0].update(0.01)) game.battle->projectiles.clear();
     }
-    EXPECT_TRUE(game.projectiles.empty()) << "the shot arrived";
+    EXPECT_TRUE(game.battle->projectiles.empty()) << "the shot arrived";
     EXPECT_EQ(world.getEntity(4, 2), nullptr);
     for (const GameEvent& event : world.events) EXPECT_NE(event.what, GameEvent::What::ShotLanded);
-    EXPECT_EQ(game.crystals, 1000 + 50);
+    EXPECT_EQ(game.battle->crystals, 1000 + 50);
 }

@@ -24,7 +24,7 @@ inline int mineButton() {
 inline sf::Vector2i freeDeposit(const Game& game) {
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (game.world->map[x][y] == CrystalDeposit && game.world->getEntity(x, y) == nullptr) return {x, y};
+            if (game.battle->world->map[x][y] == CrystalDeposit && game.battle->world->getEntity(x, y) == nullptr) return {x, y};
     return {-1, -1};
 }
 

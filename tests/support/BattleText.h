@@ -13,23 +13,23 @@
 inline std::string battleText(const Game& game) {
     std::ostringstream out;
     out.precision(17);
-    out << "time " << static_cast<double>(game.time) << " spawn " << game.spawnTimer << " crystals " << game.crystals
-        << " earned " << game.crystalsEarned << " hearts " << game.hearts << " kills " << game.monstersKilled
-        << " waves " << game.pathsInitialized << " paused " << game.paused << " selected " << game.selectedTile.x << ',' << game.selectedTile.y << ' '
-        << game.buildMenuOpen << '\n'
-        << "generator " << game.world->random.text() << '\n';
+    out << "time " << static_cast<double>(game.battle->time) << " spawn " << game.battle->spawnTimer << " crystals " << game.battle->crystals
+        << " earned " << game.battle->crystalsEarned << " hearts " << game.battle->hearts << " kills " << game.battle->monstersKilled
+        << " waves " << game.battle->pathsInitialized << " paused " << game.battle->paused << " selected " << game.battle->selectedTile.x << ',' << game.battle->selectedTile.y << ' '
+        << game.battle->buildMenuOpen << '\n'
+        << "generator " << game.battle->world->random.text() << '\n';
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* e = game.world->getEntity(x, y))
+            if (const Entity* e = game.battle->world->getEntity(x, y))
                 out << x << ',' << y << ' ' << e->getType() << ' ' << e->getSpriteName() << " hp " << e->getHealth()
                     << " wait " << e->getTimeToNextMove() << " move " << e->getMoveX() << ',' << e->getMoveY()
                     << ' ' << e->getIsMoving() << " dir " << e->getDirection() << '\n';
-    for (const Particle& p : game.particles)
+    for (const Particle& p : game.battle->particles)
         out << "effect " << p.spriteName << ' ' << p.x << ',' << p.y << " frame " << p.frame << ' ' << p.frameTimer << '\n';
-    for (const turretParticle& aura : game.turretParticles)
+    for (const turretParticle& aura : game.battle->turretParticles)
         out << "aura " << aura.tile.x << ',' << aura.tile.y << ' ' << aura.particle.x << ',' << aura.particle.y
             << " frame " << aura.particle.frame << ' ' << aura.particle.frameTimer << '\n';
-    for (const Projectile& shot : game.projectiles)
+    for (const Projectile& shot : game.battle->projectiles)
         out << "shot " << shot.spriteName << ' ' << shot.x << ',' << shot.y << " age " << shot.age << " at "
             << shot.targetTileX << ',' << shot.targetTileY << '\n';
     return out.str();

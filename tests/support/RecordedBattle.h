@@ -22,8 +22,8 @@ inline double frameTimeOf(int frame) { return sf::microseconds(16600 + (frame * 
 inline sf::Vector2i freeTileNearAltar(const Game& game, sf::Vector2i after = {-1, -1}) {
     for (int x = 8; x <= 13; ++x)
         for (int y = 8; y <= 13; ++y) {
-            const int kind = game.world->map[x][y];
-            if (sf::Vector2i(x, y) == after || game.world->getEntity(x, y) != nullptr) continue;
+            const int kind = game.battle->world->map[x][y];
+            if (sf::Vector2i(x, y) == after || game.battle->world->getEntity(x, y) != nullptr) continue;
             if (kind != Water && kind != CrystalDeposit && kind != TreeGround) return {x, y};
         }
     return {-1, -1};
@@ -35,21 +35,23 @@ inline sf::Vector2i freeTileNearAltar(const Game& game, sf::Vector2i after = {-1
 // what the battle had come to after the last frame.
 inline Recording recordedBattle(int frames, unsigned seed, int difficulty) {
     Game game(Game::WithoutWindow{});
-    game.world->createNewWorld(seed);
-    game.world->difficulty = difficulty;
+    game.battle->world->createNewWorld(seed);
+    game.battle->world->difficulty = difficulty;
     game.gameState = InGame;
     Recording recording;
     recording.gameVersion = "test";
-    recording.start = battleStartOf(game);
+    recording.start = battleStartOf(*game.battle);
     for (int i = 0; i < frames; ++i) {
         RecordedFrame frame;
         frame.frameTime = frameTimeOf(i);
-        if (i == 10)
-            frame.commands = {{Command::Kind::OpenBar, freeTileNearAltar(game)}, {Command::Kind::Buy, {-1, -1}, 1}};
+        if (i == 10) {
+            const sf::Vector2i tile = freeTileNearAltar(game);
+            frame.commands = {{Command::Kind::OpenBar, tile}, Command::build("turret", tile)};
+        }
         for (const Command& command : frame.commands) game.apply(command);
         game.step(frame.frameTime);
         recording.frames.push_back(frame);
     }
-    recording.end = battleEndOf(game);
+    recording.end = battleEndOf(*game.battle);
     return recording;
 }

@@ -1,0 +1,232 @@
+#include "sim/Battle.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "sim/Kinds.h"
+#include "sim/SaleRefund.h"
+#include "sim/Selling.h"
+#include "sim/TurretAura.h"
+#include "sim/Upgrades.h"
+#include "world/Entity.h"
+#include "world/TileKind.h"
+#include "world/World.h"
+
+namespace {
+
+// Walks the list front to back, updating every element exactly once, and drops
+// those whose update says they are finished. The rest keep their order, and
+// each element is moved at most once, so a frame that ends many effects costs
+// no more than one that ends none.
+template <typename List>
+void updateAndDropFinished(List& list, double dt) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].update(dt)) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+// The build bar's buttons as recordings of format 3 and earlier knew them: the
+// four turrets in the order of their rows, then the mine. Frozen here, so that a
+// new kind of building never changes what an old recording bought.
+constexpr const char* recordedBarKinds[] = {"turret", "turret_ice", "turret_fire", "turret_magic", "mine"};
+
+struct Buildable {
+    const char* type;
+    const char* spriteName;
+    int price;
+    int xOffset;
+    int yOffset;
+    int health;
+    const char* aura;  // null for a building without one
+};
+
+// A building kind by its stable name: a turret's row by its sprite name, or the mine.
+std::optional<Buildable> buildableNamed(std::string_view name) {
+    if (name == mineKind.spriteName)
+        return Buildable{mineKind.type, mineKind.spriteName, mineKind.price, mineKind.xOffset, mineKind.yOffset,
+                         mineKind.health, nullptr};
+    if (const TurretKind* kind = findTurretKind(name))
+        return Buildable{turretType, kind->spriteName, kind->price, turretXOffset, turretYOffset, turretHealth,
+                         kind->aura};
+    return std::nullopt;
+}
+
+bool isMine(const Buildable& building) { return std::string_view(building.type) == mineKind.type; }
+
+}  // namespace
+
+Battle::Battle() : world(new World(this)) {}
+
+Battle::~Battle() { delete world; }
+
+void Battle::resetCounters() {
+    clearParticlesAndProjectiles();
+    pathsInitialized = false;
+    hearts = 5;
+    crystals = 1000;
+    monstersKilled = 0;
+    crystalsEarned = 0;
+    mode = Mode::Classic;
+    expedition = ExpeditionBattle{};
+}
+
+void Battle::startClassic(unsigned seed, int difficulty, int element) {
+    world->createNewWorld(seed);
+    resetCounters();
+    world->difficulty = difficulty;
+    world->element = element;
+}
+
+void Battle::turnClocks(double dt) {
+    time += dt;
+    spawnTimer += dt;
+}
+
+void Battle::turn(double dt) {
+    turnClocks(dt);
+    if (paused) return;
+    deltaTime = dt;
+    // Each cell is looked up when it is visited: an entity that moved into a
+    // cell not yet visited takes another turn there.
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y)
+            if (Entity* entity = world->getEntity(x, y)) entity->performAction(dt);
+    updateAndDropFinished(particles, dt);
+    for (turretParticle& aura : turretParticles) aura.particle.update(dt);
+    updateAndDropFinished(projectiles, dt);
+    callNewWave();
+}
+
+void Battle::step(double frameTime) {
+    world->events.clear();
+    const int turns = turnsPerFrame();
+    for (int turn = 0; turn < turns; ++turn) this->turn(frameTime);
+}
+
+bool Battle::checkIfValidTileSelected() const { return World::isOnIsland(selectedTile.x, selectedTile.y); }
+
+bool Battle::buildBarOpen() const {
+    if (!buildMenuOpen || !checkIfValidTileSelected()) return false;
+    return world->map[selectedTile.x][selectedTile.y] != Water &&
+           world->getEntity(selectedTile.x, selectedTile.y) == nullptr;
+}
+
+bool Battle::sellBarOpen() const {
+    if (!buildMenuOpen || !checkIfValidTileSelected()) return false;
+    const Entity* building = world->getEntity(selectedTile.x, selectedTile.y);
+    return building != nullptr && saleRefundOf(building->type, building->spriteName, building->health).has_value();
+}
+
+bool Battle::upgradeBarOpen() const {
+    if (!upgradesUnlocked(mode, expedition) || !sellBarOpen()) return false;
+    return world->getEntity(selectedTile.x, selectedTile.y)->kind == EntityKind::Turret;
+}
+
+Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i tile) const {
+    const std::optional<Buildable> building = buildableNamed(kind);
+    if (!building) return BuildRefusal::UnknownKind;
+    if (!World::isOnIsland(tile.x, tile.y)) return BuildRefusal::OffIsland;
+    if (crystals < building->price) return BuildRefusal::TooFewCrystals;
+    if (world->getEntity(tile.x, tile.y) != nullptr) return BuildRefusal::TileTaken;
+    if (world->map[tile.x][tile.y] == Water) return BuildRefusal::Water;
+    if (isMine(*building) && world->map[tile.x][tile.y] != CrystalDeposit) return BuildRefusal::NoDeposit;
+    return BuildRefusal::None;
+}
+
+CommandResult Battle::build(std::string_view kind, sf::Vector2i tile) {
+    if (buildRefusal(kind, tile) != BuildRefusal::None) return CommandResult::Refused;
+    const Buildable building = *buildableNamed(kind);
+    world->placeNewBuilding(tile.x, tile.y, building.type, building.spriteName, building.xOffset, building.yOffset,
+                            building.health);
+    crystals -= building.price;
+    if (building.aura != nullptr)
+        addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, building.spriteName), tile.x, tile.y);
+    // A building bought closes its bar.
+    if (tile == selectedTile) closeBar();
+    return CommandResult::Done;
+}
+
+CommandResult Battle::buyFromBar(int button) {
+    if (button < 1 || button > static_cast<int>(std::size(recordedBarKinds))) return CommandResult::Ignored;
+    // A second click in the same frame may come after the first one closed the bar.
+    if (!checkIfValidTileSelected()) return CommandResult::Refused;
+    const Buildable building = *buildableNamed(recordedBarKinds[button - 1]);
+    if (crystals < building.price) return CommandResult::Refused;
+    const sf::Vector2i tile = selectedTile;
+    const auto place = [&] {
+        return world->placeNewBuilding(tile.x, tile.y, building.type, building.spriteName, building.xOffset,
+                                       building.yOffset, building.health);
+    };
+    // The mine button closes the bar whatever the ground below.
+    if (isMine(building)) {
+        const bool bought = world->map[tile.x][tile.y] == CrystalDeposit && place();
+        if (bought) crystals -= building.price;
+        closeBar();
+        return bought ? CommandResult::Done : CommandResult::Refused;
+    }
+    if (!place()) return CommandResult::Refused;
+    crystals -= building.price;
+    addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, building.spriteName), tile.x, tile.y);
+    closeBar();
+    return CommandResult::Done;
+}
+
+CommandResult Battle::sell(sf::Vector2i tile) {
+    if (!sellBuilding(*this, tile)) return CommandResult::Refused;
+    if (tile == selectedTile) closeBar();
+    return CommandResult::Done;
+}
+
+CommandResult Battle::upgrade(sf::Vector2i tile) {
+    return upgradeTurret(*this, tile) ? CommandResult::Done : CommandResult::Refused;
+}
+
+CommandResult Battle::apply(const Command& command) {
+    switch (command.kind) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+            selectedTile = command.tile;
+            buildMenuOpen = command.kind == Command::Kind::OpenBar;
+            return CommandResult::Done;
+        case Command::Kind::CloseBar: closeBar(); return CommandResult::Done;
+        case Command::Kind::Build:
+            if (paused) return CommandResult::Ignored;
+            return build(command.building, command.tile);
+        case Command::Kind::SellTile:
+            if (paused) return CommandResult::Ignored;
+            return sell(command.tile);
+        case Command::Kind::UpgradeTile:
+            if (paused) return CommandResult::Ignored;
+            return upgrade(command.tile);
+        case Command::Kind::Buy: return buyFromBar(command.option);
+        case Command::Kind::Sell: {
+            // The bar may have lost its building to the monsters since it opened.
+            if (!sellBarOpen()) return CommandResult::Ignored;
+            const bool sold = sellBuilding(*this, selectedTile);
+            closeBar();
+            return sold ? CommandResult::Done : CommandResult::Refused;
+        }
+        case Command::Kind::Upgrade:
+            // As for selling: the turret may have fallen since the bar opened.
+            if (!upgradeBarOpen()) return CommandResult::Ignored;
+            return upgrade(selectedTile);
+        case Command::Kind::TogglePause: paused = !paused; return CommandResult::Done;
+        case Command::Kind::Pause:
+            if (paused) return CommandResult::Ignored;
+            paused = true;
+            return CommandResult::Done;
+        case Command::Kind::Resume: paused = false; return CommandResult::Done;
+        case Command::Kind::CycleSpeed:
+            if (paused) return CommandResult::Ignored;
+            speed = speed % fastestSpeed + 1;
+            return CommandResult::Done;
+        case Command::Kind::CallNextWave:
+            if (paused) return CommandResult::Ignored;
+            return callNextWaveEarly() ? CommandResult::Done : CommandResult::Refused;
+    }
+    return CommandResult::Ignored;
+}

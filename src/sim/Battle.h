@@ -1,0 +1,136 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <vector>
+
+#include "sim/Command.h"
+#include "sim/Expedition.h"
+#include "sim/Particle.h"
+#include "sim/Projectile.h"
+
+class World;
+struct MonsterKind;
+struct WaveGroup;
+
+// What a command came to: carried out, refused by the rules (the price, the
+// tile, the mode), or not for this moment at all (a bar's button while no
+// such bar is open, a speed change while paused). A refused or ignored command
+// changes nothing.
+enum class CommandResult { Done, Refused, Ignored };
+
+// Everything a battle is, in one value: the island (the map, the entity grid
+// and the generator), the shots, effects and auras, the counters, the clocks,
+// the mode and where an expedition's script stands, the speed and the pause,
+// and the player's selection. It is changed only by its own turns and by the
+// player's commands; it knows no window, no HUD and no sound.
+class Battle {
+public:
+    // An empty island: no map, no entities, the counters as a new game has them.
+    Battle();
+    ~Battle();
+    // Its entities point back at its world, and its world at it: a battle stays where it was made.
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    // A new Classic game: a fresh island from the seed, the counters as a new
+    // game has them, no effects or shots, the chosen difficulty and element.
+    void startClassic(unsigned seed, int difficulty, int element);
+    // A fresh battle on an expedition's island (0-based): the island built from
+    // its seed, then the generator seeded with drawSeed (the calendar time in
+    // play), so that every attempt has other spawn tiles; the counters as a new
+    // game has them.
+    void setUpExpeditionIsland(int island, unsigned drawSeed);
+    // The counters, clocks and lists as every battle starts: 5 hearts, 1000
+    // crystals, nothing earned or killed, no effects or shots, no route planned yet.
+    void resetCounters();
+
+    // Carries out one of the player's commands, checking it as the rules do.
+    CommandResult apply(const Command& command);
+
+    // Turns a frame of `frameTime` takes: the speed (1 to 3) while running, one while paused.
+    int turnsPerFrame() const { return paused ? 1 : speed; }
+    // One turn of the clocks and, unless paused, of the island: every entity's
+    // turn in grid order, then the effects, the auras, the shots and the waves.
+    // What happened goes to the world's events.
+    void turn(double dt);
+    // The clocks alone: they run on in every screen, paused or not.
+    void turnClocks(double dt);
+    // A whole frame as a recording replays it: its turns, each of the frame's time.
+    void step(double frameTime);
+
+    // The three bars the rules read, on the selected tile: the build bar on a
+    // free dry tile, the sell bar on the player's building, and on the player's
+    // turret, where upgrades are open, the upgrade bar.
+    bool buildBarOpen() const;
+    bool sellBarOpen() const;
+    bool upgradeBarOpen() const;
+    bool checkIfValidTileSelected() const;
+
+    // Why a building of this kind (a turret's sprite name or "mine") may not be
+    // bought on the tile; Done when it may.
+    enum class BuildRefusal { None, UnknownKind, OffIsland, TooFewCrystals, TileTaken, Water, NoDeposit };
+    BuildRefusal buildRefusal(std::string_view kind, sf::Vector2i tile) const;
+
+    // Waves: the endless stream of Classic, or the script of an expedition's island.
+    void callNewWave();
+    sf::Vector2i randomizeSpawnTile();
+    // The quiet start is over: every monster on the island plans its route, once.
+    void beginWaves();
+    // One turn of an expedition island's script: its clock, its next monster or its next wave.
+    void callExpeditionWave();
+    // The wave's next monster, of any kind, as its group describes it, on a
+    // spawn tile drawn as in Classic. There must be one.
+    void spawnScripted(const WaveGroup& group);
+    // The expedition's next wave comes at once, for a bonus that grows with the
+    // time saved; false when there is none to call.
+    bool callNextWaveEarly();
+    bool nextWaveCallable() const;
+    // Every wave of the island has come and no monster is left on it.
+    bool expeditionCleared() const;
+    // A monster of a kind that splits has died on `tile`: its small ones stand on
+    // the free, dry tiles around it and plan their routes at once (sim/Splitting.cpp).
+    void splitMonster(const MonsterKind& kind, sf::Vector2i tile);
+
+    // Effects and shots.
+    void addParticle(const Particle& particle);
+    void addTurretParticle(const Particle& particle, int x, int y);
+    void destroyTurretParticle(int x, int y);
+    void addProjectile(const Projectile& projectile);
+    void clearParticlesAndProjectiles();
+
+    static constexpr int fastestSpeed = 3;
+
+    // The island: map, entity grid, difficulty, element, events and generator; owned.
+    World* world = nullptr;
+    std::vector<Particle> particles;
+    std::vector<turretParticle> turretParticles;
+    std::vector<Projectile> projectiles;
+    // Seconds since the battle began; drives the start countdown and the start of the waves.
+    long double time = 0;
+    // Seconds since the last monster came ashore.
+    double spawnTimer = 0;
+    // The time of the turn under way.
+    double deltaTime = 0;
+    bool paused = false;
+    // Turns of the island per frame: 1, 2 or 3.
+    int speed = 1;
+    // The tile the player last clicked, and whether its bar was asked for (a right click).
+    sf::Vector2i selectedTile{-1, -1};
+    bool buildMenuOpen = false;
+    bool pathsInitialized = false;
+    int hearts = 5;
+    int crystals = 1000;
+    int crystalsEarned = 0;
+    int monstersKilled = 0;
+    // How this battle is played, and on an expedition where its island's script stands.
+    Mode mode = Mode::Classic;
+    ExpeditionBattle expedition;
+
+private:
+    CommandResult build(std::string_view kind, sf::Vector2i tile);
+    CommandResult sell(sf::Vector2i tile);
+    CommandResult upgrade(sf::Vector2i tile);
+    // The build bar's buttons of recordings before kinds were named: button k bought the k-th kind.
+    CommandResult buyFromBar(int button);
+    void closeBar() { selectedTile = {-1, -1}; }
+};
