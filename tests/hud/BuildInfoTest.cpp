@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDrawing.h"
 #include "core/GameFixture.h"
 #include "core/GameState.h"
 #include "core/Settings.h"
@@ -12,8 +13,10 @@
 #include "hud/GameHud.h"
 #include "hud/HudLayout.h"
 #include "render/DrawListChecks.h"
+#include "render/FieldFeedback.h"
 #include "sim/Command.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "support/WindowShot.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -99,8 +102,9 @@ TEST_F(BuildInfoTest, NoBoxOffTheBarsButtons) {
     EXPECT_EQ(drawnText(price), nullptr) << "the bar closed";
 }
 
-// The pad's marked button shows its box as the pointer's hover does.
-TEST_F(BuildInfoTest, ThePadsMarkedButtonShowsItsBox) {
+// The pad's marked button shows its box as the pointer's hover does, and a
+// turret's button its reach around the tile before it is bought.
+TEST_F(BuildInfoTest, ThePadsMarkedButtonShowsItsBoxAndItsReach) {
     game.padUsedLast = true;
     for (std::size_t k = 0; k < buildOptions.size(); ++k) {
         game.padBarButton = static_cast<int>(k) + 1;
@@ -108,6 +112,12 @@ TEST_F(BuildInfoTest, ThePadsMarkedButtonShowsItsBox) {
         ASSERT_TRUE(game.hud->buildBar().shown);
         EXPECT_EQ(game.selectedItem, buildOptions[k].id);
         EXPECT_NE(drawnText(buildInfoLines(game, buildOptions[k]).front()), nullptr) << k;
+        const ReachView reach = reachViewOf(game);
+        EXPECT_EQ(reach.shown, findTurretKind(buildOptions[k].spriteName) != nullptr) << k;
+        if (reach.shown) {
+            EXPECT_EQ(reach.square.left, tile.x - turretReach) << k;
+            EXPECT_EQ(reach.square.top, tile.y - turretReach) << k;
+        }
     }
 }
 
