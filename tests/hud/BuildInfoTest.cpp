@@ -121,28 +121,41 @@ TEST_F(BuildInfoTest, ThePadsMarkedButtonShowsItsBoxAndItsReach) {
     }
 }
 
-// The window with the pointer on a turret's button: its box beside the bar,
-// its reach outlined around the tile (BattleHudFitTest holds the box off the
-// bar at every size). The pictures go to docs/ when SHOREWATCH_SCREENSHOTS
-// names a folder: build_info.png at 1920 x 1080 and build_info_1280x800.png.
+// The window with the pointer on a build button: its box beside the bar (left
+// of it by the window's right edge), a turret's reach outlined around the tile
+// (BattleHudFitTest holds the box off the bar at every size). The pictures go
+// to docs/ when SHOREWATCH_SCREENSHOTS names a folder: build_info.png at
+// 1920 x 1080, build_info_1280x800.png, and build_info_ru_1280x800.png in
+// Russian on a tile by the right edge, the pointer on the mine.
 TEST(BuildInfoScreenshotTest, TheBoxStandsBesideTheBarOverTheIsland) {
-    struct Size {
+    struct Shot {
         int width, height;
+        const char* language;
+        sf::Vector2i tile;
+        int ground;
+        std::size_t option;
+        bool leftOfTheBar;
         const char* file;
     };
-    for (const Size& size : {Size{1920, 1080, "build_info.png"}, Size{1280, 800, "build_info_1280x800.png"}}) {
-        SCOPED_TRACE(size.file);
+    const Shot shots[] = {
+        {1920, 1080, "en", {12, 14}, Plain, 1, false, "build_info.png"},
+        {1280, 800, "en", {12, 14}, Plain, 1, false, "build_info_1280x800.png"},
+        {1280, 800, "ru", {22, 3}, CrystalDeposit, buildOptions.size() - 1, true, "build_info_ru_1280x800.png"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
         ScopedWorkingDirectory folder;
-        Game game(size.width, size.height, automaticScale, false);
+        Game game(shot.width, shot.height, automaticScale, false);
+        game.useLanguage(shot.language);
         game.battle->world->createNewWorld(4242u);
         game.gameState = InGame;
-        const sf::Vector2i tile{12, 14};
-        game.battle->world->map[tile.x][tile.y] = Plain;
+        const sf::Vector2i tile = shot.tile;
+        game.battle->world->map[tile.x][tile.y] = shot.ground;
         delete game.battle->world->entities[tile.x][tile.y];
         game.battle->world->entities[tile.x][tile.y] = nullptr;
         game.apply({Command::Kind::OpenBar, tile});
         game.hud->updateHudElements(InGame);
-        const BuildOption& ice = buildOptions[1];
+        const BuildOption& option = buildOptions[shot.option];
         const auto picture = [&](int item) {
             const sf::FloatRect button = game.hud->buildBar().buttonArea(item == hudId::none ? 1 : item);
             game.pointerOverride = item == hudId::none ? sf::Vector2i(5, 5)
@@ -159,15 +172,16 @@ TEST(BuildInfoScreenshotTest, TheBoxStandsBesideTheBarOverTheIsland) {
         const sf::Image plain = picture(hudId::none);
         const BuildBarLayout bar = game.hud->buildBar();
         ASSERT_TRUE(bar.shown);
-        const sf::Image hovered = picture(ice.id);
-        ASSERT_EQ(game.selectedItem, ice.id);
+        const sf::Image hovered = picture(option.id);
+        ASSERT_EQ(game.selectedItem, option.id);
         const float s = bar.scale;
-        const sf::IntRect beside(bar.corner.x + static_cast<int>((BuildBarLayout::pictureWidth + 6) * s),
-                                 bar.corner.y + static_cast<int>(4 * s), static_cast<int>(40 * s),
-                                 static_cast<int>(30 * s));
-        EXPECT_GT(differingPixels(plain, hovered, beside), static_cast<int>(200 * s * s)) << "the box";
-        if (const char* shots = std::getenv("SHOREWATCH_SCREENSHOTS")) {
-            ASSERT_TRUE(hovered.saveToFile(std::string(shots) + "/" + size.file));
+        const int beside = static_cast<int>(40 * s);
+        const int left = shot.leftOfTheBar ? bar.corner.x - static_cast<int>(6 * s) - beside
+                                           : bar.corner.x + static_cast<int>((BuildBarLayout::pictureWidth + 6) * s);
+        const sf::IntRect area(left, bar.corner.y + static_cast<int>(4 * s), beside, static_cast<int>(30 * s));
+        EXPECT_GT(differingPixels(plain, hovered, area), static_cast<int>(200 * s * s)) << "the box";
+        if (const char* folderName = std::getenv("SHOREWATCH_SCREENSHOTS")) {
+            ASSERT_TRUE(hovered.saveToFile(std::string(folderName) + "/" + shot.file));
         }
     }
 }
