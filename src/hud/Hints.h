@@ -25,7 +25,7 @@ struct HintSituation {
     bool mineAffordable = false;  // crystals enough for a mine
     bool depositFree = false;     // a crystal deposit with nothing on it
     int wavesCalled = 0;
-    int wavesCome = 0;  // waves whose every monster has come
+    int wavesCome = 0;  // waves whose every monster has come (Classic: classicHintWaveSeconds each)
     bool nextWaveCallable = false;
     int speed = 1;
     bool sellBarOpen = false;
@@ -43,7 +43,8 @@ inline constexpr double classicHintWaveSeconds = 30;
 //   Mine:     after the first turret, while a mine can be paid and a deposit is free.
 //   Speed:    once the first wave has all come.
 //   Sell:     once a turret is damaged, or the second wave has all come.
-//   NextWave: when the next wave may first be called after the first wave.
+//   NextWave: when the next wave may first be called after the first wave
+//             (never in Classic, which has no early call).
 std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress);
 
 // Whether the player has done what the hint says since it appeared (`then`):
