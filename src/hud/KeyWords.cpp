@@ -22,12 +22,10 @@ std::string keyWord(const AssetManager& texts, sf::Keyboard::Key key) {
     return keyText(texts, key);
 }
 
-constexpr int reboundBuildButtons = actionIndex(Action::Build5) - actionIndex(Action::Build1) + 1;
-
-// The key that presses a build bar's button: the player's for the first five,
-// the digit for the others.
+// The key that presses a build bar's button: the player's for each build
+// option's button, the digit for the buttons of a longer bar.
 sf::Keyboard::Key buildButtonKey(const Controls& controls, int button) {
-    if (button <= reboundBuildButtons) return controls.keys[actionIndex(Action::Build1) + button - 1][0];
+    if (button <= buildKeyCount) return controls.keys[actionIndex(buildAction(button))][0];
     return static_cast<sf::Keyboard::Key>(sf::Keyboard::Num1 + button - 1);
 }
 

@@ -36,7 +36,7 @@ Controls reboundControls() {
     bind(Action::MenuEnter, sf::Keyboard::Space);
     const sf::Keyboard::Key build[] = {sf::Keyboard::Z, sf::Keyboard::X, sf::Keyboard::C, sf::Keyboard::V,
                                        sf::Keyboard::H};
-    for (int k = 0; k < 5; ++k) bind(static_cast<Action>(actionIndex(Action::Build1) + k), build[k]);
+    for (int k = 0; k < 5; ++k) bind(buildAction(k + 1), build[k]);
     return controls;
 }
 
@@ -160,9 +160,9 @@ TEST(BuildKeyWordsTest, ARangeForTheDigitsInOrderAndEachKeyOtherwise) {
     EXPECT_EQ(buildKeyWords(english, controls, 3), "1-3");
     EXPECT_EQ(buildKeyWords(english, controls, 7), "1-7");
     EXPECT_EQ(buildKeyWords(english, controls, 12), "1-9");
-    controls.keys[actionIndex(Action::Build2)] = {sf::Keyboard::Numpad2, noKey};
+    controls.keys[actionIndex(buildAction(2))] = {sf::Keyboard::Numpad2, noKey};
     EXPECT_EQ(buildKeyWords(english, controls, 5), "1, Numpad 2, 3, 4, 5");
     EXPECT_EQ(buildKeyWords(english, controls, 7), "1, Numpad 2, 3, 4, 5, 6, 7");
-    controls.keys[actionIndex(Action::Build2)] = {noKey, noKey};
+    controls.keys[actionIndex(buildAction(2))] = {noKey, noKey};
     EXPECT_EQ(buildKeyWords(english, controls, 3), "1, -, 3");
 }

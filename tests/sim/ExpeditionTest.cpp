@@ -185,7 +185,7 @@ TEST_F(ExpeditionBattleTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAre
         }
         game.step(frame);
         EXPECT_EQ(game.battle->expeditionCleared(), c.ends && c.hearts > 0) << c.what;
-        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == ExpeditionEnd, c.ends) << c.what;
+        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == static_cast<int>(ExpeditionEnd), c.ends) << c.what;
         game.screenTransition = 0;
         game.nextGameState = InGame;
     }
@@ -291,6 +291,27 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
     }
     EXPECT_EQ(called, waves);
     EXPECT_FALSE(secondsToNextWave(game.battle->expedition, game.battle->time).has_value());
+}
+
+// The scripts' editions differ in their stories and waves only: a battle of the
+// first scripts is played on the same island, built from the same seed, and
+// the map shows it at the same spot.
+TEST(ExpeditionIslandsTest, BothEditionsHaveTheSameIslandsAtTheSameSpotsOnTheMap) {
+    const ExpeditionIslands& first = firstExpeditionIslands();
+    const ExpeditionIslands& current = currentExpeditionIslands();
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const ExpeditionIsland& old = first[static_cast<std::size_t>(island)];
+        const ExpeditionIsland& now = current[static_cast<std::size_t>(island)];
+        SCOPED_TRACE(now.name);
+        EXPECT_STREQ(old.name, now.name);
+        EXPECT_EQ(old.seed, now.seed);
+        EXPECT_EQ(old.spot.across, now.spot.across);
+        EXPECT_EQ(old.spot.down, now.spot.down);
+        EXPECT_GE(now.spot.across, 0.0f);
+        EXPECT_LE(now.spot.across, 1.0f);
+        EXPECT_GE(now.spot.down, 0.0f);
+        EXPECT_LE(now.spot.down, 1.0f);
+    }
 }
 
 TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {
