@@ -494,9 +494,13 @@ void addBossBar(const Game& game, DrawList& list) {
 // pointer or the pad, the price in red while the crystals are too few, as the
 // bar's price strip writes it.
 void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
-    const BuildOption* option = bar.shown ? buildOptionAt(hud.game->selectedItem) : nullptr;
-    if (option == nullptr) return;
+    if (!bar.shown) return;
     Game& game = *hud.game;
+    const std::vector<BuildOption> options = buildOptionsOf(*game.battle->rules);
+    const auto hovered = std::find_if(options.begin(), options.end(),
+                                      [&](const BuildOption& option) { return option.id == game.selectedItem; });
+    if (hovered == options.end()) return;
+    const BuildOption* option = &*hovered;
     const float s = bar.scale;
     const int size = legible(BuildInfoLayout::textSize * s);
     const std::vector<std::string> lines = buildInfoLines(game, *option);
@@ -547,14 +551,15 @@ std::string numbersShown(const AssetManager& assets, const std::vector<NumberPie
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option) {
     const AssetManager& assets = game.assetManager;
     const std::string price = filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
-    if (const TurretKind* kind = findTurretKind(option.spriteName)) {
+    const Ruleset& rules = *game.battle->rules;
+    if (const TurretKind* kind = rules.findTurret(option.spriteName)) {
         const TurretPanel& panel = kind->panel;
         return {assets.text(panel.name), assets.text(*panel.effect != '\0' ? panel.effect : panel.description),
                 numbersShown(assets, turretNumberPieces(*kind, 1)), price};
     }
     return {assets.text("MINE"),
             filledIn(assets.text("Mines %1 crystals every %2 seconds."),
-                     {std::to_string(mineKind.delivery), std::to_string(static_cast<int>(mineKind.deliverySeconds))}),
+                     {std::to_string(rules.mine.delivery), std::to_string(static_cast<int>(rules.mine.deliverySeconds))}),
             assets.text(mineStandsText), price};
 }
 

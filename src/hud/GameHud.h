@@ -52,7 +52,7 @@ std::vector<std::string> keysPanelLines(const AssetManager& texts, const Control
 // says of where a mine stands.
 inline const std::string buildPricePattern = "Price: %1 crystals";
 inline const std::string mineStandsText = "Stands on a crystal deposit only.";
-// What the box says of a button's kind, from its row, in the language shown:
+// What the box says of a button's kind, from its row in the battle's rules, in the language shown:
 // its name, what it does, its numbers (a turret's reach among them; where a
 // mine may stand) and its price, a line each.
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option);

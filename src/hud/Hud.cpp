@@ -8,7 +8,6 @@
 #include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
 #include "sim/Kinds.h"
-#include "sim/Rules.h"
 #include "sim/SaleRefund.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -126,7 +125,7 @@ static bool turretUnderThePointer(const Game& game) {
 // Classic's waves for the hints: the stretches of classicHintWaveSeconds of the
 // battle's clock since the quiet start.
 static int classicWavesCome(const Battle& battle) {
-    const double sinceStart = static_cast<double>(battle.time) - quietStartSeconds;
+    const double sinceStart = static_cast<double>(battle.time) - battle.rules->numbers.quietStartSeconds;
     return sinceStart > 0 ? static_cast<int>(sinceStart / classicHintWaveSeconds) : 0;
 }
 

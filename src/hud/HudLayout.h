@@ -446,7 +446,7 @@ struct BuildInfoLayout {
     static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
         const float s = bar.scale;
         const float width = textWidth + 2 * padding * s;
-        const float right = bar.corner.x + BuildBarLayout::pictureWidth * s + gap * s;
+        const float right = bar.corner.x + BuildBarLayout::pictureWidthFor(bar.slotCount) * s + gap * s;
         const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
         const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
         return {std::max(0.f, left), top, width, height * s};
