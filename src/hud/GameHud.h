@@ -15,10 +15,13 @@ class Hud;
 // What the in-game HUD paints over the island in one frame, in painting order:
 // the marks where buildings were knocked down, the rewards rising from fallen
 // monsters, the crystal counter, the hearts (and the lost ones blinking), the
-// information panel of the building under the pointer, the build bar with the
-// box of the button under the pointer or the pad, the sell bar, the speed button; in an expedition
-// the wave panel with its "Next wave" button and the bonus of an early call
-// rising from it, and on its first island the hint. Hud::drawGameHud draws exactly this list.
+// information panel of the building under the pointer, the speed button; in
+// an expedition the wave panel with its "Next wave" button, the tyrant's
+// health bar and the bonus of an early call rising from it, and on its first
+// island (or in a player's first Classic game) the hint; last, over all of
+// them, the build bar or the sell bar the player opened (not while paused),
+// the build bar with the box of the button under the pointer or the pad.
+// Hud::drawGameHud draws exactly this list.
 DrawList gameHudDrawList(const Hud& hud);
 
 // The expedition's wave panel: "in 12 s" for the time to the next wave,
