@@ -108,6 +108,15 @@ public:
     void followKeyScreen();
     // A new-game line's next (step 1) or previous (step -1) value: the difficulty, the element or the mode.
     void cycleNewGameLine(int id, int step);
+    // "Retry" on the score screen: the difficulty and element of the game that
+    // ended, for a new Classic game on a new island; set up by setUpRetriedGame
+    // when the wipe covers the score screen (nothing when none was chosen).
+    struct ClassicChoice {
+        int difficulty = 0;
+        int element = 0;
+    };
+    std::optional<ClassicChoice> retryChosen;
+    void setUpRetriedGame();
 
     // What the records screen knows of a record's recording.
     enum class RecordingState {
@@ -138,6 +147,10 @@ public:
     std::vector<hudElement> hudElements;
     // The first island's hint on the screen.
     Hints hints;
+    // Whether the Classic game under way is the first a player starts (no
+    // scores.cfg, no hint seen yet when it began): it shows the first
+    // island's hints too. Set when a Classic game is set up; a loaded one never teaches.
+    bool classicTeaches = false;
     // Whether the "Next wave" button was laid out as clickable, and the hint that
     // was, in its pad's or its keys' words (their boxes differ in width).
     bool nextWaveLaidOut = false;

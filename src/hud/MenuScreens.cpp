@@ -156,10 +156,14 @@ void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>
     const int larger = grid.textSize * 3 / 4;
     const int size = fits(larger) ? larger : descriptionSize(grid);
     const int pitch = pitchOf(size);
-    const int lastTop = lastTopOf(size);
+    // Where even the smaller notes would reach the line `below` (a short
+    // window with every line taken), they stand at the window's top instead,
+    // above the title, half a note clear of the edge.
+    const bool roomBelow = lastTopOf(size) - (count - 1) * pitch >= grid.lineTop(below + 1);
+    const int firstTop = roomBelow ? lastTopOf(size) - (count - 1) * pitch : size / 2;
     for (int i = 0; i < count; ++i)
-        list.text(grid.windowCentreX, lastTop - (count - 1 - i) * pitch, notes[static_cast<std::size_t>(i)], size,
-                  warningRed, true, "pixelmix");
+        list.text(grid.windowCentreX, firstTop + i * pitch, notes[static_cast<std::size_t>(i)], size, warningRed, true,
+                  "pixelmix");
 }
 
 DrawList pauseDrawList(const Hud& hud) {

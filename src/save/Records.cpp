@@ -68,6 +68,8 @@ FileState readAtMost(const std::string& path, std::string& text, std::size_t lim
     return failed ? FileState::Unreadable : FileState::Read;
 }
 
+bool Records::fileExists() const { return taken(path); }
+
 bool Records::load() {
     std::string text;
     const FileState state = readAtMost(path, text, readLimit);

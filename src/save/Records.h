@@ -69,6 +69,8 @@ struct Records {
     // where, and a new table begins. False only when such a file could not be
     // moved aside either; then the table must not be written.
     bool load();
+    // Whether scores.cfg is there: a game was entered, here or by another copy of the game.
+    bool fileExists() const;
     // Enters a finished game: reads the file again, so that another copy of
     // the game that wrote it meanwhile loses nothing, adds the game and writes
     // the table atomically. lastPlace says where the game landed once the file
