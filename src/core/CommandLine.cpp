@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
-#include "core/Replay.h"
+#include "save/Verification.h"
 #include "core/Settings.h"
 
 namespace {

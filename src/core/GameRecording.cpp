@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "core/Game.h"
-#include "core/Replay.h"
+#include "save/Verification.h"
 #include "save/AtomicFile.h"
 
 namespace {
