@@ -400,7 +400,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\n| island | player | games | won, %% (95 %% interval) | stars: mean (0 / 1 / 2 / 3) | "
-                "won battle, median min |\n|---|---|---|---|---|---|\n");
+                "won game, median min |\n|---|---|---|---|---|---|\n");
     std::array<int, expeditionIslandCount> best{};
     for (int island = 0; island < expeditionIslandCount; ++island) {
         best[island] = bestPolicy(table[island]);
@@ -453,7 +453,7 @@ int main(int argc, char** argv) {
             const double m = median(cell.wonMinutes);
             lengths = lengths && (!policies[policy].tuned || cell.wins == 0 || (m >= 6 && m <= 12));
         }
-    met = check(lengths, "the median won battle on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
+    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
     // A player holds an island when it wins more than half its games there.
     bool noSingleKind = true;
     for (int policy = 0; policy < policyCount; ++policy) {

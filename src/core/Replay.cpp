@@ -12,10 +12,4 @@ void Replay::begin(Game& game) {
     game.layOutHud();
 }
 
-bool Replay::playFrame(Game& game) {
-    if (finished()) return false;
-    const RecordedFrame& frame = recording.frames[next++];
-    for (const Command& command : frame.commands) game.apply(command);
-    game.step(frame.frameTime);
-    return true;
-}
+bool Replay::playFrame(Game& game) { return playNextFrameOn(game); }

@@ -101,13 +101,7 @@ BattleEnd battleEndOf(const Battle& battle) {
     return end;
 }
 
-bool BattleReplay::playFrame(Battle& battle) {
-    if (finished()) return false;
-    const RecordedFrame& frame = recording.frames[next++];
-    for (const Command& command : frame.commands) battle.apply(command);
-    battle.step(frame.frameTime);
-    return true;
-}
+bool BattleReplay::playFrame(Battle& battle) { return playNextFrameOn(battle); }
 
 Verification::Verification(Recording recording)
     : battle(std::make_unique<Battle>()), replay(std::move(recording)) {

@@ -31,6 +31,18 @@ public:
 
     Recording recording;
     std::size_t next = 0;
+
+protected:
+    // The next frame on what carries out commands and steps frames: a battle,
+    // or the game around one (core/Replay).
+    template <typename Player>
+    bool playNextFrameOn(Player& player) {
+        if (finished()) return false;
+        const RecordedFrame& frame = recording.frames[next++];
+        for (const Command& command : frame.commands) player.apply(command);
+        player.step(frame.frameTime);
+        return true;
+    }
 };
 
 // What a recording gives when simulated again, and whether it matches what the file claims.

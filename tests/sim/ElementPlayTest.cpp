@@ -4,47 +4,21 @@
 #include <functional>
 #include <string>
 
+#include "FramesOfPlay.h"
 #include "OpenIsland.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Projectile.h"
 #include "sim/Random.h"
 
-// The chosen element in whole frames of play: turrets, shots, monsters and the
-// world together, on an open island with exactly the entities a test puts there.
-class ElementPlayTest : public ScreenFreeIsland {
+// The chosen element in whole frames of play, on an open island with exactly
+// the entities a test puts there.
+class ElementPlayTest : public FramesOfPlay<ScreenFreeIsland> {
 protected:
-    ElementPlayTest() {
-        // Long before the waves: no monster arrives unless a test puts it there.
-        battle.time = -1000;
-    }
-
     Enemy* addColoured(int x, int y, const std::string& type, const std::string& colour, int health) {
         Enemy* monster = addMonster(x, y, type, health);
         monster->spriteName = type + "_" + colour;
         return monster;
-    }
-
-    // One frame of 1/60 s; counts what happened in it.
-    void frame() {
-        battle.step(1.0 / 60);
-        for (const GameEvent& event : world.events) {
-            landed += event.what == GameEvent::What::ShotLanded;
-            effects += event.what == GameEvent::What::ElementTook;
-        }
-    }
-
-    // Frames until the condition holds (at most a minute of play); false if it never did.
-    bool playUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3600; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-
-    void playSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
     }
 
     // The n-th shot of the element lands: the turret's every n-th shot carries the effect.
@@ -52,9 +26,6 @@ protected:
         const int every = elementKinds[world.element].everyNthShot;
         return playUntil([&] { return landed >= every; });
     }
-
-    int landed = 0;
-    int effects = 0;
 };
 
 TEST_F(ElementPlayTest, FavouredMonstersTakeOneAndAQuarterTimesTheDamage) {

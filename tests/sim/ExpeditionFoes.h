@@ -2,28 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/Battle.h"
 #include "sim/Enemy.h"
+#include "sim/FramesOfPlay.h"
 #include "sim/Kinds.h"
 #include "world/World.h"
 
-// The expedition's own monsters in whole frames of play: turrets, shots,
-// monsters and the world together, on an open island with exactly the entities
-// a test puts there: in a battle of its own (ScreenFreeIsland) or in a game
-// (core/GameIsland.h's OpenIsland), which also shows and sounds it.
+// The expedition's own monsters in whole frames of play, on an open island
+// with exactly the entities a test puts there: in a battle of its own
+// (ScreenFreeIsland) or in a game (core/GameIsland.h's OpenIsland), which also
+// shows and sounds it.
 template <typename Island>
-class ExpeditionFoesOn : public Island {
+class ExpeditionFoesOn : public FramesOfPlay<Island> {
 protected:
     template <typename... Made>
-    explicit ExpeditionFoesOn(Made&&... made) : Island(std::forward<Made>(made)...) {
+    explicit ExpeditionFoesOn(Made&&... made) : FramesOfPlay<Island>(std::forward<Made>(made)...) {
         battle.mode = Mode::Expedition;
-        // Long before the waves: no monster arrives unless a test puts it there.
-        battle.time = -1000;
     }
 
     // A monster of the kind's row on (x, y): its picture, offsets and the health given.
@@ -34,30 +32,6 @@ protected:
                               &world);
         world.entities[x][y] = monster;
         return monster;
-    }
-
-    // One frame of 1/60 s, of the battle or of the game around it; counts what happened in it.
-    virtual void step(double frameTime) { battle.step(frameTime); }
-    void frame() {
-        step(1.0 / 60);
-        for (const GameEvent& event : world.events) {
-            landed += event.what == GameEvent::What::ShotLanded;
-            effects += event.what == GameEvent::What::ElementTook;
-            altarBlows += event.what == GameEvent::What::AltarStruck;
-        }
-    }
-
-    // Frames until the condition holds (at most a minute of play); false if it never did.
-    bool playUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3600; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-
-    void playSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
     }
 
     void reset() {
@@ -77,11 +51,9 @@ protected:
         return found;
     }
 
-    using Island::addAltar;
-    using Island::battle;
-    using Island::world;
-
-    int landed = 0;
-    int effects = 0;
-    int altarBlows = 0;
+    using FramesOfPlay<Island>::battle;
+    using FramesOfPlay<Island>::world;
+    using FramesOfPlay<Island>::landed;
+    using FramesOfPlay<Island>::effects;
+    using FramesOfPlay<Island>::altarBlows;
 };
