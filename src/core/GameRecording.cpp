@@ -2,8 +2,8 @@
 #include <system_error>
 
 #include "core/Game.h"
-#include "save/Verification.h"
 #include "save/AtomicFile.h"
+#include "save/Verification.h"
 
 namespace {
 
