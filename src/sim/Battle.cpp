@@ -123,7 +123,7 @@ bool Battle::sellBarOpen() const {
 
 bool Battle::upgradeBarOpen() const {
     if (!upgradesUnlocked(mode, expedition) || !sellBarOpen()) return false;
-    return world->getEntity(selectedTile.x, selectedTile.y)->type == turretType;
+    return world->getEntity(selectedTile.x, selectedTile.y)->kind == EntityKind::Turret;
 }
 
 Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i tile) const {

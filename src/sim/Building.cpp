@@ -13,14 +13,14 @@
 
 void Building::performAction(double dt) {
     // Altar parts, walls and trees do nothing, and their timers stay still.
-    if (type == "base" || type == "wall" || type == "tree") return;
+    if (kind == EntityKind::Altar || kind == EntityKind::Wall || kind == EntityKind::Tree) return;
     timeToNextMove += dt;
-    if (type == mineKind.type) {
+    if (kind == EntityKind::Mine) {
         if (timeToNextMove > mineKind.deliverySeconds) deliverCrystals();
         return;
     }
     // A turret at level I reloads in turretReloadSeconds; an upgraded one may be quicker.
-    if (timeToNextMove > (level > 1 ? turretReload(turretKind(spriteName), level) : turretReloadSeconds)) {
+    if (timeToNextMove > (level > 1 ? turretReload(turretRow(), level) : turretReloadSeconds)) {
         Entity* target = chooseTarget();
         if (target != nullptr) createProjectile(target->x, target->y, target);
     }
@@ -42,7 +42,7 @@ Entity* Building::chooseTarget() const {
     // (the largest one looked at is the turret's reach), and in it the nearest
     // monster, the first in rows from the top between two as near. One pass over
     // the reach finds it: a turret with nothing near looks every frame.
-    const int reach = level > 1 ? turretReachOf(turretKind(spriteName), level) : turretReach;
+    const int reach = level > 1 ? turretReachOf(turretRow(), level) : turretReach;
     const TileSquare square = tilesAround(x, y, reach);
     Entity* chosen = nullptr;
     int bestSquare = reach + 1;
@@ -50,7 +50,7 @@ Entity* Building::chooseTarget() const {
     for (int ty = square.top; ty <= square.bottom; ++ty)
         for (int tx = square.left; tx <= square.right; ++tx) {
             Entity* entity = world->getEntity(tx, ty);
-            if (entity == nullptr || (tx == x && ty == y) || !isMonster(entity->type)) continue;
+            if (entity == nullptr || (tx == x && ty == y) || !entity->isMonster()) continue;
             const int inSquare = std::max(std::abs(tx - x), std::abs(ty - y));
             const int d = (x - entity->x) * (x - entity->x) + (y - entity->y) * (y - entity->y);
             if (inSquare < bestSquare || (inSquare == bestSquare && d < best)) {
@@ -66,7 +66,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     Battle& battle = *world->battle;
     const sf::Vector2i start = IsoProjection::battle().muzzlePoint(x, y);
     const sf::Vector2i aim = IsoProjection::battle().shotAimPoint(targetX_, targetY_);
-    const TurretKind& kind = turretKind(spriteName);
+    const TurretKind& kind = turretRow();
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
     ++shotsFired;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/Kinds.h"
 #include "world/Entity.h"
 
 // Turrets, mines, altar parts and trees. A turret fires at the nearest monster
@@ -8,6 +9,9 @@
 class Building : public Entity {
 public:
     void performAction(double dt) override;
+    // The turret row it fires by: its own, or for a building of no turret's
+    // sprite (only tests make one) the row its sprite name finds, the basic one.
+    const TurretKind& turretRow() const { return turret != nullptr ? *turret : turretKind(spriteName); }
     void createProjectile(int targetX, int targetY, Entity* target);
     // A mine's delivery: 20 crystals and a gem effect.
     void deliverCrystals();

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Turrets, mines and altar parts can be struck; trees and monsters cannot.
-bool isStrikable(const Entity* entity) {
-    return entity != nullptr && (entity->type == "turret" || entity->type == "base" || entity->type == "mine");
-}
-
 // Where the old tile lies seen from the new one, by the direction of the step.
 const sf::Vector2f stepStart[4] = {{-16, 8}, {-15, -8}, {16, -8}, {15, 8}};
 // Texture pixels the sprite slides per unit of 4 x dt, by direction.
@@ -23,7 +18,8 @@ const sf::Vector2f stepVelocity[4] = {{16, -8}, {15, 8}, {-16, 8}, {-15, -8}};
 
 }  // namespace
 
-const MonsterKind& Enemy::kind() const { return monsterKind(type); }
+// Anything that is no monster's row moves like a slime.
+const MonsterKind& Enemy::kind() const { return monster != nullptr ? *monster : monsterKinds[0]; }
 
 // A slow that does not hold leaves the kind's own pause (the multiplier is kept, unread).
 double Enemy::pause() const { return kind().pause * (kind().slowable ? actionMultipier : 1); }
@@ -66,7 +62,8 @@ Entity* Enemy::findNearBuilding() const {
         for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, World::lastTile); ++tx) {
             if (tx == x && ty == y) continue;
             Entity* neighbour = world->getEntity(tx, ty);
-            if (isStrikable(neighbour)) return neighbour;
+            // Turrets, mines and altar parts can be struck; trees and monsters cannot.
+            if (neighbour != nullptr && neighbour->isStrikable()) return neighbour;
         }
     return nullptr;
 }
@@ -75,7 +72,7 @@ bool Enemy::checkForNearBuildings() const { return findNearBuilding() != nullptr
 
 void Enemy::strike() {
     Entity* target = findNearBuilding();
-    const bool altar = target->type == "base";
+    const bool altar = target->kind == EntityKind::Altar;
     const int tx = target->x;
     const int ty = target->y;
     target->decreaseHealth(1, kind().altarHearts);  // the building may be gone after this
@@ -84,7 +81,7 @@ void Enemy::strike() {
     const ParticleKind& hit = *particleKind("particles/hit");
     battle.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},
-                             nullptr, &monsterKind(type)});
+                             nullptr, &kind()});
     timeToNextMove = 0;
     // Striking the altar costs the monster health; it may die of it.
     if (altar) decreaseHealth(altarStrikeCost);
@@ -206,7 +203,7 @@ bool Enemy::sufferEffects(double dt) {
     poisonClock -= 1.0;
     --poisonBlowsLeft;
     const bool dies = health <= poisonDamage - kind().armour;
-    world->events.push_back({GameEvent::What::ElementTook, {x, y}, nullptr, &monsterKind(type), 0, groundElement});
+    world->events.push_back({GameEvent::What::ElementTook, {x, y}, nullptr, &kind(), 0, groundElement});
     takeBlow(poisonDamage);  // may destroy this monster
     return dies;
 }

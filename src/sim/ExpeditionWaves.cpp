@@ -92,7 +92,7 @@ bool Battle::expeditionCleared() const {
     if (mode != Mode::Expedition || expedition.toCome > 0 || !allWavesCalled(expedition)) return false;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = world->getEntity(x, y); entity != nullptr && isMonster(entity->type)) return false;
+            if (const Entity* entity = world->getEntity(x, y); entity != nullptr && entity->isMonster()) return false;
     return true;
 }
 

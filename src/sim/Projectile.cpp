@@ -67,7 +67,7 @@ void Projectile::hitTargetTile() {
     const ElementKind* element = findElementKind(world->element);
     if (elemental && element != nullptr && entity->takeElementEffect(*element))
         world->events.push_back({GameEvent::What::ElementTook, {entity->x, entity->y}, nullptr,
-                                 findMonsterKind(entity->type), 0, world->element});
+                                 entity->monster, 0, world->element});
     const bool favoured = favours(world->element, monsterElement(entity->type, entity->spriteName));
     // The blow comes last: it may destroy the entity.
     entity->takeShotDamage(shot.damage, favoured);

@@ -14,7 +14,7 @@ bool sellBuilding(Battle& battle, sf::Vector2i tile) {
     if (building == nullptr) return false;
     const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, battle.mode);
     if (!refund) return false;
-    if (building->type == turretType) battle.destroyTurretParticle(tile.x, tile.y);
+    if (building->kind == EntityKind::Turret) battle.destroyTurretParticle(tile.x, tile.y);
     world.entities[tile.x][tile.y] = nullptr;
     delete building;
     battle.crystals += *refund;

@@ -83,8 +83,8 @@ UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile) {
     if (!upgradesUnlocked(battle.mode, battle.expedition)) return UpgradeRefusal::Locked;
     if (!World::isOnIsland(tile.x, tile.y)) return UpgradeRefusal::NoTurret;
     const Entity* turret = battle.world->getEntity(tile.x, tile.y);
-    if (turret == nullptr || turret->type != turretType) return UpgradeRefusal::NoTurret;
-    const TurretUpgrade* upgrade = nextUpgrade(turretKind(turret->spriteName), turret->level);
+    if (turret == nullptr || turret->kind != EntityKind::Turret) return UpgradeRefusal::NoTurret;
+    const TurretUpgrade* upgrade = nextUpgrade(*turret->turret, turret->level);
     if (upgrade == nullptr) return UpgradeRefusal::TopLevel;
     if (battle.crystals < upgrade->price) return UpgradeRefusal::TooFewCrystals;
     return UpgradeRefusal::Offered;
@@ -93,7 +93,7 @@ UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile) {
 bool upgradeTurret(Battle& battle, sf::Vector2i tile) {
     if (upgradeRefusal(battle, tile) != UpgradeRefusal::Offered) return false;
     Entity& turret = *battle.world->getEntity(tile.x, tile.y);
-    const TurretKind& kind = turretKind(turret.spriteName);
+    const TurretKind& kind = *turret.turret;
     const int price = nextUpgrade(kind, turret.level)->price;
     battle.crystals -= price;
     ++turret.level;

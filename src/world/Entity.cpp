@@ -1,7 +1,18 @@
 #include "world/Entity.h"
 
 #include "sim/Battle.h"
+#include "sim/Kinds.h"
 #include "world/World.h"
+
+EntityKind entityKindOf(const std::string& type) {
+    if (isMonster(type)) return EntityKind::Monster;
+    if (type == turretType) return EntityKind::Turret;
+    if (type == mineKind.type) return EntityKind::Mine;
+    if (type == "base") return EntityKind::Altar;
+    if (type == "wall") return EntityKind::Wall;
+    if (type == "tree") return EntityKind::Tree;
+    return EntityKind::Other;
+}
 
 void Entity::createEntity(int x_, int y_, const std::string& type_, const std::string& spriteName_, int xOffset_,
                           int yOffset_, int health_, World* world_) {
@@ -14,6 +25,10 @@ void Entity::createEntity(int x_, int y_, const std::string& type_, const std::s
     health = health_;
     fullHealth = health_;
     world = world_;
+    kind = entityKindOf(type);
+    monster = kind == EntityKind::Monster ? findMonsterKind(type) : nullptr;
+    // A turret of a sprite no row names fires like a basic one.
+    turret = kind == EntityKind::Turret ? &turretKind(spriteName) : nullptr;
 }
 
 void Entity::performAction(double) {}
@@ -21,7 +36,7 @@ void Entity::performAction(double) {}
 void Entity::decreaseHealth(int amount, int hearts) {
     health -= amount;
     // Every blow on the altar costs the player its hearts (one, a tyrant's two), however hard.
-    if (type == "base") world->battle->hearts -= hearts;
+    if (kind == EntityKind::Altar) world->battle->hearts -= hearts;
     // destroyEntity deletes this entity: nothing may follow it here.
     if (health <= 0) world->destroyEntity(x, y);
 }

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class World;
 struct ElementKind;
+struct MonsterKind;
+struct TurretKind;
+
+// What the rules tell apart on a tile: a monster, or one of the buildings. The
+// type's text ("slime", "turret", "base") is what the files name; the rules
+// compare the kind.
+enum class EntityKind : std::uint8_t { Monster, Turret, Mine, Altar, Wall, Tree, Other };
+EntityKind entityKindOf(const std::string& type);
 
 // Everything that stands on a tile: monsters and buildings. Created with new,
 // set up with createEntity, then owned by the World's grid.
@@ -55,6 +64,10 @@ public:
     // A dying neighbour's explosion. May destroy this entity.
     virtual void takeExplosion(int) {}
 
+    bool isMonster() const { return monster != nullptr; }
+    // Turrets, mines and the altar's parts are the player's to lose; trees, walls and monsters are not.
+    bool isStrikable() const { return kind == EntityKind::Turret || kind == EntityKind::Mine || kind == EntityKind::Altar; }
+
     int x = 0;
     int y = 0;
     int targetX = -1;
@@ -69,6 +82,11 @@ public:
     double timeToNextMove = 0;
     std::string type;
     std::string spriteName;
+    // Told apart once, when the entity is made from its type and sprite name:
+    // its kind, a monster's row and a turret's row (null for the others).
+    EntityKind kind = EntityKind::Other;
+    const MonsterKind* monster = nullptr;
+    const TurretKind* turret = nullptr;
     World* world = nullptr;
     int actionMultipier = 1;
 };

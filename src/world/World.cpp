@@ -135,7 +135,7 @@ bool World::placeNewBuilding(int x, int y, const std::string& type, const std::s
 void World::destroyEntity(int x, int y) {
     Entity* entity = entities[x][y];
     if (entity == nullptr) return;
-    if (const MonsterKind* monster = findMonsterKind(entity->type)) {
+    if (const MonsterKind* monster = entity->monster) {
         const int spawnIntervalBefore = spawnInterval(battle->monstersKilled);
         battle->crystals += killReward;
         battle->monstersKilled += 1;
@@ -144,7 +144,7 @@ void World::destroyEntity(int x, int y) {
         if (spawnInterval(battle->monstersKilled) != spawnIntervalBefore)
             events.push_back({GameEvent::What::WaveSpedUp, {x, y}});
     } else {
-        const TurretKind* turret = entity->type == turretType ? &turretKind(entity->spriteName) : nullptr;
+        const TurretKind* turret = entity->turret;
         if (turret != nullptr) battle->destroyTurretParticle(x, y);
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
@@ -152,7 +152,7 @@ void World::destroyEntity(int x, int y) {
     const ParticleKind& explosion = *particleKind("particles/explosion");
     battle->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
-    const MonsterKind* monster = findMonsterKind(entity->type);
+    const MonsterKind* monster = entity->monster;
     delete entity;
     if (monster != nullptr && element == fireElement) explodeAround(x, y);
     // What it breaks into comes after its explosion, unhurt by it.
@@ -165,7 +165,7 @@ void World::explodeAround(int x, int y) {
     for (int ty = std::max(y - 1, 0); ty <= std::min(y + 1, lastTile); ++ty)
         for (int tx = std::max(x - 1, 0); tx <= std::min(x + 1, lastTile); ++tx) {
             Entity* neighbour = entities[tx][ty];
-            const MonsterKind* monster = neighbour != nullptr ? findMonsterKind(neighbour->type) : nullptr;
+            const MonsterKind* monster = neighbour != nullptr ? neighbour->monster : nullptr;
             if (monster == nullptr) continue;
             events.push_back({GameEvent::What::ElementTook, {tx, ty}, nullptr, monster, 0, fireElement});
             neighbour->takeExplosion(damage);
