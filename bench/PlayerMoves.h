@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "sim/Battle.h"
 #include "hud/BuildOptions.h"
@@ -85,14 +85,17 @@ inline sf::Vector2i freeDeposit(const Battle& battle) {
     return nearestFreeToAltar(battle, [&](int x, int y) { return battle.world->map[x][y] == CrystalDeposit; });
 }
 
-// The commands of the frame under way, while a battle is recorded (the replay
-// bench keeps them with the frame's time, as the game records a frame); null otherwise.
-inline std::vector<Command>* recordedCommands = nullptr;
+// Where the players' commands go when not straight to the battle: through what
+// records them, as the recording bench does with each frame's commands, or
+// through the game around the battle (Game::apply), as the corpus recorder does.
+inline std::function<void(const Command&)> commandsGoThrough;
 
-// One of the player's commands, carried out by the battle, and kept while it is recorded.
+// One of the player's commands, carried out by the battle or by what it goes through.
 inline void command(Battle& battle, const Command& given) {
-    if (recordedCommands != nullptr) recordedCommands->push_back(given);
-    battle.apply(given);
+    if (commandsGoThrough)
+        commandsGoThrough(given);
+    else
+        battle.apply(given);
 }
 
 // A right click on the tile, then the option's button, as the player's commands.

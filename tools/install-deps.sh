@@ -7,7 +7,7 @@ set -euo pipefail
 play_packages=(cmake g++ make libsfml-dev libx11-dev xdg-utils gettext)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth xdotool imagemagick
                clang libclang-rt-14-dev libgl1-mesa-dri dpkg-dev desktop-file-utils appstream file
-               chromium x11-utils)
+               chromium x11-utils python3-fonttools)
 
 windows_packages=(cmake make ccache g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
                   wine wine64 nsis imagemagick unzip xvfb xauth xdotool libgl1-mesa-dri)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 // The game's sound effects and music loops, one row each: which file plays,
 // how loud, how often it may repeat and whether it belongs to the menus.
 // Which shot a turret fires is in its row (sim/Kinds.h); which happening makes
@@ -28,11 +30,13 @@ enum class SoundId {
     GullCry,
     TortoiseCry,
     Upgrade,
+    Count,  // not a sound: how many there are, one row each in soundKinds
 };
-inline constexpr int soundCount = 22;
-
-enum class MusicId { Menu, Battle };
-inline constexpr int musicCount = 2;
+enum class MusicId {
+    Menu,
+    Battle,
+    Count,  // not a track: how many there are, one file each in musicFiles
+};
 
 struct SoundKind {
     SoundId id;
@@ -48,37 +52,71 @@ struct SoundKind {
 
 // Indexed by SoundId. A heart lost is the one sound that must always be heard:
 // it is loudest, may take any voice and pushes the music down while it sounds.
-inline constexpr SoundKind soundKinds[soundCount] = {
-    {SoundId::ShotBasic, "shot_basic", 0.45f, 0.05, 4, 0.06f, false, 1, 0.0},
-    {SoundId::ShotIce, "shot_ice", 0.45f, 0.05, 4, 0.04f, false, 1, 0.0},
-    {SoundId::ShotFire, "shot_fire", 0.5f, 0.05, 4, 0.06f, false, 1, 0.0},
-    {SoundId::ShotMagic, "shot_magic", 0.45f, 0.05, 4, 0.05f, false, 1, 0.0},
-    {SoundId::MonsterHit, "monster_hit", 0.6f, 0.05, 3, 0.08f, false, 2, 0.0},
-    {SoundId::MonsterDeath, "monster_death", 0.7f, 0.05, 3, 0.08f, false, 3, 0.0},
-    {SoundId::AltarHit, "altar_hit", 1.0f, 0.05, 2, 0.0f, false, 9, 0.8},
-    {SoundId::MineDelivery, "mine_delivery", 0.6f, 0.05, 2, 0.02f, false, 4, 0.0},
-    {SoundId::Purchase, "purchase", 0.7f, 0.05, 2, 0.0f, true, 5, 0.0},
-    {SoundId::PurchaseRefused, "purchase_refused", 0.6f, 0.05, 2, 0.0f, true, 5, 0.0},
-    {SoundId::MenuClick, "menu_click", 0.6f, 0.05, 2, 0.02f, true, 5, 0.0},
-    {SoundId::Transition, "transition", 0.5f, 0.05, 1, 0.0f, true, 5, 0.0},
-    {SoundId::WavesStart, "waves_start", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
-    {SoundId::GameOver, "game_over", 0.9f, 0.05, 1, 0.0f, true, 8, 2.5},
+inline constexpr SoundKind soundKinds[] = {
+    {.id = SoundId::ShotBasic, .file = "shot_basic", .gain = 0.45f, .minInterval = 0.05,
+     .maxVoices = 4, .pitchSpread = 0.06f, .menuSound = false, .priority = 1, .musicDip = 0.0},
+    {.id = SoundId::ShotIce, .file = "shot_ice", .gain = 0.45f, .minInterval = 0.05,
+     .maxVoices = 4, .pitchSpread = 0.04f, .menuSound = false, .priority = 1, .musicDip = 0.0},
+    {.id = SoundId::ShotFire, .file = "shot_fire", .gain = 0.5f, .minInterval = 0.05,
+     .maxVoices = 4, .pitchSpread = 0.06f, .menuSound = false, .priority = 1, .musicDip = 0.0},
+    {.id = SoundId::ShotMagic, .file = "shot_magic", .gain = 0.45f, .minInterval = 0.05,
+     .maxVoices = 4, .pitchSpread = 0.05f, .menuSound = false, .priority = 1, .musicDip = 0.0},
+    {.id = SoundId::MonsterHit, .file = "monster_hit", .gain = 0.6f, .minInterval = 0.05,
+     .maxVoices = 3, .pitchSpread = 0.08f, .menuSound = false, .priority = 2, .musicDip = 0.0},
+    {.id = SoundId::MonsterDeath, .file = "monster_death", .gain = 0.7f, .minInterval = 0.05,
+     .maxVoices = 3, .pitchSpread = 0.08f, .menuSound = false, .priority = 3, .musicDip = 0.0},
+    {.id = SoundId::AltarHit, .file = "altar_hit", .gain = 1.0f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = false, .priority = 9, .musicDip = 0.8},
+    {.id = SoundId::MineDelivery, .file = "mine_delivery", .gain = 0.6f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.02f, .menuSound = false, .priority = 4, .musicDip = 0.0},
+    {.id = SoundId::Purchase, .file = "purchase", .gain = 0.7f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = true, .priority = 5, .musicDip = 0.0},
+    {.id = SoundId::PurchaseRefused, .file = "purchase_refused", .gain = 0.6f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = true, .priority = 5, .musicDip = 0.0},
+    {.id = SoundId::MenuClick, .file = "menu_click", .gain = 0.6f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.02f, .menuSound = true, .priority = 5, .musicDip = 0.0},
+    {.id = SoundId::Transition, .file = "transition", .gain = 0.5f, .minInterval = 0.05,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = true, .priority = 5, .musicDip = 0.0},
+    {.id = SoundId::WavesStart, .file = "waves_start", .gain = 0.8f, .minInterval = 0.05,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = false, .priority = 6, .musicDip = 1.0},
+    {.id = SoundId::GameOver, .file = "game_over", .gain = 0.9f, .minInterval = 0.05,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = true, .priority = 8, .musicDip = 2.5},
     // An island won: a fanfare of 3.3 s, heard on the victory screen over the lowered music.
-    {SoundId::Victory, "victory", 0.9f, 0.05, 1, 0.0f, true, 8, 3.5},
+    {.id = SoundId::Victory, .file = "victory", .gain = 0.9f, .minInterval = 0.05,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = true, .priority = 8, .musicDip = 3.5},
     // A wave is coming: a horn call of about a second, in the battle.
-    {SoundId::WaveComing, "wave_coming", 0.8f, 0.05, 1, 0.0f, false, 6, 1.0},
+    {.id = SoundId::WaveComing, .file = "wave_coming", .gain = 0.8f, .minInterval = 0.05,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = false, .priority = 6, .musicDip = 1.0},
     // The expedition's monsters' cries as they come ashore (their rows in sim/Kinds.h).
-    {SoundId::CrabCry, "cry_crab", 0.55f, 0.1, 2, 0.06f, false, 2, 0.0},
-    {SoundId::GeckoCry, "cry_gecko", 0.5f, 0.1, 2, 0.06f, false, 2, 0.0},
-    {SoundId::JellyCry, "cry_jelly", 0.55f, 0.1, 2, 0.06f, false, 2, 0.0},
-    {SoundId::GullCry, "cry_gull", 0.5f, 0.1, 2, 0.06f, false, 2, 0.0},
+    {.id = SoundId::CrabCry, .file = "cry_crab", .gain = 0.55f, .minInterval = 0.1,
+     .maxVoices = 2, .pitchSpread = 0.06f, .menuSound = false, .priority = 2, .musicDip = 0.0},
+    {.id = SoundId::GeckoCry, .file = "cry_gecko", .gain = 0.5f, .minInterval = 0.1,
+     .maxVoices = 2, .pitchSpread = 0.06f, .menuSound = false, .priority = 2, .musicDip = 0.0},
+    {.id = SoundId::JellyCry, .file = "cry_jelly", .gain = 0.55f, .minInterval = 0.1,
+     .maxVoices = 2, .pitchSpread = 0.06f, .menuSound = false, .priority = 2, .musicDip = 0.0},
+    {.id = SoundId::GullCry, .file = "cry_gull", .gain = 0.5f, .minInterval = 0.1,
+     .maxVoices = 2, .pitchSpread = 0.06f, .menuSound = false, .priority = 2, .musicDip = 0.0},
     // The tyrant's roar is heard over everything but a heart lost.
-    {SoundId::TortoiseCry, "cry_tortoise", 0.9f, 0.1, 1, 0.0f, false, 7, 1.0},
+    {.id = SoundId::TortoiseCry, .file = "cry_tortoise", .gain = 0.9f, .minInterval = 0.1,
+     .maxVoices = 1, .pitchSpread = 0.0f, .menuSound = false, .priority = 7, .musicDip = 1.0},
     // A turret upgraded: a short rising chime, in the battle.
-    {SoundId::Upgrade, "upgrade", 0.7f, 0.05, 2, 0.0f, false, 5, 0.0},
+    {.id = SoundId::Upgrade, .file = "upgrade", .gain = 0.7f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = false, .priority = 5, .musicDip = 0.0},
 };
+
+inline constexpr int soundCount = static_cast<int>(std::size(soundKinds));
+
+// Each sound has one row, at its id's place.
+constexpr bool soundRowsFollowTheEnum() {
+    for (int i = 0; i < soundCount; ++i)
+        if (static_cast<int>(soundKinds[i].id) != i) return false;
+    return soundCount == static_cast<int>(SoundId::Count);
+}
+static_assert(soundRowsFollowTheEnum(), "soundKinds lists every sound once, in the order of the enum");
 
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }
 
 // assets/sounds/ + file + ".ogg", indexed by MusicId.
-inline constexpr const char* musicFiles[musicCount] = {"music_menu", "music_battle"};
+inline constexpr const char* musicFiles[] = {"music_menu", "music_battle"};
+inline constexpr int musicCount = static_cast<int>(std::size(musicFiles));
+static_assert(musicCount == static_cast<int>(MusicId::Count), "musicFiles names one file for each track");

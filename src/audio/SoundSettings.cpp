@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "save/AtomicFile.h"
+#include "sim/WholeNumber.h"
 
 namespace {
 
@@ -23,20 +24,9 @@ std::string trimmed(const std::string& text) {
 
 // A volume: one to three digits making 0 to 100, nothing else.
 std::optional<int> parseVolume(const std::string& value) {
-    if (value.empty() || value.size() > 3) {
-        return std::nullopt;
-    }
-    int number = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-    }
-    if (number > 100) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<long long> number = readWholeNumber(value, 0, 100, {.leadingZeros = true, .mostDigits = 3});
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ std::string Catalogue::translate(const std::string& context, const std::string& 
     return dictionary ? dictionary->translate_ctxt(context, id) : id;
 }
 
+std::string Catalogue::translate(const std::string& one, const std::string& other, int count) const {
+    if (!dictionary) return count == 1 ? one : other;
+    return dictionary->translate_plural(one, other, count);
+}
+
 std::string filledIn(const std::string& pattern, std::initializer_list<std::string> values) {
     std::string result;
     result.reserve(pattern.size() + 16);

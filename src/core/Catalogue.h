@@ -32,6 +32,11 @@ public:
     // The text of an id that needs its own translation where it shows: msgctxt
     // "control" for an action's name, "key" for a key's.
     std::string translate(const std::string& context, const std::string& id) const;
+    // The text of a count, in the form the catalogue's plural rule (its
+    // header's Plural-Forms) gives that count: Polish "3 pola" but "5 pól".
+    // English, and a catalogue that lacks the text, take `one` for a count
+    // of 1 and `other` for every other count.
+    std::string translate(const std::string& one, const std::string& other, int count) const;
 
 private:
     std::unique_ptr<tinygettext::Dictionary> dictionary;

@@ -2,11 +2,14 @@
 
 #include <SFML/Window/Keyboard.hpp>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Platform.h"
+#include "hud/BuildOptions.h"
 
 // The player's actions and what sets them off: up to two keys and one pad
 // button each. The defaults are the keys the game has always read; a pad's raw
@@ -30,12 +33,10 @@ enum class Action {
     Mute,         // sound off and on
     Debug,        // the debug overlay, while held
     NextWave,     // call the next wave early (expedition)
-    Build1,       // the build bar's buttons; the first is also the sell bar's one button
-    Build2,
-    Build3,
-    Build4,
-    Build5,
-    MenuUp,       // walk a menu's lines
+    // The build bar's buttons, one for each build option (buildAction(k) is the
+    // k-th); the first is also the sell bar's "Sell", the second the upgrade bar's "Upgrade".
+    Build1,
+    MenuUp = Build1 + static_cast<int>(buildOptionCount),  // walk a menu's lines
     MenuDown,
     MenuLeft,     // change a menu line's value
     MenuRight,
@@ -53,7 +54,7 @@ enum class Action {
 // the left one and Y the top one; the shoulders are the upper ones; the four
 // directions are the cross (the d-pad).
 enum class PadButton { A, B, X, Y, LeftShoulder, RightShoulder, Back, Start, Up, Down, Left, Right };
-constexpr int padButtonCount = 12;
+constexpr int padButtonCount = static_cast<int>(PadButton::Right) + 1;
 
 // A key that stands for none: an action's second key when it has one only.
 constexpr sf::Keyboard::Key noKey = sf::Keyboard::Unknown;
@@ -68,38 +69,90 @@ struct ActionRow {
     std::optional<PadButton> pad;
 };
 
-// One row per action, in the order of the enum, which is the order of the
-// Controls page and of controls.cfg.
-inline constexpr std::array<ActionRow, 24> actionRows{{
-    {Action::Speed, "speed", "Speed", InBattle | WhileWatching, {sf::Keyboard::F, noKey}, PadButton::Y},
-    {Action::Pause, "pause", "Pause", InBattle | WhileWatching, {sf::Keyboard::P, sf::Keyboard::Space},
-     PadButton::Start},
-    {Action::Back, "back", "Back", Everywhere, {sf::Keyboard::Escape, noKey}, PadButton::B},
-    {Action::Options, "options", "Options", InBattle | OnMenus, {sf::Keyboard::O, noKey}, PadButton::Back},
-    {Action::Records, "records", "Records", OnMenus, {sf::Keyboard::R, noKey}, std::nullopt},
-    {Action::Mute, "mute", "Mute", Everywhere, {sf::Keyboard::M, noKey}, std::nullopt},
-    {Action::Debug, "debug", "Debug info", Everywhere, {sf::Keyboard::LShift, noKey}, std::nullopt},
-    {Action::NextWave, "nextwave", "Next wave", InBattle, {sf::Keyboard::N, noKey}, PadButton::RightShoulder},
-    {Action::Build1, "build1", "Build 1", InBattle, {sf::Keyboard::Num1, sf::Keyboard::Numpad1}, std::nullopt},
-    {Action::Build2, "build2", "Build 2", InBattle, {sf::Keyboard::Num2, sf::Keyboard::Numpad2}, std::nullopt},
-    {Action::Build3, "build3", "Build 3", InBattle, {sf::Keyboard::Num3, sf::Keyboard::Numpad3}, std::nullopt},
-    {Action::Build4, "build4", "Build 4", InBattle, {sf::Keyboard::Num4, sf::Keyboard::Numpad4}, std::nullopt},
-    {Action::Build5, "build5", "Build 5", InBattle, {sf::Keyboard::Num5, sf::Keyboard::Numpad5}, std::nullopt},
-    {Action::MenuUp, "menuup", "Menu up", OnMenus, {sf::Keyboard::Up, noKey}, PadButton::Up},
-    {Action::MenuDown, "menudown", "Menu down", OnMenus, {sf::Keyboard::Down, noKey}, PadButton::Down},
-    {Action::MenuLeft, "menuleft", "Menu left", OnMenus, {sf::Keyboard::Left, noKey}, PadButton::Left},
-    {Action::MenuRight, "menuright", "Menu right", OnMenus, {sf::Keyboard::Right, noKey}, PadButton::Right},
-    {Action::MenuEnter, "menuenter", "Menu enter", OnMenus, {sf::Keyboard::Enter, noKey}, PadButton::A},
-    {Action::CursorUp, "cursorup", "Cursor up", InBattle, {sf::Keyboard::Up, noKey}, PadButton::Up},
-    {Action::CursorDown, "cursordown", "Cursor down", InBattle, {sf::Keyboard::Down, noKey}, PadButton::Down},
-    {Action::CursorLeft, "cursorleft", "Cursor left", InBattle, {sf::Keyboard::Left, noKey}, PadButton::Left},
-    {Action::CursorRight, "cursorright", "Cursor right", InBattle, {sf::Keyboard::Right, noKey}, PadButton::Right},
-    {Action::Act, "act", "Act", InBattle, {sf::Keyboard::Enter, noKey}, PadButton::A},
-    {Action::OpenBar, "openbar", "Open bar", InBattle, {sf::Keyboard::B, noKey}, PadButton::X},
-}};
-constexpr int actionCount = static_cast<int>(actionRows.size());
-
 constexpr int actionIndex(Action action) { return static_cast<int>(action); }
+
+// The action of the build bar's `button`th button, 1 to buildOptionCount.
+constexpr Action buildAction(int button) { return static_cast<Action>(actionIndex(Action::Build1) + button - 1); }
+constexpr int buildKeyCount = actionIndex(Action::MenuUp) - actionIndex(Action::Build1);
+
+// The actions before the build bar's buttons and after them, in the order of the
+// enum, which is the order of the Controls page and of controls.cfg.
+inline constexpr ActionRow actionRowsBeforeTheBuildKeys[] = {
+    {.action = Action::Speed, .name = "speed", .label = "Speed", .contexts = InBattle | WhileWatching,
+     .keys = {sf::Keyboard::F, noKey}, .pad = PadButton::Y},
+    {.action = Action::Pause, .name = "pause", .label = "Pause", .contexts = InBattle | WhileWatching,
+     .keys = {sf::Keyboard::P, sf::Keyboard::Space}, .pad = PadButton::Start},
+    {.action = Action::Back, .name = "back", .label = "Back", .contexts = Everywhere,
+     .keys = {sf::Keyboard::Escape, noKey}, .pad = PadButton::B},
+    {.action = Action::Options, .name = "options", .label = "Options", .contexts = InBattle | OnMenus,
+     .keys = {sf::Keyboard::O, noKey}, .pad = PadButton::Back},
+    {.action = Action::Records, .name = "records", .label = "Records", .contexts = OnMenus,
+     .keys = {sf::Keyboard::R, noKey}, .pad = std::nullopt},
+    {.action = Action::Mute, .name = "mute", .label = "Mute", .contexts = Everywhere,
+     .keys = {sf::Keyboard::M, noKey}, .pad = std::nullopt},
+    {.action = Action::Debug, .name = "debug", .label = "Debug info", .contexts = Everywhere,
+     .keys = {sf::Keyboard::LShift, noKey}, .pad = std::nullopt},
+    {.action = Action::NextWave, .name = "nextwave", .label = "Next wave", .contexts = InBattle,
+     .keys = {sf::Keyboard::N, noKey}, .pad = PadButton::RightShoulder},
+};
+inline constexpr ActionRow actionRowsAfterTheBuildKeys[] = {
+    {.action = Action::MenuUp, .name = "menuup", .label = "Menu up", .contexts = OnMenus,
+     .keys = {sf::Keyboard::Up, noKey}, .pad = PadButton::Up},
+    {.action = Action::MenuDown, .name = "menudown", .label = "Menu down", .contexts = OnMenus,
+     .keys = {sf::Keyboard::Down, noKey}, .pad = PadButton::Down},
+    {.action = Action::MenuLeft, .name = "menuleft", .label = "Menu left", .contexts = OnMenus,
+     .keys = {sf::Keyboard::Left, noKey}, .pad = PadButton::Left},
+    {.action = Action::MenuRight, .name = "menuright", .label = "Menu right", .contexts = OnMenus,
+     .keys = {sf::Keyboard::Right, noKey}, .pad = PadButton::Right},
+    {.action = Action::MenuEnter, .name = "menuenter", .label = "Menu enter", .contexts = OnMenus,
+     .keys = {sf::Keyboard::Enter, noKey}, .pad = PadButton::A},
+    {.action = Action::CursorUp, .name = "cursorup", .label = "Cursor up", .contexts = InBattle,
+     .keys = {sf::Keyboard::Up, noKey}, .pad = PadButton::Up},
+    {.action = Action::CursorDown, .name = "cursordown", .label = "Cursor down", .contexts = InBattle,
+     .keys = {sf::Keyboard::Down, noKey}, .pad = PadButton::Down},
+    {.action = Action::CursorLeft, .name = "cursorleft", .label = "Cursor left", .contexts = InBattle,
+     .keys = {sf::Keyboard::Left, noKey}, .pad = PadButton::Left},
+    {.action = Action::CursorRight, .name = "cursorright", .label = "Cursor right", .contexts = InBattle,
+     .keys = {sf::Keyboard::Right, noKey}, .pad = PadButton::Right},
+    {.action = Action::Act, .name = "act", .label = "Act", .contexts = InBattle,
+     .keys = {sf::Keyboard::Enter, noKey}, .pad = PadButton::A},
+    {.action = Action::OpenBar, .name = "openbar", .label = "Open bar", .contexts = InBattle,
+     .keys = {sf::Keyboard::B, noKey}, .pad = PadButton::X},
+};
+
+// A build button's row: "build1", read "Build 1", set off by the digit 1 and
+// the keypad's 1, and so on for each build option.
+inline constexpr std::string_view buildKeyNames[] = {"build1", "build2", "build3", "build4", "build5",
+                                                     "build6", "build7", "build8", "build9"};
+inline constexpr std::string_view buildKeyLabels[] = {"Build 1", "Build 2", "Build 3", "Build 4", "Build 5",
+                                                      "Build 6", "Build 7", "Build 8", "Build 9"};
+static_assert(buildKeyCount <= static_cast<int>(std::size(buildKeyNames)),
+              "each build option has a digit key of its own: nine at most");
+constexpr ActionRow buildKeyRow(int button) {
+    const int digit = button - 1;
+    return {.action = buildAction(button),
+            .name = buildKeyNames[digit],
+            .label = buildKeyLabels[digit],
+            .contexts = InBattle,
+            .keys = {static_cast<sf::Keyboard::Key>(sf::Keyboard::Num1 + digit),
+                     static_cast<sf::Keyboard::Key>(sf::Keyboard::Numpad1 + digit)},
+            .pad = std::nullopt};
+}
+
+constexpr auto makeActionRows() {
+    constexpr std::size_t count =
+        std::size(actionRowsBeforeTheBuildKeys) + buildKeyCount + std::size(actionRowsAfterTheBuildKeys);
+    std::array<ActionRow, count> rows{};
+    std::size_t next = 0;
+    for (const ActionRow& row : actionRowsBeforeTheBuildKeys) rows[next++] = row;
+    for (int button = 1; button <= buildKeyCount; ++button) rows[next++] = buildKeyRow(button);
+    for (const ActionRow& row : actionRowsAfterTheBuildKeys) rows[next++] = row;
+    return rows;
+}
+
+// One row per action, in the order of the enum.
+inline constexpr auto actionRows = makeActionRows();
+constexpr int actionCount = static_cast<int>(actionRows.size());
 
 constexpr bool actionRowsFollowTheEnum() {
     for (int i = 0; i < actionCount; ++i)

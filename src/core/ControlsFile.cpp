@@ -9,7 +9,10 @@
 
 namespace {
 
-const std::string_view formatKey = "shorewatch-controls";
+constexpr LineFileKind controlsFile{.formatKey = "shorewatch-controls",
+                                    .kind = "controls",
+                                    .newestFormat = controlsFormat,
+                                    .byteLimit = controlsByteLimit};
 const std::string_view keyKey = "key";
 const std::string_view padKey = "pad";
 const std::string_view padInputKey = "padinput";
@@ -52,9 +55,7 @@ ControlsRead refused(std::string why, bool newer = false) {
     return read;
 }
 
-ControlsRead damaged(std::size_t lineNumber) {
-    return refused("damaged controls file (line " + std::to_string(lineNumber) + ")");
-}
+ControlsRead damaged(std::size_t lineNumber) { return refused(damagedAtLine(controlsFile, lineNumber)); }
 
 // "key <action> <key> [<key>]" for the action of that row.
 bool readKeyLine(const std::vector<std::string_view>& fields, int action, Controls& controls) {
@@ -117,10 +118,11 @@ ControlsRead readBody(const std::vector<std::string_view>& lines) {
         for (int button = 0; button < padButtonCount; ++button)
             if (!readPadInputLine(splitFields(lines[mappingLines + button]), button, mapping))
                 return damaged(mappingLines + button + 1);
-        if (!mappingIsWhole(mapping)) return refused("damaged controls file (two pad buttons are one input)");
+        if (!mappingIsWhole(mapping)) return refused(damagedBecause(controlsFile, "two pad buttons are one input"));
         controls.padMapping = mapping;
     }
-    if (const std::optional<Clash> clash = findClash(controls)) return refused("damaged controls file (" + clashMessage(*clash) + ")");
+    if (const std::optional<Clash> clash = findClash(controls))
+        return refused(damagedBecause(controlsFile, clashMessage(*clash)));
     ControlsRead read;
     read.controls = controls;
     return read;
@@ -129,20 +131,18 @@ ControlsRead readBody(const std::vector<std::string_view>& lines) {
 // A file that is not there or reads as controls; anything else is moved aside.
 // Nothing when it could not be moved.
 std::optional<Controls> readOrMoveAside(ControlsFile& file) {
-    Controls controls = defaultControls();
-    const bool usable = readOrKeepAside(file.path, controlsByteLimit + 1, file.keptAside, [&](const std::string& text) {
-        ControlsRead read = readControls(text);
-        if (read.controls) controls = *read.controls;
-        return read.error;
-    });
-    if (!usable) return std::nullopt;
-    return controls;
+    return readLineFileOrKeepAside(file.path, controlsFile, file.keptAside, defaultControls(),
+                                   [](const std::string& text, Controls& controls) {
+                                       ControlsRead read = readControls(text);
+                                       if (read.controls) controls = *read.controls;
+                                       return read.error;
+                                   });
 }
 
 }  // namespace
 
 std::string controlsText(const Controls& controls) {
-    std::string text = std::string(formatKey) + ' ' + std::to_string(controlsFormat) + '\n';
+    std::string text = formatLineText(controlsFile);
     for (int action = 0; action < actionCount; ++action) {
         text += std::string(keyKey) + ' ' + std::string(actionRows[action].name);
         for (const sf::Keyboard::Key key : controls.keys[action])
@@ -163,13 +163,9 @@ std::string controlsText(const Controls& controls) {
 }
 
 ControlsRead readControls(std::string_view text) {
-    // The format comes first, so that a newer file is told apart from a damaged one.
-    const FormatLineRead format = readFormatLine(text.substr(0, text.find('\n')), formatKey, controlsFormat, "controls");
-    if (!format.error.empty()) return refused(format.error, format.newer);
-    if (text.size() > controlsByteLimit) return refused("damaged controls file (too long)");
-    std::vector<std::string_view> lines;
-    if (!splitLines(text, lines)) return damaged(lines.size() + 1);
-    return readBody(lines);
+    const LineFileRead file = readLineFile(text, controlsFile);
+    if (!file.error.empty()) return refused(file.error, file.newer);
+    return readBody(file.lines);
 }
 
 bool ControlsFile::load() {

@@ -176,7 +176,7 @@ void Game::handleEvent(const sf::Event& e) {
     // bar offers upgrades its "Upgrade" to the key 2.
     const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
     if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
-    const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build2, e.key.code);
+    const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(2), e.key.code);
     if (keyTwo && inGame && !battle->paused && battle->upgradeBarOpen()) apply(Command::upgradeTile(battle->selectedTile));
     if (e.type == sf::Event::KeyReleased) {
         if (keyDoes(controls, Action::Debug, e.key.code)) {

@@ -78,9 +78,8 @@ ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1) {
 ReachView reachViewOf(const Game& game) {
     if (game.gameState != InGame || game.battle->paused) return {};
     if (game.hud->buildBar().shown) {
-        const BuildOption* option = buildOptionAt(game.selectedItem);
-        if (option != nullptr && option->type == turretType)
-            return reachOf(game.battle->selectedTile, turretKind(option->spriteName));
+        const std::optional<Buildable> option = game.battle->buildableInSlot(game.selectedItem);
+        if (option && option->turret != nullptr) return reachOf(game.battle->selectedTile, *option->turret);
     }
     if ((game.selectedItem != hudId::none && !game.cursorByKeys) || !game.checkIfValidTileHovered()) return {};
     const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);

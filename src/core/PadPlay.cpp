@@ -12,11 +12,7 @@ namespace {
 
 // The buttons of the bar shown, or 0 when none is.
 int barButtons(const Game& game) {
-    if (game.hud->buildBar().shown) {
-        int count = 0;
-        for (int id = 1; id <= BuildBarLayout::slots; ++id) count += buildOptionAt(id) != nullptr;
-        return count;
-    }
+    if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
     if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
     return 0;
 }
@@ -70,7 +66,7 @@ void Game::pressPadButton(PadButton button) {
                 padUsedLast = true;
                 return;
             }
-            if (action == Action::Act) action = static_cast<Action>(actionIndex(Action::Build1) + padBarButton - 1);
+            if (action == Action::Act) action = buildAction(padBarButton);
             if (action == Action::Back) {
                 apply({Command::Kind::SelectTile, {-1, -1}});
                 padUsedLast = true;

@@ -59,7 +59,7 @@ void Game::drawScreenTransition() {
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
             // The map tells of an unreadable progress.cfg only once, too.
-            if (leaving == ExpeditionMap) progress.keptAsideAs.reset();
+            if (leaving == ExpeditionMap) progress.keptAside.as.reset();
             // The battle's recording ends with its screen, under the record's name if it made one.
             if (leaving == InGame) stopRecording();
             battle->paused = false;

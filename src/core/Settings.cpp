@@ -16,6 +16,7 @@
 #include "core/Platform.h"
 #include "core/SystemPlatform.h"
 #include "save/AtomicFile.h"
+#include "sim/WholeNumber.h"
 
 namespace {
 
@@ -25,14 +26,9 @@ const char* const settingsFileName = "game.cfg";
 // the first non-digit) without throwing: false when there are no digits or the number
 // does not fit in an int.
 bool readLeadingInt(const std::string& text, int& value) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
-        return false;
-    }
-    value = static_cast<int>(number);
+    const std::optional<int> number = ::readLeadingInt(text);
+    if (!number) return false;
+    value = *number;
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "sim/Kinds.h"
+#include "sim/Ruleset.h"
 
 // One button of the build bar: what it places, what it costs, and where its
 // icon sits on the bar. Offsets and icon positions are in texture pixels. The
@@ -41,10 +43,32 @@ constexpr std::array<BuildOption, buildOptionCount> makeBuildOptions() {
 // The build options in the order of the bar's buttons.
 inline constexpr std::array<BuildOption, buildOptionCount> buildOptions = makeBuildOptions();
 
+// A button's id is its place on the bar, 1 to buildOptionCount: a row whose
+// slot says otherwise would put two options on one button.
+constexpr bool buildSlotsFollowTheRows() {
+    for (std::size_t i = 0; i < buildOptionCount; ++i)
+        if (buildOptions[i].id != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(buildSlotsFollowTheRows(), "each turret row, then the mine, takes the next button of the bar");
+
 // The option behind a build-bar element id; nullptr for any id but 1 to buildOptionCount.
 inline const BuildOption* buildOptionAt(int id) {
     for (const BuildOption& option : buildOptions) {
         if (option.id == id) return &option;
     }
     return nullptr;
+}
+
+// The build bar's buttons of a battle's rules: a button for each of its turret
+// rows and then its mine, each where its row's slot puts it. The game's own
+// rules give exactly buildOptions.
+inline std::vector<BuildOption> buildOptionsOf(const Ruleset& rules) {
+    std::vector<BuildOption> options;
+    for (std::size_t i = 0; i < rules.buildableCount(); ++i) {
+        const Buildable building = rules.buildable(i);
+        options.push_back({building.slot.id, building.type, building.spriteName, building.price, building.xOffset,
+                           building.yOffset, building.health, building.slot.iconX, building.slot.iconY});
+    }
+    return options;
 }

@@ -25,7 +25,7 @@ std::string keysText(const AssetManager& texts, const Controls& controls, int ac
 }
 
 bool isBuildAction(Action action) {
-    return actionIndex(action) >= actionIndex(Action::Build1) && actionIndex(action) <= actionIndex(Action::Build5);
+    return actionIndex(action) >= actionIndex(Action::Build1) && actionIndex(action) < actionIndex(Action::MenuUp);
 }
 
 bool isDirection(PadButton button) {

@@ -4,22 +4,12 @@
 
 #include "save/Progress.h"
 
-namespace {
-
-// The route's bends: each island's foot as a share of the window's width, and
-// of the route's height from its top (0) to its bottom (1).
-constexpr float routeSpots[expeditionIslandCount][2] = {
-    {0.083f, 1.00f}, {0.188f, 0.70f}, {0.302f, 0.96f}, {0.406f, 0.59f}, {0.510f, 0.93f},
-    {0.615f, 0.52f}, {0.719f, 0.85f}, {0.813f, 0.41f}, {0.917f, 0.74f}, {0.906f, 0.00f},
-};
-
-}  // namespace
-
+// The route bends at each island's spot on the map (its row in sim/ExpeditionIslands.cpp).
 sf::Vector2f ExpeditionMapLayout::islandCentre(int island) const {
-    const float* spot = routeSpots[island];
+    const MapSpot spot = expeditionIslands()[static_cast<std::size_t>(island)].spot;
     const float height = static_cast<float>(windowHeight);
-    return {spot[0] * static_cast<float>(windowWidth),
-            (routeTop + spot[1] * (routeBottom - routeTop)) * height};
+    return {spot.across * static_cast<float>(windowWidth),
+            (routeTop + spot.down * (routeBottom - routeTop)) * height};
 }
 
 sf::FloatRect ExpeditionMapLayout::islandArea(int island) const {

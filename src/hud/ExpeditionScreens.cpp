@@ -149,10 +149,10 @@ DrawList expeditionMapDrawList(const Hud& hud) {
               menuLabelGrey, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
-    if (game.progress.keptAsideAs)
+    if (game.progress.keptAside.as)
         list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::backLine + 1),
                   filledIn(assets.text("progress.cfg could not be read (%1): kept as %2"),
-                           {game.progress.whyKeptAside, *game.progress.keptAsideAs}),
+                           {game.progress.keptAside.why, *game.progress.keptAside.as}),
                   descriptionSize(hud.grid), warningRed, true, "pixelmix");
     return list;
 }

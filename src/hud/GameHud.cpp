@@ -40,6 +40,19 @@ std::string secondsToWaveText(const std::string& pattern, double seconds) {
 // The text in the language shown.
 const std::string& shown(const Game& game, std::string_view english) { return game.assetManager.text(english); }
 
+// The text of a count in the form the language gives it.
+const std::string& counted(const Game& game, std::string_view one, std::string_view other, int count) {
+    return game.assetManager.text(one, other, count);
+}
+
+// "Mines 20 crystals every 5 seconds.": each of its two numbers takes its
+// noun's form (and in Russian the "every" too), so each is a text of its own.
+std::string minesLine(const AssetManager& assets, int crystals, int seconds) {
+    return filledIn(assets.text("Mines %1 %2."),
+                    {filledIn(assets.text("%1 crystal", "%1 crystals", crystals), {std::to_string(crystals)}),
+                     filledIn(assets.text("every %1 second", "every %1 seconds", seconds), {std::to_string(seconds)})});
+}
+
 // The icon and up to four lines of the panel for one building.
 struct PanelContent {
     std::string icon;
@@ -78,9 +91,9 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
         const int secondsLeft = interval - static_cast<int>(entity.getTimeToNextMove());
         content = {mineKind.spriteName, 6, 10, 1.5f,
                    {shown(game, "MINE"),
-                    filledIn(shown(game, "Mines %1 crystals every %2 seconds."),
-                             {std::to_string(mineKind.delivery), std::to_string(interval)}),
-                    filledIn(shown(game, "Next delivery in %1 seconds..."), {std::to_string(secondsLeft)}),
+                    minesLine(game.assetManager, mineKind.delivery, interval),
+                    filledIn(counted(game, "Next delivery in %1 second...", "Next delivery in %1 seconds...", secondsLeft),
+                             {std::to_string(secondsLeft)}),
                     healthLine(mineKind.health)}};
     } else if (type == "tree") {
         content = {"tree", 14, 4, 1.5f, {shown(game, "TREE"), shown(game, "Weird looking tree.")}};
@@ -167,7 +180,9 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
                  numbersShown(assets, turretNumberPieces(kind, turret.level))}};
     const std::string price =
-        filledIn(assets.text(game.battle->crystals < next->price ? "Upgrade: %1 crystals (too few)" : "Upgrade: %1 crystals"),
+        filledIn(game.battle->crystals < next->price
+                     ? assets.text("Upgrade: %1 crystal (too few)", "Upgrade: %1 crystals (too few)", next->price)
+                     : assets.text("Upgrade: %1 crystal", "Upgrade: %1 crystals", next->price),
                  {std::to_string(next->price)});
     return {turretLevelPicture(turret.spriteName, turret.level + 1), 10, 8, 1.5f,
             {name + " " + levelNumeral(turret.level) + " -> " + levelNumeral(turret.level + 1),
@@ -231,6 +246,22 @@ void addInformationPanel(const Game& game, DrawList& list) {
     }
 }
 
+// The bar's picture: the game's own in one piece, a bar of more buttons in
+// pieces side by side (BuildBarLayout::morePieceLeft).
+void addBuildBarPicture(const BuildBarLayout& bar, DrawList& list) {
+    const float s = bar.scale;
+    const float bx = static_cast<float>(bar.corner.x);
+    const float by = static_cast<float>(bar.corner.y);
+    if (bar.slotCount <= BuildBarLayout::slots) {
+        list.sprite(bx, by, "build_hud", s, s);
+        return;
+    }
+    list.sprite(bx, by, "build_hud_open", s, s);
+    for (int slot = BuildBarLayout::slots + 1; slot <= bar.slotCount; ++slot)
+        list.sprite(bx + BuildBarLayout::morePieceLeft(slot) * s, by, "build_hud_more", s, s);
+    list.sprite(bx + BuildBarLayout::morePieceLeft(bar.slotCount + 1) * s, by, "build_hud_end", s, s);
+}
+
 void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     if (!bar.shown) return;
     const float s = bar.scale;
@@ -238,8 +269,11 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const int by = bar.corner.y;
     const sf::Vector2i tile = game.battle->selectedTile;
 
-    list.sprite(bx, by, "build_hud", s, s);
-    if (const BuildOption* option = buildOptionAt(game.selectedItem)) {
+    addBuildBarPicture(bar, list);
+    const std::vector<BuildOption> options = buildOptionsOf(*game.battle->rules);
+    const auto hovered = std::find_if(options.begin(), options.end(),
+                                      [&](const BuildOption& option) { return option.id == game.selectedItem; });
+    if (const BuildOption* option = hovered != options.end() ? &*hovered : nullptr) {
         const sf::Vector2f frame = bar.highlightCorner(option->id);
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
         const sf::Color priceColor = game.battle->crystals < option->price ? sf::Color::Red : sf::Color::White;
@@ -248,10 +282,10 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
     // Off a crystal deposit the mine's button is greyed out.
     if (game.battle->world->map[tile.x][tile.y] != CrystalDeposit) {
-        const sf::Vector2f mineButton = bar.highlightCorner(mineKind.slot.id);
+        const sf::Vector2f mineButton = bar.highlightCorner(game.battle->rules->mine.slot.id);
         list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
-    for (const BuildOption& option : buildOptions) {
+    for (const BuildOption& option : options) {
         list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
     }
 }
@@ -457,8 +491,12 @@ std::string nextWaveTimeText(double seconds) { return secondsToWaveText(inSecond
 
 std::string numbersShown(const AssetManager& assets, const std::vector<NumberPiece>& pieces) {
     std::string text;
-    for (const NumberPiece& piece : pieces)
-        text += (text.empty() ? "" : ", ") + filledIn(assets.text(piece.pattern), {piece.first, piece.second});
+    for (const NumberPiece& piece : pieces) {
+        const std::string& pattern = piece.otherPattern != nullptr
+                                         ? assets.text(piece.pattern, piece.otherPattern, piece.count)
+                                         : assets.text(piece.pattern);
+        text += (text.empty() ? "" : ", ") + filledIn(pattern, {piece.first, piece.second});
+    }
     return withCapitalFirstLetter(text);
 }
 

@@ -54,8 +54,9 @@ static void addTranslatedLine(Hud& hud, std::string_view english, int line, int 
 
 BuildBarLayout Hud::buildBar() const {
     const Game& g = *game;
-    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen()), g.windowWidth,
-                        g.windowHeight);
+    const int slots = static_cast<int>(g.battle->rules->buildableCount());
+    return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->buildBarOpen(), slots),
+                        g.windowWidth, g.windowHeight);
 }
 
 BuildBarLayout Hud::sellBar() const {
@@ -76,7 +77,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
 }
 
 static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
-    for (int slot = 1; slot <= BuildBarLayout::slots; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
+    for (int slot = 1; slot <= bar.slotCount; ++slot) hud.addHudElement(bar.buttonArea(slot), slot);
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
@@ -218,11 +219,11 @@ void Hud::updateHudElements(int state) {
 
 int buildButtonOfKey(const Controls& controls, sf::Keyboard::Key key, int buttons) {
     const int keyed = keyedBuildButtons(buttons);
-    // The first five buttons are actions the player may rebind; the others keep their digits.
-    constexpr int boundButtons = actionIndex(Action::Build5) - actionIndex(Action::Build1) + 1;
-    for (int button = 1; button <= std::min(keyed, boundButtons); ++button)
-        if (keyDoes(controls, static_cast<Action>(actionIndex(Action::Build1) + button - 1), key)) return button;
-    for (int button = boundButtons + 1; button <= keyed; ++button)
+    // The build options' buttons are actions the player may rebind; the buttons
+    // of a longer bar keep their digits.
+    for (int button = 1; button <= std::min(keyed, buildKeyCount); ++button)
+        if (keyDoes(controls, buildAction(button), key)) return button;
+    for (int button = buildKeyCount + 1; button <= keyed; ++button)
         if (key == sf::Keyboard::Num1 + button - 1 || key == sf::Keyboard::Numpad1 + button - 1) return button;
     return 0;
 }

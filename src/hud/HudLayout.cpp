@@ -52,17 +52,20 @@ sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, 
 namespace {
 
 // The clickable part starts 4 texture pixels right of and below the picture's
-// corner, cut to whole pixels; the buttons are 24 texture pixels square, the
-// first 6 texture pixels in, and the bar behind them is 152 by 40.
+// corner, cut to whole pixels, and ends as far before its right edge; the
+// buttons are 24 texture pixels square, the first 6 texture pixels in, and the
+// bar behind them is 40 high.
+constexpr int clickInset = 4;
 constexpr int buttonInset = 6;
 constexpr int buttonSize = 24;
-constexpr int barWidth = 152;
+constexpr int barWidthFor(int slotCount) { return BuildBarLayout::pictureWidthFor(slotCount) - 2 * clickInset; }
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
 constexpr int upgradeBarWidth = 58;
 
 sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
-    return {static_cast<int>(bar.corner.x + 4 * bar.scale), static_cast<int>(bar.corner.y + 4 * bar.scale)};
+    return {static_cast<int>(bar.corner.x + clickInset * bar.scale),
+            static_cast<int>(bar.corner.y + clickInset * bar.scale)};
 }
 
 sf::FloatRect areaAt(const BuildBarLayout& bar, float left, float width, float height) {
@@ -77,22 +80,25 @@ sf::FloatRect BuildBarLayout::buttonArea(int slot) const {
     return areaAt(*this, static_cast<float>(buttonInset + slotLeft(slot)), buttonSize, buttonSize);
 }
 
-sf::FloatRect BuildBarLayout::barArea() const { return areaAt(*this, 0, barWidth, barHeight); }
+sf::FloatRect BuildBarLayout::barArea() const {
+    return areaAt(*this, 0, static_cast<float>(barWidthFor(slotCount)), barHeight);
+}
 
 sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sellBarWidth, barHeight); }
 
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
-BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown) {
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount) {
     BuildBarLayout bar;
     bar.shown = shown;
+    bar.slotCount = slotCount;
     bar.corner = buildBarCornerTruncatedAtEachStep(projection, tile);
     bar.scale = projection.scale;
     return bar;
 }
 
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight) {
-    const int width = static_cast<int>(BuildBarLayout::pictureWidth * bar.scale);
+    const int width = static_cast<int>(BuildBarLayout::pictureWidthFor(bar.slotCount) * bar.scale);
     const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
     bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
     bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));

@@ -108,19 +108,33 @@ struct MainMenuLine {
     int id;
     const char* label;
 };
-constexpr std::array<MainMenuLine, 5> mainMenuLines{{{hudId::newGame, "New Game"},
-                                                     {hudId::loadGame, "Load Game"},
-                                                     {hudId::howToPlay, "How to play"},
-                                                     {hudId::credits, "Credits"},
-                                                     {hudId::exitGame, "Exit"}}};
+constexpr auto mainMenuLines = std::to_array<MainMenuLine>({
+    {.id = hudId::newGame, .label = "New Game"},
+    {.id = hudId::loadGame, .label = "Load Game"},
+    {.id = hudId::howToPlay, .label = "How to play"},
+    {.id = hudId::credits, .label = "Credits"},
+    {.id = hudId::exitGame, .label = "Exit"},
+});
 constexpr int lineOfMainMenuId(int id) { return id - 3; }
+
+// The smallest character size at which the text face's capitals stand at least
+// 9 pixels tall, the least a reader takes in at a glance: its capitals are
+// drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
+constexpr int readableTextSize = 15;
+// A small text's size (a description, a story, a note): half a line's, but no
+// less than the readable size unless the lines themselves are smaller (at
+// pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
+// or 1280 x 800 at scale 1.5 it is the readable size.
+constexpr int smallTextSize(const MenuGrid& grid) {
+    return std::max(grid.textSize / 2, std::min(grid.textSize, readableTextSize));
+}
 
 // The new-game screen's element: "Element:" on the line above the name, the
 // description on the line below, at descriptionSize (it fits an 800-pixel window).
 constexpr int elementCaptionLine = 0;
 constexpr int elementLine = 1;
 constexpr int elementDescriptionLine = 2;
-constexpr int descriptionSize(const MenuGrid& grid) { return grid.textSize / 2; }
+constexpr int descriptionSize(const MenuGrid& grid) { return smallTextSize(grid); }
 // The new-game screen's mode, "Mode: Classic" or "Mode: Expedition", between the
 // element's description and "OK".
 constexpr int modeLine = 3;
@@ -212,11 +226,28 @@ struct BuildBarLayout {
     static constexpr int slots = static_cast<int>(buildOptionCount);
     // Texture pixels from one button to the next.
     static constexpr int slotPitch = 30;
-    // The picture's size in texture pixels.
-    static constexpr int pictureWidth = 160;
+    // Each button sits in a well of its own, the first this far right of and
+    // below the picture's corner; the frame goes on this far right of the last.
+    static constexpr int wellInset = 4;
+    static constexpr int wellWidth = 28;
+    static constexpr int wellHeight = 25;
+    static constexpr int frameAfterLastWell = 8;
+    // The picture's size in texture pixels: as wide as its wells need.
+    static constexpr int pictureWidthFor(int slotCount) {
+        return wellInset + slotPitch * (slotCount - 1) + wellWidth + frameAfterLastWell;
+    }
+    static constexpr int pictureWidth = wellInset + slotPitch * (slots - 1) + wellWidth + frameAfterLastWell;
     static constexpr int pictureHeight = 46;
+    // A battle of other rules may offer more buttons than the game's own: its
+    // bar is drawn in pieces side by side, "build_hud_open" up to the right
+    // edge of the game's last well, then "build_hud_more" (the gap and one
+    // more well) for each further button, from the right edge of the well
+    // before it, then "build_hud_end", the frame on the right.
+    static constexpr int morePieceLeft(int slot) { return wellInset + slotLeft(slot - 1) + wellWidth; }
 
     bool shown = false;
+    // The buttons the bar offers: the game's own count unless the battle's rules offer more.
+    int slotCount = slots;
     sf::Vector2i corner;  // the picture's top left
     float scale = 0;
 
@@ -224,7 +255,7 @@ struct BuildBarLayout {
     static constexpr int slotLeft(int slot) { return slotPitch * (slot - 1); }
     // Where the frame around the hovered button is drawn.
     sf::Vector2f highlightCorner(int slot) const {
-        return {corner.x + (slotLeft(slot) + 4) * scale, corner.y + 4 * scale};
+        return {corner.x + (slotLeft(slot) + wellInset) * scale, corner.y + wellInset * scale};
     }
     // Where the price of the hovered option is written.
     sf::Vector2i priceCorner() const {
@@ -262,7 +293,7 @@ struct BuildBarLayout {
     }
 };
 
-BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown);
+BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount = BuildBarLayout::slots);
 
 // The keys 1 to 9, on the main keys and on the number pad, press the first of a
 // bar's buttons: all of them while it has no more than nine.

@@ -74,7 +74,7 @@ void inGameAction(Game& game, int id) {
     } else if (id == hudId::gameSpeed) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CycleSpeed});
-    } else if (buildOptionAt(id) != nullptr) {
+    } else if (game.battle->buildableInSlot(id)) {
         game.hud->buyOption(id);
     } else if (id == hudId::sellButton) {
         game.apply(Command::sellTile(game.battle->selectedTile));
@@ -106,15 +106,15 @@ void Hud::cycleNewGameLine(int id, int step) {
 }
 
 void Hud::buyOption(int id) {
-    const BuildOption* option = buildOptionAt(id);
-    if (option == nullptr) return;
     const Battle& battle = *game->battle;
+    const std::optional<Buildable> option = battle.buildableInSlot(id);
+    if (!option) return;
     const sf::Vector2i tile = battle.selectedTile;
     const std::string kind(option->spriteName);
     const Battle::BuildRefusal refusal = battle.buildRefusal(kind, tile);
     game->apply(Command::build(kind, tile));
     // The mine button closes the bar whatever the ground below, once it is affordable.
-    const bool mine = option->type == mineKind.type;
+    const bool mine = option->turret == nullptr;
     if (mine && refusal != Battle::BuildRefusal::None && refusal != Battle::BuildRefusal::TooFewCrystals &&
         refusal != Battle::BuildRefusal::OffIsland)
         game->apply({Command::Kind::CloseBar});

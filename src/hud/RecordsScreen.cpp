@@ -70,12 +70,17 @@ struct RecordsLayout {
         return {static_cast<float>(columnCentre(difficulty) - width / 2), static_cast<float>(top),
                 static_cast<float>(width), static_cast<float>(rowPitch())};
     }
-    // Above "Back": the note on an unreadable scores.cfg, and a row below it
-    // the note on a recording that could not be read.
-    int keptAsideNoteTop() const { return grid.lineTop(confirmLine - 1); }
-    int recordingNoteTop() const { return keptAsideNoteTop() + rowPitch(); }
-    // Below "Back": the legend, a row to each of its lines.
-    int legendTop(int line) const { return grid.lineTop(confirmLine + 1) + line * rowPitch(); }
+    // The notes and the legend: the small text's size, never under the readable
+    // one, a row apart, or more where their size needs it. At pixel scale 1 the
+    // room between the tenth row and "Back" holds only notes of the table's size.
+    int noteSize() const { return grid.textSize >= readableTextSize ? smallTextSize(grid) : textSize(); }
+    int notePitch() const { return std::max(rowPitch(), noteSize() + noteSize() / 4 + 1); }
+    // Above "Back": the note on a recording that could not be read, and a note
+    // above it the note on an unreadable scores.cfg.
+    int recordingNoteTop() const { return grid.lineTop(confirmLine) - notePitch(); }
+    int keptAsideNoteTop() const { return recordingNoteTop() - notePitch(); }
+    // Below "Back": the legend, a note's pitch to each of its lines.
+    int legendTop(int line) const { return grid.lineTop(confirmLine + 1) + line * notePitch(); }
     // Below the legend: the expedition's islands, each with its number and
     // stars on a row and its best time on the next.
     int expeditionTop() const { return legendTop(3); }
@@ -188,10 +193,10 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
     const int count = static_cast<int>(lines.size());
     const int margin = hud.grid.lineGap / 2;
     addVeiledStrip(list, hud.game->windowWidth, layout.legendTop(0) - margin,
-                   layout.legendTop(count - 1) + layout.textSize() + margin);
+                   layout.legendTop(count - 1) + layout.noteSize() + margin);
     for (int line = 0; line < count; ++line)
         list.text(hud.grid.windowCentreX, layout.legendTop(line), lines[static_cast<std::size_t>(line)].first,
-                  layout.textSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
+                  layout.noteSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
 }
 
 // The expedition's best: every island's stars and shortest win, once one is won.
@@ -333,9 +338,9 @@ DrawList recordsDrawList(const Hud& hud) {
         list.text(grid.windowCentreX, layout.keptAsideNoteTop(),
                   filledIn(assets.text("scores.cfg could not be read: it was kept as %1 and a new table begins."),
                            {*game.records.keptAsideAs}),
-                  layout.textSize(), recordGold, true, "pixelmix");
+                  layout.noteSize(), recordGold, true, "pixelmix");
     if (!hud.recordsNote.empty())
-        list.text(grid.windowCentreX, layout.recordingNoteTop(), hud.recordsNote, layout.textSize(), recordGold, true,
+        list.text(grid.windowCentreX, layout.recordingNoteTop(), hud.recordsNote, layout.noteSize(), recordGold, true,
                   "pixelmix");
     addActionableLine(list, grid, grid.lineTop(confirmLine), assets.text("Back"), marked(hud).onBack());
     return list;

@@ -133,6 +133,19 @@ bool AssetManager::showsEnglish() const { return language == english; }
 
 const std::string& AssetManager::text(std::string_view english_) const { return text({}, english_); }
 
+const std::string& AssetManager::text(std::string_view one, std::string_view other, int count) const {
+    // A separator of its own, so that no count meets a context.
+    std::string key = language;
+    key += '\x05';
+    key += std::to_string(count);
+    key += '\x05';
+    key += one;
+    auto found = shown.find(key);
+    if (found != shown.end()) return found->second;
+    std::string translated = catalogue.translate(std::string(one), std::string(other), count);
+    return shown.emplace(std::move(key), std::move(translated)).first->second;
+}
+
 const std::string& AssetManager::text(std::string_view context, std::string_view english_) const {
     // Keyed by the language too: a text handed out before a change of language
     // stays good (and says what it said).

@@ -54,6 +54,10 @@ public:
     // The same for a text whose words need their own translation where it shows
     // ("control" for an action's name, "key" for a key's).
     const std::string& text(std::string_view context, std::string_view english) const;
+    // The text of a count in the form the language gives that count ("%1
+    // second" for 1 in English, "%1 seconds" for every other count); the
+    // count still goes into its placeholder with filledIn.
+    const std::string& text(std::string_view one, std::string_view other, int count) const;
 
     // The code of the language shown.
     std::string language = "en";

@@ -1,8 +1,11 @@
 #include "save/LineFile.h"
 
-#include <optional>
-
 #include "save/SavedGame.h"
+#include "sim/WholeNumber.h"
+
+std::string formatLineText(const LineFileKind& file) {
+    return std::string(file.formatKey) + ' ' + std::to_string(file.newestFormat) + '\n';
+}
 
 bool splitLines(std::string_view text, std::vector<std::string_view>& lines) {
     while (!text.empty()) {
@@ -29,4 +32,29 @@ FormatLineRead readFormatLine(std::string_view line, std::string_view name, int 
     }
     if (*format < 1) return {damaged + " (format 0 was never written)"};
     return {};
+}
+
+LineFileRead readLineFile(std::string_view text, const LineFileKind& file) {
+    LineFileRead read;
+    const FormatLineRead format =
+        readFormatLine(text.substr(0, text.find('\n')), file.formatKey, file.newestFormat, file.kind);
+    if (!format.error.empty()) {
+        read.error = format.error;
+        read.newer = format.newer;
+        return read;
+    }
+    if (text.size() > file.byteLimit) {
+        read.error = damagedBecause(file, "too long");
+        return read;
+    }
+    if (!splitLines(text, read.lines)) read.error = damagedAtLine(file, read.lines.size() + 1);
+    return read;
+}
+
+std::string damagedAtLine(const LineFileKind& file, std::size_t lineNumber) {
+    return damagedBecause(file, "line " + std::to_string(lineNumber));
+}
+
+std::string damagedBecause(const LineFileKind& file, std::string_view why) {
+    return "damaged " + std::string(file.kind) + " file (" + std::string(why) + ")";
 }

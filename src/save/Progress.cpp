@@ -9,7 +9,10 @@
 
 namespace {
 
-const std::string_view formatKey = "shorewatch-progress";
+constexpr LineFileKind progressFile{.formatKey = "shorewatch-progress",
+                                    .kind = "progress",
+                                    .newestFormat = progressFormat,
+                                    .byteLimit = progressByteLimit};
 const std::string_view unlockedKey = "unlocked";
 const std::string_view islandKey = "island";
 const std::string_view hintKey = "hint";
@@ -35,9 +38,7 @@ ProgressRead refused(std::string why, bool newer = false) {
     return read;
 }
 
-ProgressRead damaged(std::size_t lineNumber) {
-    return refused("damaged progress file (line " + std::to_string(lineNumber) + ")");
-}
+ProgressRead damaged(std::size_t lineNumber) { return refused(damagedAtLine(progressFile, lineNumber)); }
 
 // The lines after the first, each read into progress in the order the writer
 // writes them; each check says whether its line may come where it stands.
@@ -100,19 +101,12 @@ ProgressRead readBody(const std::vector<std::string_view>& lines) {
 // file was moved aside (then noted in file); nothing when it cannot be read and
 // is still in place.
 std::optional<Progress> readOrMoveAside(ProgressFile& file) {
-    Progress progress;
-    KeptAside keptAside;
-    const bool usable = readOrKeepAside(file.path, progressByteLimit + 1, keptAside, [&](const std::string& text) {
-        ProgressRead read = readProgress(text);
-        if (read.progress) progress = *read.progress;
-        return read.error;
-    });
-    if (keptAside.as) {
-        file.keptAsideAs = keptAside.as;
-        file.whyKeptAside = keptAside.why;
-    }
-    if (!usable) return std::nullopt;
-    return progress;
+    return readLineFileOrKeepAside(file.path, progressFile, file.keptAside, Progress{},
+                                   [](const std::string& text, Progress& progress) {
+                                       ProgressRead read = readProgress(text);
+                                       if (read.progress) progress = *read.progress;
+                                       return read.error;
+                                   });
 }
 
 }  // namespace
@@ -165,7 +159,7 @@ bool Progress::isConsistent() const {
 }
 
 std::string progressText(const Progress& progress) {
-    std::string text = std::string(formatKey) + ' ' + std::to_string(progressFormat) + '\n';
+    std::string text = formatLineText(progressFile);
     text += std::string(unlockedKey) + ' ' + std::to_string(progress.unlockedIslands) + '\n';
     for (int island = 0; island < expeditionIslandCount; ++island) {
         const IslandBest& best = progress.islands[island];
@@ -179,13 +173,9 @@ std::string progressText(const Progress& progress) {
 }
 
 ProgressRead readProgress(std::string_view text) {
-    // The format comes first, so that a newer file is told apart from a damaged one.
-    const FormatLineRead format = readFormatLine(text.substr(0, text.find('\n')), formatKey, progressFormat, "progress");
-    if (!format.error.empty()) return refused(format.error, format.newer);
-    if (text.size() > progressByteLimit) return refused("damaged progress file (too long)");
-    std::vector<std::string_view> lines;
-    if (!splitLines(text, lines)) return damaged(lines.size() + 1);
-    return readBody(lines);
+    const LineFileRead file = readLineFile(text, progressFile);
+    if (!file.error.empty()) return refused(file.error, file.newer);
+    return readBody(file.lines);
 }
 
 bool ProgressFile::load() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/Records.h"
 #include "save/SavedGame.h"
 #include "sim/Expedition.h"
 
@@ -25,14 +26,14 @@ struct HintName {
     Hint hint;
     std::string_view name;
 };
-inline constexpr std::array<HintName, 6> hintNames{{
-    {Hint::Build, "build"},
-    {Hint::Reach, "reach"},
-    {Hint::Mine, "mine"},
-    {Hint::Speed, "speed"},
-    {Hint::Sell, "sell"},
-    {Hint::NextWave, "nextwave"},
-}};
+inline constexpr auto hintNames = std::to_array<HintName>({
+    {.hint = Hint::Build, .name = "build"},
+    {.hint = Hint::Reach, .name = "reach"},
+    {.hint = Hint::Mine, .name = "mine"},
+    {.hint = Hint::Speed, .name = "speed"},
+    {.hint = Hint::Sell, .name = "sell"},
+    {.hint = Hint::NextWave, .name = "nextwave"},
+});
 constexpr int hintCount = static_cast<int>(hintNames.size());
 
 // A hint's row in hintNames.
@@ -142,8 +143,8 @@ struct ProgressFile {
     // Reads the file into progress. A missing file is a fresh progress. A file
     // that cannot be read (refused, from a newer game, unreadable, a folder) is
     // never overwritten: it is renamed aside (to progress.cfg.unreadable, or
-    // .1, .2 ... when that exists), keptAsideAs says where, whyKeptAside why,
-    // and a fresh progress begins. False only when such a file could not be
+    // .1, .2 ... when that exists), keptAside says where and why, and a fresh
+    // progress begins. False only when such a file could not be
     // moved aside either; then the progress must not be written.
     bool load();
     // Writes the progress: reads the file again and takes the best of it and of
@@ -158,6 +159,5 @@ struct ProgressFile {
     Progress progress;
     // Where the last unreadable file went, and why it was refused, for the
     // game to tell the player once.
-    std::optional<std::string> keptAsideAs;
-    std::string whyKeptAside;
+    KeptAside keptAside;
 };

@@ -3,6 +3,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
+#include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
@@ -117,40 +119,16 @@ std::string hexDigits(std::uint64_t bits) {
     return text;
 }
 
+// Sixteen hex digits as hexDigits writes them, in lower case.
 std::optional<std::uint64_t> parseHexDigits(std::string_view text) {
-    if (text.size() != 16) return std::nullopt;
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string_view::npos) return std::nullopt;
     std::uint64_t bits = 0;
-    for (char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else {
-            return std::nullopt;
-        }
-        bits = bits << 4 | static_cast<std::uint64_t>(digit);
-    }
+    std::from_chars(text.data(), text.data() + text.size(), bits, 16);
     return bits;
 }
 
-// Decimal as std::to_string writes it: an optional '-', no '+', no leading zero, no "-0".
-std::optional<long long> parseDecimal(std::string_view text, long long low, long long high) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 18 || (text[0] == '0' && (text.size() > 1 || negative))) return std::nullopt;
-    long long magnitude = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 std::optional<int> parseInt(std::string_view text, long long low, long long high) {
-    const std::optional<long long> value = parseDecimal(text, low, high);
+    const std::optional<long long> value = readWholeNumber(text, low, high, plainDecimal);
     if (!value) return std::nullopt;
     return static_cast<int>(*value);
 }
@@ -545,7 +523,7 @@ private:
         const std::vector<std::string_view> fields = splitFields(value);
         if (fields.size() != Random::tableSize + 2) return fail("generator");
         for (std::size_t i = 0; i < Random::tableSize; ++i) {
-            const std::optional<long long> word = parseDecimal(fields[i], INT32_MIN, INT32_MAX);
+            const std::optional<long long> word = readWholeNumber(fields[i], INT32_MIN, INT32_MAX, plainDecimal);
             if (!word) return fail("generator");
             generator.table[i] = static_cast<std::int32_t>(*word);
         }

@@ -49,7 +49,7 @@ std::string levelsLine(Entity* const* entities) {
 }
 
 void addTurretAura(Battle& battle, const SavedEntity& turret) {
-    battle.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, turret.spriteName), turret.x, turret.y);
+    battle.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, battle.rules->turret(turret.spriteName), *battle.rules), turret.x, turret.y);
 }
 
 Entity* createSavedEntity(World& world, const SavedEntity& saved) {

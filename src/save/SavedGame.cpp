@@ -90,32 +90,10 @@ std::optional<int> parseSavedNumber(std::string_view text) {
 }
 
 std::optional<int> parseWholeNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    // One beyond INT_MAX so that INT_MIN can be written too.
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long magnitude = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit) return std::nullopt;
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
-std::optional<long long> parseCount(std::string_view text, long long limit) {
-    if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > limit) return std::nullopt;
-    }
-    return value;
+    const std::optional<long long> value =
+        readWholeNumber(text, INT_MIN, INT_MAX, {.minus = true, .plus = true, .leadingZeros = true});
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool isTurretSprite(std::string_view spriteName) { return findTurretKind(spriteName) != nullptr; }

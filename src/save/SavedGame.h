@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/WholeNumber.h"
 #include "sim/Expedition.h"
 #include "world/TileKind.h"
 
@@ -95,9 +96,6 @@ std::optional<int> parseSavedNumber(std::string_view text);
 std::vector<std::string_view> splitFields(std::string_view text);
 // A whole number as the saved game writes it: optional sign, digits, nothing else.
 std::optional<int> parseWholeNumber(std::string_view text);
-// A count as scores.cfg and progress.cfg write it: plain digits without a sign
-// or a leading zero, 0 to `limit` (below 10^17, so that reading never overflows).
-std::optional<long long> parseCount(std::string_view text, long long limit);
 
 // An expedition battle from save.cfg's five lines (1-based island, times in
 // milliseconds) and the edition of the scripts, or nothing when they do not fit

@@ -4,6 +4,7 @@
 
 #include "sim/ScoreFormula.h"
 #include "save/SavedGame.h"
+#include "sim/WholeNumber.h"
 
 namespace {
 
@@ -31,12 +32,9 @@ std::optional<int> parseElement(std::string_view text) {
 
 // Exactly `width` digits, within [low, high].
 bool fixedDigits(std::string_view text, std::size_t at, std::size_t width, int low, int high) {
-    int value = 0;
-    for (std::size_t i = at; i < at + width; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value >= low && value <= high;
+    const std::string_view digits = text.substr(at, width);
+    return digits.size() == width &&
+           readWholeNumber(digits, low, high, {.leadingZeros = true, .mostDigits = width}).has_value();
 }
 
 // YYYY-MM-DDTHH:MM:SSZ; the day is only checked to be 01 to 31.

@@ -70,7 +70,7 @@ void enterBattleStart(Battle& battle, const BattleStart& start) {
     for (const RecordedEntity& recorded : start.entities) {
         world.entities[recorded.x][recorded.y] = createRecordedEntity(world, recorded);
         if (recorded.type == turretType)
-            battle.addTurretParticle(turretAura(IsoProjection::battle(), recorded.x, recorded.y, recorded.spriteName),
+            battle.addTurretParticle(turretAura(IsoProjection::battle(), recorded.x, recorded.y, battle.rules->turret(recorded.spriteName), *battle.rules),
                                    recorded.x, recorded.y);
     }
     battle.time = start.time;

@@ -34,32 +34,16 @@ void updateAndDropFinished(List& list, double dt) {
 // new kind of building never changes what an old recording bought.
 constexpr const char* recordedBarKinds[] = {"turret", "turret_ice", "turret_fire", "turret_magic", "mine"};
 
-struct Buildable {
-    const char* type;
-    const char* spriteName;
-    int price;
-    int xOffset;
-    int yOffset;
-    int health;
-    const char* aura;  // null for a building without one
-};
-
-// A building kind by its stable name: a turret's row by its sprite name, or the mine.
-std::optional<Buildable> buildableNamed(std::string_view name) {
-    if (name == mineKind.spriteName)
-        return Buildable{mineKind.type, mineKind.spriteName, mineKind.price, mineKind.xOffset, mineKind.yOffset,
-                         mineKind.health, nullptr};
-    if (const TurretKind* kind = findTurretKind(name))
-        return Buildable{turretType, kind->spriteName, kind->price, turretXOffset, turretYOffset, turretHealth,
-                         kind->aura};
-    return std::nullopt;
-}
-
-bool isMine(const Buildable& building) { return std::string_view(building.type) == mineKind.type; }
+bool isMine(const Buildable& building) { return building.turret == nullptr; }
 
 }  // namespace
 
-Battle::Battle() : world(new World(this)) {}
+Battle::Battle(const Ruleset& rules_) : rules(&rules_), world(new World(this)) {}
+
+std::optional<Buildable> Battle::buildableInSlot(int slot) const {
+    if (slot < 1 || slot > static_cast<int>(rules->buildableCount())) return std::nullopt;
+    return rules->buildable(static_cast<std::size_t>(slot - 1));
+}
 
 Battle::~Battle() { delete world; }
 
@@ -127,7 +111,7 @@ bool Battle::upgradeBarOpen() const {
 }
 
 Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i tile) const {
-    const std::optional<Buildable> building = buildableNamed(kind);
+    const std::optional<Buildable> building = rules->buildableNamed(kind);
     if (!building) return BuildRefusal::UnknownKind;
     if (!World::isOnIsland(tile.x, tile.y)) return BuildRefusal::OffIsland;
     if (crystals < building->price) return BuildRefusal::TooFewCrystals;
@@ -139,12 +123,12 @@ Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i ti
 
 CommandResult Battle::build(std::string_view kind, sf::Vector2i tile) {
     if (buildRefusal(kind, tile) != BuildRefusal::None) return CommandResult::Refused;
-    const Buildable building = *buildableNamed(kind);
+    const Buildable building = *rules->buildableNamed(kind);
     world->placeNewBuilding(tile.x, tile.y, building.type, building.spriteName, building.xOffset, building.yOffset,
                             building.health);
     crystals -= building.price;
-    if (building.aura != nullptr)
-        addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, building.spriteName), tile.x, tile.y);
+    if (building.turret != nullptr)
+        addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, *building.turret, *rules), tile.x, tile.y);
     // A building bought closes its bar.
     if (tile == selectedTile) closeBar();
     return CommandResult::Done;
@@ -154,7 +138,7 @@ CommandResult Battle::buyFromBar(int button) {
     if (button < 1 || button > static_cast<int>(std::size(recordedBarKinds))) return CommandResult::Ignored;
     // A second click in the same frame may come after the first one closed the bar.
     if (!checkIfValidTileSelected()) return CommandResult::Refused;
-    const Buildable building = *buildableNamed(recordedBarKinds[button - 1]);
+    const Buildable building = *standardRuleset().buildableNamed(recordedBarKinds[button - 1]);
     if (crystals < building.price) return CommandResult::Refused;
     const sf::Vector2i tile = selectedTile;
     const auto place = [&] {
@@ -170,7 +154,7 @@ CommandResult Battle::buyFromBar(int button) {
     }
     if (!place()) return CommandResult::Refused;
     crystals -= building.price;
-    addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, building.spriteName), tile.x, tile.y);
+    addTurretParticle(turretAura(IsoProjection::battle(), tile.x, tile.y, *building.turret, *rules), tile.x, tile.y);
     closeBar();
     return CommandResult::Done;
 }

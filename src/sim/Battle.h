@@ -7,6 +7,7 @@
 #include "sim/Expedition.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
+#include "sim/Ruleset.h"
 
 class World;
 struct MonsterKind;
@@ -25,8 +26,9 @@ enum class CommandResult { Done, Refused, Ignored };
 // player's commands; it knows no window, no HUD and no sound.
 class Battle {
 public:
-    // An empty island: no map, no entities, the counters as a new game has them.
-    Battle();
+    // An empty island: no map, no entities, the counters as a new game has
+    // them, played by the rules given (the game's own unless asked otherwise).
+    explicit Battle(const Ruleset& rules = standardRuleset());
     ~Battle();
     // Its entities point back at its world, and its world at it: a battle stays where it was made.
     Battle(const Battle&) = delete;
@@ -70,6 +72,8 @@ public:
     // bought on the tile; Done when it may.
     enum class BuildRefusal { None, UnknownKind, OffIsland, TooFewCrystals, TileTaken, Water, NoDeposit };
     BuildRefusal buildRefusal(std::string_view kind, sf::Vector2i tile) const;
+    // The kind of turret or mine the build bar's button `slot` (1 is the first) offers; null past its last.
+    std::optional<Buildable> buildableInSlot(int slot) const;
 
     // Waves: the endless stream of Classic, or the script of an expedition's island.
     void callNewWave();
@@ -98,7 +102,13 @@ public:
     void addProjectile(const Projectile& projectile);
     void clearParticlesAndProjectiles();
 
+    // The script of the expedition's island under way: in the edition it is played in.
+    const ExpeditionIsland& islandScript() const;
+
     static constexpr int fastestSpeed = 3;
+
+    // What the battle plays by; it outlives the battle.
+    const Ruleset* rules;
 
     // The island: map, entity grid, difficulty, element, events and generator; owned.
     World* world = nullptr;

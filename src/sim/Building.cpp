@@ -11,16 +11,21 @@
 #include "sim/Upgrades.h"
 #include "world/World.h"
 
+const TurretKind& Building::turretRow() const {
+    return turret != nullptr ? *turret : world->battle->rules->turret(spriteName);
+}
+
 void Building::performAction(double dt) {
     // Altar parts, walls and trees do nothing, and their timers stay still.
     if (kind == EntityKind::Altar || kind == EntityKind::Wall || kind == EntityKind::Tree) return;
     timeToNextMove += dt;
+    const Ruleset& rules = *world->battle->rules;
     if (kind == EntityKind::Mine) {
-        if (timeToNextMove > mineKind.deliverySeconds) deliverCrystals();
+        if (timeToNextMove > rules.mine.deliverySeconds) deliverCrystals();
         return;
     }
-    // A turret at level I reloads in turretReloadSeconds; an upgraded one may be quicker.
-    if (timeToNextMove > (level > 1 ? turretReload(turretRow(), level) : turretReloadSeconds)) {
+    // A turret at level I reloads in the rules' time; an upgraded one may be quicker.
+    if (timeToNextMove > (level > 1 ? turretReload(turretRow(), level) : rules.numbers.turretReloadSeconds)) {
         Entity* target = chooseTarget();
         if (target != nullptr) createProjectile(target->x, target->y, target);
     }
@@ -29,11 +34,12 @@ void Building::performAction(double dt) {
 void Building::deliverCrystals() {
     Battle& battle = *world->battle;
     const sf::Vector2i at = IsoProjection::battle().mineGemPoint(x, y);
-    const ParticleKind& gem = *particleKind("particles/gem");
+    const Ruleset& rules = *battle.rules;
+    const ParticleKind& gem = *rules.findParticle("particles/gem");
     battle.addParticle(Particle(at.x, at.y, gem.spriteName, gem.lastFrame, gem.scale));
-    battle.crystals += mineKind.delivery;
-    battle.crystalsEarned += mineKind.delivery;
-    world->events.push_back({GameEvent::What::CrystalsDelivered, {x, y}, nullptr, nullptr, mineKind.delivery});
+    battle.crystals += rules.mine.delivery;
+    battle.crystalsEarned += rules.mine.delivery;
+    world->events.push_back({GameEvent::What::CrystalsDelivered, {x, y}, nullptr, nullptr, rules.mine.delivery});
     timeToNextMove = 0;
 }
 
@@ -42,7 +48,7 @@ Entity* Building::chooseTarget() const {
     // (the largest one looked at is the turret's reach), and in it the nearest
     // monster, the first in rows from the top between two as near. One pass over
     // the reach finds it: a turret with nothing near looks every frame.
-    const int reach = level > 1 ? turretReachOf(turretRow(), level) : turretReach;
+    const int reach = level > 1 ? turretReachOf(turretRow(), level) : world->battle->rules->numbers.turretReach;
     const TileSquare square = tilesAround(x, y, reach);
     Entity* chosen = nullptr;
     int bestSquare = reach + 1;
@@ -69,6 +75,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const TurretKind& kind = turretRow();
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
+    shot.turret = &kind;
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;

@@ -11,7 +11,7 @@ public:
     void performAction(double dt) override;
     // The turret row it fires by: its own, or for a building of no turret's
     // sprite (only tests make one) the row its sprite name finds, the basic one.
-    const TurretKind& turretRow() const { return turret != nullptr ? *turret : turretKind(spriteName); }
+    const TurretKind& turretRow() const;
     void createProjectile(int targetX, int targetY, Entity* target);
     // A mine's delivery: 20 crystals and a gem effect.
     void deliverCrystals();

@@ -19,7 +19,9 @@ const sf::Vector2f stepVelocity[4] = {{16, -8}, {15, 8}, {-16, 8}, {-15, -8}};
 }  // namespace
 
 // Anything that is no monster's row moves like a slime.
-const MonsterKind& Enemy::kind() const { return monster != nullptr ? *monster : monsterKinds[0]; }
+const MonsterKind& Enemy::kind() const {
+    return monster != nullptr ? *monster : world->battle->rules->classicMonsters.front();
+}
 
 // A slow that does not hold leaves the kind's own pause (the multiplier is kept, unread).
 double Enemy::pause() const { return kind().pause * (kind().slowable ? actionMultipier : 1); }
@@ -78,13 +80,13 @@ void Enemy::strike() {
     target->decreaseHealth(1, kind().altarHearts);  // the building may be gone after this
     Battle& battle = *world->battle;
     const sf::Vector2i at = IsoProjection::battle().effectPoint(tx, ty);
-    const ParticleKind& hit = *particleKind("particles/hit");
+    const ParticleKind& hit = *world->battle->rules->findParticle("particles/hit");
     battle.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},
                              nullptr, &kind()});
     timeToNextMove = 0;
     // Striking the altar costs the monster health; it may die of it.
-    if (altar) decreaseHealth(altarStrikeCost);
+    if (altar) decreaseHealth(world->battle->rules->numbers.altarStrikeCost);
 }
 
 void Enemy::step() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -11,7 +12,8 @@
 // the expedition plays its islands one after another.
 enum class Mode { Classic = 0, Expedition = 1 };
 
-// The islands of the expedition, numbered 1 to this in the game's texts.
+// The islands of the expedition, numbered 1 to this in the game's texts: each
+// edition's table of them (ExpeditionIslands below) holds exactly this many rows.
 inline constexpr int expeditionIslandCount = 10;
 
 // A run of monsters of one kind within a wave: `count` of them, one every
@@ -33,14 +35,28 @@ struct Wave {
     std::vector<WaveGroup> groups;
 };
 
+// Where an island lies on the expedition's map: its foot's middle as a share
+// of the map's width, and of the route's height from its top (0) to its bottom
+// (1). Every island row names one: it has no spot by default.
+struct MapSpot {
+    constexpr MapSpot(float across, float down) : across(across), down(down) {}
+    float across;
+    float down;
+};
+
 // One island of the expedition: built from `seed` by the island generator, then
-// played through its waves. Its name and story line show on the map.
+// played through its waves. Its name and story line show on the map, at its spot.
 struct ExpeditionIsland {
     const char* name;
     const char* story;
     unsigned seed;
+    MapSpot spot;
     std::vector<Wave> waves;
 };
+
+// An edition's islands in their order: a table of one row too few or too many
+// does not compile.
+using ExpeditionIslands = std::array<ExpeditionIsland, expeditionIslandCount>;
 
 // The islands' scripts come in editions. A new battle plays the current ones; a
 // battle recorded or saved with an earlier edition replays and resumes with it,
@@ -51,9 +67,9 @@ inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScri
 
 // The ten islands in their order, in an edition of their scripts
 // (sim/ExpeditionIslands.cpp holds the current one, ExpeditionIslandsFirst.cpp the first).
-const std::vector<ExpeditionIsland>& expeditionIslands(int scripts = currentScripts);
-const std::vector<ExpeditionIsland>& firstExpeditionIslands();
-const std::vector<ExpeditionIsland>& currentExpeditionIslands();
+const ExpeditionIslands& expeditionIslands(int scripts = currentScripts);
+const ExpeditionIslands& firstExpeditionIslands();
+const ExpeditionIslands& currentExpeditionIslands();
 
 // Monsters in a wave, all groups together.
 int monsterCount(const Wave& wave);

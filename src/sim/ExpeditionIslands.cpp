@@ -7,16 +7,18 @@
 #include "sim/Rules.h"
 
 // The expedition's islands, in their order. Each island's seed builds it with
-// the island generator; its waves are its whole script. A group reads: kind,
-// colour, how many, health (the difficulty is added), seconds between two.
+// the island generator; its waves are its whole script. A wave reads: the
+// pause before it, then its groups; a group reads: kind, colour, how many,
+// health (the difficulty is added), seconds between two.
 // docs/balance.md says how these numbers were chosen.
-const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
-    static const std::vector<ExpeditionIsland> islands = {
+const ExpeditionIslands& currentExpeditionIslands() {
+    static const ExpeditionIslands islands = {{
         // 1
-        {"Driftwood Key",
-         "Only slimes come ashore here, and one old tortoise. Build, and learn what the turrets can do.",
-         1001u,
-         {
+        {.name = "Driftwood Key",
+         .story = "Only slimes come ashore here, and one old tortoise. Build, and learn what the turrets can do.",
+         .seed = 1001u,
+         .spot = {0.083f, 1.00f},
+         .waves = {
              {20, {{"slime", "red", 5, 4, 2.2}}},
              {18, {{"slime", "green", 6, 5, 2.2}}},
              {18, {{"slime", "blue", 7, 6, 2.2}}},
@@ -25,10 +27,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {16, {{"slime", "blue", 15, 10, 2.2}, {"tortoise", "", 1, 14, 2.0}}},
          }},
         // 2
-        {"Reedmarsh",
-         "Wasps join the slimes. Right-click a turret of yours: from here on it can be upgraded.",
-         2010u,
-         {
+        {.name = "Reedmarsh",
+         .story = "Wasps join the slimes. Right-click a turret of yours: from here on it can be upgraded.",
+         .seed = 2010u,
+         .spot = {0.188f, 0.70f},
+         .waves = {
              {20, {{"slime", "green", 6, 3, 2.0}}},
              {18, {{"wasp", "blue", 3, 2, 1.4}, {"slime", "red", 4, 4, 2.0}}},
              {18, {{"slime", "red", 4, 5, 2.0}, {"wasp", "green", 4, 3, 1.4}}},
@@ -39,10 +42,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {15, {{"wasp", "blue", 6, 9, 1.4}, {"slime", "red", 6, 11, 2.0}, {"tortoise", "", 1, 30, 2.0}}},
          }},
         // 3
-        {"Saltcliff",
-         "Shore crabs come ashore: their shells shrug off basic shots.",
-         3005u,
-         {
+        {.name = "Saltcliff",
+         .story = "Shore crabs come ashore: their shells shrug off basic shots.",
+         .seed = 3005u,
+         .spot = {0.302f, 0.96f},
+         .waves = {
              {20, {{"slime", "blue", 6, 3, 2.0}}},
              {18, {{"wasp", "red", 3, 2, 1.4}, {"slime", "green", 4, 4, 2.0}}},
              {18, {{"slime", "green", 4, 5, 2.0}, {"wasp", "blue", 4, 3, 1.4}, {"crab", "", 2, 3, 2.0}}},
@@ -56,10 +60,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {14, {{"slime", "red", 9, 14, 1.8}, {"crab", "", 4, 8, 2.0}, {"tortoise", "", 1, 40, 2.0}}},
          }},
         // 4
-        {"Emberrock",
-         "Geckos dart past ice and frost alike; only a stun holds them.",
-         4006u,
-         {
+        {.name = "Emberrock",
+         .story = "Geckos dart past ice and frost alike; only a stun holds them.",
+         .seed = 4006u,
+         .spot = {0.406f, 0.59f},
+         .waves = {
              {20, {{"slime", "red", 7, 6, 1.9}}},
              {18, {{"wasp", "green", 4, 5, 1.3}, {"slime", "blue", 4, 7, 1.9}}},
              {17, {{"slime", "blue", 4, 8, 1.8}, {"wasp", "red", 5, 6, 1.3}, {"gecko", "", 3, 6, 0.9}}},
@@ -74,10 +79,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {12, {{"wasp", "blue", 10, 16, 1.1}, {"slime", "red", 10, 18, 1.6}, {"tortoise", "", 1, 70, 2.0}}},
          }},
         // 5
-        {"Mistfen",
-         "Gulls fly straight over the ponds, where no slime can walk.",
-         5004u,
-         {
+        {.name = "Mistfen",
+         .story = "Gulls fly straight over the ponds, where no slime can walk.",
+         .seed = 5004u,
+         .spot = {0.510f, 0.93f},
+         .waves = {
              {20, {{"slime", "green", 7, 3, 1.8}}},
              {17, {{"wasp", "blue", 4, 2, 1.2}, {"slime", "red", 4, 3, 1.8}}},
              {16, {{"slime", "red", 5, 4, 1.7}, {"crab", "", 3, 4, 1.8}, {"gull", "", 3, 3, 1.2}}},
@@ -93,10 +99,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"slime", "green", 12, 15, 1.4}, {"crab", "", 7, 15, 1.8}, {"tortoise", "", 1, 90, 2.0}}},
          }},
         // 6
-        {"Coral Teeth",
-         "Jellies break in two when they die. Thirteen waves, the last over forty strong.",
-         6009u,
-         {
+        {.name = "Coral Teeth",
+         .story = "Jellies break in two when they die. Thirteen waves, the last over forty strong.",
+         .seed = 6009u,
+         .spot = {0.615f, 0.52f},
+         .waves = {
              {20, {{"slime", "blue", 8, 3, 1.7}}},
              {17, {{"wasp", "red", 4, 2, 1.1}, {"slime", "green", 5, 3, 1.7}, {"jelly", "", 3, 3, 1.6}}},
              {16, {{"slime", "green", 5, 4, 1.6}, {"wasp", "blue", 6, 2, 1.1}}},
@@ -112,10 +119,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"slime", "blue", 14, 16, 1.3}, {"wasp", "red", 14, 14, 0.9}, {"tortoise", "", 1, 100, 2.0}}},
          }},
         // 7
-        {"Ashen Reach",
-         "Everything the sea has sent so far, of every colour. Choose your element well.",
-         7009u,
-         {
+        {.name = "Ashen Reach",
+         .story = "Everything the sea has sent so far, of every colour. Choose your element well.",
+         .seed = 7009u,
+         .spot = {0.719f, 0.85f},
+         .waves = {
              {20, {{"slime", "red", 8, 3, 1.6}}},
              {16, {{"wasp", "green", 4, 2, 1.1}, {"slime", "blue", 5, 3, 1.6}, {"crab", "", 2, 2, 1.7}}},
              {16, {{"slime", "blue", 5, 4, 1.5}, {"wasp", "red", 6, 2, 1.1}, {"gecko", "", 4, 5, 0.9}}},
@@ -132,10 +140,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"wasp", "green", 14, 15, 0.8}, {"crab", "", 8, 15, 1.7}, {"tortoise", "", 1, 120, 2.0}}},
          }},
         // 8
-        {"Stormwatch",
-         "The waves grow long and the pauses short.",
-         8009u,
-         {
+        {.name = "Stormwatch",
+         .story = "The waves grow long and the pauses short.",
+         .seed = 8009u,
+         .spot = {0.813f, 0.41f},
+         .waves = {
              {20, {{"slime", "green", 9, 9, 1.5}}},
              {16, {{"wasp", "blue", 5, 8, 1.0}, {"slime", "red", 5, 10, 1.5}, {"gull", "", 2, 6, 1.0}}},
              {16, {{"slime", "red", 6, 11, 1.4}, {"wasp", "green", 6, 9, 1.0}, {"crab", "", 4, 11, 1.6}}},
@@ -152,10 +161,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"wasp", "blue", 16, 23, 0.7}, {"gecko", "", 14, 28, 0.8}, {"tortoise", "", 1, 140, 2.0}}},
          }},
         // 9
-        {"Blackwater",
-         "The last shore before the Spire. Few have held it.",
-         9013u,
-         {
+        {.name = "Blackwater",
+         .story = "The last shore before the Spire. Few have held it.",
+         .seed = 9013u,
+         .spot = {0.917f, 0.74f},
+         .waves = {
              {20, {{"slime", "blue", 9, 5, 1.5}}},
              {15, {{"wasp", "red", 5, 4, 1.0}, {"slime", "green", 5, 6, 1.5}, {"crab", "", 3, 4, 1.5}}},
              {15, {{"slime", "green", 6, 7, 1.4}, {"gecko", "", 5, 8, 0.8}, {"gull", "", 3, 6, 1.0}}},
@@ -173,10 +183,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"slime", "green", 18, 23, 1.1}, {"gecko", "", 16, 28, 0.8}, {"tortoise", "", 1, 160, 2.0}}},
          }},
         // 10
-        {"The Spire",
-         "The expedition's end: hold the altar against everything.",
-         10003u,
-         {
+        {.name = "The Spire",
+         .story = "The expedition's end: hold the altar against everything.",
+         .seed = 10003u,
+         .spot = {0.906f, 0.00f},
+         .waves = {
              {20, {{"slime", "red", 10, 8, 1.4}}},
              {15, {{"wasp", "green", 6, 7, 0.9}, {"gull", "", 3, 6, 0.9}, {"crab", "", 4, 7, 1.4}}},
              {15, {{"slime", "blue", 6, 11, 1.3}, {"wasp", "red", 7, 9, 0.9}, {"jelly", "", 2, 11, 1.4}}},
@@ -193,11 +204,11 @@ const std::vector<ExpeditionIsland>& currentExpeditionIslands() {
              {10, {{"wasp", "green", 15, 23, 0.6}, {"gull", "", 8, 18, 0.9}, {"crab", "", 9, 23, 1.4}}},
              {10, {{"slime", "blue", 19, 27, 1.0}, {"jelly", "", 8, 27, 1.4}, {"tortoise", "", 1, 180, 2.0}}},
          }},
-    };
+    }};
     return islands;
 }
 
-const std::vector<ExpeditionIsland>& expeditionIslands(int scripts) {
+const ExpeditionIslands& expeditionIslands(int scripts) {
     return scripts == firstScripts ? firstExpeditionIslands() : currentExpeditionIslands();
 }
 

@@ -1,15 +1,17 @@
 #include "sim/Expedition.h"
 
 // The islands' first scripts, kept as they were played: a battle recorded or
-// saved with them replays and resumes with them. A group reads: kind, colour,
-// how many, health (the difficulty is added), seconds between two.
-const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
-    static const std::vector<ExpeditionIsland> islands = {
+// saved with them replays and resumes with them, on the map's same spots. A
+// wave reads: the pause before it, then its groups; a group reads: kind,
+// colour, how many, health (the difficulty is added), seconds between two.
+const ExpeditionIslands& firstExpeditionIslands() {
+    static const ExpeditionIslands islands = {{
         // 1
-        {"Driftwood Key",
-         "Only slimes come ashore here. Build, and learn what the turrets can do.",
-         1001u,
-         {
+        {.name = "Driftwood Key",
+         .story = "Only slimes come ashore here. Build, and learn what the turrets can do.",
+         .seed = 1001u,
+         .spot = {0.083f, 1.00f},
+         .waves = {
              {20, {{"slime", "red", 5, 4, 2.2}}},
              {18, {{"slime", "green", 6, 5, 2.2}}},
              {18, {{"slime", "blue", 7, 6, 2.2}}},
@@ -18,10 +20,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {16, {{"slime", "blue", 15, 10, 2.2}}},
          }},
         // 2
-        {"Reedmarsh",
-         "Wasps join the slimes: quick, frail and many.",
-         2010u,
-         {
+        {.name = "Reedmarsh",
+         .story = "Wasps join the slimes: quick, frail and many.",
+         .seed = 2010u,
+         .spot = {0.188f, 0.70f},
+         .waves = {
              {20, {{"slime", "green", 6, 3, 2.0}}},
              {18, {{"wasp", "blue", 3, 2, 1.4}, {"slime", "red", 4, 4, 2.0}}},
              {18, {{"slime", "red", 4, 5, 2.0}, {"wasp", "green", 4, 3, 1.4}}},
@@ -32,10 +35,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {15, {{"wasp", "blue", 6, 9, 1.4}, {"slime", "red", 6, 11, 2.0}, {"wasp", "green", 8, 9, 1.4}}},
          }},
         // 3
-        {"Saltcliff",
-         "Eleven waves, each bigger than the last. Mines pay for turrets.",
-         3005u,
-         {
+        {.name = "Saltcliff",
+         .story = "Eleven waves, each bigger than the last. Mines pay for turrets.",
+         .seed = 3005u,
+         .spot = {0.302f, 0.96f},
+         .waves = {
              {20, {{"slime", "blue", 6, 3, 2.0}}},
              {18, {{"wasp", "red", 3, 2, 1.4}, {"slime", "green", 4, 4, 2.0}}},
              {18, {{"slime", "green", 4, 5, 2.0}, {"wasp", "blue", 4, 3, 1.4}}},
@@ -49,10 +53,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {14, {{"slime", "red", 9, 14, 1.8}, {"wasp", "green", 9, 12, 1.2}, {"slime", "blue", 11, 14, 1.8}}},
          }},
         // 4
-        {"Emberrock",
-         "The monsters are tougher from the first wave. Fire makes short work of them.",
-         4006u,
-         {
+        {.name = "Emberrock",
+         .story = "The monsters are tougher from the first wave. Fire makes short work of them.",
+         .seed = 4006u,
+         .spot = {0.406f, 0.59f},
+         .waves = {
              {20, {{"slime", "red", 7, 6, 1.9}}},
              {18, {{"wasp", "green", 4, 5, 1.3}, {"slime", "blue", 4, 7, 1.9}}},
              {17, {{"slime", "blue", 4, 8, 1.8}, {"wasp", "red", 5, 6, 1.3}}},
@@ -67,10 +72,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {12, {{"wasp", "blue", 10, 16, 1.1}, {"slime", "red", 10, 18, 1.6}, {"wasp", "green", 12, 16, 1.1}}},
          }},
         // 5
-        {"Mistfen",
-         "Long waves with short pauses. Call waves early for crystals.",
-         5004u,
-         {
+        {.name = "Mistfen",
+         .story = "Long waves with short pauses. Call waves early for crystals.",
+         .seed = 5004u,
+         .spot = {0.510f, 0.93f},
+         .waves = {
              {20, {{"slime", "green", 7, 3, 1.8}}},
              {17, {{"wasp", "blue", 4, 2, 1.2}, {"slime", "red", 4, 3, 1.8}}},
              {16, {{"slime", "red", 5, 4, 1.7}, {"wasp", "green", 5, 2, 1.2}}},
@@ -86,10 +92,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"slime", "green", 12, 15, 1.4}, {"wasp", "blue", 12, 13, 1.0}, {"slime", "red", 13, 15, 1.4}}},
          }},
         // 6
-        {"Coral Teeth",
-         "Thirteen waves, and the last of them over forty strong.",
-         6009u,
-         {
+        {.name = "Coral Teeth",
+         .story = "Thirteen waves, and the last of them over forty strong.",
+         .seed = 6009u,
+         .spot = {0.615f, 0.52f},
+         .waves = {
              {20, {{"slime", "blue", 8, 3, 1.7}}},
              {17, {{"wasp", "red", 4, 2, 1.1}, {"slime", "green", 5, 3, 1.7}}},
              {16, {{"slime", "green", 5, 4, 1.6}, {"wasp", "blue", 6, 2, 1.1}}},
@@ -105,10 +112,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"slime", "blue", 14, 16, 1.3}, {"wasp", "red", 14, 14, 0.9}, {"slime", "green", 14, 16, 1.3}}},
          }},
         // 7
-        {"Ashen Reach",
-         "Slimes and wasps of every colour. Choose your element well.",
-         7009u,
-         {
+        {.name = "Ashen Reach",
+         .story = "Slimes and wasps of every colour. Choose your element well.",
+         .seed = 7009u,
+         .spot = {0.719f, 0.85f},
+         .waves = {
              {20, {{"slime", "red", 8, 3, 1.6}}},
              {16, {{"wasp", "green", 4, 2, 1.1}, {"slime", "blue", 5, 3, 1.6}}},
              {16, {{"slime", "blue", 5, 4, 1.5}, {"wasp", "red", 6, 2, 1.1}}},
@@ -125,10 +133,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"wasp", "green", 14, 15, 0.8}, {"slime", "blue", 14, 17, 1.2}, {"wasp", "red", 16, 15, 0.8}}},
          }},
         // 8
-        {"Stormwatch",
-         "The waves grow long and the pauses short.",
-         8009u,
-         {
+        {.name = "Stormwatch",
+         .story = "The waves grow long and the pauses short.",
+         .seed = 8009u,
+         .spot = {0.813f, 0.41f},
+         .waves = {
              {20, {{"slime", "green", 9, 9, 1.5}}},
              {16, {{"wasp", "blue", 5, 8, 1.0}, {"slime", "red", 5, 10, 1.5}}},
              {16, {{"slime", "red", 6, 11, 1.4}, {"wasp", "green", 6, 9, 1.0}}},
@@ -145,10 +154,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"wasp", "blue", 16, 23, 0.7}, {"slime", "red", 16, 25, 1.1}, {"wasp", "green", 16, 23, 0.7}}},
          }},
         // 9
-        {"Blackwater",
-         "The last shore before the Spire. Few have held it.",
-         9013u,
-         {
+        {.name = "Blackwater",
+         .story = "The last shore before the Spire. Few have held it.",
+         .seed = 9013u,
+         .spot = {0.917f, 0.74f},
+         .waves = {
              {20, {{"slime", "blue", 9, 5, 1.5}}},
              {15, {{"wasp", "red", 5, 4, 1.0}, {"slime", "green", 5, 6, 1.5}}},
              {15, {{"slime", "green", 6, 7, 1.4}, {"wasp", "blue", 6, 5, 1.0}}},
@@ -166,10 +176,11 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"slime", "green", 18, 23, 1.1}, {"wasp", "blue", 18, 21, 0.7}, {"slime", "red", 18, 23, 1.1}}},
          }},
         // 10
-        {"The Spire",
-         "The expedition's end: hold the altar against everything.",
-         10003u,
-         {
+        {.name = "The Spire",
+         .story = "The expedition's end: hold the altar against everything.",
+         .seed = 10003u,
+         .spot = {0.906f, 0.00f},
+         .waves = {
              {20, {{"slime", "red", 10, 8, 1.4}}},
              {15, {{"wasp", "green", 6, 7, 0.9}, {"slime", "blue", 6, 9, 1.4}}},
              {15, {{"slime", "blue", 6, 11, 1.3}, {"wasp", "red", 7, 9, 0.9}}},
@@ -186,6 +197,6 @@ const std::vector<ExpeditionIsland>& firstExpeditionIslands() {
              {10, {{"wasp", "green", 15, 23, 0.6}, {"slime", "blue", 16, 25, 1.0}}},
              {10, {{"slime", "blue", 19, 27, 1.0}, {"wasp", "red", 19, 25, 0.6}, {"slime", "green", 20, 27, 1.0}}},
          }},
-    };
+    }};
     return islands;
 }

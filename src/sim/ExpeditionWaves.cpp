@@ -7,16 +7,14 @@
 
 namespace {
 
-const std::vector<Wave>& wavesOf(const ExpeditionBattle& battle) {
-    return islandScript(battle).waves;
+const std::vector<Wave>& wavesOf(const Battle& battle) { return battle.islandScript().waves; }
+
+const Wave& waveUnderWay(const Battle& battle) {
+    return wavesOf(battle)[static_cast<std::size_t>(battle.expedition.wave - 1)];
 }
 
-const Wave& waveUnderWay(const ExpeditionBattle& battle) {
-    return wavesOf(battle)[static_cast<std::size_t>(battle.wave - 1)];
-}
-
-bool allWavesCalled(const ExpeditionBattle& battle) {
-    return battle.wave >= static_cast<int>(wavesOf(battle).size());
+bool allWavesCalled(const Battle& battle) {
+    return battle.expedition.wave >= static_cast<int>(wavesOf(battle).size());
 }
 
 }  // namespace
@@ -24,7 +22,7 @@ bool allWavesCalled(const ExpeditionBattle& battle) {
 void Battle::spawnScripted(const WaveGroup& group) {
     World& world = *this->world;
     const sf::Vector2i tile = randomizeSpawnTile();
-    const MonsterKind& kind = monsterKind(group.monster);
+    const MonsterKind& kind = rules->monster(group.monster);
     Enemy* monster = new Enemy();
     monster->createEntity(tile.x, tile.y, kind.type, monsterSpriteName(kind, group.colour), kind.xOffset,
                           kind.yOffset, world.difficulty + group.health, &world);
@@ -39,42 +37,42 @@ void Battle::spawnScripted(const WaveGroup& group) {
 namespace {
 
 // The next wave sets out: its first monster comes as soon as a spawn tile is free.
-void startNextWave(Battle& game) {
-    ExpeditionBattle& battle = game.expedition;
-    ++battle.wave;
-    battle.toCome = monsterCount(waveUnderWay(battle));
-    battle.waveTimer = 0;
-    game.world->events.push_back({GameEvent::What::WaveCalled});
+void startNextWave(Battle& battle) {
+    ExpeditionBattle& script = battle.expedition;
+    ++script.wave;
+    script.toCome = monsterCount(waveUnderWay(battle));
+    script.waveTimer = 0;
+    battle.world->events.push_back({GameEvent::What::WaveCalled});
 }
 
 }  // namespace
 
 void Battle::callExpeditionWave() {
-    ExpeditionBattle& battle = expedition;
+    ExpeditionBattle& script = expedition;
     if (expeditionCleared()) return;
-    battle.elapsed += deltaTime;
-    if (time <= quietStartSeconds) return;
+    script.elapsed += deltaTime;
+    if (time <= rules->numbers.quietStartSeconds) return;
     beginWaves();
-    if (battle.toCome == 0 && allWavesCalled(battle)) return;
-    battle.waveTimer -= deltaTime;
-    if (battle.waveTimer > 0) return;
-    if (battle.toCome == 0) startNextWave(*this);
+    if (script.toCome == 0 && allWavesCalled(*this)) return;
+    script.waveTimer -= deltaTime;
+    if (script.waveTimer > 0) return;
+    if (script.toCome == 0) startNextWave(*this);
     // With every edge tile taken or under water the monster waits, as in Classic:
     // the timer stays run out, so it comes in the first turn a tile frees up.
     if (!world->hasSpawnTile()) return;
-    const Wave& wave = waveUnderWay(battle);
+    const Wave& wave = waveUnderWay(*this);
     const int count = monsterCount(wave);
-    spawnScripted(groupOfMonster(wave, count - battle.toCome));
-    --battle.toCome;
-    if (battle.toCome > 0)
-        battle.waveTimer = groupOfMonster(wave, count - battle.toCome).interval;
-    else if (!allWavesCalled(battle))
-        battle.waveTimer = wavesOf(battle)[static_cast<std::size_t>(battle.wave)].pause;
+    spawnScripted(groupOfMonster(wave, count - script.toCome));
+    --script.toCome;
+    if (script.toCome > 0)
+        script.waveTimer = groupOfMonster(wave, count - script.toCome).interval;
+    else if (!allWavesCalled(*this))
+        script.waveTimer = wavesOf(*this)[static_cast<std::size_t>(script.wave)].pause;
 }
 
 bool Battle::nextWaveCallable() const {
-    return mode == Mode::Expedition && time > quietStartSeconds && expedition.toCome == 0 &&
-           !allWavesCalled(expedition) && expedition.waveTimer > 0;
+    return mode == Mode::Expedition && time > rules->numbers.quietStartSeconds && expedition.toCome == 0 &&
+           !allWavesCalled(*this) && expedition.waveTimer > 0;
 }
 
 bool Battle::callNextWaveEarly() {
@@ -89,7 +87,7 @@ bool Battle::callNextWaveEarly() {
 }
 
 bool Battle::expeditionCleared() const {
-    if (mode != Mode::Expedition || expedition.toCome > 0 || !allWavesCalled(expedition)) return false;
+    if (mode != Mode::Expedition || expedition.toCome > 0 || !allWavesCalled(*this)) return false;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
             if (const Entity* entity = world->getEntity(x, y); entity != nullptr && entity->isMonster()) return false;
@@ -97,11 +95,18 @@ bool Battle::expeditionCleared() const {
 }
 
 void Battle::setUpExpeditionIsland(int island, unsigned drawSeed) {
-    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
+    const ExpeditionIsland& script = rules->islands[static_cast<std::size_t>(island)];
     world->createNewWorld(script.seed);
     world->random.seed(drawSeed);
     resetCounters();
     mode = Mode::Expedition;
     expedition.island = island;
     expedition.waveTimer = script.waves.front().pause;
+}
+
+const ExpeditionIsland& Battle::islandScript() const {
+    // A battle saved or recorded on the islands' first scripts goes on with them.
+    const Rows<ExpeditionIsland> islands =
+        expedition.scripts == currentScripts ? rules->islands : Rows<ExpeditionIsland>(expeditionIslands(expedition.scripts));
+    return islands[static_cast<std::size_t>(expedition.island)];
 }

@@ -71,8 +71,12 @@ struct MonsterKind {
 
 // Classic's monsters, indexed by a spawn's kind draw (draw % 2).
 inline constexpr MonsterKind monsterKinds[2] = {
-    {"slime", 0.8, 7, 9, 3, 16, 16, true, elementOfItsColour, 0, true, {}, false, 1, false, std::nullopt, "Slime"},
-    {"wasp", 0.5, 5, 5, 7, 22, 19, true, airElement, 0, true, {}, false, 1, false, std::nullopt, "Wasp"},
+    {.type = "slime", .pause = 0.8, .baseHealth = 7, .xOffset = 9, .yOffset = 3, .cellWidth = 16, .cellHeight = 16,
+     .colourful = true, .element = elementOfItsColour, .armour = 0, .slowable = true, .split = {}, .flies = false,
+     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Slime"},
+    {.type = "wasp", .pause = 0.5, .baseHealth = 5, .xOffset = 5, .yOffset = 7, .cellWidth = 22, .cellHeight = 19,
+     .colourful = true, .element = airElement, .armour = 0, .slowable = true, .split = {}, .flies = false,
+     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Wasp"},
 };
 
 // The expedition's own monsters: they come only in its islands' wave scripts
@@ -82,19 +86,29 @@ inline constexpr MonsterKind expeditionMonsterKinds[] = {
     // (1 point) does nothing unless a favoured hit's carried quarters make it 2;
     // a fire shot (2 points) takes 1, a Ground poison's blow (2) takes 1, a Fire
     // explosion's blow (1) nothing. A stun and a slow deal nothing and hold.
-    {"crab", 0.9, 8, 6, 2, 20, 16, false, fireElement, 1, true, {}, false, 1, false, SoundId::CrabCry, "Shore crab"},
+    {.type = "crab", .pause = 0.9, .baseHealth = 8, .xOffset = 6, .yOffset = 2, .cellWidth = 20, .cellHeight = 16,
+     .colourful = false, .element = fireElement, .armour = 1, .slowable = true, .split = {}, .flies = false,
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::CrabCry, .name = "Shore crab"},
     // A gecko: fast and frail; an ice slow and a Water freeze do not hold on it
     // (a magic stun and an Air push back do).
-    {"gecko", 0.3, 3, 5, 1, 22, 13, false, groundElement, 0, false, {}, false, 1, false, SoundId::GeckoCry, "Gecko"},
+    {.type = "gecko", .pause = 0.3, .baseHealth = 3, .xOffset = 5, .yOffset = 1, .cellWidth = 22, .cellHeight = 13,
+     .colourful = false, .element = groundElement, .armour = 0, .slowable = false, .split = {}, .flies = false,
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GeckoCry, .name = "Gecko"},
     // A jelly: when it dies it breaks into two small blue slimes of 3 health.
-    {"jelly", 1.0, 10, 6, 6, 20, 20, false, waterElement, 0, true, {"slime", "slime_blue", 2, 3}, false, 1, false,
-     SoundId::JellyCry, "Jelly"},
+    {.type = "jelly", .pause = 1.0, .baseHealth = 10, .xOffset = 6, .yOffset = 6, .cellWidth = 20, .cellHeight = 20,
+     .colourful = false, .element = waterElement, .armour = 0, .slowable = true,
+     .split = {.type = "slime", .spriteName = "slime_blue", .count = 2, .health = 3}, .flies = false,
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::JellyCry, .name = "Jelly"},
     // A gull: it flies over ponds (its route takes water as open ground) but not
     // through the trees' ground; it strikes what stands around it like any monster.
-    {"gull", 0.6, 5, 4, 10, 24, 20, false, airElement, 0, true, {}, true, 1, false, SoundId::GullCry, "Gull"},
+    {.type = "gull", .pause = 0.6, .baseHealth = 5, .xOffset = 4, .yOffset = 10, .cellWidth = 24, .cellHeight = 20,
+     .colourful = false, .element = airElement, .armour = 0, .slowable = true, .split = {}, .flies = true,
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GullCry, .name = "Gull"},
     // The island's tyrant, for the last wave: a giant tortoise, large, slow and
     // strong; a blow of it on the altar costs two hearts, and the HUD shows its health.
-    {"tortoise", 1.6, 60, 0, 15, 32, 28, false, groundElement, 0, true, {}, false, 2, true, SoundId::TortoiseCry, "Giant tortoise"},
+    {.type = "tortoise", .pause = 1.6, .baseHealth = 60, .xOffset = 0, .yOffset = 15, .cellWidth = 32, .cellHeight = 28,
+     .colourful = false, .element = groundElement, .armour = 0, .slowable = true, .split = {}, .flies = false,
+     .altarHearts = 2, .healthBarInHud = true, .cry = SoundId::TortoiseCry, .name = "Giant tortoise"},
 };
 inline constexpr std::size_t expeditionMonsterKindCount = std::size(expeditionMonsterKinds);
 
@@ -190,18 +204,50 @@ inline constexpr int turretHealth = 10;
 // In the order of the build bar's buttons. The first row is the basic turret:
 // every sprite name not listed fires like one.
 inline constexpr TurretKind turretKinds[] = {
-    {"turret", "projectile", "particles/poison", {1, 1, 0.0}, SoundId::ShotBasic, 200, {1, 7, 5},
-     {"BASIC TURRET", "Reliable way to deal with monsters.", ""}, {142, 217, 60},
-     {{100, {1, 1, 0.0}, 0.2, 3}, {150, {1, 1, 0.0}, 0.15, 3}}},
-    {"turret_ice", "projectile_ice", "particles/ice", {0, 2, 0.0}, SoundId::ShotIce, 100, {2, 37, 5},
-     {"ICE TURRET", "Reliable way to deal with monsters.", "Effect: Slows enemies."}, {158, 220, 255},
-     {{80, {0, 2, 0.0}, 0.3, 4}, {150, {0, 3, 0.0}, 0.3, 4}}},
-    {"turret_fire", "projectile_fire", "particles/fire", {2, 1, 0.0}, SoundId::ShotFire, 350, {3, 67, 5},
-     {"FIRE TURRET", "Reliable way to deal with monsters.", "Effect: Does double the damage."}, {249, 160, 44},
-     {{150, {3, 1, 0.0}, 0.3, 3}, {250, {4, 1, 0.0}, 0.3, 3}}},
-    {"turret_magic", "projectile_magic", "particles/magic", {0, 1, 3.0}, SoundId::ShotMagic, 200, {4, 97, 5},
-     {"MAGIC TURRET", "Reliable way to deal with monsters.", "Effect: Stuns enemies."}, {167, 99, 230},
-     {{100, {0, 1, 4.0}, 0.3, 3}, {150, {0, 1, 5.0}, 0.3, 3}}},
+    {.spriteName = "turret", .projectile = "projectile", .aura = "particles/poison",
+     .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .shotSound = SoundId::ShotBasic, .price = 200,
+     .slot = {.id = 1, .iconX = 7, .iconY = 5},
+     .panel = {.name = "BASIC TURRET",
+               .description = "Reliable way to deal with monsters.",
+               .effect = ""},
+     .colour = {.r = 142, .g = 217, .b = 60},
+     .upgrades = {
+         {.price = 100, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.2, .reach = 3},
+         {.price = 150, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.15, .reach = 3},
+     }},
+    {.spriteName = "turret_ice", .projectile = "projectile_ice", .aura = "particles/ice",
+     .shot = {.damage = 0, .slowFactor = 2, .stunSeconds = 0.0}, .shotSound = SoundId::ShotIce, .price = 100,
+     .slot = {.id = 2, .iconX = 37, .iconY = 5},
+     .panel = {.name = "ICE TURRET",
+               .description = "Reliable way to deal with monsters.",
+               .effect = "Effect: Slows enemies."},
+     .colour = {.r = 158, .g = 220, .b = 255},
+     .upgrades = {
+         {.price = 80, .shot = {.damage = 0, .slowFactor = 2, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 4},
+         {.price = 150, .shot = {.damage = 0, .slowFactor = 3, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 4},
+     }},
+    {.spriteName = "turret_fire", .projectile = "projectile_fire", .aura = "particles/fire",
+     .shot = {.damage = 2, .slowFactor = 1, .stunSeconds = 0.0}, .shotSound = SoundId::ShotFire, .price = 350,
+     .slot = {.id = 3, .iconX = 67, .iconY = 5},
+     .panel = {.name = "FIRE TURRET",
+               .description = "Reliable way to deal with monsters.",
+               .effect = "Effect: Does double the damage."},
+     .colour = {.r = 249, .g = 160, .b = 44},
+     .upgrades = {
+         {.price = 150, .shot = {.damage = 3, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 3},
+         {.price = 250, .shot = {.damage = 4, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 3},
+     }},
+    {.spriteName = "turret_magic", .projectile = "projectile_magic", .aura = "particles/magic",
+     .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 3.0}, .shotSound = SoundId::ShotMagic, .price = 200,
+     .slot = {.id = 4, .iconX = 97, .iconY = 5},
+     .panel = {.name = "MAGIC TURRET",
+               .description = "Reliable way to deal with monsters.",
+               .effect = "Effect: Stuns enemies."},
+     .colour = {.r = 167, .g = 99, .b = 230},
+     .upgrades = {
+         {.price = 100, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 4.0}, .reloadSeconds = 0.3, .reach = 3},
+         {.price = 150, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 5.0}, .reloadSeconds = 0.3, .reach = 3},
+     }},
 };
 inline constexpr std::size_t turretKindCount = std::size(turretKinds);
 
@@ -248,7 +294,15 @@ struct MineKind {
     double deliverySeconds;  // between two deliveries
 };
 
-inline constexpr MineKind mineKind{"mine", "mine", 200, 3, 2, 5, {5, 124, 7}, 20, 5.0};
+inline constexpr MineKind mineKind{.type = "mine",
+                                   .spriteName = "mine",
+                                   .price = 200,
+                                   .xOffset = 3,
+                                   .yOffset = 2,
+                                   .health = 5,
+                                   .slot = {.id = 5, .iconX = 124, .iconY = 7},
+                                   .delivery = 20,
+                                   .deliverySeconds = 5.0};
 
 struct ParticleKind {
     const char* spriteName;  // frames are spriteName + 1 .. spriteName + lastFrame
@@ -258,13 +312,13 @@ struct ParticleKind {
 };
 
 inline constexpr ParticleKind particleKinds[] = {
-    {"particles/explosion", 9, 1.5f, false},
-    {"particles/hit", 6, 1.5f, false},
-    {"particles/gem", 7, 1.0f, false},
-    {"particles/poison", 5, 1.0f, true},
-    {"particles/ice", 5, 1.0f, true},
-    {"particles/fire", 5, 1.0f, true},
-    {"particles/magic", 5, 1.0f, true},
+    {.spriteName = "particles/explosion", .lastFrame = 9, .scale = 1.5f, .loops = false},
+    {.spriteName = "particles/hit", .lastFrame = 6, .scale = 1.5f, .loops = false},
+    {.spriteName = "particles/gem", .lastFrame = 7, .scale = 1.0f, .loops = false},
+    {.spriteName = "particles/poison", .lastFrame = 5, .scale = 1.0f, .loops = true},
+    {.spriteName = "particles/ice", .lastFrame = 5, .scale = 1.0f, .loops = true},
+    {.spriteName = "particles/fire", .lastFrame = 5, .scale = 1.0f, .loops = true},
+    {.spriteName = "particles/magic", .lastFrame = 5, .scale = 1.0f, .loops = true},
 };
 
 // The row of an effect; null for a name the game does not make.

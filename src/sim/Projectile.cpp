@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sim/Elements.h"
+#include "sim/Battle.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
 
@@ -55,7 +56,7 @@ void Projectile::hitTargetTile() {
     // Whatever stands on the tile now takes the hit; an empty tile takes nothing.
     Entity* entity = world->getEntity(targetTileX, targetTileY);
     if (entity == nullptr) return;
-    const TurretKind& kind = turretKindOfShot(spriteName);
+    const TurretKind& kind = turret != nullptr ? *turret : world->battle->rules->turretOfShot(spriteName);
     world->events.push_back({GameEvent::What::ShotLanded, {targetTileX, targetTileY}, &kind});
     const ShotEffect& shot = turretShot(kind, level);
     // A slow lasts for good; a later plain or weaker shot does not lift it.

@@ -4,6 +4,7 @@
 #include <string>
 
 class Entity;
+struct TurretKind;
 class World;
 
 // A shot flying at 1000 pixels per second from a turret toward a monster's tile.
@@ -36,4 +37,7 @@ public:
     bool elemental = false;
     // The level of the turret that fired it: its shot does what that level's does.
     int level = 1;
+    // The row of the turret that fired it, which says what it does; a shot
+    // made without one acts as its sprite's turret's would.
+    const TurretKind* turret = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "sim/WholeNumber.h"
+
 namespace {
 
 // Seeding fills the table with the Park-Miller sequence x[i] = 16807 * x[i-1] mod (2^31 - 1).
@@ -46,20 +48,8 @@ std::vector<std::string_view> splitOnSpaces(std::string_view text) {
 // A plain decimal number as text() writes it: digits with no leading zero, a '-'
 // only before a number other than zero, and nothing else. Nothing for any other
 // text or for a number outside lowest..highest.
-std::optional<std::int64_t> readDecimal(std::string_view field, std::int64_t lowest, std::int64_t highest) {
-    const bool negative = !field.empty() && field.front() == '-';
-    if (negative) field.remove_prefix(1);
-    // Eleven digits already pass every 32-bit number; refusing longer ones keeps the sum from overflowing.
-    if (field.empty() || field.size() > 11) return std::nullopt;
-    if (field.front() == '0' && (field.size() > 1 || negative)) return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : field) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (negative) value = -value;
-    if (value < lowest || value > highest) return std::nullopt;
-    return value;
+std::optional<long long> readDecimal(std::string_view field, long long lowest, long long highest) {
+    return readWholeNumber(field, lowest, highest, plainDecimal);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ bool takesSmallOne(const World& world, sf::Vector2i tile) {
 
 void Battle::splitMonster(const MonsterKind& kind, sf::Vector2i tile) {
     const MonsterSplit& split = kind.split;
-    const MonsterKind& small = monsterKind(split.type);
+    const MonsterKind& small = rules->monster(split.type);
     int placed = 0;
     for (const sf::Vector2i around : splitTiles) {
         if (placed == split.count) break;

@@ -52,11 +52,18 @@ inline int turretPaidFor(const TurretKind& kind, int level) {
 inline std::string levelNumeral(int level) { return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I'); }
 
 // One of a turret's numbers as a text's piece: its English pattern, also the
-// message the HUD translates ("damage %1"), and the values for %1 and %2.
+// message the HUD translates ("damage %1"), and the values for %1 and %2. A
+// piece whose noun counts ("reach %1 tiles") has its pattern for a count of
+// 1 ("reach %1 tile"), its pattern for every other count, and the count.
 struct NumberPiece {
     const char* pattern;
     std::string first;
     std::string second;
+    const char* otherPattern = nullptr;
+    int count = 0;
+
+    // The English pattern for the piece's count.
+    const char* englishPattern() const { return otherPattern != nullptr && count != 1 ? otherPattern : pattern; }
 };
 // The pieces of turretNumbersText and upgradeGainText, in their order.
 std::vector<NumberPiece> turretNumberPieces(const TurretKind& kind, int level);

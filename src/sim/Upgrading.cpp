@@ -22,7 +22,7 @@ std::string secondsText(double seconds) {
 // The piece in English: its pattern with the values in %1 and %2.
 std::string inEnglish(const NumberPiece& piece) {
     std::string text;
-    for (const char* c = piece.pattern; *c != '\0'; ++c) {
+    for (const char* c = piece.englishPattern(); *c != '\0'; ++c) {
         if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
             text += c[1] == '1' ? piece.first : piece.second;
             ++c;
@@ -49,7 +49,8 @@ std::vector<NumberPiece> turretNumberPieces(const TurretKind& kind, int level) {
     if (shot.slowFactor > 1) pieces.push_back({"slows x%1", std::to_string(shot.slowFactor), ""});
     if (shot.stunSeconds > 0) pieces.push_back({"stuns %1 s", secondsText(shot.stunSeconds), ""});
     pieces.push_back({"every %1 s", secondsText(turretReload(kind, level)), ""});
-    pieces.push_back({"reach %1 tiles", std::to_string(turretReachOf(kind, level)), ""});
+    const int reach = turretReachOf(kind, level);
+    pieces.push_back({"reach %1 tile", std::to_string(reach), "", "reach %1 tiles", reach});
     return pieces;
 }
 
@@ -67,9 +68,11 @@ std::vector<NumberPiece> upgradeGainPieces(const TurretKind& kind, int level) {
     if (turretReload(kind, level) != turretReload(kind, level + 1))
         pieces.push_back(
             {"reload %1 -> %2 s", secondsText(turretReload(kind, level)), secondsText(turretReload(kind, level + 1))});
-    if (turretReachOf(kind, level) != turretReachOf(kind, level + 1))
-        pieces.push_back({"reach %1 -> %2 tiles", std::to_string(turretReachOf(kind, level)),
-                          std::to_string(turretReachOf(kind, level + 1))});
+    // the tiles' word agrees with the number next to it, the next level's
+    const int reach = turretReachOf(kind, level), nextReach = turretReachOf(kind, level + 1);
+    if (reach != nextReach)
+        pieces.push_back({"reach %1 -> %2 tile", std::to_string(reach), std::to_string(nextReach),
+                          "reach %1 -> %2 tiles", nextReach});
     return pieces;
 }
 

@@ -29,15 +29,16 @@ void Battle::callNewWave() {
         callExpeditionWave();
         return;
     }
-    if (time <= quietStartSeconds) return;
+    if (time <= rules->numbers.quietStartSeconds) return;
     beginWaves();
-    const int interval = spawnInterval(monstersKilled);
+    const int interval = rules->spawnInterval(monstersKilled);
     if (spawnTimer <= interval) return;
     // With every edge tile taken or under water the monster waits: spawnTimer keeps
     // running, so it arrives in the first frame a tile frees up. No draw is made.
     if (!world->hasSpawnTile()) return;
     spawnTimer = 0;
-    const MonsterKind& kind = monsterKinds[world->random.draw() % 2];
+    const Rows<MonsterKind>& kinds = rules->classicMonsters;
+    const MonsterKind& kind = kinds[world->random.draw() % static_cast<int>(kinds.size())];
     const sf::Vector2i tile = randomizeSpawnTile();
     Enemy* monster = new Enemy();
     const std::string colour = monsterColours[world->random.draw() % 3];

@@ -4,8 +4,8 @@
 #include "sim/Kinds.h"
 #include "world/World.h"
 
-EntityKind entityKindOf(const std::string& type) {
-    if (isMonster(type)) return EntityKind::Monster;
+EntityKind entityKindOf(const std::string& type, const Ruleset& rules) {
+    if (rules.isMonster(type)) return EntityKind::Monster;
     if (type == turretType) return EntityKind::Turret;
     if (type == mineKind.type) return EntityKind::Mine;
     if (type == "base") return EntityKind::Altar;
@@ -25,10 +25,12 @@ void Entity::createEntity(int x_, int y_, const std::string& type_, const std::s
     health = health_;
     fullHealth = health_;
     world = world_;
-    kind = entityKindOf(type);
-    monster = kind == EntityKind::Monster ? findMonsterKind(type) : nullptr;
+    // An island made without a battle (only tests make one) plays by the game's own rules.
+    const Ruleset& rules = world != nullptr && world->battle != nullptr ? *world->battle->rules : standardRuleset();
+    kind = entityKindOf(type, rules);
+    monster = kind == EntityKind::Monster ? rules.findMonster(type) : nullptr;
     // A turret of a sprite no row names fires like a basic one.
-    turret = kind == EntityKind::Turret ? &turretKind(spriteName) : nullptr;
+    turret = kind == EntityKind::Turret ? &rules.turret(spriteName) : nullptr;
 }
 
 void Entity::performAction(double) {}

@@ -12,7 +12,8 @@ struct TurretKind;
 // type's text ("slime", "turret", "base") is what the files name; the rules
 // compare the kind.
 enum class EntityKind : std::uint8_t { Monster, Turret, Mine, Altar, Wall, Tree, Other };
-EntityKind entityKindOf(const std::string& type);
+struct Ruleset;
+EntityKind entityKindOf(const std::string& type, const Ruleset& rules);
 
 // Everything that stands on a tile: monsters and buildings. Created with new,
 // set up with createEntity, then owned by the World's grid.

@@ -136,12 +136,14 @@ void World::destroyEntity(int x, int y) {
     Entity* entity = entities[x][y];
     if (entity == nullptr) return;
     if (const MonsterKind* monster = entity->monster) {
-        const int spawnIntervalBefore = spawnInterval(battle->monstersKilled);
+        const Ruleset& rules = *battle->rules;
+        const int killReward = rules.numbers.killReward;
+        const int spawnIntervalBefore = rules.spawnInterval(battle->monstersKilled);
         battle->crystals += killReward;
         battle->monstersKilled += 1;
         battle->crystalsEarned += killReward;
         events.push_back({GameEvent::What::MonsterKilled, {x, y}, nullptr, monster, killReward});
-        if (spawnInterval(battle->monstersKilled) != spawnIntervalBefore)
+        if (rules.spawnInterval(battle->monstersKilled) != spawnIntervalBefore)
             events.push_back({GameEvent::What::WaveSpedUp, {x, y}});
     } else {
         const TurretKind* turret = entity->turret;
@@ -149,7 +151,7 @@ void World::destroyEntity(int x, int y) {
         events.push_back({GameEvent::What::BuildingKnockedDown, {x, y}, turret});
     }
     const sf::Vector2i at = IsoProjection::battle().effectPoint(x, y);
-    const ParticleKind& explosion = *particleKind("particles/explosion");
+    const ParticleKind& explosion = *battle->rules->findParticle("particles/explosion");
     battle->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
     const MonsterKind* monster = entity->monster;

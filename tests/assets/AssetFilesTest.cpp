@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLayout.h"
+
 // Every picture the asset catalogue loads is shipped, large enough for the
 // rectangles cut from it, and the ground and water pieces fit together.
 
@@ -52,7 +54,9 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
 {
     const std::vector<Size> sizes = {
         {"bg", 640, 360, false},          {"cursor", 1, 1, false},
-        {"info_hud", 128, 32, false},     {"build_hud", 160, 44, false},
+        {"info_hud", 128, 32, false},
+        // The build bar is exactly as wide as its buttons' wells make it.
+        {"build_hud", BuildBarLayout::pictureWidth, BuildBarLayout::pictureHeight, true},
         {"build_hud_selected", 24, 24, false}, {"build_hud_disabled", 24, 24, false},
         {"overlay", 1, 1, true},          {"gem", 8, 8, false},
         {"heart", 8, 8, false},           {"main_base", 48, 40, false},

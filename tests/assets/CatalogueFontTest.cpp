@@ -11,14 +11,16 @@
 
 // Every letter of every catalogue is in the font it is drawn in: a title in the
 // titles' face, every other text in the text family, regular and bold. A letter
-// a font lacks would show as its empty box.
+// a font lacks would show as its empty box. The faces' letters read as
+// themselves, and every translation keeps its values.
 
 namespace {
 
 struct Message {
     std::string comment;  // the translators' comments ("#."), joined
     std::string id;
-    std::string text;     // the translation
+    std::string plural;   // the English text for other counts, when the text has a count
+    std::string text;     // the translation; a counted text's forms one a line
 };
 
 // The quoted string of a .po line, with its escapes resolved.
@@ -65,9 +67,16 @@ std::vector<Message> readCatalogue(const std::string& path)
             } else {
                 field = nullptr;
             }
+        } else if (line.rfind("msgid_plural ", 0) == 0) {
+            field = &message.plural;
+            message.plural = unquoted(line);
         } else if (line.rfind("msgstr ", 0) == 0) {
             field = &message.text;
             message.text = unquoted(line);
+        } else if (line.rfind("msgstr[", 0) == 0) {
+            if (field == &message.text) message.text += '\n';
+            field = &message.text;
+            message.text += unquoted(line);
         } else if (!line.empty() && line[0] == '"' && field != nullptr) {
             *field += unquoted(line);
         } else if (line.empty()) {
@@ -145,6 +154,7 @@ std::vector<std::string> texts(const std::string& catalogue, bool titles)
     for (const Message& message : readCatalogue(catalogue))
         if (isTitle(message) == titles) {
             found.push_back(message.id);
+            found.push_back(message.plural);
             found.push_back(message.text);
         }
     return found;
@@ -210,5 +220,146 @@ TEST(CatalogueFont, PlainCyrillicCapitalsStandAsTallAsTheOthers)
             EXPECT_EQ(bounds.top, en.top) << file << " U+" << std::hex << capital;
             EXPECT_EQ(bounds.top + bounds.height, en.top + en.height) << file << " U+" << std::hex << capital;
         }
+    }
+}
+
+namespace {
+
+// Which rows of a glyph's picture have ink, top to bottom, and how many pixels
+// of ink its bottom row and its widest row have.
+struct InkRows {
+    std::vector<bool> inked;
+    int bottomRowInk = 0;
+    int widestRowInk = 0;
+};
+
+InkRows inkRows(const sf::Font& font, sf::Uint32 c, unsigned size)
+{
+    const sf::Glyph& glyph = font.getGlyph(c, size, false);
+    const sf::Image atlas = font.getTexture(size).copyToImage();
+    InkRows rows;
+    for (int y = 0; y < glyph.textureRect.height; ++y) {
+        int ink = 0;
+        for (int x = 0; x < glyph.textureRect.width; ++x)
+            ink += atlas.getPixel(static_cast<unsigned>(glyph.textureRect.left + x),
+                                  static_cast<unsigned>(glyph.textureRect.top + y)).a >= 128 ? 1 : 0;
+        rows.inked.push_back(ink > 0);
+        if (ink > 0) rows.bottomRowInk = ink;
+        rows.widestRowInk = std::max(rows.widestRowInk, ink);
+    }
+    return rows;
+}
+
+// Blank rows between the first and the last row with ink.
+int blankRowsWithin(const InkRows& rows)
+{
+    const auto first = std::find(rows.inked.begin(), rows.inked.end(), true);
+    const auto last = std::find(rows.inked.rbegin(), rows.inked.rend(), true).base();
+    return first < last ? static_cast<int>(std::count(first, last, false)) : 0;
+}
+
+constexpr unsigned titleSize = 64;  // the titles' character size at 1920 x 1080
+
+const char* const russianFaces[] = {"assets/fonts/pixelmix_intl.ttf", "assets/fonts/pixelmix_intl_bold.ttf",
+                                    "assets/fonts/arcade_intl.ttf"};
+
+}  // namespace
+
+// A small letter without an ascender or a mark stands no taller than x: one
+// face drew ъ, ы and ь with a stem up to the capitals' height, so that "Выход"
+// read "ВЫход".
+TEST(CatalogueFont, SmallLettersWithoutAscendersStandNoTallerThanX)
+{
+    std::vector<sf::Uint32> small;
+    for (sf::Uint32 c = 'a'; c <= 'z'; ++c)
+        if (std::string("bdfhijklt").find(static_cast<char>(c)) == std::string::npos) small.push_back(c);
+    for (sf::Uint32 c = 0x0430; c <= 0x044F; ++c)
+        if (c != 0x0431 && c != 0x0439 && c != 0x0444) small.push_back(c);  // б, й and ф rise above x
+    for (const char* file : russianFaces) {
+        sf::Font font;
+        ASSERT_TRUE(font.loadFromFile(file)) << file;
+        for (const unsigned size : {16u, 32u}) {
+            const float xTop = font.getGlyph('x', size, false).bounds.top;
+            for (const sf::Uint32 c : small)
+                EXPECT_GE(font.getGlyph(c, size, false).bounds.top, xTop)
+                    << file << " at " << size << ": \"" << shown({c}) << "\" stands taller than x";
+        }
+    }
+}
+
+// In the titles' face the breve of Й and й stands on its letter, with no blank
+// row between them: a breve a pixel above floats apart from the letter. The
+// titles' other marks keep their row of space (É), which the check sees.
+TEST(CatalogueFont, TheTitlesBreveStandsOnItsLetter)
+{
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile("assets/fonts/arcade_intl.ttf"));
+    const float capitalTop = font.getGlyph(0x041D, titleSize, false).bounds.top;  // Н
+    for (const sf::Uint32 c : {0x0419u, 0x0439u}) {
+        EXPECT_LT(font.getGlyph(c, titleSize, false).bounds.top, c == 0x0419u ? capitalTop : font.getGlyph(0x0438, titleSize, false).bounds.top)
+            << shown({c}) << " has its breve";
+        EXPECT_EQ(blankRowsWithin(inkRows(font, c, titleSize)), 0) << shown({c});
+    }
+    EXPECT_GT(blankRowsWithin(inkRows(font, 0x00C9, titleSize)), 0) << "É";
+}
+
+// In the titles' face every U stands on a bottom row as wide as the letter: a U
+// whose bottom row is narrower reads as V ("NEUES" as "NEVES"). V's is narrower.
+TEST(CatalogueFont, TheTitlesUStandsOnAFullBottomRow)
+{
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile("assets/fonts/arcade_intl.ttf"));
+    const std::string us = "UÜÛÚÙŪŰŮ";
+    const sf::String letters = sf::String::fromUtf8(us.begin(), us.end());
+    ASSERT_EQ(letters.getSize(), 8u);
+    for (const sf::Uint32 c : letters) {
+        const InkRows rows = inkRows(font, c, titleSize);
+        EXPECT_EQ(rows.bottomRowInk, rows.widestRowInk) << shown({c});
+    }
+    const InkRows v = inkRows(font, 'V', titleSize);
+    EXPECT_LT(v.bottomRowInk, v.widestRowInk);
+}
+
+namespace {
+
+// The placeholders %1 to %9 a text names.
+std::set<char> placeholders(const std::string& text)
+{
+    std::set<char> found;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') found.insert(text[at + 1]);
+    return found;
+}
+
+std::vector<std::string> forms(const Message& message)
+{
+    if (message.plural.empty()) return {message.text};
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (std::size_t end; (end = message.text.find('\n', start)) != std::string::npos; start = end + 1)
+        found.push_back(message.text.substr(start, end - start));
+    found.push_back(message.text.substr(start));
+    return found;
+}
+
+}  // namespace
+
+// Every translation keeps the values of its English: each form of a text with
+// a count too ("%1 kryształy" and "%1 kryształów" both show the number), or
+// the game would show a count without its number.
+TEST(CatalogueFont, EveryTranslationAndEachOfItsFormsKeepsItsPlaceholders)
+{
+    for (const char* language : languages) {
+        const std::string catalogue = std::string("assets/po/") + language + ".po";
+        int counted = 0;
+        for (const Message& message : readCatalogue(catalogue)) {
+            const std::set<char> english = placeholders(message.id + message.plural);
+            counted += message.plural.empty() ? 0 : 1;
+            for (const std::string& form : forms(message)) {
+                if (form.empty()) continue;  // untranslated: the English shows
+                EXPECT_EQ(placeholders(form), english) << catalogue << ": \"" << form << "\" of \"" << message.id << '"';
+            }
+        }
+        EXPECT_GT(counted, 0) << catalogue << " has no text with a count";
     }
 }

@@ -114,3 +114,56 @@ TEST(CatalogueTest, TheFirstLetterBecomesACapitalInEveryLanguagesLetters) {
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(withCapitalFirstLetter(text), shown) << text;
 }
+
+// A text with a count takes the form the language's rule gives that count:
+// Russian and Polish have three, French gives 0 the form of 1, and English,
+// or a catalogue that lacks the text, takes the first form for 1 alone.
+TEST(CatalogueTest, ACountedTextTakesTheFormItsLanguageGivesTheCount) {
+    struct Case {
+        const char* language;
+        int count;
+        const char* shown;
+    };
+    const char* const one = "%1 crystal";
+    const char* const other = "%1 crystals";
+    const Case cases[] = {
+        {"en", 1, "%1 crystal"},
+        {"en", 0, "%1 crystals"},
+        {"en", 2, "%1 crystals"},
+        {"en", 21, "%1 crystals"},
+        {"de", 1, "%1 Kristall"},
+        {"de", 0, "%1 Kristalle"},
+        {"de", 5, "%1 Kristalle"},
+        {"fr", 0, "%1 cristal"},
+        {"fr", 1, "%1 cristal"},
+        {"fr", 2, "%1 cristaux"},
+        {"pl", 1, "%1 kryształ"},
+        {"pl", 2, "%1 kryształy"},
+        {"pl", 4, "%1 kryształy"},
+        {"pl", 5, "%1 kryształów"},
+        {"pl", 12, "%1 kryształów"},
+        {"pl", 21, "%1 kryształów"},
+        {"pl", 22, "%1 kryształy"},
+        {"pl", 0, "%1 kryształów"},
+        {"pl", 112, "%1 kryształów"},
+        {"ru", 1, "%1 кристалл"},
+        {"ru", 21, "%1 кристалл"},
+        {"ru", 101, "%1 кристалл"},
+        {"ru", 11, "%1 кристаллов"},
+        {"ru", 111, "%1 кристаллов"},
+        {"ru", 2, "%1 кристалла"},
+        {"ru", 24, "%1 кристалла"},
+        {"ru", 12, "%1 кристаллов"},
+        {"ru", 5, "%1 кристаллов"},
+        {"ru", 0, "%1 кристаллов"},
+    };
+    Catalogue catalogue;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(catalogue.load(c.language)) << c.language;
+        EXPECT_EQ(catalogue.translate(one, other, c.count), c.shown) << c.language << ' ' << c.count;
+    }
+    // The German catalogue of the tests has no counted text: English's forms show.
+    ASSERT_TRUE(catalogue.loadFile(german));
+    EXPECT_EQ(catalogue.translate(one, other, 1), one);
+    EXPECT_EQ(catalogue.translate(one, other, 3), other);
+}

@@ -45,7 +45,7 @@ TEST(ControlsTest, TheDefaultKeysAreTheOnesTheGameHasAlwaysRead) {
         {Action::Debug, {sf::Keyboard::LShift}},
         {Action::NextWave, {sf::Keyboard::N}},
         {Action::Build1, {sf::Keyboard::Num1, sf::Keyboard::Numpad1}},
-        {Action::Build5, {sf::Keyboard::Num5, sf::Keyboard::Numpad5}},
+        {buildAction(5), {sf::Keyboard::Num5, sf::Keyboard::Numpad5}},
         {Action::MenuUp, {sf::Keyboard::Up}},
         {Action::MenuEnter, {sf::Keyboard::Enter}},
         {Action::CursorLeft, {sf::Keyboard::Left}},
@@ -57,11 +57,30 @@ TEST(ControlsTest, TheDefaultKeysAreTheOnesTheGameHasAlwaysRead) {
         EXPECT_EQ(keysOf(controls, c.action), c.keys) << actionRows[actionIndex(c.action)].name;
 }
 
+// A build option, a build key: "build1" in controls.cfg, the digit 1 and the
+// keypad's 1, read in the battle, and so on for each turret row and the mine.
+TEST(ControlsTest, EveryBuildOptionHasAKeyOfItsOwn) {
+    EXPECT_EQ(buildKeyCount, static_cast<int>(buildOptions.size()));
+    const Controls controls = defaultControls();
+    for (int button = 1; button <= buildKeyCount; ++button) {
+        const ActionRow& row = actionRows[actionIndex(buildAction(button))];
+        const std::string digit = std::to_string(button);
+        EXPECT_EQ(row.action, buildAction(button));
+        EXPECT_EQ(row.name, "build" + digit);
+        EXPECT_EQ(row.label, "Build " + digit);
+        EXPECT_EQ(row.contexts, InBattle);
+        EXPECT_EQ(keysOf(controls, buildAction(button)),
+                  (std::vector<Key>{static_cast<Key>(sf::Keyboard::Num1 + button - 1),
+                                    static_cast<Key>(sf::Keyboard::Numpad1 + button - 1)}))
+            << digit;
+    }
+    EXPECT_EQ(actionIndex(buildAction(buildKeyCount)) + 1, actionIndex(Action::MenuUp));
+}
+
 // The HUD's own key tests, which the game reads today, agree with the table
 // on every key there is.
 TEST(ControlsTest, TheDefaultsAgreeWithTheHudsKeyTestsOnEveryKey) {
     const Controls controls = defaultControls();
-    const Action builds[] = {Action::Build1, Action::Build2, Action::Build3, Action::Build4, Action::Build5};
     const std::pair<MenuKey, Action> menu[] = {{MenuKey::Up, Action::MenuUp},
                                                {MenuKey::Down, Action::MenuDown},
                                                {MenuKey::Left, Action::MenuLeft},
@@ -69,8 +88,8 @@ TEST(ControlsTest, TheDefaultsAgreeWithTheHudsKeyTestsOnEveryKey) {
                                                {MenuKey::Enter, Action::MenuEnter}};
     for (const Key key : everyKey()) {
         EXPECT_EQ(isPauseKey(key), keyDoes(controls, Action::Pause, key)) << keyName(key);
-        for (int button = 1; button <= 5; ++button)
-            EXPECT_EQ(buildButtonOfKey(key) == button, keyDoes(controls, builds[button - 1], key)) << keyName(key);
+        for (int button = 1; button <= buildKeyCount; ++button)
+            EXPECT_EQ(buildButtonOfKey(key) == button, keyDoes(controls, buildAction(button), key)) << keyName(key);
         for (const auto& [menuKey, action] : menu)
             EXPECT_EQ(menuKeyOf(key) == menuKey, keyDoes(controls, action, key)) << keyName(key);
     }

@@ -61,7 +61,7 @@ TEST_F(ExpeditionEndTest, ALossEntersNothing) {
     EXPECT_FALSE(std::filesystem::exists("scores.cfg"));
 }
 
-// One frame of the last wave ends the island, or not.
+// The island is won once its last wave is cleared with hearts left; it is lost with the last heart.
 TEST_F(ExpeditionEndTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAreGone) {
     struct Case {
         const char* what;
@@ -95,7 +95,7 @@ TEST_F(ExpeditionEndTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAreGon
         }
         game.step(0.01);
         EXPECT_EQ(game.battle->expeditionCleared(), c.ends && c.hearts > 0) << c.what;
-        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == ExpeditionEnd, c.ends) << c.what;
+        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == static_cast<int>(ExpeditionEnd), c.ends) << c.what;
         game.screenTransition = 0;
         game.nextGameState = InGame;
     }

@@ -119,7 +119,8 @@ const std::vector<FolderRule> folderRules = {
     {"render", false, {"world/", "sim/Kinds", "sim/Elements", "sim/Reach", "sim/Projectile", "sim/Particle", "core/Platform",
                  "core/Catalogue", "core/Language"}},
     {"hud", true, {}},
-    {"audio", false, {"sim/GameEvent", "sim/Kinds", "save/AtomicFile", "core/Platform", "core/GameState"}},
+    {"audio", false, {"sim/GameEvent", "sim/Kinds", "sim/WholeNumber", "save/AtomicFile", "core/Platform",
+                "core/GameState"}},
     {"save", false, {"world/", "sim/"}},
     {"core", true, {}},
 };

@@ -129,8 +129,8 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
         const char* line;
     };
     const Case cases[] = {{0.0, "Next delivery in 5 seconds..."}, {0.999, "Next delivery in 5 seconds..."},
-                          {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 seconds..."},
-                          {4.999, "Next delivery in 1 seconds..."}, {5.0, "Next delivery in 0 seconds..."}};
+                          {2.5, "Next delivery in 3 seconds..."}, {4.0, "Next delivery in 1 second..."},
+                          {4.999, "Next delivery in 1 second..."}, {5.0, "Next delivery in 0 seconds..."}};
     Entity* mine = addBuilding(8, 2, "mine", "mine", 4);
     game.hoveredTile = {8, 2};
     for (const Case& c : cases) {
@@ -138,6 +138,24 @@ TEST_F(GameHudTest, MinePanelCountsDownToTheNextDelivery) {
         const DrawList list = hudList();
         expectSprite(list.commands.at(8), "mine", 28, 988, 3);
         expectPanelLines(list, {"MINE", "Mines 20 crystals every 5 seconds.", c.line, "HP: 4/5"});
+    }
+}
+
+// In Russian the count of seconds takes each of its three forms, and the mine's
+// line its crystals' and seconds' own.
+TEST_F(GameHudTest, MinePanelCountsTheSecondsInTheirRussianForms) {
+    struct Case {
+        double timer;
+        const char* line;
+    };
+    const Case cases[] = {{0.0, "Поставка через 5 секунд..."}, {2.5, "Поставка через 3 секунды..."},
+                          {4.0, "Поставка через 1 секунду..."}};
+    game.useLanguage("ru");
+    Entity* mine = addBuilding(8, 2, "mine", "mine", 4);
+    game.hoveredTile = {8, 2};
+    for (const Case& c : cases) {
+        mine->setTimeToNextMove(c.timer);
+        expectPanelLines(hudList(), {"ШАХТА", "Даёт 20 кристаллов раз в 5 секунд.", c.line, "ОЗ: 4/5"});
     }
 }
 
@@ -313,6 +331,10 @@ TEST(NumbersShownTest, EachPieceTranslatedAndTheFirstLetterACapital) {
     EXPECT_EQ(numbersShown(assets, upgradeGainPieces(turretKind("turret_fire"), 1)), "Урон 2 -> 3");
     assets.useLanguage("fr");
     EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret_magic"), 2)), "Assomme 4 s, tir 0.3 s, portée 3");
+    // Polish counts its tiles: "3 pola" (five would be "5 pól"), the next level's reach in an upgrade.
+    assets.useLanguage("pl");
+    EXPECT_EQ(numbersShown(assets, turretNumberPieces(turretKind("turret"), 1)), "Obrażenia 1, co 0.3 s, zasięg 3 pola");
+    EXPECT_EQ(numbersShown(assets, upgradeGainPieces(turretKind("turret_ice"), 1)), "Zasięg 3 -> 4 pola");
 }
 
 // In another language every line of the HUD is that language's: the panels, the bars' labels.

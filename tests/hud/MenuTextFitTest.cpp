@@ -163,8 +163,8 @@ std::vector<FitCase> mapCases() {
                                  game.selectedItem = hudId::none;
                              }});
     cases.push_back({"progress.cfg kept aside, Back hovered", [](Game& game) {
-                         game.progress.keptAsideAs = "progress.cfg.unreadable.999";
-                         game.progress.whyKeptAside = "damaged progress file (line 12)";
+                         game.progress.keptAside.as = "progress.cfg.unreadable.999";
+                         game.progress.keptAside.why = "damaged progress file (line 12)";
                          game.selectedItem = hudId::leaveScreen;
                      }});
     return cases;

@@ -355,7 +355,7 @@ TEST_F(ProgressFileTest, WithoutAFileTheProgressIsFreshAndNothingIsWritten) {
     file.progress.recordWin(0, 3, 100);
     EXPECT_TRUE(file.load());
     EXPECT_EQ(file.progress, Progress{});
-    EXPECT_EQ(file.keptAsideAs, std::nullopt);
+    EXPECT_EQ(file.keptAside.as, std::nullopt);
     EXPECT_TRUE(folderNames().empty());
 }
 
@@ -404,8 +404,8 @@ TEST_F(ProgressFileTest, AnUnreadableFileIsKeptAsideWithItsReasonAndAFreshProgre
         writeFile("progress.cfg", c.text);
         file.progress.recordWin(0, 1, 5);
         EXPECT_TRUE(file.load());
-        EXPECT_EQ(file.keptAsideAs, std::string(c.keptAs));
-        EXPECT_EQ(file.whyKeptAside, c.why);
+        EXPECT_EQ(file.keptAside.as, std::string(c.keptAs));
+        EXPECT_EQ(file.keptAside.why, c.why);
         EXPECT_EQ(file.progress, Progress{});
         EXPECT_FALSE(fs::exists("progress.cfg"));
         EXPECT_EQ(readFile(c.keptAs), c.text);
@@ -422,8 +422,8 @@ TEST_F(ProgressFileTest, SavingMovesAFileThatTurnedUnreadableAsideBeforeWriting)
     writeFile("progress.cfg", "shorewatch-progress 1\r\n");
     file.progress.sawHint(Hint::Sell);
     ASSERT_TRUE(file.save());
-    EXPECT_EQ(file.keptAsideAs, std::string("progress.cfg.unreadable"));
-    EXPECT_EQ(file.whyKeptAside, "damaged progress file (line 1)");
+    EXPECT_EQ(file.keptAside.as, std::string("progress.cfg.unreadable"));
+    EXPECT_EQ(file.keptAside.why, "damaged progress file (line 1)");
     EXPECT_EQ(readFile("progress.cfg.unreadable"), "shorewatch-progress 1\r\n");
     EXPECT_EQ(readFile("progress.cfg"), header + "unlocked 1\nhint sell\n");
 }
@@ -432,7 +432,7 @@ TEST_F(ProgressFileTest, AFolderInTheFilesPlaceIsMovedAsideToo) {
     fs::create_directory("progress.cfg");
     writeFile("progress.cfg/inside", "kept");
     EXPECT_TRUE(file.load());
-    EXPECT_EQ(file.whyKeptAside, "could not be read");
+    EXPECT_EQ(file.keptAside.why, "could not be read");
     EXPECT_EQ(readFile("progress.cfg.unreadable/inside"), "kept");
     ASSERT_TRUE(file.save());
     EXPECT_TRUE(fs::is_regular_file("progress.cfg"));
@@ -443,7 +443,7 @@ TEST_F(ProgressFileTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     writeFile("progress.cfg.unreadable", "");
     for (int number = 1; number < 1000; ++number) writeFile("progress.cfg.unreadable." + std::to_string(number), "");
     EXPECT_FALSE(file.load());
-    EXPECT_EQ(file.keptAsideAs, std::nullopt);
+    EXPECT_EQ(file.keptAside.as, std::nullopt);
     EXPECT_EQ(file.progress, Progress{});
     file.progress.recordWin(0, 3, 5);
     EXPECT_FALSE(file.save());

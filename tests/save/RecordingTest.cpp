@@ -543,7 +543,7 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
 TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
     for (const int scripts : {firstScripts, currentScripts}) {
         SCOPED_TRACE(scripts);
-        const std::vector<ExpeditionIsland>& islands = expeditionIslands(scripts);
+        const ExpeditionIslands& islands = expeditionIslands(scripts);
         const std::string format = scripts == firstScripts ? "2" : "3";
         Recording recording = sampleRecording(std::stoi(format));
         recording.start.mode = Mode::Expedition;

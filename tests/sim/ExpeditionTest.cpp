@@ -147,7 +147,6 @@ TEST(StarsTest, ThreeWithNoHeartLostTwoWithThreeOrFourOneOtherwise) {
     for (int hearts = 1; hearts <= 5; ++hearts) EXPECT_EQ(starsForHeartsLeft(hearts), stars[hearts]) << hearts;
 }
 
-// The island is won once its last wave is cleared with hearts left; it is lost with the last heart.
 // Each island is built from its seed, whatever the draws after it.
 TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws) {
     begin(3);
@@ -248,6 +247,27 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
     }
     EXPECT_EQ(called, waves);
     EXPECT_FALSE(secondsToNextWave(battle.expedition, battle.time).has_value());
+}
+
+// The scripts' editions differ in their stories and waves only: a battle of the
+// first scripts is played on the same island, built from the same seed, and
+// the map shows it at the same spot.
+TEST(ExpeditionIslandsTest, BothEditionsHaveTheSameIslandsAtTheSameSpotsOnTheMap) {
+    const ExpeditionIslands& first = firstExpeditionIslands();
+    const ExpeditionIslands& current = currentExpeditionIslands();
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const ExpeditionIsland& old = first[static_cast<std::size_t>(island)];
+        const ExpeditionIsland& now = current[static_cast<std::size_t>(island)];
+        SCOPED_TRACE(now.name);
+        EXPECT_STREQ(old.name, now.name);
+        EXPECT_EQ(old.seed, now.seed);
+        EXPECT_EQ(old.spot.across, now.spot.across);
+        EXPECT_EQ(old.spot.down, now.spot.down);
+        EXPECT_GE(now.spot.across, 0.0f);
+        EXPECT_LE(now.spot.across, 1.0f);
+        EXPECT_GE(now.spot.down, 0.0f);
+        EXPECT_LE(now.spot.down, 1.0f);
+    }
 }
 
 TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {

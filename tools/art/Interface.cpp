@@ -1,5 +1,6 @@
 #include "Art.h"
 #include "Palette.h"
+#include "hud/HudLayout.h"
 
 // The pointer, the counters' icons, the game-speed button, the information panel, the build bar and
 // the veil laid over the screen behind menus.
@@ -159,18 +160,37 @@ Canvas infoPanel()
     return c;
 }
 
-const int slotW = 28, slotH = 25;
+const int slotW = BuildBarLayout::wellWidth, slotH = BuildBarLayout::wellHeight;
 
-Canvas buildBar()
+// As wide as a build bar of `slots` buttons (the game's own count by
+// default): a well for each of them.
+Canvas buildBar(int slots = BuildBarLayout::slots)
 {
-    Canvas c(160, 46);
-    panel(c, 0, 0, 160, 46);
-    for (int i = 0; i < 5; ++i)
-        well(c, 4 + 30 * i, 4, slotW, slotH);
+    using Bar = BuildBarLayout;
+    const int width = Bar::pictureWidthFor(slots);
+    Canvas c(width, Bar::pictureHeight);
+    panel(c, 0, 0, width, Bar::pictureHeight);
+    for (int slot = 1; slot <= slots; ++slot)
+        well(c, Bar::wellInset + Bar::slotLeft(slot), Bar::wellInset, slotW, slotH);
     // The price strip: a crystal, then the price of the option under the pointer.
     well(c, 12, 31, 48, 11);
     c.grid(15, 33, {".32.", "3221", ".21.", "..1."},
            {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    return c;
+}
+
+// The pieces of a bar of more buttons than the game's own, cut from a bar of
+// one more: its left part up to the right edge of the game's last well, one
+// more well with the gap before it, and the frame on the right. The bar's
+// picture lets the island show through, so the pieces lie side by side
+// instead of over each other.
+Canvas buildBarPiece(int left, int width)
+{
+    using Bar = BuildBarLayout;
+    const Canvas wider = buildBar(Bar::slots + 1);
+    Canvas c(width, Bar::pictureHeight);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < c.height(); ++y) c.set(x, y, wider.get(left + x, y));
     return c;
 }
 
@@ -481,6 +501,11 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/cursor.png", cursor()});
     art.push_back({"textures/info_hud.png", infoPanel()});
     art.push_back({"textures/build_hud.png", buildBar()});
+    using Bar = BuildBarLayout;
+    art.push_back({"textures/build_hud_open.png", buildBarPiece(0, Bar::morePieceLeft(Bar::slots + 1))});
+    art.push_back({"textures/build_hud_more.png", buildBarPiece(Bar::morePieceLeft(Bar::slots + 1), Bar::slotPitch)});
+    art.push_back({"textures/build_hud_end.png",
+                   buildBarPiece(Bar::morePieceLeft(Bar::slots + 2), Bar::frameAfterLastWell)});
     art.push_back({"textures/build_hud_selected.png", selectedSlot()});
     art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
     art.push_back({"textures/sell_hud.png", sellBar()});

@@ -43,7 +43,7 @@ def template_ids():
     ids = set()
     path = os.path.join(ROOT, "assets", "po", "shorewatch.pot")
     with open(path, encoding="utf-8") as template:
-        for match in re.finditer(r'^msgid "((?:[^"\\]|\\.)*)"', template.read(), re.M):
+        for match in re.finditer(r'^msgid(?:_plural)? "((?:[^"\\]|\\.)*)"', template.read(), re.M):
             ids.add(match.group(1))
     return ids
 
