@@ -5,8 +5,8 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
-#include "core/Replay.h"
 #include "core/Settings.h"
+#include "save/Verification.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "core/Game.h"
-#include "core/Replay.h"
 #include "save/AtomicFile.h"
+#include "save/Verification.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/RecordingSoundSink.h"
+#include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
-#include "sim/OpenIsland.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/TileKind.h"

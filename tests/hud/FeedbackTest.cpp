@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameDrawing.h"
+#include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Feedback.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
 #include "render/FieldFeedback.h"
-#include "sim/OpenIsland.h"
 
 namespace {
 
