@@ -3,7 +3,11 @@
 // sprite drawn on its own with its own texture, background and tint painted
 // anew every frame. Scenes: the main menu, an early game, the worst battle.
 //
-// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step]
+// Then each screen's CPU per shown frame: the main menu, the expedition's map,
+// the pause over the worst battle and the worst battle, whole frames of the loop.
+//
+// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step | --screens]
+// (--screens: the screens' CPU per shown frame alone)
 // Between frames the game steps by frame times such as its clock measures them,
 // a few microseconds either side of 1/240 s; with --fixed-step by exactly 1/240 s,
 // which puts many walking monsters on half pixels (see SpriteBatch).
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,13 @@ using namespace benchScenes;
 double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Every thread of the process: the software renderer draws on threads of its own.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -120,11 +132,72 @@ struct Scene {
     bool worst;  // kept at the worst battle's numbers
 };
 
+// What each screen costs per frame it shows, as the frame loop shows it (the
+// step and the draw, the frame shown; no frame cap): the CPU time of every
+// thread of the process, the software renderer's among them, the wall time,
+// and the one over the other, how many cores the frame keeps busy.
+void shownFrames(Game& game, int frames, const std::function<double(int)>& frameTimeOf) {
+    WorstBattle worst;
+    const Scene screens[] = {
+        {"main menu", [](Game& g) { mainMenu(g); }, false, false},
+        {"expedition map", [](Game& g) {
+             mainMenu(g);
+             g.gameState = ExpeditionMap;
+             g.hud->updateHudElements(ExpeditionMap);
+         }, false, false},
+        {"pause over the worst battle", [&worst](Game& g) {
+             worst.setUp(g, 8);
+             g.battle->paused = true;
+             g.layOutHud();
+         }, false, false},
+        {"worst battle", [&worst](Game& g) { worst.setUp(g, 8); }, true, true},
+    };
+    std::printf("== CPU per shown frame, all threads, medians of %d frames\n", frames);
+    std::printf("   %-30s %10s %10s %14s\n", "screen", "CPU ms", "wall ms", "cores busy");
+    for (const Scene& screen : screens) {
+        screen.setUp(game);
+        std::vector<double> cpu;
+        std::vector<double> wall;
+        for (int frame = -10; frame < frames; ++frame) {
+            if (screen.worst) {
+                worst.keepUp(game);
+                makeRoomOnTheShore(game);
+            }
+            const double cpuStart = processCpuMs();
+            const double wallStart = wallMs();
+            game.step(frameTimeOf(frame));
+            game.draw();
+            if (frame < 0) continue;
+            cpu.push_back(processCpuMs() - cpuStart);
+            wall.push_back(wallMs() - wallStart);
+        }
+        std::printf("   %-30s %10.3f %10.3f %13.0f%%\n", screen.name, median(cpu), median(wall),
+                    100 * median(cpu) / median(wall));
+    }
+    // The main menu while another window has the focus: the frames it draws
+    // in a second and the CPU they take, over 90 frames.
+    mainMenu(game);
+    game.focusChanged(false);
+    const double cpuStart = processCpuMs();
+    const double wallStart = wallMs();
+    constexpr int unfocusedFrames = 90;
+    for (int frame = 0; frame < unfocusedFrames; ++frame) {
+        game.step(frameTimeOf(frame));
+        game.draw();
+    }
+    const double seconds = (wallMs() - wallStart) / 1000;
+    std::printf("   main menu without the focus: %.1f frames a second, %.0f%% of a core\n", unfocusedFrames / seconds,
+                (processCpuMs() - cpuStart) / 10 / seconds);
+    game.focusChanged(true);
+    game.window->setFramerateLimit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(5, std::atoi(argv[1])) : 120;
     const bool fixedStep = argc > 2 && std::string(argv[2]) == "--fixed-step";
+    const bool screensOnly = argc > 2 && std::string(argv[2]) == "--screens";
     // Whole microseconds, as the game's clock gives them.
     auto frameTimeOf = [fixedStep](int frame) {
         return fixedStep ? frameTime : (4167 + (frame * 7919) % 23 - 11) / 1e6;
@@ -140,7 +213,7 @@ int main(int argc, char** argv) {
     };
     std::printf("Frames of 1920x1080 in the software renderer; medians of %d frames each, in ms; %s.\n\n", frames,
                 fixedStep ? "steps of exactly 1/240 s" : "steps of 1/240 s as a clock measures them");
-    for (const Scene& scene : scenes) {
+    for (const Scene& scene : screensOnly ? std::vector<Scene>() : std::vector<Scene>(std::begin(scenes), std::end(scenes))) {
         scene.setUp(game);
         std::vector<Measure> measures = {
             {"issue play field, sprite by sprite (CPU)", issueSpriteBySprite, true, {}},
@@ -198,5 +271,6 @@ int main(int argc, char** argv) {
                     "background + overlay drawn straightforwardly\n\n",
                     issueRatio, frameRatio, versusBackdrop);
     }
+    shownFrames(game, frames, frameTimeOf);
     return 0;
 }

@@ -2,7 +2,9 @@
 # Builds the benchmarks in Release and runs them all under Xvfb: the route
 # search and the worst battle's frame step (each beside the straightforward
 # way), whole frames of the main menu, an early game and the worst battle in
-# the software renderer, the memory of a long worst battle, the balance
+# the software renderer, and each screen's CPU per shown frame (the menu, the
+# map, the pause, the worst battle, a window without the focus), the memory of
+# a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
 # size of a 10-minute battle's recording and how fast it is verified.
 # Usage: tools/bench.sh [--build-only | --balance | --replay]

@@ -70,11 +70,17 @@ void Game::createWindow() {
     const sf::VideoMode mode(size.x, size.y, 32);
     const sf::ContextSettings context(0, 0, 0, 1, 1, sf::ContextSettings::Default, false);
     const sf::Uint32 style = fullscreenMode ? sf::Style::Fullscreen : sf::Style::Close;
-    // The new window opens while the old one still holds the keyboard, so it may take it over.
-    sf::RenderWindow* const remade = new sf::RenderWindow(mode, "Shorewatch", style, context);
-    if (window != nullptr) remade->requestFocus();
-    delete window;
-    window = remade;
+    // The old window goes first: SFML refuses a full-screen window while
+    // another one is open, and the new one then lands off the screen.
+    const bool remade = window != nullptr;
+    if (remade) {
+        window->close();
+        delete window;
+        window = nullptr;
+    }
+    window = openWindow(mode, style, context);
+    // It takes the keyboard over from the window it replaces.
+    if (remade) window->requestFocus();
     const sf::Vector2i real(static_cast<int>(window->getSize().x), static_cast<int>(window->getSize().y));
     if (!fullscreenMode) {
         // Without a window manager SFML leaves the window off-centre; place it ourselves.
@@ -83,15 +89,23 @@ void Game::createWindow() {
                              (static_cast<int>(desktop.height) - real.y) / 2});
     }
     window->setMouseCursorVisible(false);
-    const bool verticalSync = display.frameLimit == verticalSyncFrameLimit;
     // A new window starts without vertical sync; asking for none would only make SFML complain where it has none.
-    if (verticalSync) window->setVerticalSyncEnabled(true);
-    window->setFramerateLimit(verticalSync ? 0 : static_cast<unsigned>(display.frameLimit));
+    if (display.frameLimit == verticalSyncFrameLimit) window->setVerticalSyncEnabled(true);
+    applyFrameCap();
     sf::Image icon;
     if (icon.loadFromFile(assetPath("assets/icon.png"))) {
         window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     }
     layOut(real.x, real.y, display.scale == automaticScale ? fittingScale(real.x, real.y) : display.scale);
+}
+
+sf::RenderWindow* Game::openWindow(const sf::VideoMode& mode, sf::Uint32 style, const sf::ContextSettings& context) {
+    return new sf::RenderWindow(mode, "Shorewatch", style, context);
+}
+
+void Game::applyFrameCap() {
+    frameCap = framesASecondCap(display.frameLimit, focused);
+    if (window != nullptr) window->setFramerateLimit(frameCap);
 }
 
 void Game::layOut(int width, int height, float scale) {
@@ -142,6 +156,7 @@ void Game::handleEvent(const sf::Event& e) {
     if (takePadEvent(e)) return;
     if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
         padUsedLast = false;
+    if (hud->takeFullScreenKey(e)) return;
     if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
@@ -263,9 +278,11 @@ bool Game::loadSavedBattle() {
     return ::loadSavedBattle(*battle);
 }
 
-void Game::startExpeditionBattle(int island, unsigned drawSeed) {
+void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
     feedback.clear();
     battle->setUpExpeditionIsland(island, drawSeed);
+    battle->world->difficulty = difficulty;
+    battle->world->element = element;
 }
 
 void Game::loadControls(const std::string& path) {
@@ -349,6 +366,8 @@ void Game::takeTurn() {
 
 void Game::focusChanged(bool hasFocus) {
     focused = hasFocus;
+    // A window in the background draws no more than unfocusedFrameLimit frames a second.
+    applyFrameCap();
     sound.setFocused(hasFocus);
     // A watched battle stops while the player looks elsewhere; the recorded one is not touched.
     // Before it shows, a lost focus is let be: a window that opens (shorewatch
@@ -362,17 +381,15 @@ void Game::focusChanged(bool hasFocus) {
 }
 
 void Game::draw() {
-    // The black, "bg" at three times its size, "overlay" stretched over the
-    // window and, in the game, the ground that drawMap paints: one cached picture.
-    drawBackdrop();
-    switch (gameState) {
-    case MainMenu:
-        hud->drawMainMenu();
-        break;
-    case NewGameScreen:
-        hud->drawNewGameScreen();
-        break;
-    case InGame:
+    if (gameState != InGame) {
+        drawMenuScreen();
+    } else if (battle->paused) {
+        drawPausedBattle();
+    } else {
+        // The black, "bg" at three times its size (or more, to cover a larger
+        // window), "overlay" stretched over the window and the ground that
+        // drawMap paints: one cached picture.
+        drawBackdrop();
         drawReach();
         drawEntities();
         drawHealthBars();
@@ -380,35 +397,7 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
-        if (battle->time < quietStartSeconds) {
-            drawText(windowWidth / 2, static_cast<int>(projection.scale * 9), countdownText(battle->time, assetManager.text(countdownPattern)), static_cast<int>(projection.scale * 8 * 2),
-                     sf::Color::White, true, "pixelmix", true);
-        }
-        break;
-    case Score:
-        hud->drawScore();
-        break;
-    case Credits:
-        hud->drawCredits();
-        break;
-    case RecordsScreen:
-        hud->drawRecords();
-        break;
-    case Options:
-        hud->drawOptions();
-        break;
-    case ExpeditionMap:
-        hud->drawExpeditionMap();
-        break;
-    case ExpeditionEnd:
-        hud->drawExpeditionEnd();
-        break;
-    default:
-        drawUnknownState();
-        break;
-    }
-    if (battle->paused) {
-        hud->drawPauseOverlay();
+        drawCountdown();
     }
     if (screenTransition != 0) {
         drawScreenTransition();

@@ -15,6 +15,7 @@
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
+#include "render/StillPicture.h"
 #include "save/Recording.h"
 #include "save/Progress.h"
 #include "save/Records.h"
@@ -60,7 +61,15 @@ public:
     void draw();
     // Opens the window the display settings ask for (in full screen a size the
     // display has, or the desktop's) and lays the game out for its real size.
+    // An open window is closed first: SFML refuses a second full-screen window.
     void createWindow();
+    // Makes the window itself; tests see what is asked of it.
+    virtual sf::RenderWindow* openWindow(const sf::VideoMode& mode, sf::Uint32 style,
+                                         const sf::ContextSettings& context);
+    // Holds the frame loop to the frame cap, or to unfocusedFrameLimit while
+    // the window has not the focus; frameCap says which (0: the display's refresh alone).
+    void applyFrameCap();
+    unsigned frameCap = 0;
     // Lays everything out for a window of this size at this pixel scale: the
     // projection and the HUD's grid and its clickable elements. The battle
     // keeps its own pixels (IsoProjection::battle), so shots, effects and auras
@@ -118,12 +127,20 @@ public:
     // The black, the background and its tint and, in the game, the island's
     // ground: what draw paints before anything else, copied from a cache.
     void drawBackdrop();
+    // "Starting in 4..." during the quiet start.
+    void drawCountdown();
+    // A screen other than the battle's: its veils painted with the cached
+    // backdrop, then the rest of its list, copied from one picture while it stays still.
+    void drawMenuScreen();
+    // The paused battle under the pause or the options: the battle, its HUD
+    // and the veils copied from one picture while they stay still, the lines over them.
+    void drawPausedBattle();
 
     // Every battle starts here: a new Classic game on an island from the seed,
     // an expedition's island, or a saved game loaded (false, changing nothing,
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
-    void startExpeditionBattle(int island, unsigned drawSeed);
+    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
     bool loadSavedBattle();
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
@@ -227,6 +244,8 @@ public:
     SoundBoard sound;
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
+    // A menu screen or the paused battle as last kept, reused while it stays the same.
+    StillPicture stillFrame;
     DrawScratch drawScratch;
     // The best games, read from scores.cfg when the game starts and written when one ends.
     Records records;

@@ -4,9 +4,17 @@
 
 #include "core/DebugOverlay.h"
 #include "core/Game.h"
+#include "core/Watching.h"
 #include "hud/BuildOptions.h"
+#include "hud/ExpeditionScreens.h"
+#include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "hud/MenuScreens.h"
+#include "hud/OptionsScreen.h"
+#include "hud/RecordsScreen.h"
+#include "hud/ScoreScreen.h"
 #include "sim/Kinds.h"
+#include "sim/Rules.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "render/PlayField.h"
@@ -185,4 +193,78 @@ void Game::drawDebugInfo() {
     for (std::size_t i = 0; i < lines.size(); ++i)
         list.text(10, 10 + 15 * static_cast<int>(i), lines[i], 15, sf::Color::White, false, "pixelmix");
     drawList(list);
+}
+
+DrawList countdownDrawList(const Game& game) {
+    DrawList list;
+    if (game.battle->time >= quietStartSeconds) return list;
+    const float s = game.projection.scale;
+    list.text(game.windowWidth / 2, static_cast<int>(s * 9),
+              countdownText(game.battle->time, game.assetManager.text(countdownPattern)), static_cast<int>(s * 8 * 2),
+              sf::Color::White, true, "pixelmix");
+    return list;
+}
+
+DrawList battleLayersDrawList(const Game& game) {
+    DrawList list = reachDrawList(game);
+    list.append(entityDrawList(game));
+    list.append(healthBarDrawList(game));
+    list.append(projectileDrawList(game));
+    list.append(particleDrawList(game));
+    list.append(gameHudDrawList(*game.hud));
+    if (game.watchingBegun()) list.append(watchingDrawList(game));
+    list.append(countdownDrawList(game));
+    return list;
+}
+
+DrawList screenDrawList(const Game& game) {
+    const Hud& hud = *game.hud;
+    switch (game.gameState) {
+        case MainMenu: return mainMenuDrawList(hud);
+        case NewGameScreen: return newGameDrawList(hud);
+        case Score: return scoreDrawList(hud);
+        case Credits: return creditsDrawList(hud);
+        case RecordsScreen: return recordsDrawList(hud);
+        case Options: return optionsDrawList(hud);
+        case ExpeditionMap: return expeditionMapDrawList(hud);
+        case ExpeditionEnd: return expeditionEndDrawList(hud);
+        case InGame: return gameHudDrawList(hud);
+        default: return unknownStateDrawList(game);
+    }
+}
+
+DrawList pauseOverlayDrawList(const Game& game) {
+    return game.hud->options.overGame ? optionsDrawList(*game.hud) : pauseDrawList(*game.hud);
+}
+
+namespace {
+
+// The list without its first `count` commands.
+DrawList withoutFirst(const DrawList& list, int count) {
+    DrawList rest;
+    rest.commands.assign(list.commands.begin() + count, list.commands.end());
+    return rest;
+}
+
+}  // namespace
+
+void Game::drawCountdown() { drawList(countdownDrawList(*this)); }
+
+void Game::drawMenuScreen() {
+    const DrawList screen = screenDrawList(*this);
+    BackdropCache::Inputs inputs = backdropInputsOf(*this);
+    // The veil a menu lays over the background first stays in the cached picture.
+    inputs.veils = leadingWindowVeils(screen, windowWidth, windowHeight);
+    stillFrame.drawTo(*window, assetManager, backdrop, inputs, withoutFirst(screen, inputs.veils),
+                      &drawScratch.vertices);
+    if (battle->paused) hud->drawPauseOverlay();
+}
+
+void Game::drawPausedBattle() {
+    DrawList layers = battleLayersDrawList(*this);
+    const DrawList overlay = pauseOverlayDrawList(*this);
+    const int veils = leadingWindowVeils(overlay, windowWidth, windowHeight);
+    layers.commands.insert(layers.commands.end(), overlay.commands.begin(), overlay.commands.begin() + veils);
+    stillFrame.drawTo(*window, assetManager, backdrop, backdropInputsOf(*this), layers, &drawScratch.vertices);
+    drawList(withoutFirst(overlay, veils));
 }

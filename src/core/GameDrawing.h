@@ -31,3 +31,15 @@ DrawList healthBarDrawList(const Game& game);
 
 // What the window shows for a screen the game does not know: one line in its middle.
 DrawList unknownStateDrawList(const Game& game);
+
+// "Starting in 4..." at the top during a battle's quiet start; nothing after it.
+DrawList countdownDrawList(const Game& game);
+// Everything of the battle's screen over its backdrop, in painting order: the
+// reach, the entities, their health bars, the shots, the effects, the HUD, the
+// corner of a watched recording and the countdown.
+DrawList battleLayersDrawList(const Game& game);
+// What the screen shown draws over its backdrop (its veils first): a menu's
+// list, or on the battle's screen the HUD's.
+DrawList screenDrawList(const Game& game);
+// The pause over a paused battle, or the options opened from it.
+DrawList pauseOverlayDrawList(const Game& game);

@@ -14,7 +14,16 @@ constexpr int verticalSyncFrameLimit = 0;
 // The frame caps and pixel scales game.cfg may name; any other value of those
 // keys is read as the default, the first one.
 constexpr int frameLimits[] = {240, 144, 60, verticalSyncFrameLimit};
-constexpr float scales[] = {automaticScale, 2.0f, 1.5f, 1.0f};
+// A window without the focus draws at most this many frames a second.
+constexpr int unfocusedFrameLimit = 30;
+// The frames a second the frame loop is held to with this frame cap, the
+// window focused or not; 0 holds it to the display's refresh alone (vertical sync).
+constexpr unsigned framesASecondCap(int frameLimit, bool focused) {
+    if (!focused && (frameLimit == verticalSyncFrameLimit || frameLimit > unfocusedFrameLimit))
+        return unfocusedFrameLimit;
+    return frameLimit == verticalSyncFrameLimit ? 0u : static_cast<unsigned>(frameLimit);
+}
+constexpr float scales[] = {automaticScale, 4.0f, 3.0f, 2.0f, 1.5f, 1.0f};
 
 // The speeds a game may start at; any other value of startSpeed is read as the
 // default, the first one.
@@ -50,7 +59,7 @@ struct PlaySettings {
 
 // The display settings read from game.cfg: width, height, full screen (1 or 0).
 // Optional keys follow them, which versions before the options screen ignore:
-// frameLimit (240, 144, 60 or vsync), scale (auto, 2, 1.5 or 1), healthBars
+// frameLimit (240, 144, 60 or vsync), scale (auto, 4, 3, 2, 1.5 or 1), healthBars
 // (1 or 0), startSpeed (1, 2 or 3), language (en, de, fr, es, pt_BR, pl or
 // ru; any other value, like a file without the key, leaves the choice to the system)
 // and elementMarks (auto, always or never; any other value, like a file without the key, is auto).

@@ -6,6 +6,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 
 void Game::watch(Recording recording, int returnTo) {
     endWatching();
@@ -64,8 +65,11 @@ void Game::watchFrame(double frameTime) {
     // The wipe and the sound go by the player's clock, whatever the replay's speed.
     deltaTime = frameTime;
     sound.update(deltaTime, gameState, watched.paused);
-    const sf::Vector2i pointer = pointerPosition();
-    selectedItem = hud->checkMouse({static_cast<float>(pointer.x), static_cast<float>(pointer.y)});
+    // The player's pointer opens none of the battle's hover panels: the keys
+    // panel would stand under the "REPLAY" corner, whose keys are the ones that
+    // act here, and a building's panel would speak of a battle not the player's.
+    hoveredTile = {-1, -1};
+    selectedItem = hudId::none;
 }
 
 bool Game::takeWatchingKey(const sf::Event& e) {

@@ -201,9 +201,8 @@ DrawList expeditionEndDrawList(const Hud& hud) {
 void playExpeditionIsland(Game& game, int island) {
     if (!game.progress.progress.unlocked(island)) return;
     game.changeGameState(InGame);
-    game.battle->setUpExpeditionIsland(island, static_cast<unsigned>(std::time(nullptr)));
-    game.battle->world->difficulty = game.hud->selectedDifficulty;
-    game.battle->world->element = game.hud->selectedElement;
+    game.startExpeditionBattle(island, static_cast<unsigned>(std::time(nullptr)), game.hud->selectedDifficulty,
+                               game.hud->selectedElement);
     game.hud->mapFocus = island;
 }
 

@@ -509,13 +509,18 @@ DrawList gameHudDrawList(const Hud& hud) {
     addHearts(game, list);
     addLostHearts(game, list);
     addInformationPanel(game, list);
-    addBuildBar(game, hud.buildBar(), list);
-    addSellBar(hud, hud.sellBar(), list);
     addSpeedButton(game, list);
     addWavePanel(game, list);
     addBossBar(game, list);
     addRisingWaveBonuses(game, list);
     addHint(hud, list);
+    // A bar the player opened lies over every other part of the HUD. Behind the
+    // pause and the options it stays open but is not drawn: it takes no clicks
+    // there, and the menus' lines are never covered by it.
+    if (!game.battle->paused) {
+        addBuildBar(game, hud.buildBar(), list);
+        addSellBar(hud, hud.sellBar(), list);
+    }
     return list;
 }
 

@@ -12,9 +12,11 @@ class Hud;
 // What the in-game HUD paints over the island in one frame, in painting order:
 // the rewards rising from fallen monsters, the crystal counter, the hearts (and
 // the lost ones blinking), the information panel of the building under the
-// pointer, the build bar and the sell bar, the speed button; in an expedition
-// the wave panel with its "Next wave" button and the bonus of an early call
-// rising from it, and on its first island the hint. Hud::drawGameHud draws exactly this list.
+// pointer, the speed button; in an expedition the wave panel with its "Next
+// wave" button, the tyrant's health bar and the bonus of an early call rising
+// from it, and on its first island the hint; last, over all of them, the build
+// bar or the sell bar the player opened (not while paused). Hud::drawGameHud
+// draws exactly this list.
 DrawList gameHudDrawList(const Hud& hud);
 
 // The expedition's wave panel: "in 12 s" for the time to the next wave,

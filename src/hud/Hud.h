@@ -84,6 +84,8 @@ public:
     // O on the main menu and the pause screen; arrows, Enter and Escape on the
     // options. True when the key was the options' (hud/OptionsScreen.cpp).
     bool takeOptionsKey(const sf::Event& event);
+    // F11 or Alt+Enter anywhere: full screen or back to a window (hud/OptionsScreen.h).
+    bool takeFullScreenKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
     ControlsPageState controlsPageState;

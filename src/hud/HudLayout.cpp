@@ -6,8 +6,17 @@ MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float sc
     MenuGrid grid;
     grid.windowCentreX = windowWidth / 2;
     grid.windowCentreY = windowHeight / 2;
-    grid.titleSize = static_cast<int>(tileSize * scale * 2);
-    grid.textSize = static_cast<int>(tileSize * scale / 2);
+    // Up to 2 the sizes go with the square of the scale, as they always have;
+    // above it, with the scale, from their sizes at 2.
+    const float largest = pixelScales.front();
+    if (scale > largest) {
+        const MenuGrid atLargest = menuGridFor(windowWidth, windowHeight, tileSize * largest / scale, largest);
+        grid.titleSize = static_cast<int>(static_cast<float>(atLargest.titleSize) * scale / largest);
+        grid.textSize = static_cast<int>(static_cast<float>(atLargest.textSize) * scale / largest);
+    } else {
+        grid.titleSize = static_cast<int>(tileSize * scale * 2);
+        grid.textSize = static_cast<int>(tileSize * scale / 2);
+    }
     grid.lineGap = grid.textSize / 2;
     return grid;
 }
@@ -127,6 +136,8 @@ bool islandFits(int windowWidth, int windowHeight, float scale) {
 }
 
 float fittingScale(int windowWidth, int windowHeight) {
+    for (const float scale : largeWindowScales)
+        if (islandFits(windowWidth, windowHeight, scale)) return scale;
     for (const float scale : pixelScales)
         if (islandFits(windowWidth, windowHeight, scale)) return scale;
     return pixelScales.back();

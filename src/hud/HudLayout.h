@@ -95,7 +95,9 @@ struct MenuGrid {
 };
 
 // The grid of a window at a pixel scale: sizes formed in floating point, then
-// cut to whole character sizes.
+// cut to whole character sizes. Above 2 the texts grow with the scale as the
+// pictures do, from their sizes at 2: a 3840 x 2160 window at 4 shows a
+// 1920 x 1080 window's menus twice as large.
 MenuGrid menuGridFor(int windowWidth, int windowHeight, float tileSize, float scale);
 
 // "> label <": how the hovered line is shown, and what a clickable line measures.
@@ -211,6 +213,8 @@ int optionLineTop(const MenuGrid& grid, int windowHeight, int line);
 struct OptionsScreen {
     int focus = ScreenRow;
     bool overGame = false;
+    // Enter was pressed with Alt: its release switches full screen.
+    bool altEnterPressed = false;
 };
 
 
@@ -418,6 +422,10 @@ BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeigh
 // The pixel scales the game is drawn at, largest first. 2 is the scale of a
 // 1920 x 1080 window; the others are for smaller screens.
 constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+// The scales of windows larger than 1920 x 1080, largest first: 3 from
+// 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
+// island fits at them; no smaller window can show them.
+constexpr std::array<float, 2> largeWindowScales{4.0f, 3.0f};
 
 // Whether the island's ground with its shore, centred on the window at this
 // scale, lies wholly on the window with the HUD's margin of 8 texture pixels
@@ -425,6 +433,6 @@ constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
 // the top corners, the information panel in the bottom left one, and the
 // build bar is kept inside the window.
 bool islandFits(int windowWidth, int windowHeight, float scale);
-// The largest of the pixel scales at which the island fits the window; the
-// smallest one when none does.
+// The largest of the pixel scales, the large windows' among them, at which
+// the island fits the window; the smallest one when none does.
 float fittingScale(int windowWidth, int windowHeight);

@@ -94,13 +94,20 @@ void changeDisplay(Game& game, int row, int step) {
                                         wanted.frameLimit, step);
             break;
         case PixelScaleRow:
-            wanted.scale = stepped(std::vector<float>(std::begin(scales), std::end(scales)), wanted.scale, step);
+            wanted.scale = stepped(offeredScales(game.windowWidth, game.windowHeight), wanted.scale, step);
             break;
         default:
             return;
     }
     game.applyDisplay(wanted);
     saveGameSettings(game);
+}
+
+// Full screen or back to a window, as the screen row changes it; the screen
+// shown is laid out again for the new window's size.
+void switchFullScreen(Game& game) {
+    changeDisplay(game, ScreenRow, +1);
+    game.hud->updateHudElements(game.gameState);
 }
 
 void changeSound(Game& game, int row, int step) {
@@ -175,6 +182,39 @@ void leaveOptions(Game& game) {
     } else {
         game.changeGameState(MainMenu);
     }
+}
+
+bool takeFullScreenKey(Game& game, const sf::Event& event) {
+    const bool pressed = event.type == sf::Event::KeyPressed;
+    if (!pressed && event.type != sf::Event::KeyReleased) return false;
+    const sf::Keyboard::Key key = event.key.code;
+    bool& altEnter = game.hud->options.altEnterPressed;
+    // The switch comes with the key's release, as Escape's action does: a
+    // held key's repeated presses change nothing, and the release is not lost
+    // to the window the switch replaces.
+    if (key == sf::Keyboard::F11) {
+        if (!pressed) switchFullScreen(game);
+        return true;
+    }
+    if (key != sf::Keyboard::Enter) return false;
+    if (pressed) {
+        if (event.key.alt) altEnter = true;
+        return altEnter;
+    }
+    // Alt may be let go first: the Enter pressed with it still switches.
+    if (!altEnter) return false;
+    altEnter = false;
+    switchFullScreen(game);
+    return true;
+}
+
+std::vector<float> offeredScales(int windowWidth, int windowHeight) {
+    std::vector<float> offered;
+    for (const float scale : scales) {
+        const bool large = std::find(largeWindowScales.begin(), largeWindowScales.end(), scale) != largeWindowScales.end();
+        if (!large || islandFits(windowWidth, windowHeight, scale)) offered.push_back(scale);
+    }
+    return offered;
 }
 
 std::string_view languageName(std::string_view code) {
@@ -277,6 +317,7 @@ bool takeKey(Game& game, const sf::Event& event) {
 }  // namespace
 
 bool Hud::takeOptionsKey(const sf::Event& event) { return takeKey(*game, event); }
+bool Hud::takeFullScreenKey(const sf::Event& event) { return ::takeFullScreenKey(*game, event); }
 
 void optionsAction(Game& game, int id) {
     if (game.hud->controlsPageState.shown) {
@@ -310,12 +351,10 @@ DrawList optionsDrawList(const Hud& hud) {
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     if (hud.options.overGame) {
-        // Over the bright island the rows stay legible on a band veiled three times more.
-        const int top = optionLineTop(grid, game.windowHeight, lineOfOptionRow(0) - 2);
-        const int bottom = optionLineTop(grid, game.windowHeight, lineOfOptionRow(optionRows - 1) + 1);
+        // Over the bright island the rows stay legible on a window veiled three
+        // times more, all of it, so that no corner of the battle or its HUD shines through.
         for (int layer = 0; layer < 3; ++layer)
-            list.sprite(0, static_cast<float>(top), "overlay", static_cast<float>(game.windowWidth),
-                        static_cast<float>(bottom - top));
+            list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     }
     if (hud.controlsPageState.shown) {
         addControlsPageDrawing(list, hud);

@@ -2,6 +2,7 @@
 
 #include <SFML/Window/Event.hpp>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "render/DrawList.h"
@@ -35,6 +36,17 @@ std::string_view languageName(std::string_view code);
 
 // A row as the screen shows it in the language shown, e.g. "Frame cap: 144".
 std::string optionRowText(const Game& game, int row);
+
+// F11 or Alt+Enter, pressed and let go anywhere: the window goes full screen,
+// or full screen goes back to a window, as the options' screen row changes it,
+// and game.cfg keeps it. True when the event was one of those keys' presses or
+// releases, so that no screen takes that Enter.
+bool takeFullScreenKey(Game& game, const sf::Event& event);
+
+// The pixel scales the scale row steps through on a window of this size:
+// automatic, then each scale largest first; the large windows' scales only
+// where the island fits at them.
+std::vector<float> offeredScales(int windowWidth, int windowHeight);
 // Moves the row's setting one step forward (+1) or back (-1), round and round.
 // A display change applies at once (game.cfg is written), a sound change is
 // heard at once (sound.cfg is written), a play change holds from the next frame

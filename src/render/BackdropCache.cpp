@@ -5,8 +5,31 @@
 #include "render/AssetManager.h"
 #include "render/SpriteBatch.h"
 
+float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHeight) {
+    float scale = 3;
+    if (picture.width <= 0 || picture.height <= 0) return scale;
+    // Whole multiples keep every texel the same size.
+    while (picture.width * scale < static_cast<float>(windowWidth) || picture.height * scale < static_cast<float>(windowHeight))
+        ++scale;
+    return scale;
+}
+
+int leadingWindowVeils(const DrawList& list, int windowWidth, int windowHeight) {
+    int veils = 0;
+    for (const DrawCommand& command : list.commands) {
+        const bool veil = command.kind == DrawCommand::Sprite && command.name == "overlay" && command.x == 0 &&
+                          command.y == 0 && command.scaleX == static_cast<float>(windowWidth) &&
+                          command.scaleY == static_cast<float>(windowHeight) && !command.flip &&
+                          command.tint == sf::Color::White;
+        if (!veil) break;
+        ++veils;
+    }
+    return veils;
+}
+
 bool BackdropCache::Inputs::operator==(const Inputs& other) const {
-    if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround)
+    if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround ||
+        veils != other.veils)
         return false;
     // Without the ground the background alone depends on nothing else.
     return !withGround || ground == other.ground;
@@ -45,10 +68,13 @@ void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
 void BackdropCache::paintOnto(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
     target.clear(sf::Color(0, 0, 0, 255));
     SpriteBatch batch(assets, target);
-    batch.add(0, 0, "bg", 3, 3);
+    const float bgScale = backgroundScale(assets.getSprite("bg").getTextureRect(), inputs.windowWidth, inputs.windowHeight);
+    batch.add(0, 0, "bg", bgScale, bgScale);
     batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     if (inputs.withGround) {
         for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);
     }
+    for (int veil = 0; veil < inputs.veils; ++veil)
+        batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     batch.flush();
 }

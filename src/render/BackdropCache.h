@@ -1,14 +1,21 @@
 #pragma once
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <functional>
 #include <memory>
 
+#include "render/DrawList.h"
 #include "render/Ground.h"
 
 class AssetManager;
+
+// How many times its size the background picture is drawn from the window's
+// top left corner: three times, as on a 1920 x 1080 window, or the smallest
+// whole multiple above that covers a larger window (six at 3840 x 2160).
+float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHeight);
 
 // The picture behind everything else of a frame: the window cleared to black,
 // the background, its full-window tint and, on the play field, the island's
@@ -19,6 +26,10 @@ class AssetManager;
 // When the driver cannot make that texture (a window larger than its largest
 // texture, a driver out of memory) the backdrop is painted straight into the
 // window every frame instead, as it was before there was a cache.
+// How many of the list's first commands are the one-pixel tint stretched over
+// the whole window, as the menus begin: the veils the backdrop may paint instead.
+int leadingWindowVeils(const DrawList& list, int windowWidth, int windowHeight);
+
 class BackdropCache {
 public:
     // Everything the backdrop is painted from; a different one means painting it again.
@@ -27,6 +38,9 @@ public:
         int windowHeight = 0;
         bool withGround = false;
         GroundView ground;  // read only with the ground
+        // How many more times the tint is stretched over the window on top:
+        // the veil a menu lays over the background first of all.
+        int veils = 0;
         bool operator==(const Inputs& other) const;
     };
 

@@ -37,9 +37,11 @@ bool isHoverMarkerShown(const GroundView& ground, int x, int y, int kind) {
 }  // namespace
 
 bool GroundView::operator==(const GroundView& other) const {
-    return std::memcmp(map, other.map, sizeof map) == 0 && projection == other.projection &&
-           hoveredTile == other.hoveredTile && selectedTile == other.selectedTile &&
-           pointerOverHud == other.pointerOverHud && paused == other.paused && windowHeight == other.windowHeight;
+    const bool sameGround = std::memcmp(map, other.map, sizeof map) == 0 && projection == other.projection &&
+                            paused == other.paused && windowHeight == other.windowHeight;
+    // Paused, the ground shows neither the hover marker nor the selection: the pointer changes nothing.
+    if (!sameGround || paused) return sameGround;
+    return hoveredTile == other.hoveredTile && selectedTile == other.selectedTile && pointerOverHud == other.pointerOverHud;
 }
 
 DrawList groundDrawList(const GroundView& ground) {

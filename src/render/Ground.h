@@ -19,6 +19,7 @@ struct GroundView {
     bool paused = false;
     int windowHeight = 0;  // the falling water runs down to it
 
+    // Whether the two paint the same ground (paused, whatever the markers).
     bool operator==(const GroundView& other) const;
     bool operator!=(const GroundView& other) const { return !(*this == other); }
 };

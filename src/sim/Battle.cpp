@@ -75,10 +75,12 @@ void Battle::turn(double dt) {
     if (paused) return;
     deltaTime = dt;
     // Each cell is looked up when it is visited: an entity that moved into a
-    // cell not yet visited takes another turn there.
+    // cell not yet visited takes another turn there. An idle building's turn
+    // does nothing, so it is not called.
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (Entity* entity = world->getEntity(x, y)) entity->performAction(dt);
+            if (Entity* entity = world->getEntity(x, y); entity != nullptr && !entity->isIdle())
+                entity->performAction(dt);
     updateAndDropFinished(particles, dt);
     for (turretParticle& aura : turretParticles) aura.particle.update(dt);
     updateAndDropFinished(projectiles, dt);

@@ -17,7 +17,7 @@ const TurretKind& Building::turretRow() const {
 
 void Building::performAction(double dt) {
     // Altar parts, walls and trees do nothing, and their timers stay still.
-    if (kind == EntityKind::Altar || kind == EntityKind::Wall || kind == EntityKind::Tree) return;
+    if (isIdle()) return;
     timeToNextMove += dt;
     const Ruleset& rules = *world->battle->rules;
     if (kind == EntityKind::Mine) {

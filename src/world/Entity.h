@@ -66,6 +66,8 @@ public:
     virtual void takeExplosion(int) {}
 
     bool isMonster() const { return monster != nullptr; }
+    // Altar parts, walls and trees never act: their turn does nothing and leaves their timers still.
+    bool isIdle() const { return kind == EntityKind::Altar || kind == EntityKind::Wall || kind == EntityKind::Tree; }
     // Turrets, mines and the altar's parts are the player's to lose; trees, walls and monsters are not.
     bool isStrikable() const { return kind == EntityKind::Turret || kind == EntityKind::Mine || kind == EntityKind::Altar; }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The options screen with the real game: O on the main menu opens it through
+# The options screen with the real game: F11 and Alt+Enter switch to full
+# screen and back, game.cfg keeping it; O on the main menu opens it through
 # the wipe; clicks on its size row step the 1920 x 1080 window round the common
 # sizes to 1280 x 720. Each step makes the window anew at once, without a
 # restart, and rewrites game.cfg; so do clicks on the Play rows and on the
@@ -41,6 +42,17 @@ rows=1000x400+460+390
 start_game
 menu_shown() { park; shot main; has_white_title main "$title"; }
 await 10 "no white title on the main menu" menu_shown
+
+# F11 goes full screen on the main menu, Alt+Enter back to a window; each time
+# the window is made anew and game.cfg keeps the choice.
+press F11
+await 10 "F11 did not write fullscreenMode=true" grep -qx 'fullscreenMode=true' game.cfg
+await 10 "F11 left no window of the screen's size" window_is 1920x1080
+press alt+Return
+await 10 "Alt+Enter did not write fullscreenMode=false" grep -qx 'fullscreenMode=false' game.cfg
+await 10 "Alt+Enter left no 1920x1080 window" window_is 1920x1080
+kill -0 "$game" 2>/dev/null || fail "the game ended on a change of full screen"
+await 10 "no white title on the main menu in the window again" menu_shown
 
 press o
 await 10 "O did not open the options" shows_change options main "$rows" 2000
@@ -96,5 +108,5 @@ exit_marked() { [ "$(pixels_of_colour "400x27+$((wx + 440))+$((wy + 360 + 2 * 27
 await 10 "Exit did not highlight under the pointer" exit_marked
 click 1
 expect_exit
-echo "options.sh: ok (the window went to 1280x720, the play rows and the language changed, and game.cfg followed)"
+echo "options.sh: ok (F11 and Alt+Enter switched full screen, the window went to 1280x720, the play rows and the language changed, and game.cfg followed)"
 DRIVER

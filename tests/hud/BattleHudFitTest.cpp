@@ -85,7 +85,8 @@ protected:
     // Every language at every window size the options offer and every pixel
     // scale the battle is played at there: those at which the island fits, and
     // the smallest where none does (a larger scale chosen by hand shows the
-    // island cut, and its HUD overlapping, in English too).
+    // island cut, and its HUD overlapping, in English too); then 2560 x 1440 at
+    // 3 and 3840 x 2160 at 4.
     // English comes first; `window` counts the windows in the same order in each language.
     void forEveryLanguageAndWindow(const std::function<void(float s)>& check) {
         forEveryLanguageAndWindow([&](float s, int) { check(s); });
@@ -104,6 +105,14 @@ protected:
                     game.layOut(width, height, s);
                     check(s, window++);
                 }
+            // The larger windows, at the larger scales they get.
+            for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3840, 2160)}) {
+                const float s = fittingScale(size.x, size.y);
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                             " at " + std::to_string(s));
+                game.layOut(size.x, size.y, s);
+                check(s, window++);
+            }
         }
         game.useLanguage("en");
     }

@@ -191,14 +191,16 @@ TEST_F(GameHudTest, BuildBarBelowTheSelectedTileWithDisabledMine) {
     game.battle->selectedTile = {10, 5};
     game.battle->buildMenuOpen = true;
     const DrawList list = hudList();
-    ASSERT_EQ(list.commands.size(), 7u + 7u + 1u);
-    expectSprite(list.commands[7], "build_hud", 936, 436, 2);
-    expectSprite(list.commands[8], "build_hud_disabled", 1184, 444, 2);
-    expectSprite(list.commands[9], "turret", 950, 446, 2);
-    expectSprite(list.commands[10], "turret_ice", 1010, 446, 2);
-    expectSprite(list.commands[11], "turret_fire", 1070, 446, 2);
-    expectSprite(list.commands[12], "turret_magic", 1130, 446, 2);
-    expectSprite(list.commands[13], "mine", 1184, 450, 2);
+    ASSERT_EQ(list.commands.size(), 7u + 1u + 7u);
+    // The bar comes last, over the rest of the HUD: after the speed button.
+    expectSprite(list.commands[7], "speed_button_1", 192, 16, 4);
+    expectSprite(list.commands[8], "build_hud", 936, 436, 2);
+    expectSprite(list.commands[9], "build_hud_disabled", 1184, 444, 2);
+    expectSprite(list.commands[10], "turret", 950, 446, 2);
+    expectSprite(list.commands[11], "turret_ice", 1010, 446, 2);
+    expectSprite(list.commands[12], "turret_fire", 1070, 446, 2);
+    expectSprite(list.commands[13], "turret_magic", 1130, 446, 2);
+    expectSprite(list.commands[14], "mine", 1184, 450, 2);
 }
 
 // The bar has a button for each turret row and a last one for the mine; the
@@ -266,8 +268,8 @@ TEST_F(GameHudTest, HoveredOptionIsFramedAndPricedInRedWhenUnaffordable) {
         game.selectedItem = c.item;
         game.battle->crystals = c.crystals;
         const DrawList list = hudList();
-        expectSprite(list.commands.at(8), "build_hud_selected", c.frameX, 444, 2);
-        expectText(list.commands.at(9), c.price, 984, 498, 10, c.color);
+        expectSprite(list.commands.at(9), "build_hud_selected", c.frameX, 444, 2);
+        expectText(list.commands.at(10), c.price, 984, 498, 10, c.color);
     }
 }
 
@@ -307,14 +309,19 @@ TEST_F(GameHudTest, NoBuildBarOnWaterOccupiedClosedOrOffIsland) {
     }
 }
 
-TEST_F(GameHudTest, PauseDoesNotHideTheBar) {
+// The pause hides the open bar without closing it: the pause's lines stand
+// where the bar of a middle tile would, and the bar takes no clicks there.
+TEST_F(GameHudTest, PauseHidesTheBarAndKeepsItOpen) {
     game.battle->selectedTile = {10, 5};
     game.battle->buildMenuOpen = true;
     game.battle->paused = true;
     game.selectedItem = -1;  // "Return to game" under the pointer
     const DrawList list = hudList();
-    EXPECT_EQ(named(list, "build_hud").size(), 1u);
+    EXPECT_TRUE(named(list, "build_hud").empty());
     EXPECT_TRUE(named(list, "build_hud_selected").empty());
+    game.battle->paused = false;
+    game.selectedItem = 0;
+    EXPECT_EQ(named(hudList(), "build_hud").size(), 1u);
 }
 
 // A turret's numbers in the language shown: each piece translated, joined by

@@ -72,7 +72,9 @@ TEST(HudLayoutTest, TheLargestScaleAtWhichTheIslandFitsTheWindow) {
         float scale;
     };
     const Case cases[] = {
-        {1920, 1080, 2},    {2560, 1440, 2},   {3840, 2160, 2}, {1600, 900, 2},
+        {1920, 1080, 2},    {1920, 1200, 2},   {2560, 1080, 2}, {1600, 900, 2},
+        {2560, 1440, 3},    {2560, 1600, 3},   {3440, 1440, 3},  // larger windows, larger pixels
+        {3840, 2160, 4},    {5120, 2880, 4},
         {1366, 768, 1.5f},  // the most common laptop
         {1536, 864, 1.5f},  // a 1920 x 1080 laptop at 125 % desktop scaling
         {1280, 720, 1.5f},  {1920, 800, 1.5f},  // too low for 2, however wide

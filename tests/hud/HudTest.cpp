@@ -56,7 +56,10 @@ TEST(HudTest, SizesFollowTheScale) {
         int titleSize, textSize, lineGap;
     };
     // 16 * 1.3 * 1.3 * 2 = 54.08 and 16 * 1.3 * 1.3 / 2 = 13.52 are cut toward zero.
-    for (const Case& c : {Case{2.0f, 128, 32, 16}, Case{1.3f, 54, 13, 6}, Case{3.0f, 288, 72, 36}}) {
+    // Above 2 the sizes grow with the scale from those at 2, as the pictures
+    // do: at 3 half as large again, at 4 twice as large.
+    for (const Case& c : {Case{2.0f, 128, 32, 16}, Case{1.3f, 54, 13, 6}, Case{3.0f, 192, 48, 24},
+                          Case{4.0f, 256, 64, 32}}) {
         SCOPED_TRACE(c.scale);
         Game game(1920, 1080, c.scale, false);
         EXPECT_EQ(game.hud->grid.titleSize, c.titleSize);

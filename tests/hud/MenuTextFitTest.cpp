@@ -261,6 +261,30 @@ TEST_P(MenuTextFitTest, EveryTextFitsEveryWindowInEveryLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuTextFitTest, testing::ValuesIn(fitScreens()), screenName);
 
+// The windows larger than 1920 x 1080, at the larger scales they get: 3 at
+// 2560 x 1440 and 3440 x 1440, 4 at 3840 x 2160.
+TEST_P(MenuTextFitTest, EveryTextFitsTheLargeWindowsAtTheirScales) {
+    const FitScreen& screen = GetParam();
+    ScopedWorkingDirectory folder;
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    game.gameState = screen.state;
+    game.battle->paused = screen.state == InGame;
+    for (const std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3440, 1440), sf::Vector2i(3840, 2160)}) {
+            const float scale = fittingScale(size.x, size.y);
+            ASSERT_GT(scale, 2.0f) << size.x << " x " << size.y;
+            game.layOut(size.x, size.y, scale);
+            for (const FitCase& shown : screen.cases) {
+                shown.setUp(game);
+                EXPECT_EQ(textsThatDoNotFit(screen.draw(game), game.assetManager, size.x, size.y), "")
+                    << language << ", " << size.x << " x " << size.y << " at x" << scale << ", " << shown.what;
+            }
+        }
+    }
+}
+
 namespace {
 
 // A screen's clickable lines: hovered one by one, each one's hit box is the

@@ -544,5 +544,33 @@ TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
                         << "marked row " << row;
                 }
             }
+        // The larger windows, at the larger scales they get.
+        for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3840, 2160)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.x << " x " << size.y);
+            game.layOut(size.x, size.y, fittingScale(size.x, size.y));
+            game.display.scale = automaticScale;
+            for (int row = 0; row < optionRows; ++row) {
+                game.hud->options.focus = row;
+                EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, size.x, size.y), "")
+                    << "marked row " << row;
+            }
+        }
     }
+}
+
+// The scale row offers the larger windows' scales where the island fits at
+// them: 3 from 2560 x 1440, 4 at 3840 x 2160; a 1920 x 1080 window keeps the
+// scales it had.
+TEST(OptionsScaleTest, LargerWindowsAreOfferedLargerPixelScales) {
+    struct Case {
+        int width, height;
+        std::vector<float> offered;
+    };
+    const Case cases[] = {
+        {1920, 1080, {automaticScale, 2, 1.5f, 1}},
+        {1366, 768, {automaticScale, 2, 1.5f, 1}},
+        {2560, 1440, {automaticScale, 3, 2, 1.5f, 1}},
+        {3840, 2160, {automaticScale, 4, 3, 2, 1.5f, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(offeredScales(c.width, c.height), c.offered) << c.width << " x " << c.height;
 }

@@ -176,8 +176,8 @@ TEST_F(BatchedDrawingTest, TheBackdropIsPaintedAgainOnlyWhenItChanges) {
     const Change changes[] = {
         {"hover", [](Game& g) { g.hoveredTile = {5, 4}; }},
         {"selection", [](Game& g) { g.battle->selectedTile = {2, 2}; }},
-        {"pause", [](Game& g) { g.battle->paused = true; }},
         {"pointer over the HUD", [](Game& g) { g.selectedItem = 2; }},
+        {"pause", [](Game& g) { g.battle->paused = true; }},
         {"ground", [](Game& g) { g.battle->world->map[3][3] = Water; }},
         {"a new island", [](Game& g) { g.battle->world->createNewWorld(99); }},
         {"the main menu", [](Game& g) { g.gameState = MainMenu; }},
@@ -190,6 +190,16 @@ TEST_F(BatchedDrawingTest, TheBackdropIsPaintedAgainOnlyWhenItChanges) {
         game.drawBackdrop();
         EXPECT_EQ(game.backdrop.paintings, ++expected) << change.what;
     }
+    // Paused, the ground shows no marker: the pointer and the selection change nothing.
+    game.gameState = InGame;
+    game.battle->paused = true;
+    game.drawBackdrop();
+    expected = game.backdrop.paintings;
+    game.selectedItem = 0;
+    game.hoveredTile = {7, 7};
+    game.battle->selectedTile = {8, 8};
+    game.drawBackdrop();
+    EXPECT_EQ(game.backdrop.paintings, expected);
 }
 
 TEST_F(BatchedDrawingTest, TheWorstBattleNeedsAFewDrawsInsteadOfOnePerSprite) {
