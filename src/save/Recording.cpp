@@ -561,7 +561,7 @@ private:
         // Format 2 was written while the islands had their first scripts.
         const std::optional<int> named = namesScripts ? parseInt(fields[5], firstScripts, currentScripts) : std::nullopt;
         if (namesScripts && !named) return fail("expedition");
-        const int scripts = namesScripts ? *named : format >= 3 ? currentScripts : firstScripts;
+        const int scripts = namesScripts ? *named : format >= 3 ? upgradeScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
         const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");

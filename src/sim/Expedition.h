@@ -62,7 +62,10 @@ using ExpeditionIslands = std::array<ExpeditionIsland, expeditionIslandCount>;
 // battle recorded or saved with an earlier edition replays and resumes with it,
 // so that it comes to what it came to when it was played.
 inline constexpr int firstScripts = 1;    // the expedition's first ten scripts
-inline constexpr int currentScripts = 2;  // with the new foes and the upgrades
+inline constexpr int upgradeScripts = 2;  // with the new foes and the upgrades
+// The edition a new battle plays. A newer edition keeps the upgrades, and a
+// recording of format 3 keeps playing upgradeScripts, the edition it was written on.
+inline constexpr int currentScripts = upgradeScripts;
 inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScripts && scripts <= currentScripts; }
 
 // The ten islands in their order, in an edition of their scripts

@@ -553,10 +553,10 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
 }
 
 // An expedition's battle, with where the island's script stands and the
-// next-wave command: format 2 on the islands' first scripts, 3 on the current
-// ones, each read back with the bounds of its own scripts.
+// next-wave command: format 2 on the islands' first scripts, 3 on the ones
+// with upgrades, each read back with the bounds of its own scripts.
 TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
-    for (const int scripts : {firstScripts, currentScripts}) {
+    for (const int scripts : {firstScripts, upgradeScripts}) {
         SCOPED_TRACE(scripts);
         const ExpeditionIslands& islands = expeditionIslands(scripts);
         const std::string format = scripts == firstScripts ? "2" : "3";
@@ -606,7 +606,8 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
         const std::string namedLine = line.substr(0, line.size() - 1) + " " + std::to_string(scripts) + "\n";
         ASSERT_NE(four.find("buildmenuopen 1\n" + namedLine + "levels\ngenerator "), std::string::npos);
         expectSameRecording(readBack(four), named);
-        for (const std::string& wrong : {line, line.substr(0, line.size() - 1) + " 3\n",
+        const std::string noSuchEdition = " " + std::to_string(currentScripts + 1) + "\n";
+        for (const std::string& wrong : {line, line.substr(0, line.size() - 1) + noSuchEdition,
                                          line.substr(0, line.size() - 1) + " 0\n"})
             EXPECT_FALSE(readRecording(replaced(four, namedLine, wrong)).recording) << wrong;
     }
@@ -646,7 +647,7 @@ TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
 TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
     Recording recording = sampleRecording(3);
     recording.start.mode = Mode::Expedition;
-    recording.start.expedition = {1, 0, 0, 20.0, 0.0};
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0, upgradeScripts};
     recording.start.entities.insert(recording.start.entities.begin() + 2,
                                     RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 3});
     recording.start.entities[1].level = 2;

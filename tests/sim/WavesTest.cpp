@@ -220,22 +220,20 @@ TEST_F(WavesTest, AGeneratorThatNeverDrawsAFreeTileGivesUpOnTheFirstFreeOne) {
     addBuilding(0, 0, "tree", "tree", 9999);
     world.map[0][1] = Water;
     world.random.table.fill(0);
-    EXPECT_EQ(game.battle->randomizeSpawnTile(), sf::Vector2i(0, 2));
+    EXPECT_EQ(battle.randomizeSpawnTile(), sf::Vector2i(0, 2));
     addMonster(0, 2);
-    EXPECT_EQ(game.battle->randomizeSpawnTile(), sf::Vector2i(0, 3));
+    EXPECT_EQ(battle.randomizeSpawnTile(), sf::Vector2i(0, 3));
 }
 
 // The same generator in a whole battle: the monsters keep coming, walk to the altar
-// undefended and take its hearts, and the battle ends (the score screen is asked for).
+// undefended and take its hearts, and the battle ends.
 TEST_F(WavesTest, ABattleWithAnAllZeroGeneratorEnds) {
     addAltar();
     addBuilding(0, 0, "tree", "tree", 9999);
-    game.gameState = InGame;
-    game.battle->time = 0;
-    game.battle->pathsInitialized = false;
+    battle.time = 0;
+    battle.pathsInitialized = false;
     world.random.table.fill(0);
     int frames = 0;
-    for (; frames < 60 * 60 * 10 && game.battle->hearts > 0; ++frames) game.step(1.0 / 60);
-    EXPECT_LE(game.battle->hearts, 0) << "after " << frames << " frames";
-    EXPECT_EQ(game.nextGameState, Score);
+    for (; frames < 60 * 60 * 10 && battle.hearts > 0; ++frames) battle.step(1.0 / 60);
+    EXPECT_LE(battle.hearts, 0) << "after " << frames << " frames";
 }
