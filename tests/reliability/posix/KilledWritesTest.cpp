@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -65,7 +67,11 @@ BattleStart playedStart() {
         RecordingJournal journal;
         if (!journal.open("replays/battle.journal", "test", playedStart())) std::_Exit(2);
         for (int frame = 0; frame < 20; ++frame) journal.addFrame(RecordedFrame{{}, 1.0 / 60});
-        const GameRecord record{1000 + n % 997, n % 50, n, noElement, 60, "2026-12-16T05:56:23Z"};
+        // A record's recording is named by its date and score: each write's date is its own.
+        char date[32];
+        std::snprintf(date, sizeof date, "2026-12-%02dT%02d:%02d:%02dZ", 1 + n / 86400 % 28, n / 3600 % 24, n / 60 % 60,
+                      n % 60);
+        const GameRecord record{1000 + n % 997, n % 50, n, noElement, 60, date};
         BattleEnd end;
         end.score = record.score;
         records.enter(1, record, [&] { journal.finish(end, records.recordingPath(1, record)); });
