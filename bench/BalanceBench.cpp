@@ -25,9 +25,8 @@
 
 #include "SensiblePlayer.h"
 #include "Workers.h"
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "hud/BuildOptions.h"
-#include "hud/Hud.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -53,20 +52,20 @@ struct Outcome {
     long long score;
 };
 
-Outcome playOneGame(Game& game, int difficulty, int element, unsigned seed) {
-    startIslandGame(game, seed, difficulty, element);
+Outcome playOneGame(Battle& battle, int difficulty, int element, unsigned seed) {
+    startIslandGame(battle, seed, difficulty, element);
 
-    SensiblePlayer player(game);
+    SensiblePlayer player(battle);
     double nextDecision = 0;
-    while (game.battle->hearts > 0 && game.battle->time < longestGameSeconds) {
-        if (game.battle->time >= nextDecision) {
+    while (battle.hearts > 0 && battle.time < longestGameSeconds) {
+        if (battle.time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
-        game.step(frameSeconds);
+        battle.step(frameSeconds);
     }
-    const long long score = static_cast<long long>(totalScore(difficulty, game.battle->monstersKilled, game.battle->crystalsEarned));
-    return {difficulty, element, seed, static_cast<double>(game.battle->time) / 60, game.battle->monstersKilled, score};
+    const long long score = static_cast<long long>(totalScore(difficulty, battle.monstersKilled, battle.crystalsEarned));
+    return {difficulty, element, seed, static_cast<double>(battle.time) / 60, battle.monstersKilled, score};
 }
 
 struct Config {
@@ -86,10 +85,10 @@ std::vector<Config> allGames(int seeds, int first) {
 // A worker plays every games[k] with k % workers == index and writes one line per game.
 void work(const std::vector<Config>& games, int index, int workers, int out) {
     // The battle alone: no window, no pictures, no sound.
-    Game game(Game::WithoutWindow{});
+    Battle battle;
     for (std::size_t k = index; k < games.size(); k += workers) {
         const Config& c = games[k];
-        const Outcome o = playOneGame(game, c.difficulty, c.element, c.seed);
+        const Outcome o = playOneGame(battle, c.difficulty, c.element, c.seed);
         char line[160];
         const int n = std::snprintf(line, sizeof line, "%d %d %u %.4f %d %lld\n", o.difficulty, o.element, o.seed,
                                     o.minutes, o.kills, o.score);

@@ -39,7 +39,7 @@
 #include "ExpeditionPlayers.h"
 #include "SensiblePlayer.h"
 #include "Workers.h"
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/PathFinding.h"
@@ -69,21 +69,19 @@ int blowKindIndex(const MonsterKind* kind) {
 
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
-void startExpeditionGame(Game& game, int island, unsigned drawSeed, int element, unsigned otherSeed) {
-    game.battle->setUpExpeditionIsland(island, drawSeed);
+void startExpeditionGame(Battle& battle, int island, unsigned drawSeed, int element, unsigned otherSeed) {
+    battle.setUpExpeditionIsland(island, drawSeed);
     if (otherSeed != 0) {
-        game.battle->world->createNewWorld(otherSeed);
-        game.battle->world->random.seed(drawSeed);
+        battle.world->createNewWorld(otherSeed);
+        battle.world->random.seed(drawSeed);
     }
-    game.battle->world->difficulty = normal;
-    game.battle->world->element = element;
-    game.battle->time = 0;
-    game.battle->speed = 1;
-    game.battle->paused = false;
-    game.screenTransition = 0;
-    game.gameState = InGame;
-    game.battle->selectedTile = {-1, -1};
-    game.battle->buildMenuOpen = false;
+    battle.world->difficulty = normal;
+    battle.world->element = element;
+    battle.time = 0;
+    battle.speed = 1;
+    battle.paused = false;
+    battle.selectedTile = {-1, -1};
+    battle.buildMenuOpen = false;
 }
 
 struct Outcome {
@@ -94,30 +92,30 @@ struct Outcome {
 };
 
 template <typename Player>
-Outcome playIsland(Game& game) {
-    Player player(game);
+Outcome playIsland(Battle& battle) {
+    Player player(battle);
     Outcome outcome;
     double nextDecision = 0;
-    while (game.battle->hearts > 0 && !game.battle->expeditionCleared() && game.battle->expedition.elapsed < longestIslandSeconds) {
-        if (game.battle->time >= nextDecision) {
+    while (battle.hearts > 0 && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
+        if (battle.time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
-        game.step(frameSeconds);
-        for (const GameEvent& event : game.battle->world->events)
+        battle.step(frameSeconds);
+        for (const GameEvent& event : battle.world->events)
             if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
                 ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    outcome.won = game.battle->hearts > 0 && game.battle->expeditionCleared();
-    outcome.hearts = game.battle->hearts;
-    outcome.minutes = game.battle->expedition.elapsed / 60;
+    outcome.won = battle.hearts > 0 && battle.expeditionCleared();
+    outcome.hearts = battle.hearts;
+    outcome.minutes = battle.expedition.elapsed / 60;
     return outcome;
 }
 
 // A scripted player as the bench knows it.
 struct Policy {
     const char* name;
-    Outcome (*play)(Game&);
+    Outcome (*play)(Battle&);
     // One of the three players the islands' scripts were first tuned with,
     // whose table the expedition's own targets read.
     bool tuned;
@@ -148,11 +146,11 @@ unsigned drawSeedOfRun(int run) { return 1u + static_cast<unsigned>(run); }
 
 // A worker plays every games[k] with k % workers == index and writes one line per game.
 void work(const std::vector<Config>& games, int index, int workers, int out, unsigned otherSeed) {
-    Game game(Game::WithoutWindow{});
+    Battle battle;
     for (std::size_t k = index; k < games.size(); k += workers) {
         const Config& c = games[k];
-        startExpeditionGame(game, c.island, drawSeedOfRun(c.run), elementOfRun(c.run), otherSeed);
-        const Outcome o = policies[c.policy].play(game);
+        startExpeditionGame(battle, c.island, drawSeedOfRun(c.run), elementOfRun(c.run), otherSeed);
+        const Outcome o = policies[c.policy].play(battle);
         std::string line = std::to_string(c.island) + ' ' + std::to_string(c.policy) + ' ' + std::to_string(c.run) +
                            ' ' + std::to_string(o.won ? 1 : 0) + ' ' + std::to_string(o.hearts) + ' ' +
                            std::to_string(o.minutes);
@@ -254,9 +252,9 @@ struct Layout {
     bool fit() const { return deposits >= 6 && shoreTiles >= 40 && strandedShoreTiles == 0; }
 };
 
-Layout layoutOf(Game& game, unsigned seed) {
-    game.battle->world->createNewWorld(seed);
-    const World& world = *game.battle->world;
+Layout layoutOf(Battle& battle, unsigned seed) {
+    battle.world->createNewWorld(seed);
+    const World& world = *battle.world;
     Layout layout;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
@@ -335,9 +333,9 @@ void printBlowShares(const std::array<std::array<Cell, policyCount>, expeditionI
 
 // The seeds first .. first + count - 1 whose islands are fit to play, for a new island's script.
 int listFitSeeds(unsigned first, unsigned count) {
-    Game game(Game::WithoutWindow{});
+    Battle battle;
     for (unsigned seed = first; seed < first + count; ++seed) {
-        const Layout layout = layoutOf(game, seed);
+        const Layout layout = layoutOf(battle, seed);
         if (layout.fit())
             std::printf("%u: %d deposits, %d water tiles, %d shore tiles\n", seed, layout.deposits, layout.waterTiles,
                         layout.shoreTiles);
@@ -387,13 +385,13 @@ int main(int argc, char** argv) {
         at = end == std::string::npos ? text.size() : end + 1;
     }
 
-    Game game(Game::WithoutWindow{});
+    Battle battle;
     std::printf("| island | seed | layout: deposits / water / shore (stranded) | waves | monsters | script, min |\n"
                 "|---|---|---|---|---|---|\n");
     bool layoutsFit = true;
     for (int island = 0; island < expeditionIslandCount; ++island) {
         const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
-        const Layout layout = layoutOf(game, script.seed);
+        const Layout layout = layoutOf(battle, script.seed);
         const Script s = scriptOf(script);
         layoutsFit = layoutsFit && layout.fit();
         std::printf("| %d %s | %u | %d / %d / %d (%d)%s | %d | %d | %.1f |\n", island + 1, script.name, script.seed,

@@ -57,11 +57,11 @@ private:
 };
 
 // Where turrets of one look stand.
-inline std::vector<sf::Vector2i> turretsOf(const Game& game, const char* spriteName) {
+inline std::vector<sf::Vector2i> turretsOf(const Battle& battle, const char* spriteName) {
     std::vector<sf::Vector2i> at;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y)
-            if (const Entity* entity = game.battle->world->getEntity(x, y);
+            if (const Entity* entity = battle.world->getEntity(x, y);
                 entity != nullptr && entity->type == turretType && entity->spriteName == spriteName)
                 at.push_back({x, y});
     return at;
@@ -74,14 +74,14 @@ inline bool anywhere(int, int) { return true; }
 // `accept` takes) whose reach of `radius` watches the most route traffic not yet
 // watched by `covering`.
 template <typename Accept = bool (*)(int, int)>
-sf::Vector2i busiestSpot(const Game& game, const RouteTraffic& traffic, int nearest, int farthest, int radius,
+sf::Vector2i busiestSpot(const Battle& battle, const RouteTraffic& traffic, int nearest, int farthest, int radius,
                          const std::vector<sf::Vector2i>& covering, Accept accept = anywhere) {
     sf::Vector2i best{-1, -1};
     double bestWorth = -1;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
             const int ring = distanceToAltar(x, y);
-            if (ring < nearest || ring > farthest || !turretGround(game, x, y) || !accept(x, y)) continue;
+            if (ring < nearest || ring > farthest || !turretGround(battle, x, y) || !accept(x, y)) continue;
             const double worth = traffic.worth(x, y, radius, covering);
             if (worth > bestWorth) {
                 bestWorth = worth;
@@ -94,21 +94,21 @@ sf::Vector2i busiestSpot(const Game& game, const RouteTraffic& traffic, int near
 // A mine on the free deposit nearest the altar while fewer than `wanted` stand:
 // nothing when none is wanted or no deposit is free, else whether it was
 // bought (not with too few crystals: the player waits for them).
-inline std::optional<bool> buyWantedMine(Game& game, int wanted) {
-    if (countStanding(game, mineKind.type) >= wanted) return std::nullopt;
-    const sf::Vector2i deposit = freeDeposit(game);
+inline std::optional<bool> buyWantedMine(Battle& battle, int wanted) {
+    if (countStanding(battle, mineKind.type) >= wanted) return std::nullopt;
+    const sf::Vector2i deposit = freeDeposit(battle);
     if (deposit.x < 0) return std::nullopt;
-    return game.battle->crystals >= priceOf(buildButton::mine) && buyOnTile(game, deposit, buildButton::mine);
+    return battle.crystals >= priceOf(buildButton::mine) && buyOnTile(battle, deposit, buildButton::mine);
 }
 
 // A turret of the build button's kind two or three tiles out, where its reach
 // watches the most route traffic `covering` does not; false with too few
 // crystals or no tile left.
-inline bool buyWhereRoutesRun(Game& game, const RouteTraffic& traffic, int button,
+inline bool buyWhereRoutesRun(Battle& battle, const RouteTraffic& traffic, int button,
                               const std::vector<sf::Vector2i>& covering) {
-    if (game.battle->crystals < priceOf(button)) return false;
-    const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, covering);
-    return tile.x >= 0 && buyOnTile(game, tile, button);
+    if (battle.crystals < priceOf(button)) return false;
+    const sf::Vector2i tile = busiestSpot(battle, traffic, 2, 3, turretReach, covering);
+    return tile.x >= 0 && buyOnTile(battle, tile, button);
 }
 
 // Stun and burn: fire turrets two and three tiles out where the routes run, and
@@ -118,7 +118,7 @@ inline bool buyWhereRoutesRun(Game& game, const RouteTraffic& traffic, int butto
 // else: with too few crystals for the next one it waits.
 class MagicFirePlayer {
 public:
-    explicit MagicFirePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
+    explicit MagicFirePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
         while (buyOne()) {
@@ -127,21 +127,21 @@ public:
 
 private:
     bool buyOne() {
-        if (countStanding(game, mineKind.type) < countStanding(game, turretType) &&
-            game.battle->crystals >= priceOf(buildButton::mine)) {
-            const sf::Vector2i deposit = freeDeposit(game);
-            if (deposit.x >= 0) return buyOnTile(game, deposit, buildButton::mine);
+        if (countStanding(battle, mineKind.type) < countStanding(battle, turretType) &&
+            battle.crystals >= priceOf(buildButton::mine)) {
+            const sf::Vector2i deposit = freeDeposit(battle);
+            if (deposit.x >= 0) return buyOnTile(battle, deposit, buildButton::mine);
         }
-        const std::vector<sf::Vector2i> magic = turretsOf(game, turretKinds[3].spriteName);
-        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
+        const std::vector<sf::Vector2i> magic = turretsOf(battle, turretKinds[3].spriteName);
+        const std::vector<sf::Vector2i> fire = turretsOf(battle, turretKinds[2].spriteName);
         if (2 * magic.size() < fire.size()) {
-            const sf::Vector2i tile = busiestSpot(game, traffic, 2, 4, turretReach, magic,
+            const sf::Vector2i tile = busiestSpot(battle, traffic, 2, 4, turretReach, magic,
                                                   [&](int x, int y) { return burntWherever(x, y, fire); });
-            if (tile.x >= 0) return game.battle->crystals >= priceOf(buildButton::magic) && buyOnTile(game, tile, buildButton::magic);
+            if (tile.x >= 0) return battle.crystals >= priceOf(buildButton::magic) && buyOnTile(battle, tile, buildButton::magic);
         }
-        if (game.battle->crystals < priceOf(buildButton::fire)) return false;
-        const sf::Vector2i tile = busiestSpot(game, traffic, 2, 3, turretReach, fire);
-        return tile.x >= 0 && buyOnTile(game, tile, buildButton::fire);
+        if (battle.crystals < priceOf(buildButton::fire)) return false;
+        const sf::Vector2i tile = busiestSpot(battle, traffic, 2, 3, turretReach, fire);
+        return tile.x >= 0 && buyOnTile(battle, tile, buildButton::fire);
     }
 
     // Whether every dry tile a magic turret on (x, y) reaches lies in some fire turret's reach.
@@ -149,7 +149,7 @@ private:
         const TileSquare square = turretReachSquare(x, y);
         for (int tx = square.left; tx <= square.right; ++tx)
             for (int ty = square.top; ty <= square.bottom; ++ty) {
-                if (game.battle->world->map[tx][ty] == Water) continue;
+                if (battle.world->map[tx][ty] == Water) continue;
                 bool reached = false;
                 for (const sf::Vector2i& f : fire)
                     reached = reached || std::max(std::abs(f.x - tx), std::abs(f.y - ty)) <= turretReach;
@@ -158,7 +158,7 @@ private:
         return true;
     }
 
-    Game& game;
+    Battle& battle;
     RouteTraffic traffic;
 };
 
@@ -169,7 +169,7 @@ private:
 // before anything else.
 class IceWallPlayer {
 public:
-    explicit IceWallPlayer(Game& game) : game(game), traffic(*game.battle->world) {}
+    explicit IceWallPlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
         while (buyOne()) {
@@ -178,18 +178,18 @@ public:
 
 private:
     bool buyOne() {
-        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
+        const std::vector<sf::Vector2i> fire = turretsOf(battle, turretKinds[2].spriteName);
         // Two fire turrets first: the wall itself harms no one.
-        if (fire.size() < 2) return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
-        if (const std::optional<bool> mine = buyWantedMine(game, static_cast<int>(fire.size()))) return *mine;
-        const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
-            return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
+        if (fire.size() < 2) return buyWhereRoutesRun(battle, traffic, buildButton::fire, fire);
+        if (const std::optional<bool> mine = buyWantedMine(battle, static_cast<int>(fire.size()))) return *mine;
+        const sf::Vector2i gap = nearestFreeToAltar(battle, [&](int x, int y) {
+            return distanceToAltar(x, y) == 1 && turretGround(battle, x, y);
         });
-        if (gap.x >= 0) return game.battle->crystals >= priceOf(buildButton::ice) && buyOnTile(game, gap, buildButton::ice);
-        return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
+        if (gap.x >= 0) return battle.crystals >= priceOf(buildButton::ice) && buyOnTile(battle, gap, buildButton::ice);
+        return buyWhereRoutesRun(battle, traffic, buildButton::fire, fire);
     }
 
-    Game& game;
+    Battle& battle;
     RouteTraffic traffic;
 };
 
@@ -198,7 +198,7 @@ private:
 // "is fire all it takes?".
 class OnlyFirePlayer {
 public:
-    explicit OnlyFirePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
+    explicit OnlyFirePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
         while (buyOne()) {
@@ -207,12 +207,12 @@ public:
 
 private:
     bool buyOne() {
-        const std::vector<sf::Vector2i> fire = turretsOf(game, turretKinds[2].spriteName);
-        if (const std::optional<bool> mine = buyWantedMine(game, static_cast<int>(fire.size()))) return *mine;
-        return buyWhereRoutesRun(game, traffic, buildButton::fire, fire);
+        const std::vector<sf::Vector2i> fire = turretsOf(battle, turretKinds[2].spriteName);
+        if (const std::optional<bool> mine = buyWantedMine(battle, static_cast<int>(fire.size()))) return *mine;
+        return buyWhereRoutesRun(battle, traffic, buildButton::fire, fire);
     }
 
-    Game& game;
+    Battle& battle;
     RouteTraffic traffic;
 };
 
@@ -222,7 +222,7 @@ private:
 // and the altar's blows kill: the bench's answer to "is a wall all it takes?".
 class OnlyIcePlayer {
 public:
-    explicit OnlyIcePlayer(Game& game) : game(game), traffic(*game.battle->world) {}
+    explicit OnlyIcePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
         while (buyOne()) {
@@ -231,18 +231,18 @@ public:
 
 private:
     bool buyOne() {
-        const std::vector<sf::Vector2i> ice = turretsOf(game, turretKinds[1].spriteName);
+        const std::vector<sf::Vector2i> ice = turretsOf(battle, turretKinds[1].spriteName);
         // A mine for every two turrets: (n + 1) / 2 mines while fewer than 2 * mines < n.
-        if (const std::optional<bool> mine = buyWantedMine(game, (static_cast<int>(ice.size()) + 1) / 2)) return *mine;
-        if (game.battle->crystals < priceOf(buildButton::ice)) return false;
-        const sf::Vector2i gap = nearestFreeToAltar(game, [&](int x, int y) {
-            return distanceToAltar(x, y) == 1 && turretGround(game, x, y);
+        if (const std::optional<bool> mine = buyWantedMine(battle, (static_cast<int>(ice.size()) + 1) / 2)) return *mine;
+        if (battle.crystals < priceOf(buildButton::ice)) return false;
+        const sf::Vector2i gap = nearestFreeToAltar(battle, [&](int x, int y) {
+            return distanceToAltar(x, y) == 1 && turretGround(battle, x, y);
         });
-        if (gap.x >= 0) return buyOnTile(game, gap, buildButton::ice);
-        return buyWhereRoutesRun(game, traffic, buildButton::ice, ice);
+        if (gap.x >= 0) return buyOnTile(battle, gap, buildButton::ice);
+        return buyWhereRoutesRun(battle, traffic, buildButton::ice, ice);
     }
 
-    Game& game;
+    Battle& battle;
     RouteTraffic traffic;
 };
 
@@ -254,10 +254,10 @@ private:
 template <typename Player>
 class Upgrading {
 public:
-    explicit Upgrading(Game& game) : game(game), player(game) {}
+    explicit Upgrading(Battle& battle) : battle(battle), player(battle) {}
 
     void decide() {
-        if (countStanding(game, turretType) >= upgradeAfter)
+        if (countStanding(battle, turretType) >= upgradeAfter)
             while (upgradeOne()) {
             }
         player.decide();
@@ -267,27 +267,27 @@ private:
     static constexpr int upgradeAfter = 3;
 
     bool upgradeOne() {
-        if (!upgradesUnlocked(game.battle->mode, game.battle->expedition)) return false;
+        if (!upgradesUnlocked(battle.mode, battle.expedition)) return false;
         // The order of the kinds' rows to upgrade in: fire, magic, basic, ice.
         constexpr int kindOrder[] = {2, 3, 0, 1};
         for (int kind : kindOrder) {
             sf::Vector2i best{-1, -1};
             int bestDistance = 1 << 30;
-            for (const sf::Vector2i& at : turretsOf(game, turretKinds[kind].spriteName)) {
-                const Entity* turret = game.battle->world->getEntity(at.x, at.y);
+            for (const sf::Vector2i& at : turretsOf(battle, turretKinds[kind].spriteName)) {
+                const Entity* turret = battle.world->getEntity(at.x, at.y);
                 const TurretUpgrade* next = nextUpgrade(turretKinds[kind], turret->level);
-                if (next == nullptr || next->price > game.battle->crystals) continue;
+                if (next == nullptr || next->price > battle.crystals) continue;
                 const int distance = distanceToAltar(at.x, at.y);
                 if (distance < bestDistance) {
                     bestDistance = distance;
                     best = at;
                 }
             }
-            if (best.x >= 0) return upgradeOnTile(game, best);
+            if (best.x >= 0) return upgradeOnTile(battle, best);
         }
         return false;
     }
 
-    Game& game;
+    Battle& battle;
     Player player;
 };

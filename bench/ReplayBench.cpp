@@ -11,9 +11,10 @@
 // The scripted player of the balance bench (SensiblePlayer.h) plays a new game
 // on Easy, through its commands only, at 240 frames a second: each frame's time
 // is the game's own measure, sf::microseconds(us).asSeconds(), with us as the
-// real game measured its frames (RealFrameTimes below). The battle is recorded as the game
-// records every battle: Game::startRecording at its first frame writes
-// replays/battle.journal as it goes, Game::stopRecording ends it as
+// real game measured its frames (RealFrameTimes below), on a battle alone. The
+// battle is recorded as the game records every battle (core/GameRecording.cpp):
+// its start at its first frame, then each frame's commands and time, written to
+// replays/battle.journal as it goes, ended with the battle's end as
 // last-battle.rec. The island is the first of the balance bench's islands
 // (1000 + 7919 k) on which that player holds out for the whole time, so that
 // the recording is of a live battle to its last frame.
@@ -39,9 +40,9 @@
 #include <unistd.h>
 
 #include "SensiblePlayer.h"
-#include "core/Game.h"
-#include "core/Replay.h"
 #include "save/Recording.h"
+#include "save/Verification.h"
+#include "sim/Battle.h"
 #include "sim/Elements.h"
 #include "world/World.h"
 
@@ -112,30 +113,44 @@ struct PlayedBattle {
     bool heldOut = false;  // the hearts lasted the whole time
     double gameSeconds = 0;
     std::size_t frames = 0;
+    std::string path;  // the recording, empty when it could not be written
 };
 
 // What "OK" on the new-game screen does, with a chosen island, then the
-// battle as the game plays it, recorded.
-PlayedBattle playRecorded(Game& game, unsigned seed, double seconds, RealFrameTimes frameTimes) {
-    startIslandGame(game, seed, 0, noElement);
-    game.startRecording();
+// battle as the game plays it, recorded into `folder` as the game records it.
+PlayedBattle playRecorded(Battle& battle, const std::filesystem::path& folder, unsigned seed, double seconds,
+                          RealFrameTimes frameTimes) {
+    startIslandGame(battle, seed, 0, noElement);
+    RecordingJournal journal;
+    journal.open((folder / "battle.journal").string(), SHOREWATCH_VERSION, battleStartOf(battle));
+    RecordedFrame frame;
+    commandsGoThrough = [&](const Command& command) {
+        frame.commands.push_back(command);
+        battle.apply(command);
+    };
 
-    SensiblePlayer player(game);
-    PlayedBattle battle;
-    battle.seed = seed;
+    SensiblePlayer player(battle);
+    PlayedBattle played;
+    played.seed = seed;
     double nextDecision = 0;
-    while (game.battle->hearts > 0 && game.battle->time < seconds) {
-        if (game.battle->time >= nextDecision) {
+    while (battle.hearts > 0 && battle.time < seconds) {
+        if (battle.time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
         }
-        game.step(frameTimes.next());
-        ++battle.frames;
+        // The frame's commands came before its time: together they are one recorded frame.
+        frame.frameTime = frameTimes.next();
+        journal.addFrame(frame);
+        frame.commands.clear();
+        battle.step(frame.frameTime);
+        ++played.frames;
     }
-    battle.heldOut = game.battle->hearts > 0;
-    battle.gameSeconds = static_cast<double>(game.battle->time);
-    game.stopRecording();
-    return battle;
+    commandsGoThrough = nullptr;
+    played.heldOut = battle.hearts > 0;
+    played.gameSeconds = static_cast<double>(battle.time);
+    played.path = (folder / "last-battle.rec").string();
+    if (!journal.finish(battleEndOf(battle), played.path)) played.path.clear();
+    return played;
 }
 
 double median(std::vector<double> values) {
@@ -167,14 +182,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("shorewatch-bench-replay-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder, ignored);
-    Game game(Game::WithoutWindow{});
-    game.replaysFolder = (folder / "replays").string();
+    const std::filesystem::path replays = folder / "replays";
+    std::filesystem::create_directories(replays, ignored);
+    Battle played;
 
     PlayedBattle battle;
     int tried = 0;
     for (int k = 0; k < islandsTried && !battle.heldOut; ++k, ++tried)
-        battle = playRecorded(game, 1000u + 7919u * static_cast<unsigned>(k), seconds, frameTimes);
-    const std::string path = game.lastRecordingPath;
+        battle = playRecorded(played, replays, 1000u + 7919u * static_cast<unsigned>(k), seconds, frameTimes);
+    const std::string path = battle.path;
     std::printf("Island %u (the %d. tried), Easy, no element: %s after %.1f game seconds, %zu frames at %d a second\n",
                 battle.seed, tried, battle.heldOut ? "held out" : "lost", battle.gameSeconds, battle.frames,
                 framesPerSecond);

@@ -14,7 +14,7 @@
 // spread around it, rebuilding whatever falls; all through the build bar.
 class SensiblePlayer {
 public:
-    explicit SensiblePlayer(Game& game) : game(game) {}
+    explicit SensiblePlayer(Battle& battle) : battle(battle) {}
 
     void decide() {
         while (buyOne()) {
@@ -25,8 +25,8 @@ private:
     bool buyOne() {
         const BuildOption& mine = *buildOptionAt(mineKind.slot.id);
         // A mine for every turret standing, on the deposits, before the next turret.
-        if (game.battle->crystals >= mine.price && count(mineKind.type) < count(turretType)) {
-            const sf::Vector2i deposit = freeDeposit(game);
+        if (battle.crystals >= mine.price && count(mineKind.type) < count(turretType)) {
+            const sf::Vector2i deposit = freeDeposit(battle);
             if (deposit.x >= 0) return buy(deposit, mine.id);
         }
         const int option = dearestAffordableTurret();
@@ -39,7 +39,7 @@ private:
     // it the free dry tile farthest from the turrets already standing, so that the
     // turrets spread around the altar; ties go to the tile nearest the altar.
     sf::Vector2i turretSpot() const {
-        const World& world = *game.battle->world;
+        const World& world = *battle.world;
         std::vector<sf::Vector2i> turrets;
         for (int x = 0; x < World::size; ++x)
             for (int y = 0; y < World::size; ++y)
@@ -68,43 +68,41 @@ private:
     // Fire turrets when affordable, basic ones otherwise; one ice turret in four slows the rest.
     int dearestAffordableTurret() {
         const int fire = 3, basic = 1, ice = 2;
-        if (turretsBought % 4 == 3 && game.battle->crystals >= buildOptionAt(ice)->price) return ice;
-        if (game.battle->crystals >= buildOptionAt(fire)->price) return fire;
-        if (game.battle->crystals >= buildOptionAt(basic)->price) return basic;
+        if (turretsBought % 4 == 3 && battle.crystals >= buildOptionAt(ice)->price) return ice;
+        if (battle.crystals >= buildOptionAt(fire)->price) return fire;
+        if (battle.crystals >= buildOptionAt(basic)->price) return basic;
         return 0;
     }
 
-    int count(const std::string& type) const { return countStanding(game, type); }
+    int count(const std::string& type) const { return countStanding(battle, type); }
 
     // A right click on the tile, then the option's button, as the player's commands.
     bool buy(sf::Vector2i tile, int option) {
-        const bool bought = buyOnTile(game, tile, option);
+        const bool bought = buyOnTile(battle, tile, option);
         if (bought && option != mineKind.slot.id) ++turretsBought;
         return bought;
     }
 
-    Game& game;
+    Battle& battle;
     int turretsBought = 0;
 };
 
 // What "OK" on the new-game screen does, on a chosen island: the battle's
 // screen at once, every counter as a new game has it.
-inline void startIslandGame(Game& game, unsigned seed, int difficulty, int element) {
-    game.battle->world->createNewWorld(seed);
-    game.battle->world->difficulty = difficulty;
-    game.battle->world->element = element;
-    game.clearParticlesAndProjectiles();
-    game.battle->hearts = 5;
-    game.battle->crystals = 1000;
-    game.battle->monstersKilled = 0;
-    game.battle->crystalsEarned = 0;
-    game.battle->time = 0;
-    game.battle->spawnTimer = 0;
-    game.battle->speed = 1;
-    game.battle->pathsInitialized = false;
-    game.battle->paused = false;
-    game.screenTransition = 0;
-    game.gameState = InGame;
-    game.battle->selectedTile = {-1, -1};
-    game.battle->buildMenuOpen = false;
+inline void startIslandGame(Battle& battle, unsigned seed, int difficulty, int element) {
+    battle.world->createNewWorld(seed);
+    battle.world->difficulty = difficulty;
+    battle.world->element = element;
+    battle.clearParticlesAndProjectiles();
+    battle.hearts = 5;
+    battle.crystals = 1000;
+    battle.monstersKilled = 0;
+    battle.crystalsEarned = 0;
+    battle.time = 0;
+    battle.spawnTimer = 0;
+    battle.speed = 1;
+    battle.pathsInitialized = false;
+    battle.paused = false;
+    battle.selectedTile = {-1, -1};
+    battle.buildMenuOpen = false;
 }

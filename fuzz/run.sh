@@ -13,14 +13,14 @@ set -euo pipefail
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording controls)
+[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording controls sound)
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 source "$root/tools/virtual-screen.bash"
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug > /dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/#/fuzz_}" keep_libraries_loaded
 
 # The saved-game target writes save.cfg and needs assets/: each target has a
 # folder of its own, so that targets running side by side never meet.
@@ -32,6 +32,12 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 limit=(-max_total_time="$seconds")
+# Inputs as long as the game's longest files with room to spare: a 26-second
+# battle's recording is 10.8 KB, a full island's save.cfg about 17 KB.
+max_len=65536
+# A single input running this long is a hang, and fails the run: the recording
+# target plays what it reads, and a battle that never ends must not go unseen.
+timeout=20
 [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
 
 # Runs one target; its output goes to logs/<target>.log, its status to logs/<target>.status.
@@ -40,8 +46,8 @@ fuzz_target() {
     mkdir -p "$build/corpus/$target" "$work"
     ln -sfn "$root/assets" "$work/assets"
     [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
-    (cd "$work" && "${xvfb[@]}" "$build/fuzz_$target" \
-        "${limit[@]}" -max_len=8192 -timeout=20 -print_final_stats=1 \
+    (cd "$work" && LD_PRELOAD="$build/keep_libraries_loaded.so" "${xvfb[@]}" "$build/fuzz_$target" \
+        "${limit[@]}" -max_len="$max_len" -timeout="$timeout" -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" "${dict[@]}" \
         "$build/corpus/$target" "$root/fuzz/corpus/$target") >"$build/logs/$target.log" 2>&1 || result=$?
     echo "$result" >"$build/logs/$target.status"

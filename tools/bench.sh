@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them all under Xvfb: the route
+# Builds the benchmarks in Release and runs them, those of the game under Xvfb: the route
 # search and the worst battle's frame step (each beside the straightforward
 # way), whole frames of the main menu, an early game and the worst battle in
 # the software renderer, and each screen's CPU per shown frame (the menu, the
@@ -33,7 +33,7 @@ if [ "${1:-}" = --build-only ]; then exit 0; fi
 cd "$root"
 balance() {
   echo "== Balance: every difficulty with every element and without, $seeds islands each"
-  # The battles need no display: they run on games without a window.
+  # The battles need no display: they run on battles alone (linked without SFML's graphics or window).
   env -u DISPLAY "$build/bench/shorewatch_bench_balance" "$seeds" 2
 }
 expedition() {
@@ -42,7 +42,7 @@ expedition() {
 }
 replay() {
   echo "== Recordings: a 10-minute battle at 240 frames a second, its size and its verification"
-  # No window either: the battle is played and replayed on games without one.
+  # No window either: the battle is played, recorded and replayed on battles alone.
   env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
 }
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi

@@ -31,7 +31,7 @@ echo "== Unit and end-to-end tests"
 echo "== Unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSHOREWATCH_SANITIZE=ON \
       -DSHOREWATCH_BUILD_TOOLS=OFF
-cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch keep_libraries_loaded
+cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch_sim_tests shorewatch keep_libraries_loaded
 # The end-to-end scripts start the sanitized game, which inherits these settings:
 # a report, a leak at exit included, ends it with a failing status. The hundred
 # exits with the music playing ran on the plain game above; the sanitized game

@@ -11,8 +11,9 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
     case GameEvent::What::AltarStruck:
         return SoundId::AltarHit;
     case GameEvent::What::MonsterKilled:
-    case GameEvent::What::BuildingKnockedDown:
         return SoundId::MonsterDeath;
+    case GameEvent::What::BuildingKnockedDown:
+        return SoundId::BuildingLost;
     case GameEvent::What::CrystalsDelivered:
         return SoundId::MineDelivery;
     case GameEvent::What::WavesBegan:

@@ -112,18 +112,19 @@ void SoundBoard::setFocused(bool hasFocus) {
     sendMusicVolumes();
 }
 
+void SoundBoard::keepSettings() {
+    if (settingsPath.empty()) return;
+    settingsProblem = saveSoundSettings(settingsPath, settings) ? WriteProblem::None : lastWriteProblem();
+}
+
 void SoundBoard::toggleMute() {
     settings.muted = !settings.muted;
-    if (!settingsPath.empty()) {
-        saveSoundSettings(settingsPath, settings);
-    }
+    keepSettings();
     sendMusicVolumes();
 }
 
 void SoundBoard::changeSettings(const SoundSettings& wanted) {
     settings = wanted;
-    if (!settingsPath.empty()) {
-        saveSoundSettings(settingsPath, settings);
-    }
+    keepSettings();
     sendMusicVolumes();
 }

@@ -10,6 +10,7 @@
 #include "audio/SilentSink.h"
 #include "audio/SoundKinds.h"
 #include "audio/SoundSettings.h"
+#include "save/AtomicFile.h"
 #include "sim/GameEvent.h"
 
 class DeviceSink;
@@ -53,12 +54,17 @@ public:
     // included, and keeps them in the settings file.
     void changeSettings(const SoundSettings& wanted);
 
+    // Writes the settings to settingsPath, when there is one, noting whether it could.
+    void keepSettings();
+
     // The loop the given screen plays.
     static MusicId musicFor(int gameState);
 
     SoundSettings settings;
     // Where the settings are kept; empty until open(), so tests write nothing.
     std::string settingsPath;
+    // Why the settings file could not be written the last time; None once it was.
+    WriteProblem settingsProblem = WriteProblem::None;
     SilentSink silentSink;
     std::unique_ptr<DeviceSink> deviceSink;
     SoundSink* sink = &silentSink;

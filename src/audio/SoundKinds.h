@@ -30,6 +30,7 @@ enum class SoundId {
     GullCry,
     TortoiseCry,
     Upgrade,
+    BuildingLost,
     Count,  // not a sound: how many there are, one row each in soundKinds
 };
 enum class MusicId {
@@ -102,6 +103,9 @@ inline constexpr SoundKind soundKinds[] = {
     // A turret upgraded: a short rising chime, in the battle.
     {.id = SoundId::Upgrade, .file = "upgrade", .gain = 0.7f, .minInterval = 0.05,
      .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = false, .priority = 5, .musicDip = 0.0},
+    // One of the player's buildings knocked down: a crash of stones, heard over the fight's shots and hits.
+    {.id = SoundId::BuildingLost, .file = "building_lost", .gain = 0.8f, .minInterval = 0.1,
+     .maxVoices = 2, .pitchSpread = 0.03f, .menuSound = false, .priority = 6, .musicDip = 0.0},
 };
 
 inline constexpr int soundCount = static_cast<int>(std::size(soundKinds));

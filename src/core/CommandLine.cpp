@@ -5,9 +5,9 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
-#include "core/Replay.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
+#include "save/Verification.h"
 
 namespace {
 

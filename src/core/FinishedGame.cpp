@@ -35,7 +35,14 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
 }
 
 void recordFinishedGame(Game& game) {
-    game.records.enter(game.battle->world->difficulty, finishedGameRecord(game, static_cast<long long>(std::time(nullptr))));
+    const int difficulty = game.battle->world->difficulty;
+    const GameRecord record = finishedGameRecord(game, static_cast<long long>(std::time(nullptr)));
+    // The recording goes under the record's name before the table that names it
+    // is written: a game stopped in between leaves the old table and a recording.
+    bool recordingPlaced = false;
+    game.records.enter(difficulty, record,
+                       [&] { recordingPlaced = game.stopRecordingAs(recordingFileName(difficulty, record)); });
+    if (recordingPlaced && !game.records.lastPlace) game.keepRecordingAsLastBattle();
 }
 
 IslandOutcome islandOutcomeOf(const Game& game) {

@@ -132,6 +132,8 @@ void Game::applyDisplay(const DisplaySettings& wanted) {
 void Game::run() {
     sound.open();
     records.replaysFolder = replaysFolder = "replays";
+    // A game stopped in the middle of a write left its temporary file behind.
+    removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
     loadControls("controls.cfg");
@@ -252,6 +254,12 @@ CommandResult Game::apply(const Command& command) {
             break;
         case Command::Kind::CallNextWave:
             if (result == CommandResult::Done) feedback.noticeWaveBonus(battle->crystals - crystalsBefore);
+            break;
+        // The pause's warning of a save that failed is said once: it goes with this pause.
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+        case Command::Kind::TogglePause:
+            if (result == CommandResult::Done) saveProblem = WriteProblem::None;
             break;
         default: break;
     }

@@ -161,8 +161,16 @@ public:
 
     // The recording of the battle under way: it starts at the battle's first
     // frame and ends when the battle's screen gives way to another.
+    // Removes what writes cut short left in the player's folder and in the replays folder.
+    void removeWriteLeftovers();
     void startRecording();
     void stopRecording();
+    // Ends the battle's recording under `name` in the replays folder; false when
+    // it went nowhere (recordingProblem says why, when it was a write).
+    bool stopRecordingAs(const std::string& name);
+    // Moves the last battle's recording to last-battle.rec: a record's recording
+    // whose record could not be written names no record.
+    void keepRecordingAsLastBattle();
     bool recording() const { return recordingStart.has_value(); }
 
     // Watching a recorded battle: the wipe opens on its first frame, then it
@@ -192,6 +200,10 @@ public:
     PlaySettings play;
     // Where the options screen writes game.cfg; empty until run(), so tests write nothing.
     std::string displaySettingsPath;
+    // Why game.cfg could not be written the last time the options wrote it; None once it was.
+    WriteProblem settingsProblem = WriteProblem::None;
+    // Why "Save & Exit" could not save; the pause screen says so until the pause ends.
+    WriteProblem saveProblem = WriteProblem::None;
     bool fullscreenMode;
     AssetManager assetManager;
     Hud* hud = nullptr;
@@ -270,6 +282,9 @@ public:
     RecordingJournal journal;
     // Where the last recorded battle's file went, when it went anywhere.
     std::string lastRecordingPath;
+    // Why the last battle's recording could not be kept, for its score screen or
+    // island end; None while it could (or when no recordings are kept).
+    WriteProblem recordingProblem = WriteProblem::None;
 
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "core/Game.h"
-#include "core/Replay.h"
 #include "save/AtomicFile.h"
+#include "save/Verification.h"
 
 namespace {
 
@@ -24,41 +27,78 @@ bool makeRoomFor(const std::string& path) {
     return aside && replaceFile(path, *aside);
 }
 
+// The files the game writes in the player's folder, and whether a name in the
+// replays folder is one it writes there (a recording or the battle's journal).
+const char* const playerFiles[] = {"game.cfg", "save.cfg", "scores.cfg", "progress.cfg", "controls.cfg", "sound.cfg"};
+bool isPlayerFile(const std::string& name) {
+    return std::find(std::begin(playerFiles), std::end(playerFiles), name) != std::end(playerFiles);
+}
+bool isReplaysFile(const std::string& name) {
+    const std::string recording = ".rec";
+    return name == journalName ||
+           (name.size() > recording.size() && name.compare(name.size() - recording.size(), recording.size(), recording) == 0);
+}
+
 }  // namespace
+
+void Game::removeWriteLeftovers() {
+    ::removeWriteLeftovers(".", isPlayerFile);
+    if (!replaysFolder.empty()) ::removeWriteLeftovers(replaysFolder, isReplaysFile);
+}
 
 void Game::startRecording() {
     if (recording()) stopRecording();
     recordingStart = battleStartOf(*battle);
     recordingFrame = {};
+    recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
     std::error_code ignored;
-    std::filesystem::create_directories(replaysFolder, ignored);
+    std::error_code notMade;
+    std::filesystem::create_directories(replaysFolder, notMade);
+    // A folder that cannot be made says best why the battle goes unrecorded.
+    if (notMade) {
+        recordingProblem = writeProblemOf(notMade.default_error_condition().value());
+        return;
+    }
     const std::string journalPath = replaysFolder + "/" + journalName;
     const std::string interruptedPath = replaysFolder + "/" + interruptedName;
     // A journal left behind by a game that was killed is kept; while it cannot
     // be, this battle goes unrecorded rather than write over it.
     if (std::filesystem::exists(journalPath, ignored) &&
-        !(makeRoomFor(interruptedPath) && replaceFile(journalPath, interruptedPath)))
+        !(makeRoomFor(interruptedPath) && replaceFile(journalPath, interruptedPath))) {
+        recordingProblem = lastWriteProblem() == WriteProblem::None ? WriteProblem::Other : lastWriteProblem();
         return;
+    }
     // A battle that cannot be written is still played; it only leaves no recording.
-    journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart);
+    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) recordingProblem = journal.problem();
 }
 
 void Game::stopRecording() {
-    if (!recording()) return;
+    // A game that entered the records has put its recording under the record's name already.
+    stopRecordingAs(lastBattleName);
+}
+
+bool Game::stopRecordingAs(const std::string& name) {
+    if (!recording()) return false;
     recordingStart.reset();
     recordingFrame = {};
-    if (!journal.isOpen()) return;
-    std::string name = lastBattleName;
-    // A game that entered the records keeps its recording under the record's name.
-    if (gameState == Score && records.lastPlace) {
-        const RecordPlace place = *records.lastPlace;
-        name = recordingFileName(place.difficulty, records.table.games[place.difficulty][place.place - 1]);
-    }
+    if (!journal.isOpen()) return false;
     const std::string path = replaysFolder + "/" + name;
     if (!makeRoomFor(path)) {
         journal.abandon();
-        return;
+        recordingProblem = WriteProblem::Other;
+        return false;
     }
-    if (journal.finish(battleEndOf(*battle), path)) lastRecordingPath = path;
+    if (!journal.finish(battleEndOf(*battle), path)) {
+        recordingProblem = journal.problem();
+        return false;
+    }
+    lastRecordingPath = path;
+    return true;
+}
+
+void Game::keepRecordingAsLastBattle() {
+    const std::string path = replaysFolder + "/" + lastBattleName;
+    if (lastRecordingPath.empty() || lastRecordingPath == path || !makeRoomFor(path)) return;
+    if (replaceFile(lastRecordingPath, path)) lastRecordingPath = path;
 }

@@ -1,75 +1,22 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <optional>
-#include <string>
 #include <utility>
 
-#include "save/Recording.h"
+#include "save/Verification.h"
 
-class Battle;
 class Game;
 
-// A battle's state at its first frame, as a recording keeps it.
-BattleStart battleStartOf(const Battle& battle);
-// Puts a battle on its first frame: the island, the counters, the selection
-// and the generator as the recording has them, the effects and shots gone, the
-// turrets' auras as a loaded game has them.
-void enterBattleStart(Battle& battle, const BattleStart& start);
-// What a battle has come to so far: its score, kills, clock and hearts.
-BattleEnd battleEndOf(const Battle& battle);
-
-// Plays a recording again on a game: the start, then frame by frame the
-// commands and the frame's time, exactly as they came.
-class Replay {
+// Plays a recording again on a game, as the player watches it: the start, then
+// frame by frame the commands and the frame's time, exactly as they came,
+// heard and drawn as in play. On a battle alone (BattleReplay::playFrame) it
+// plays what checking a recording plays.
+class Replay : public BattleReplay {
 public:
-    explicit Replay(Recording recording) : recording(std::move(recording)) {}
+    explicit Replay(Recording recording) : BattleReplay(std::move(recording)) {}
 
     // Puts the game on the recording's first frame, on the battle's screen.
     void begin(Game& game);
-    // The next frame's commands, then its time; false when the frames are all played.
-    // On a game, as the player watches it: heard and drawn as in play.
+    using BattleReplay::playFrame;
+    // The next frame's commands, then its time, on the game; false when the frames are all played.
     bool playFrame(Game& game);
-    // On a battle alone, with no screen: what checking a recording plays.
-    bool playFrame(Battle& battle);
-    bool finished() const { return next >= recording.frames.size(); }
-
-    Recording recording;
-    std::size_t next = 0;
 };
-
-// What a recording gives when simulated again, and whether it matches what the file claims.
-struct Verdict {
-    BattleEnd result;
-    // The recording claims an end (it was not cut short) and the replay reaches it.
-    bool matches = false;
-    std::size_t frames = 0;
-};
-// Simulates a recording on a battle of its own, with no screen, as many frames
-// at a time as asked: a long recording can be checked a little each frame
-// while the game on screen goes on.
-class Verification {
-public:
-    explicit Verification(Recording recording);
-    ~Verification();
-    Verification(const Verification&) = delete;
-    Verification& operator=(const Verification&) = delete;
-
-    // Plays at most `frames` more recorded frames; true once they are all played.
-    bool playFrames(std::size_t frames);
-    bool finished() const { return replay.finished(); }
-    // What the frames played so far came to; it matches only once all are played.
-    Verdict verdict() const;
-
-private:
-    std::unique_ptr<Battle> battle;
-    Replay replay;
-};
-
-// Simulates the whole recording on a game without a window.
-Verdict verifyRecording(const Recording& recording);
-
-// What `shorewatch --verify FILE` prints, and its status: 0 when the recording
-// gives the score it claims, 1 otherwise (or when it cannot be read).
-int verifyCommand(const std::string& path, std::string& output);

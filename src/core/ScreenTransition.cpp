@@ -60,6 +60,8 @@ void Game::drawScreenTransition() {
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
             // The map tells of an unreadable progress.cfg only once, too.
             if (leaving == ExpeditionMap) progress.keptAside.as.reset();
+            // "Retry" on the score screen: the new island is made now, before its recording starts.
+            if (gameState == InGame) hud->setUpRetriedGame();
             // The battle's recording ends with its screen, under the record's name if it made one.
             if (leaving == InGame) stopRecording();
             battle->paused = false;

@@ -16,6 +16,7 @@
 #include "core/Platform.h"
 #include "core/SystemPlatform.h"
 #include "save/AtomicFile.h"
+#include "save/Records.h"
 #include "sim/WholeNumber.h"
 
 namespace {
@@ -201,17 +202,19 @@ bool saveSettings(const DisplaySettings& display, const PlaySettings& play, cons
 // Only returns when the settings are complete, or when the platform's exit
 // returned, as in tests.
 void loadSettings(int* settings, Platform& platform, DisplaySettings* display, PlaySettings* play) {
-    std::ifstream file(settingsFileName);
-    if (!file.is_open()) {
+    std::string text;
+    // One byte past the limit tells a file too long from one exactly as long.
+    const FileState state = readAtMost(settingsFileName, text, settingsByteLimit + 1);
+    if (state == FileState::Missing) {
         std::cout << "ERROR: game.cfg doesn't exist. Creating new one..." << std::flush;
         createNewSettingsFile(platform);
         return;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    file.close();
+    // A file longer than any the game writes is as broken as an incomplete one; it is
+    // never read whole (a gigabyte of comments took gigabytes of memory).
+    if (text.size() > settingsByteLimit) text.clear();
 
-    const SettingsParse parsed = parseSettings(text.str());
+    const SettingsParse parsed = parseSettings(text);
     // A width of 0 ended in an X error, -5 became a window 65531 pixels wide and
     // 70000 hung the start: a size no window can have is a broken file.
     if (!parsed.complete || !windowSizeFits(parsed.values[0], parsed.values[1], largestWindowSide())) {

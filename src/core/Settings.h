@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "sim/ElementIds.h"
@@ -116,6 +117,10 @@ std::string defaultSettingsText();
 // rewrites it through createNewSettingsFile, which ends the process. Only returns
 // when the settings are complete, or when the platform's exit returned, as in tests.
 // With display and play given, they receive the complete settings, the optional keys too.
+// game.cfg is read up to this many bytes, far more than the game writes (about 1 KiB
+// with its comments); a longer file is a broken one.
+constexpr std::size_t settingsByteLimit = 64 * 1024;
+
 void loadSettings(int* settings, Platform& platform, DisplaySettings* display = nullptr, PlaySettings* play = nullptr);
 // Writes the default game.cfg, shows the message box and ends the process with status 0.
 void createNewSettingsFile(Platform& platform);

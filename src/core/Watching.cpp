@@ -6,6 +6,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
+#include "hud/KeyWords.h"
 #include "hud/HudLayout.h"
 
 void Game::watch(Recording recording, int returnTo) {
@@ -110,8 +111,12 @@ DrawList watchingDrawList(const Game& game) {
     DrawList list;
     list.text(left, labelTop, watchingLabel(*game.watching, assets), keysSize * 2, sf::Color(255, 220, 90), false,
               "pixelmix_bold");
-    list.text(left, keysTop, assets.text("F: speed     P: pause     Esc: back"), keysSize, sf::Color::White, false,
-              "pixelmix");
+    const Controls& keys = game.controls;
+    list.text(left, keysTop,
+              filledIn(assets.text("%1: speed     %2: pause     %3: back"),
+                       {firstKeyWord(assets, keys, Action::Speed), firstKeyWord(assets, keys, Action::Pause),
+                        firstKeyWord(assets, keys, Action::Back)}),
+              keysSize, sf::Color::White, false, "pixelmix");
     return list;
 }
 

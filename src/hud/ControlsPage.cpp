@@ -69,14 +69,6 @@ std::string actionText(const AssetManager& texts, Action action) {
     return texts.text("control", actionRows[static_cast<std::size_t>(actionIndex(action))].label);
 }
 
-std::string keyText(const AssetManager& texts, sf::Keyboard::Key key) {
-    constexpr std::string_view numpad = "Numpad ";
-    const std::string_view label = keyLabel(key);
-    if (label.substr(0, numpad.size()) == numpad)
-        return filledIn(texts.text("key", "Numpad %1"), {std::string(label.substr(numpad.size()))});
-    return texts.text("key", label);
-}
-
 std::string padButtonText(const AssetManager& texts, PadButton button) {
     const std::string_view label = padButtonLabel(button);
     return isDirection(button) ? texts.text("key", label) : std::string(label);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hud/ControlsPageLayout.h"
+#include "hud/KeyWords.h"
 #include "render/DrawList.h"
 
 class AssetManager;
@@ -21,7 +22,7 @@ void leaveControlsPage(Game& game);
 // and a pad button's (the cross's directions read as the arrow keys; A, B, X,
 // Y, LB, RB, Back and Start as the pad has them printed).
 std::string actionText(const AssetManager& texts, Action action);
-std::string keyText(const AssetManager& texts, sf::Keyboard::Key key);
+// keyText, a key's name, is in hud/KeyWords.h.
 std::string padButtonText(const AssetManager& texts, PadButton button);
 // What the page says when it refuses a change: "F is already used for Speed".
 std::string clashText(const AssetManager& texts, const Clash& clash);

@@ -12,6 +12,7 @@
 #include "hud/Hud.h"
 #include "hud/MenuFocus.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "world/World.h"
 
 namespace {
@@ -195,6 +196,10 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
         clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
+    if (game.recordingProblem != WriteProblem::None)
+        addFootNotes(list, hud,
+                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
+                     firstEndActionLine + 1);
     return list;
 }
 

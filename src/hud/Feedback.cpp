@@ -10,6 +10,8 @@ void Feedback::notice(const GameEvents& events, std::size_t from) {
         const GameEvent& event = events[i];
         if (event.what == GameEvent::What::MonsterKilled) {
             rewards.push_back({event.tile, event.crystals, 0});
+        } else if (event.what == GameEvent::What::BuildingKnockedDown) {
+            lostBuildings.push_back({event.tile, 0});
         } else if (event.what == GameEvent::What::AltarStruck) {
             // Every blow on the altar costs its striker's hearts; a new one starts the flash again.
             heartFlash = 0;
@@ -24,19 +26,19 @@ void Feedback::noticeWaveBonus(int crystals) {
 
 namespace {
 
-template <typename Rising>
-void ageRising(std::vector<Rising>& list, double dt) {
-    for (Rising& item : list) item.age += dt;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const Rising& item) { return item.age >= Feedback::rewardSeconds; }),
+template <typename Shown>
+void ageShown(std::vector<Shown>& list, double dt, double seconds) {
+    for (Shown& item : list) item.age += dt;
+    list.erase(std::remove_if(list.begin(), list.end(), [seconds](const Shown& item) { return item.age >= seconds; }),
                list.end());
 }
 
 }  // namespace
 
 void Feedback::age(double dt) {
-    ageRising(rewards, dt);
-    ageRising(waveBonuses, dt);
+    ageShown(rewards, dt, rewardSeconds);
+    ageShown(waveBonuses, dt, rewardSeconds);
+    ageShown(lostBuildings, dt, lostBuildingSeconds);
     if (heartsLost == 0) return;
     heartFlash += dt;
     if (heartFlash >= heartFlashSeconds) {

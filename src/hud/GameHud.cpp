@@ -12,6 +12,7 @@
 #include "hud/BuildOptions.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
+#include "hud/KeyWords.h"
 #include "render/AssetManager.h"
 #include "render/FieldFeedback.h"
 #include "sim/Elements.h"
@@ -158,6 +159,22 @@ void addFloatingRewards(const Game& game, DrawList& list) {
     }
 }
 
+// Where a turret or a mine was knocked down: the heap and its red sign, the
+// heap's foot on the tile's diamond centre, fading out over its last second;
+// gone once the player builds on the tile again.
+void addLostBuildings(const Game& game, DrawList& list) {
+    const float s = game.projection.scale;
+    for (const Feedback::LostBuilding& lost : game.feedback.lostBuildings) {
+        const Entity* standing = game.battle->world->getEntity(lost.tile.x, lost.tile.y);
+        if (standing != nullptr && !isMonster(standing->type)) continue;
+        const double left = Feedback::lostBuildingSeconds - lost.age;
+        const double shown = std::min(1.0, left / Feedback::lostBuildingFadeSeconds);
+        const sf::Vector2f corner = game.projection.tileCorner(lost.tile.x, lost.tile.y);
+        list.sprite(corner.x + 8 * s, corner.y - 10 * s, "building_lost", s, s, false,
+                    sf::Color(255, 255, 255, static_cast<sf::Uint8>(255 * shown)));
+    }
+}
+
 // The speed button shows the speed, and over it the panel teaches the keys.
 std::string speedButtonSprite(int speed) { return "speed_button_" + std::to_string(speed); }
 
@@ -195,7 +212,7 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
 PanelContent padPanel(const Game& game, bool upgrades) {
     return {speedButtonSprite(game.battle->speed), 9, 16, 1.5f,
             {shown(game, "PAD"),
-             filledIn(shown(game, "%1: game speed x1, x2, x3.   %2: pause."),
+             filledIn(shown(game, speedKeysPattern),
                       {padLabelOf(game.assetManager, game.controls, Action::Speed), padLabelOf(game.assetManager, game.controls, Action::Pause)}),
              filledIn(shown(game, upgrades ? "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell, upgrade."
                                            : "%1: the build bar, Left, Right: its buttons, %1: buy.   %2: sell."),
@@ -207,11 +224,10 @@ PanelContent padPanel(const Game& game, bool upgrades) {
 PanelContent controlsPanel(const Game& game) {
     const bool upgrades = upgradesUnlocked(game.battle->mode, game.battle->expedition);
     if (game.padUsedLast) return padPanel(game, upgrades);
-    const std::string keyed = std::to_string(keyedBuildButtons(BuildBarLayout::slots));
-    return {speedButtonSprite(game.battle->speed), 9, 16, 1.5f,
-            {shown(game, "KEYS"), shown(game, "F: game speed x1, x2, x3.   P, Space, Esc: pause."),
-             filledIn(shown(game, upgrades ? upgradeKeysPattern : buildKeysPattern), {keyed}),
-             shown(game, "M: mute.   Left Shift (hold): debug.")}};
+    PanelContent content{speedButtonSprite(game.battle->speed), 9, 16, 1.5f, {shown(game, "KEYS")}};
+    for (const std::string& line : keysPanelLines(game.assetManager, game.controls, upgrades))
+        content.lines.push_back(line);
+    return content;
 }
 
 // The panel of the building under the pointer, or of the keys while the pointer is on the speed button.
@@ -355,7 +371,7 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 // The expedition's wave panel: where the island's script stands, what comes next and when.
 std::string waveCountText(const Game& game) {
     const ExpeditionBattle& battle = game.battle->expedition;
-    const std::size_t waves = islandScript(battle).waves.size();
+    const std::size_t waves = game.battle->islandScript().waves.size();
     return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
 
@@ -401,7 +417,7 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
 void addWavePanel(const Game& game, DrawList& list) {
     if (game.battle->mode != Mode::Expedition) return;
     const ExpeditionBattle& battle = game.battle->expedition;
-    const std::vector<Wave>& waves = islandScript(battle).waves;
+    const std::vector<Wave>& waves = game.battle->islandScript().waves;
     const WavePanelLayout panel{game.projection.scale};
     const float s = panel.scale;
     const bool button = game.battle->nextWaveCallable() && !game.battle->paused;
@@ -411,7 +427,7 @@ void addWavePanel(const Game& game, DrawList& list) {
     const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
     const int size = legible(WavePanelLayout::textSize * s);
     list.text(textLeft, textTop, waveCountText(game), size, sf::Color::White, false, hudFont);
-    const std::optional<double> seconds = secondsToNextWave(battle, game.battle->time);
+    const std::optional<double> seconds = game.battle->secondsToNextWave();
     if (!seconds) {
         list.text(textLeft, static_cast<int>(panel.iconSlotCorner(0).y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
                   shown(game, lastWaveText), size, menuLabelGrey, false, hudFont);
@@ -474,6 +490,38 @@ void addBossBar(const Game& game, DrawList& list) {
     list.sprite(bar.left, bar.top, "pixel", bar.width * share, bar.height, false, healthBarColour(share));
 }
 
+// The box beside the open build bar: the lines of the button under the
+// pointer or the pad, the price in red while the crystals are too few, as the
+// bar's price strip writes it.
+void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
+    if (!bar.shown) return;
+    Game& game = *hud.game;
+    const std::vector<BuildOption> options = buildOptionsOf(*game.battle->rules);
+    const auto hovered = std::find_if(options.begin(), options.end(),
+                                      [&](const BuildOption& option) { return option.id == game.selectedItem; });
+    if (hovered == options.end()) return;
+    const BuildOption* option = &*hovered;
+    const float s = bar.scale;
+    const int size = legible(BuildInfoLayout::textSize * s);
+    const std::vector<std::string> lines = buildInfoLines(game, *option);
+    float widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, placedText(game.assetManager, 0, 0, line, size, sf::Color::White, false, hudFont)
+                                      .getLocalBounds()
+                                      .width);
+    const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
+    addBox(list, box, hudPanelTint);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
+        const bool priceLine = k + 1 == lines.size();
+        const sf::Color colour = k == 0 ? crystalColour
+                                 : priceLine && game.battle->crystals < option->price ? sf::Color::Red
+                                 : priceLine ? sf::Color::White
+                                             : menuLabelGrey;
+        list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
+    }
+}
+
 // The first island's hint: its line in a dark box at the bottom centre.
 void addHint(const Hud& hud, DrawList& list) {
     const Game& game = *hud.game;
@@ -500,9 +548,25 @@ std::string numbersShown(const AssetManager& assets, const std::vector<NumberPie
     return withCapitalFirstLetter(text);
 }
 
+std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option) {
+    const AssetManager& assets = game.assetManager;
+    const std::string price = filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
+    const Ruleset& rules = *game.battle->rules;
+    if (const TurretKind* kind = rules.findTurret(option.spriteName)) {
+        const TurretPanel& panel = kind->panel;
+        return {assets.text(panel.name), assets.text(*panel.effect != '\0' ? panel.effect : panel.description),
+                numbersShown(assets, turretNumberPieces(*kind, 1)), price};
+    }
+    return {assets.text("MINE"),
+            filledIn(assets.text("Mines %1 crystals every %2 seconds."),
+                     {std::to_string(rules.mine.delivery), std::to_string(static_cast<int>(rules.mine.deliverySeconds))}),
+            assets.text(mineStandsText), price};
+}
+
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
+    addLostBuildings(game, list);
     addFloatingRewards(game, list);
     addCrystalCounter(game, list);
     addElement(game, list);
@@ -518,16 +582,44 @@ DrawList gameHudDrawList(const Hud& hud) {
     // pause and the options it stays open but is not drawn: it takes no clicks
     // there, and the menus' lines are never covered by it.
     if (!game.battle->paused) {
-        addBuildBar(game, hud.buildBar(), list);
+        const BuildBarLayout buildBar = hud.buildBar();
+        addBuildBar(game, buildBar, list);
+        addBuildInfo(hud, buildBar, list);
         addSellBar(hud, hud.sellBar(), list);
     }
     return list;
 }
 
-std::string buildKeysLine(int buttons) { return filledIn(buildKeysPattern, {std::to_string(keyedBuildButtons(buttons))}); }
+std::vector<std::string> keysPanelLines(const AssetManager& texts, const Controls& controls, bool upgrades) {
+    const std::string buildKeys = buildKeyWords(texts, controls, BuildBarLayout::slots);
+    return {filledIn(texts.text(speedKeysPattern),
+                     {keyWords(texts, controls, Action::Speed),
+                      keyWords(texts, controls, Action::Pause) + ", " + keyWords(texts, controls, Action::Back)}),
+            upgrades ? filledIn(texts.text(upgradeKeysPattern),
+                                {buildKeys, firstKeyWord(texts, controls, Action::Build1),
+                                 firstKeyWord(texts, controls, buildAction(2))})
+                     : filledIn(texts.text(buildKeysPattern), {buildKeys, firstKeyWord(texts, controls, Action::Build1)}),
+            filledIn(texts.text(muteKeysPattern),
+                     {keyWords(texts, controls, Action::Mute), keyWords(texts, controls, Action::Debug)})};
+}
+
+namespace {
+
+const AssetManager& englishTexts() {
+    static const AssetManager english{AssetManager::NoFiles{}};
+    return english;
+}
+
+}  // namespace
+
+std::string buildKeysLine(int buttons) {
+    const Controls defaults = defaultControls();
+    return filledIn(buildKeysPattern, {buildKeyWords(englishTexts(), defaults, buttons), "1"});
+}
 
 std::string upgradeKeysLine(int buttons) {
-    return filledIn(upgradeKeysPattern, {std::to_string(keyedBuildButtons(buttons))});
+    const Controls defaults = defaultControls();
+    return filledIn(upgradeKeysPattern, {buildKeyWords(englishTexts(), defaults, buttons), "1", "2"});
 }
 
 // The argument has no effect on the HUD.

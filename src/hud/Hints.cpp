@@ -1,6 +1,7 @@
 #include "hud/Hints.h"
 
 #include "core/Catalogue.h"
+#include "hud/KeyWords.h"
 #include "render/AssetManager.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool momentCame(Hint hint, const HintSituation& now) {
 }  // namespace
 
 std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress) {
-    if (!now.firstIsland) return std::nullopt;
+    if (!now.teaches) return std::nullopt;
     for (const HintName& row : hintNames)
         if (!progress.hintSeen(row.hint) && momentCame(row.hint, now)) return row.hint;
     return std::nullopt;
@@ -50,14 +51,19 @@ std::string padLabelOf(const AssetManager& assets, const Controls& controls, Act
 
 std::string hintShown(const AssetManager& assets, const Controls& controls, bool padUsedLast, Hint hint) {
     const HintLines& lines = hintLines[hintIndex(hint)];
-    if (!padUsedLast) return assets.text(lines.keys);
+    if (!padUsedLast) return filledIn(assets.text(lines.keys), {lines.key ? firstKeyWord(assets, controls, *lines.key) : ""});
     return filledIn(assets.text(lines.pad), {lines.padButton ? padLabelOf(assets, controls, *lines.padButton) : ""});
+}
+
+std::string hintText(Hint hint) {
+    static const AssetManager english{AssetManager::NoFiles{}};
+    return hintShown(english, defaultControls(), false, hint);
 }
 
 Hints::Change Hints::update(const HintSituation& now, Progress& progress) {
     Change change;
     const std::optional<Hint> before = shown;
-    if (!now.firstIsland || (shown && hintFollowed(*shown, now, whenShown))) shown.reset();
+    if (!now.teaches || (shown && hintFollowed(*shown, now, whenShown))) shown.reset();
     if (!shown) {
         if (const std::optional<Hint> due = dueHint(now, progress)) {
             // A hint the player is following at this moment (the pointer on a

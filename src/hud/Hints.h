@@ -16,19 +16,25 @@ class AssetManager;
 // What a hint needs to know of the battle, read from the game once a frame
 // (Hud::followBattle reads it).
 struct HintSituation {
-    bool firstIsland = false;  // a battle of the expedition's first island, played (not watched)
+    // A battle that teaches, played (not watched): the expedition's first
+    // island, or the first Classic game a player starts.
+    bool teaches = false;
     int turrets = 0;           // the player's turrets standing
     int mines = 0;
     bool turretDamaged = false;
     bool mineAffordable = false;  // crystals enough for a mine
     bool depositFree = false;     // a crystal deposit with nothing on it
     int wavesCalled = 0;
-    int wavesCome = 0;  // waves whose every monster has come
+    int wavesCome = 0;  // waves whose every monster has come (Classic: classicHintWaveSeconds each)
     bool nextWaveCallable = false;
     int speed = 1;
     bool sellBarOpen = false;
     bool turretHovered = false;
 };
+
+// Classic sends its monsters without waves: there every this many seconds of
+// the battle's clock after the quiet start count as a wave that has all come.
+inline constexpr double classicHintWaveSeconds = 30;
 
 // The hint that should show now: the first hint, in the order of the enum, that
 // has not been seen and whose moment has come, or none.
@@ -37,7 +43,8 @@ struct HintSituation {
 //   Mine:     after the first turret, while a mine can be paid and a deposit is free.
 //   Speed:    once the first wave has all come.
 //   Sell:     once a turret is damaged, or the second wave has all come.
-//   NextWave: when the next wave may first be called after the first wave.
+//   NextWave: when the next wave may first be called after the first wave
+//             (never in Classic, which has no early call).
 std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress);
 
 // Whether the player has done what the hint says since it appeared (`then`):
@@ -46,25 +53,29 @@ std::optional<Hint> dueHint(const HintSituation& now, const Progress& progress);
 bool hintFollowed(Hint hint, const HintSituation& now, const HintSituation& then);
 
 // A hint's line in English, the message its translations are found by: as
-// the keys and the mouse do it, and as the pad does it, where %1 stands for
-// the name of the pad's button of `padButton` (none where the line names none).
+// the keys and the mouse do it, where %1 stands for the name of the player's
+// key of `key`, and as the pad does it, where %1 stands for the name of the
+// pad's button of `padButton` (none where the line names none).
 struct HintLines {
     Hint hint;
     const char* keys;
+    std::optional<Action> key;
     const char* pad;
     std::optional<Action> padButton;
 };
 // One row per hint, in the order of the enum.
 inline constexpr std::array<HintLines, hintCount> hintLines{{
-    {Hint::Build, "Right-click a free tile to build", "Press %1 on a free tile to build", Action::Act},
-    {Hint::Reach, "A turret shoots within its circle: point at it",
+    {Hint::Build, "Right-click a free tile to build", std::nullopt, "Press %1 on a free tile to build", Action::Act},
+    {Hint::Reach, "A turret shoots within its circle: point at it", std::nullopt,
      "A turret shoots within its circle: move the cursor onto it", std::nullopt},
-    {Hint::Mine, "A mine on a crystal deposit earns crystals", "A mine on a crystal deposit earns crystals",
-     std::nullopt},
-    {Hint::Speed, "The speed button (or F) plays x1, x2 or x3", "Press %1 to play x1, x2 or x3", Action::Speed},
-    {Hint::Sell, "Right-click your turret to sell it", "Press %1 on your turret to sell it", Action::OpenBar},
-    {Hint::NextWave, "Next wave (or N) calls it early for crystals", "%1 calls the next wave early for crystals",
-     Action::NextWave},
+    {Hint::Mine, "A mine on a crystal deposit earns crystals", std::nullopt,
+     "A mine on a crystal deposit earns crystals", std::nullopt},
+    {Hint::Speed, "The speed button (or %1) plays x1, x2 or x3", Action::Speed, "Press %1 to play x1, x2 or x3",
+     Action::Speed},
+    {Hint::Sell, "Right-click your turret to sell it", std::nullopt, "Press %1 on your turret to sell it",
+     Action::OpenBar},
+    {Hint::NextWave, "Next wave (or %1) calls it early for crystals", Action::NextWave,
+     "%1 calls the next wave early for crystals", Action::NextWave},
 }};
 
 constexpr bool hintLinesFollowTheEnum() {
@@ -74,8 +85,8 @@ constexpr bool hintLinesFollowTheEnum() {
 }
 static_assert(hintLinesFollowTheEnum(), "hintLines lists every hint once, in the order of the enum");
 
-// The hint's line as the keys and the mouse do it, in English.
-inline const char* hintText(Hint hint) { return hintLines[hintIndex(hint)].keys; }
+// The hint's line as the keys and the mouse do it, in English with the default keys.
+std::string hintText(Hint hint);
 
 // The hint's line as the HUD shows it, in the language shown: naming the pad's
 // buttons while the pad was used last, the keys and the mouse otherwise.

@@ -81,13 +81,14 @@ static void addBuildBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.barArea(), hudId::buildBarBackground);
 }
 
-// The expedition's own elements in its battle: the "Next wave" button while the
-// next wave may be called, and the hint on the screen. Both after the bars, so
-// that a bar over them takes the click.
+// The expedition's "Next wave" button while the next wave may be called, and
+// the hint on the screen (the first island's, or the first Classic game's).
+// Both after the bars, so that a bar over them takes the click.
 static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
-    if (game.battle->mode != Mode::Expedition || game.battle->paused) return;
-    if (hud.nextWaveLaidOut) hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+    if (game.battle->paused) return;
+    if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
+        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
@@ -121,20 +122,32 @@ static bool turretUnderThePointer(const Game& game) {
     return entity != nullptr && entity->type == turretType;
 }
 
+// Classic's waves for the hints: the stretches of classicHintWaveSeconds of the
+// battle's clock since the quiet start.
+static int classicWavesCome(const Battle& battle) {
+    const double sinceStart = static_cast<double>(battle.time) - battle.rules->numbers.quietStartSeconds;
+    return sinceStart > 0 ? static_cast<int>(sinceStart / classicHintWaveSeconds) : 0;
+}
+
 // What the hints need to know of the battle. Only the player's own battle on
-// the first island teaches: not a watched one, nor one on a game without a window.
+// the first island, or in the first Classic game, teaches: not a watched one,
+// nor one on a game without a window.
 static HintSituation hintSituationOf(const Hud& hud) {
     const Game& game = *hud.game;
     HintSituation situation;
-    situation.firstIsland = game.battle->mode == Mode::Expedition && game.battle->expedition.island == 0 &&
-                            game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
-    if (!situation.firstIsland) return situation;
-    countBuildings(*game.battle->world, situation);
-    situation.mineAffordable = game.battle->crystals >= mineKind.price;
-    situation.wavesCalled = game.battle->expedition.wave;
-    situation.wavesCome = game.battle->expedition.wave - (game.battle->expedition.toCome > 0 ? 1 : 0);
-    situation.nextWaveCallable = game.battle->nextWaveCallable();
-    situation.speed = game.battle->speed;
+    const Battle& battle = *game.battle;
+    const bool expedition = battle.mode == Mode::Expedition;
+    const bool teachingBattle = expedition ? battle.expedition.island == 0 : hud.classicTeaches;
+    situation.teaches =
+        teachingBattle && game.gameState == InGame && game.watching == nullptr && game.window != nullptr;
+    if (!situation.teaches) return situation;
+    countBuildings(*battle.world, situation);
+    situation.mineAffordable = battle.crystals >= mineKind.price;
+    situation.wavesCalled = expedition ? battle.expedition.wave : 0;
+    situation.wavesCome =
+        expedition ? battle.expedition.wave - (battle.expedition.toCome > 0 ? 1 : 0) : classicWavesCome(battle);
+    situation.nextWaveCallable = expedition && battle.nextWaveCallable();
+    situation.speed = battle.speed;
     situation.sellBarOpen = hud.sellBar().shown;
     situation.turretHovered = turretUnderThePointer(game);
     return situation;
@@ -201,6 +214,15 @@ void Hud::updateHudElements(int state) {
             break;
         case Score:
             addTranslatedLine(*this, "OK", confirmLine, hudId::leaveScreen);
+        {
+            const ScoreRetryText retry =
+                scoreRetryText(grid, game->windowHeight, findElementKind(game->battle->world->element) != nullptr);
+            addHudElement(placedText(game->assetManager, grid.windowCentreX, retry.top,
+                                     highlighted(game->assetManager.text("Retry")), retry.size, sf::Color::White, true,
+                                     "pixelmix")
+                              .getGlobalBounds(),
+                          hudId::retryGame);
+        }
             break;
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics.hpp>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -111,6 +112,15 @@ public:
     void followKeyScreen();
     // A new-game line's next (step 1) or previous (step -1) value: the difficulty, the element or the mode.
     void cycleNewGameLine(int id, int step);
+    // "Retry" on the score screen: the difficulty and element of the game that
+    // ended, for a new Classic game on a new island; set up by setUpRetriedGame
+    // when the wipe covers the score screen (nothing when none was chosen).
+    struct ClassicChoice {
+        int difficulty = 0;
+        int element = 0;
+    };
+    std::optional<ClassicChoice> retryChosen;
+    void setUpRetriedGame();
 
     // What the records screen knows of a record's recording.
     enum class RecordingState {
@@ -124,19 +134,27 @@ public:
     // yet this session (hud/RecordingChecks.cpp, as the next one).
     void lookForRecordings();
     // Plays the records' recordings again, in the table's order, on a game
-    // without a window: at most `frames` recorded frames a call, so that a long
-    // one takes a little of many frames instead of freezing one.
+    // without a window: at most `frames` recorded frames a call, and no more
+    // once recordingCheckBudget of the player's time is spent (one frame at
+    // least), so that a long one takes a little of many frames instead of
+    // freezing one, whatever its frames hold.
     void checkRecordings(std::size_t frames);
     // Recorded frames checked in a frame of the records screen. A frame of the
     // worst battle takes 26 microseconds, 67 at x3 (docs/performance.md), so
     // this is a few milliseconds at most; a 20-minute game is checked in
     // about 12 seconds at 60 frames a second.
     static constexpr std::size_t recordingCheckFrames = 100;
+    // The most of a screen frame the checks take: a quarter of a frame at 60 a second.
+    std::chrono::microseconds recordingCheckBudget{4000};
 
     Game* game;
     std::vector<hudElement> hudElements;
     // The first island's hint on the screen.
     Hints hints;
+    // Whether the Classic game under way is the first a player starts (no
+    // scores.cfg, no hint seen yet when it began): it shows the first
+    // island's hints too. Set when a Classic game is set up; a loaded one never teaches.
+    bool classicTeaches = false;
     // Whether the "Next wave" button was laid out as clickable, and the hint that
     // was, in its pad's or its keys' words (their boxes differ in width).
     bool nextWaveLaidOut = false;

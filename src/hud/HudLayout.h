@@ -33,6 +33,8 @@ constexpr int startGame = 3;
 constexpr int mode = 4;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
+// The score screen's "Retry": a new Classic game of the same difficulty and element.
+constexpr int retryGame = 2;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
@@ -148,6 +150,23 @@ constexpr int confirmLine = 4;
 // or the line below "OK" when the element's name stands on it.
 constexpr int scoreElementLine = confirmLine - 1;
 constexpr int scorePlaceLine(bool elementShown) { return elementShown ? confirmLine + 1 : confirmLine - 1; }
+// "Retry" stands on the line below both "OK" and the place line.
+constexpr int scoreRetryLine(bool elementShown) {
+    return (scorePlaceLine(elementShown) > confirmLine ? scorePlaceLine(elementShown) : confirmLine) + 1;
+}
+// Where "Retry" is written on a window of that height: on its line at the
+// menus' size, or on a window too short for that line (800 x 600 at scale 2)
+// at half that size at the window's foot, in the gap under the place line.
+struct ScoreRetryText {
+    int top = 0;
+    int size = 0;
+};
+inline ScoreRetryText scoreRetryText(const MenuGrid& grid, int windowHeight, bool elementShown) {
+    const int top = grid.lineTop(scoreRetryLine(elementShown));
+    if (top + grid.textSize <= windowHeight) return {top, grid.textSize};
+    const int size = grid.textSize / 2;
+    return {windowHeight - size - size / 4, size};
+}
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
@@ -410,6 +429,35 @@ struct HintLayout {
     static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth) {
         const float width = textWidth + 2 * padding * scale;
         return {(windowWidth - width) / 2, windowHeight - (margin + height) * scale, width, height * scale};
+    }
+};
+
+// The box beside an open build bar while the pointer or the pad is on one of
+// its buttons: that kind's name, what it does, its numbers and reach, and its
+// price, a line each, in a dark box as wide as its longest line. It stands
+// right of the bar's picture, or left of it where the window would cut it,
+// its top at the bar's, moved up where the window's bottom would cut it; it
+// never covers the bar. Texture pixels, drawn at the game's scale.
+struct BuildInfoLayout {
+    static constexpr float gap = 4;
+    static constexpr float padding = 5;
+    static constexpr float textSize = 8;
+    static constexpr float linePitch = 11;
+    static constexpr int lines = 4;
+    static constexpr float height = 2 * padding + (lines - 1) * linePitch + textSize;
+
+    // The box around lines `textWidth` window pixels wide, beside this bar.
+    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
+        const float s = bar.scale;
+        const float width = textWidth + 2 * padding * s;
+        const float right = bar.corner.x + BuildBarLayout::pictureWidthFor(bar.slotCount) * s + gap * s;
+        const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
+        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
+        return {std::max(0.f, left), top, width, height * s};
+    }
+    // The top left of the line `k` (0 to lines - 1) in the box.
+    static sf::Vector2f lineCorner(const sf::FloatRect& box, float scale, int k) {
+        return {box.left + padding * scale, box.top + (padding + k * linePitch) * scale};
     }
 };
 

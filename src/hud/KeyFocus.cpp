@@ -40,7 +40,7 @@ std::vector<int> keyLinesOf(const Game& game) {
         case InGame:
             if (!game.battle->paused || game.hud->options.overGame || game.watching != nullptr) return {};
             return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause};
-        case Score:
+        case Score: return {hudId::leaveScreen, hudId::retryGame};
         case Credits: return {hudId::leaveScreen};
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;

@@ -20,17 +20,39 @@
 
 namespace {
 
+// The first Classic game a player starts teaches as the first island does:
+// nothing was ever entered in the records, and no hint was seen yet.
+bool firstClassicGame(const Game& game) {
+    if (game.records.fileExists()) return false;
+    for (const HintName& row : hintNames)
+        if (game.progress.progress.hintSeen(row.hint)) return false;
+    return true;
+}
+
 void loadGame(Game& game) {
+    game.hud->classicTeaches = false;
     if (game.loadSavedBattle()) game.changeGameState(InGame);
+}
+
+// A new Classic game on a new island, set up at once.
+void setUpNewGame(Game& game, int difficulty, int element) {
+    game.startClassicBattle(static_cast<unsigned>(std::time(nullptr)), difficulty, element);
+    game.hud->classicTeaches = firstClassicGame(game);
+    game.hud->hints.dismiss();
 }
 
 void startNewGame(Game& game, int difficulty, int element) {
     game.changeGameState(InGame);
-    game.startClassicBattle(static_cast<unsigned>(std::time(nullptr)), difficulty, element);
+    setUpNewGame(game, difficulty, element);
 }
 
 void saveAndExit(Game& game) {
-    saveBattle(*game.battle);
+    // A save that could not be written keeps the game paused, and says why.
+    if (!saveBattle(*game.battle)) {
+        game.saveProblem = lastWriteProblem();
+        return;
+    }
+    game.saveProblem = WriteProblem::None;
     game.changeGameState(MainMenu);
 }
 
@@ -147,6 +169,15 @@ void Hud::executeMenuAction() {
         case NewGameScreen: newGameScreenAction(*this, id); break;
         case InGame: inGameAction(*game, id); break;
         case Score:
+            // The score screen keeps the finished game's numbers until the wipe
+            // covers it: the new game is set up at the wipe's midpoint.
+            if (id == hudId::retryGame) {
+                retryChosen = {game->battle->world->difficulty, game->battle->world->element};
+                game->changeGameState(InGame);
+            } else if (id != hudId::none) {
+                game->changeGameState(MainMenu);
+            }
+            break;
         case Credits:
             if (id != hudId::none) game->changeGameState(MainMenu);
             break;
@@ -162,6 +193,12 @@ bool Hud::tellWhereHowToPlayIsWhenUnopened() {
     if (game->gameState == InGame || !game->platform->webPageFailed()) return false;
     tellWhereHowToPlayIs(*game);
     return true;
+}
+
+void Hud::setUpRetriedGame() {
+    if (!retryChosen) return;
+    setUpNewGame(*game, retryChosen->difficulty, retryChosen->element);
+    retryChosen.reset();
 }
 
 void Hud::pressBuildButton(int id) {

@@ -12,6 +12,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
+#include "hud/WriteWarnings.h"
 
 namespace {
 
@@ -132,6 +133,39 @@ DrawList creditsDrawList(const Hud& hud) {
     return paint.list;
 }
 
+void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below) {
+    const MenuGrid& grid = hud.grid;
+    const Game& game = *hud.game;
+    const int count = static_cast<int>(notes.size());
+    const auto pitchOf = [&](int size) { return size + grid.lineGap / 2; };
+    // Half a note's height clear of the bottom edge.
+    const auto lastTopOf = [&](int size) { return game.windowHeight - size - size / 2; };
+    // Three quarters of a menu line where every note fits nine tenths of the
+    // window's width and the notes stay under the line `below`, a description's
+    // size otherwise.
+    const auto fits = [&](int size) {
+        if (lastTopOf(size) - (count - 1) * pitchOf(size) < grid.lineTop(below + 1)) return false;
+        return std::all_of(notes.begin(), notes.end(), [&](const std::string& note) {
+            const float width = placedText(hud.game->assetManager, grid.windowCentreX, 0, note, size, warningRed, true,
+                                           "pixelmix")
+                                    .getGlobalBounds()
+                                    .width;
+            return width <= 0.9f * static_cast<float>(game.windowWidth);
+        });
+    };
+    const int larger = grid.textSize * 3 / 4;
+    const int size = fits(larger) ? larger : descriptionSize(grid);
+    const int pitch = pitchOf(size);
+    // Where even the smaller notes would reach the line `below` (a short
+    // window with every line taken), they stand at the window's top instead,
+    // above the title, half a note clear of the edge.
+    const bool roomBelow = lastTopOf(size) - (count - 1) * pitch >= grid.lineTop(below + 1);
+    const int firstTop = roomBelow ? lastTopOf(size) - (count - 1) * pitch : size / 2;
+    for (int i = 0; i < count; ++i)
+        list.text(grid.windowCentreX, firstTop + i * pitch, notes[static_cast<std::size_t>(i)], size, warningRed, true,
+                  "pixelmix");
+}
+
 DrawList pauseDrawList(const Hud& hud) {
     MenuPainter paint{hud, {}};
     paint.overlay();
@@ -144,6 +178,12 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
     paint.gear(hudId::openOptionsFromPause);
+    // "Save & Exit" that could not save stays here, and says why.
+    const Game& game = *hud.game;
+    if (game.saveProblem != WriteProblem::None)
+        addFootNotes(paint.list, hud,
+                     {failedWriteText(game.assetManager, "The game could not be saved: %1.", game.saveProblem)},
+                     saveAndExitLine);
     return paint.list;
 }
 

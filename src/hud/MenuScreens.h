@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "render/DrawList.h"
 
@@ -14,6 +15,10 @@ DrawList newGameDrawList(const Hud& hud);
 DrawList creditsDrawList(const Hud& hud);
 // Drawn over the game: the tint twice, "Paused" and the two lines.
 DrawList pauseDrawList(const Hud& hud);
+
+// Warnings at the foot of a menu screen, in red, one line each, the last nearest
+// the window's bottom edge, kept under the grid line `below` where they can be.
+void addFootNotes(DrawList& list, const Hud& hud, const std::vector<std::string>& notes, int below);
 
 // A screen's title in the titles' face, centred on the window with its top at
 // `top`, kept clear of the line whose letters begin at `below`: a title whose

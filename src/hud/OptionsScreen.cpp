@@ -15,6 +15,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
+#include "hud/WriteWarnings.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ DisplaySettings shownDisplay(const Game& game) {
 }
 
 // game.cfg holds the display and the play settings: both are written, whichever changed.
-void saveGameSettings(const Game& game) {
-    if (!game.displaySettingsPath.empty()) saveSettings(game.display, game.play, game.displaySettingsPath);
+void saveGameSettings(Game& game) {
+    if (game.displaySettingsPath.empty()) return;
+    game.settingsProblem =
+        saveSettings(game.display, game.play, game.displaySettingsPath) ? WriteProblem::None : lastWriteProblem();
 }
 
 void changeDisplay(Game& game, int row, int step) {
@@ -373,6 +376,17 @@ DrawList optionsDrawList(const Hud& hud) {
         list.text(grid.windowCentreX, optionLineTop(grid, game.windowHeight, lineOfOptionRow(optionRows)),
                   filledIn(game.assetManager.text("controls.cfg could not be read (%1): kept as %2"),
                            {game.controlsKeptAside.why, *game.controlsKeptAside.as}),
+                  descriptionSize(grid), warningRed, true, "pixelmix");
+    // game.cfg or sound.cfg that could not be written: above the title, one under the other.
+    std::vector<std::string> notes;
+    if (game.settingsProblem != WriteProblem::None)
+        notes.push_back(failedWriteText(game.assetManager, "game.cfg could not be written: %1.", game.settingsProblem));
+    if (game.sound.settingsProblem != WriteProblem::None)
+        notes.push_back(
+            failedWriteText(game.assetManager, "sound.cfg could not be written: %1.", game.sound.settingsProblem));
+    const int notePitch = descriptionSize(grid) + grid.lineGap / 2;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        list.text(grid.windowCentreX, descriptionSize(grid) + static_cast<int>(i) * notePitch, notes[i],
                   descriptionSize(grid), warningRed, true, "pixelmix");
     return list;
 }

@@ -1,5 +1,6 @@
 #include "hud/RecordingChecks.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -67,7 +68,13 @@ void Hud::checkRecordings(std::size_t frames) {
         return;
     }
     RecordingUnderCheck& check = *recordingUnderCheck;
-    if (!check.verification.playFrames(frames)) return;
+    // The player's clock bounds the work, never what is played: the verdict is the same either way.
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t played = 0; played < frames && !check.verification.finished(); ++played) {
+        check.verification.playFrames(1);
+        if (std::chrono::steady_clock::now() - start >= recordingCheckBudget) break;
+    }
+    if (!check.verification.finished()) return;
     recordingStates[check.fileName] = givesScore(check.verification.verdict(), check.score)
                                           ? RecordingState::GivesItsScore
                                           : RecordingState::DoesNotGiveItsScore;

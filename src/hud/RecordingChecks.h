@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Replay.h"
+#include "save/Verification.h"
 #include "save/Recording.h"
 
 // The recording the records screen is playing again (Hud::recordingUnderCheck),

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
+#include "hud/KeyWords.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
@@ -187,7 +188,8 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
     if (!anyRecord(hud.game->records.table)) return;
     const AssetManager& assets = hud.game->assetManager;
     std::vector<std::pair<std::string, sf::Color>> lines = {
-        {assets.text("Enter or click a game to watch it. Grey games have no recording."), menuLabelGrey}};
+        {filledIn(assets.text(recordsLegendPattern), {firstKeyWord(assets, hud.game->controls, Action::MenuEnter)}),
+         menuLabelGrey}};
     if (anyRecordingThatDoesNotGiveItsScore(hud))
         lines.emplace_back(assets.text("A red ! marks a game whose recording does not give its score."), warningRed);
     const int count = static_cast<int>(lines.size());

@@ -18,6 +18,8 @@ class Hud;
 // "> Back <" while the pointer or the keyboard is on it, with the legend under
 // it. Hud::drawRecords draws exactly this list.
 DrawList recordsDrawList(const Hud& hud);
+// The legend's first line; %1 is the key that takes a line ("Enter").
+inline constexpr const char* recordsLegendPattern = "%1 or click a game to watch it. Grey games have no recording.";
 
 // A click on the records screen's element with this id: "Back", or a record's
 // row, which watches its game.

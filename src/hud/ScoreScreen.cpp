@@ -1,10 +1,15 @@
 #include "hud/ScoreScreen.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/WriteWarnings.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
@@ -37,11 +42,13 @@ DrawList scoreDrawList(const Hud& hud) {
     if (element != nullptr)
         list.text(cx, grid.lineTop(scoreElementLine), filledIn(assets.text("Element: %1"), {assets.text(element->name)}),
                   grid.textSize, menuLabelGrey, true, "pixelmix");
-    const std::string& ok = assets.text("OK");
-    list.text(cx, grid.lineTop(confirmLine), ok, grid.textSize, sf::Color::White, true, "pixelmix");
-    if (game.selectedItem == hudId::leaveScreen) {
-        list.text(cx, grid.lineTop(confirmLine), highlighted(ok), grid.textSize, menuHighlightGrey, true, "pixelmix");
-    }
+    const auto addButton = [&](const std::string& label, int top, int size, int id) {
+        list.text(cx, top, label, size, sf::Color::White, true, "pixelmix");
+        if (game.selectedItem == id) list.text(cx, top, highlighted(label), size, menuHighlightGrey, true, "pixelmix");
+    };
+    addButton(assets.text("OK"), grid.lineTop(confirmLine), grid.textSize, hudId::leaveScreen);
+    const ScoreRetryText retry = scoreRetryText(grid, game.windowHeight, element != nullptr);
+    addButton(assets.text("Retry"), retry.top, retry.size, hudId::retryGame);
     // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
@@ -50,6 +57,13 @@ DrawList scoreDrawList(const Hud& hud) {
                       placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
                       "pixelmix");
     }
+    // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
+    std::vector<std::string> notes;
+    if (game.records.notKept != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
+    if (game.recordingProblem != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes, scoreRetryLine(element != nullptr));
     return list;
 }
 

@@ -64,6 +64,8 @@ const SpriteRow spriteTable[] = {
     {"upgrade_hud", true, "", 0, 0, 0, 0},
     {"upgrade_icon", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
+    // The mark where one of the player's buildings was knocked down.
+    {"building_lost", true, "", 0, 0, 0, 0},
     // The expedition's map: an island as it is, lit (the next one) and locked;
     // a stud of the dotted route; the stars won and not won; the open sea, a
     // tile that repeats, and a wave mark; the top of the victory screen.

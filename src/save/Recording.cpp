@@ -3,6 +3,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -533,6 +534,8 @@ private:
         if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return fail("generator");
         generator.front = *front;
         generator.rear = *rear;
+        // A state no seeding gives cannot come from play; all zeros would draw 0 for ever.
+        if (!generator.comesFromSeeding()) return fail("generator");
         return true;
     }
 
@@ -558,7 +561,7 @@ private:
         // Format 2 was written while the islands had their first scripts.
         const std::optional<int> named = namesScripts ? parseInt(fields[5], firstScripts, currentScripts) : std::nullopt;
         if (namesScripts && !named) return fail("expedition");
-        const int scripts = namesScripts ? *named : format >= 3 ? currentScripts : firstScripts;
+        const int scripts = namesScripts ? *named : format >= 3 ? upgradeScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
         const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
@@ -963,11 +966,19 @@ RecordingJournal::~RecordingJournal() { abandon(); }
 
 bool RecordingJournal::open(const std::string& path, const std::string& gameVersion, const BattleStart& start) {
     abandon();
+    lastProblem = WriteProblem::None;
     const std::string text = textPart(gameVersion, start, recordingFormat);
     // The text part arrives whole: the journal is a readable recording from its first moment.
-    if (!writeFileAtomically(path, text)) return false;
+    if (!writeFileAtomically(path, text)) {
+        lastProblem = lastWriteProblem();
+        return false;
+    }
+    errno = 0;
     file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
+    if (!file) {
+        lastProblem = writeProblemOf(errno);
+        return false;
+    }
     journalPath = path;
     pending.clear();
     framesPending = 0;
@@ -985,8 +996,10 @@ void RecordingJournal::addFrame(const RecordedFrame& frame) {
 
 void RecordingJournal::writePending() {
     if (!failed && !pending.empty()) {
+        errno = 0;
         const bool written = std::fwrite(pending.data(), 1, pending.size(), file) == pending.size();
         failed = !written || std::fflush(file) != 0;
+        if (failed) lastProblem = writeProblemOf(errno);
     }
     pending.clear();
     framesPending = 0;
@@ -996,10 +1009,14 @@ bool RecordingJournal::finish(const std::optional<BattleEnd>& end, const std::st
     if (!file) return false;
     packEnd(packing, end, pending);
     writePending();
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
+    if (!closed && !failed) lastProblem = writeProblemOf(errno);
     if (failed || !closed) return false;
-    return replaceFile(journalPath, finalPath);
+    if (replaceFile(journalPath, finalPath)) return true;
+    lastProblem = lastWriteProblem();
+    return false;
 }
 
 void RecordingJournal::abandon() {

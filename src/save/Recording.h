@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/AtomicFile.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "sim/Random.h"
@@ -73,7 +74,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   to come (0 to its count; 0 before the first wave), the wave timer and the
 //   island's elapsed time, each a double. A Classic battle has no such line:
 //   it was written in format 1. Format 2 plays the islands' first scripts,
-//   format 3 the current ones; the bounds are those of the scripts played.
+//   format 3 the ones with upgrades (upgradeScripts); the bounds are those of the scripts played.
 //   Format 4 writes the line for an expedition's battle only, with the
 //   scripts played (1 the first, 2 the current) as a sixth field.
 // - Format 3 and later: the turrets' levels, "levels" alone when every turret
@@ -261,6 +262,8 @@ public:
     void abandon();
 
     const std::string& path() const { return journalPath; }
+    // Why the last open or finish failed, or why a write of the frames did; None when nothing failed.
+    WriteProblem problem() const { return lastProblem; }
 
 private:
     // Writes the packed frames to the file and flushes it; once a write failed, nothing more is written.
@@ -272,4 +275,5 @@ private:
     int framesPending = 0;
     FramePacking packing;
     bool failed = false;  // a write failed: the file holds a cut-short recording
+    WriteProblem lastProblem = WriteProblem::None;
 };

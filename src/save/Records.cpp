@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "save/AtomicFile.h"
 
@@ -37,6 +38,24 @@ std::optional<std::string> moveAside(const std::string& path) {
     return aside;
 }
 
+int removeWriteLeftovers(const std::string& folder, const std::function<bool(const std::string&)>& isOwn) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return 0;
+    std::vector<std::filesystem::path> leftovers;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string target = name.substr(0, mark);
+        if (isOwn(target) && isTemporaryFileOf(name, target) && entry.is_regular_file(error))
+            leftovers.push_back(entry.path());
+    }
+    int removed = 0;
+    for (const std::filesystem::path& leftover : leftovers) removed += std::filesystem::remove(leftover, error);
+    return removed;
+}
+
 FileState readAtMost(const std::string& path, std::string& text, std::size_t limit) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -48,6 +67,8 @@ FileState readAtMost(const std::string& path, std::string& text, std::size_t lim
     text.resize(got);
     return failed ? FileState::Unreadable : FileState::Read;
 }
+
+bool Records::fileExists() const { return taken(path); }
 
 bool Records::load() {
     std::string text;
@@ -76,7 +97,7 @@ std::string Records::recordingPath(int difficulty, const GameRecord& record) con
     return replaysFolder + "/" + recordingFileName(difficulty, record);
 }
 
-void Records::enter(int difficulty, const GameRecord& record) {
+void Records::enter(int difficulty, const GameRecord& record, const std::function<void()>& beforeWriting) {
     const bool writable = load();
     // A full list loses its last game to any game that enters it.
     std::optional<GameRecord> droppedOff;
@@ -84,9 +105,20 @@ void Records::enter(int difficulty, const GameRecord& record) {
         droppedOff = table.games[difficulty].back();
     const std::optional<int> place = table.add(difficulty, record);
     lastPlace.reset();
-    if (place) lastPlace = RecordPlace{difficulty, *place};
+    notKept = WriteProblem::None;
+    if (!place) return;
+    // A file that could not be read nor moved aside is never written over.
+    if (!writable) {
+        notKept = WriteProblem::Other;
+        return;
+    }
+    if (beforeWriting) beforeWriting();
     // A failed write leaves the file as it was, like a failed save.
-    if (!writable || !place || !writeFileAtomically(path, table.text())) return;
+    if (!writeFileAtomically(path, table.text())) {
+        notKept = lastWriteProblem();
+        return;
+    }
+    lastPlace = RecordPlace{difficulty, *place};
     // The game that dropped off the ten takes its recording along.
     if (replaysFolder.empty() || !droppedOff) return;
     std::remove(recordingPath(difficulty, *droppedOff).c_str());

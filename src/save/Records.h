@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "save/AtomicFile.h"
 #include "save/ScoreTable.h"
 
 // A free name beside path for an unreadable file kept aside: path.unreadable,
@@ -12,6 +14,11 @@ std::optional<std::string> asideName(const std::string& path);
 // Renames the unreadable file (or folder) at path to its asideName: where it
 // went, or nothing when it could not be moved.
 std::optional<std::string> moveAside(const std::string& path);
+
+// Removes from folder the temporary files writeFileAtomically makes (see
+// isTemporaryFileOf) for a file `isOwn` says is the game's: what a game stopped
+// in the middle of a write leaves. Nothing else is touched. How many it removed.
+int removeWriteLeftovers(const std::string& folder, const std::function<bool(const std::string&)>& isOwn);
 
 // What reading one of the game's own files gave.
 enum class FileState { Missing, Read, Unreadable };
@@ -62,10 +69,16 @@ struct Records {
     // where, and a new table begins. False only when such a file could not be
     // moved aside either; then the table must not be written.
     bool load();
+    // Whether scores.cfg is there: a game was entered, here or by another copy of the game.
+    bool fileExists() const;
     // Enters a finished game: reads the file again, so that another copy of
     // the game that wrote it meanwhile loses nothing, adds the game and writes
-    // the table atomically. lastPlace says where the game landed, if anywhere.
-    void enter(int difficulty, const GameRecord& record);
+    // the table atomically. lastPlace says where the game landed once the file
+    // holds it; when the game made a place but the file could not be written,
+    // lastPlace stays empty and notKept says why. beforeWriting is called just
+    // before a table holding the game is written: a record's recording goes into
+    // place first, so the table never names a recording that is not there.
+    void enter(int difficulty, const GameRecord& record, const std::function<void()>& beforeWriting = {});
     // Where a record's recording is kept: in replaysFolder, under recordingFileName.
     // Empty when no recordings are kept.
     std::string recordingPath(int difficulty, const GameRecord& record) const;
@@ -79,4 +92,6 @@ struct Records {
     std::optional<std::string> keptAsideAs;
     // Where the last finished game landed, for the score screen.
     std::optional<RecordPlace> lastPlace;
+    // Why the last finished game, which made a place, is not in the file; None when it is.
+    WriteProblem notKept = WriteProblem::None;
 };

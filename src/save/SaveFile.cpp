@@ -7,6 +7,7 @@
 #include <string>
 
 #include "save/AtomicFile.h"
+#include "save/Records.h"
 #include "save/SavedGame.h"
 #include "sim/Battle.h"
 #include "sim/Building.h"
@@ -63,17 +64,13 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
     return entity;
 }
 
-// The whole file, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> readWholeFile(const char* path) {
-    std::FILE* file = std::fopen(path, "r");
-    if (!file) return std::nullopt;
+// The whole file, or nothing when it cannot be opened or read (a folder, say) or
+// is longer than any save the game writes: that one is refused unread and kept.
+std::optional<std::string> readSaveFile(const char* path) {
     std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    // One byte past the limit tells a file too long from one exactly as long.
+    if (readAtMost(path, text, saveFileByteLimit + 1) != FileState::Read || text.size() > saveFileByteLimit)
+        return std::nullopt;
     return text;
 }
 
@@ -140,7 +137,7 @@ bool saveBattle(const Battle& battle) {
 }
 
 bool loadSavedBattle(Battle& battle) {
-    std::optional<std::string> text = readWholeFile(saveFileName);
+    std::optional<std::string> text = readSaveFile(saveFileName);
     return text && loadSavedBattleText(*text, battle);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
+#include <optional>
 #include <vector>
 
 #include "sim/Command.h"
@@ -104,6 +105,10 @@ public:
 
     // The script of the expedition's island under way: in the edition it is played in.
     const ExpeditionIsland& islandScript() const;
+    // Seconds until the island's next wave is called, by its own script and quiet start.
+    std::optional<double> secondsToNextWave() const {
+        return ::secondsToNextWave(expedition, islandScript(), time, rules->numbers.quietStartSeconds);
+    }
 
     static constexpr int fastestSpeed = 3;
 

@@ -62,7 +62,10 @@ using ExpeditionIslands = std::array<ExpeditionIsland, expeditionIslandCount>;
 // battle recorded or saved with an earlier edition replays and resumes with it,
 // so that it comes to what it came to when it was played.
 inline constexpr int firstScripts = 1;    // the expedition's first ten scripts
-inline constexpr int currentScripts = 2;  // with the new foes and the upgrades
+inline constexpr int upgradeScripts = 2;  // with the new foes and the upgrades
+// The edition a new battle plays. A newer edition keeps the upgrades, and a
+// recording of format 3 keeps playing upgradeScripts, the edition it was written on.
+inline constexpr int currentScripts = upgradeScripts;
 inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScripts && scripts <= currentScripts; }
 
 // The ten islands in their order, in an edition of their scripts
@@ -100,6 +103,9 @@ const ExpeditionIsland& islandScript(const ExpeditionBattle& battle);
 // monsters still to come and the next wave's pause; once it has all come, the
 // timer. None once the last wave has been called.
 std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time);
+// The same on the script given, with the quiet start given (a battle's own, Battle::secondsToNextWave).
+std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, const ExpeditionIsland& script,
+                                        long double time, double quietStart);
 
 // The monsters of a wave as its preview shows them: one entry per kind and
 // colour, in the order they first come, with how many of them come in all.

@@ -231,11 +231,16 @@ const WaveGroup& groupOfMonster(const Wave& wave, int index) {
 }
 
 std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, long double time) {
-    const std::vector<Wave>& waves = islandScript(battle).waves;
+    return secondsToNextWave(battle, islandScript(battle), time, quietStartSeconds);
+}
+
+std::optional<double> secondsToNextWave(const ExpeditionBattle& battle, const ExpeditionIsland& script,
+                                        long double time, double quietStart) {
+    const std::vector<Wave>& waves = script.waves;
     if (battle.wave >= static_cast<int>(waves.size())) return std::nullopt;
     // The clock of the script only runs once the quiet start is over; a timer
     // run out (a monster waiting for a free spawn tile) counts as no time.
-    double seconds = std::max(0.0, static_cast<double>(quietStartSeconds - time)) + std::max(0.0, battle.waveTimer);
+    double seconds = std::max(0.0, static_cast<double>(quietStart - time)) + std::max(0.0, battle.waveTimer);
     if (battle.toCome > 0) {
         const Wave& underWay = waves[static_cast<std::size_t>(battle.wave - 1)];
         const int count = monsterCount(underWay);

@@ -74,6 +74,40 @@ int Random::draw() {
     return static_cast<int>(sum >> 1);
 }
 
+namespace {
+
+// Whether the table is the one seeding fills in before its discarded rounds: any
+// word but zero first (seeding takes a seed of 0 as 1), each next word the
+// Park-Miller step of the one before.
+bool isSeedingTable(const std::array<std::uint32_t, Random::tableSize>& table) {
+    if (table[0] == 0) return false;
+    for (int i = 1; i < Random::tableSize; ++i)
+        if (asWord(table[i]) != nextSeedWord(asWord(table[i - 1]))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Random::comesFromSeeding() const {
+    if (front != (rear + separation) % tableSize) return false;
+    std::array<std::uint32_t, tableSize> words{};
+    for (int i = 0; i < tableSize; ++i) words[i] = static_cast<std::uint32_t>(table[i]);
+    // Undoing a draw: the word last written was the sum of the one it replaced and
+    // the word `separation` places behind it, so the replaced one is their difference.
+    // First back to where seeding leaves the front, then a whole round at a time.
+    long long undone = 0;
+    for (int written = (front + tableSize - 1) % tableSize; written != separation - 1;
+         written = (written + tableSize - 1) % tableSize, ++undone)
+        words[written] -= words[(written + tableSize - separation) % tableSize];
+    const long long mostUndone = mostDrawsSinceSeeding + discardedDraws;
+    for (; undone <= mostUndone; undone += tableSize) {
+        if (undone >= discardedDraws && isSeedingTable(words)) return true;
+        for (int i = separation - 1; i >= 0; --i) words[i] -= words[i + tableSize - separation];
+        for (int i = tableSize - 1; i >= separation; --i) words[i] -= words[i - separation];
+    }
+    return false;
+}
+
 std::string Random::text() const {
     std::string line;
     for (std::int32_t word : table) line += std::to_string(word) + ' ';

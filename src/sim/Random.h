@@ -32,6 +32,15 @@ public:
     // The generator whose state a line of text() gives; nothing for any other text.
     static std::optional<Random> fromText(std::string_view text);
 
+    // How many draws after seeding a state may lie and still be taken as one the
+    // game made: far more than a day of the busiest battle draws (docs/reliability.md).
+    static constexpr long long mostDrawsSinceSeeding = 1LL << 28;
+    // Whether seeding with some seed and then 0 to mostDrawsSinceSeeding draws (the
+    // ten discarded rounds not counted) give this state. The draws are undone one by
+    // one until the table is the one seeding fills in; a state no seed gives, such as
+    // all zeros, is walked back the whole way.
+    bool comesFromSeeding() const;
+
     bool operator==(const Random& other) const;
     bool operator!=(const Random& other) const { return !(*this == other); }
 

@@ -19,7 +19,7 @@ class Battle;
 // first teaches the basics and has none), and only on the scripts they came
 // with: a battle resumed or replayed on the first scripts is played as it was.
 inline bool upgradesUnlocked(Mode mode, const ExpeditionBattle& battle) {
-    return mode == Mode::Expedition && battle.island >= 1 && battle.scripts >= currentScripts;
+    return mode == Mode::Expedition && battle.island >= 1 && battle.scripts >= upgradeScripts;
 }
 
 // The upgrade that makes a turret of this kind reach `level` (2 or 3).

@@ -53,14 +53,35 @@ void Battle::callNewWave() {
     world->events.push_back(arrived);
 }
 
+namespace {
+
+// Drawn tiles before the spawn gives drawing up. With a single edge tile free a draw
+// finds it one time in 96, so a real generator misses 8192 times in a row with a
+// chance below 1e-37: only a state no seeding gives (all zeros draws tile (0, 0)
+// for ever) comes this far.
+constexpr int spawnTileDrawLimit = 8192;
+
+// The first free dry edge tile, column by column; the caller knows there is one.
+sf::Vector2i firstSpawnTile(const World& world) {
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const bool edge = x == 0 || x == World::lastTile || y == 0 || y == World::lastTile;
+            if (edge && world.isSpawnTile(x, y)) return {x, y};
+        }
+    return {-1, -1};
+}
+
+}  // namespace
+
 sf::Vector2i Battle::randomizeSpawnTile() {
     // Drawing on when no edge tile can take a monster would never end.
     if (!world->hasSpawnTile()) return {-1, -1};
-    while (true) {
+    for (int drawn = 0; drawn < spawnTileDrawLimit; ++drawn) {
         const int edge = (world->random.draw() % 2) * World::lastTile;
         const int along = world->random.draw() % World::size;
         const bool alongY = world->random.draw() % 2 == 1;
         const sf::Vector2i tile = alongY ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
         if (world->isSpawnTile(tile.x, tile.y)) return tile;
     }
+    return firstSpawnTile(*world);
 }

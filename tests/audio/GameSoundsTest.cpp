@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/RecordingSoundSink.h"
+#include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
-#include "sim/OpenIsland.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/TileKind.h"
@@ -110,6 +110,31 @@ TEST_F(GameSoundsTest, AKilledMonsterAndADestroyedBuildingExplode) {
     slime->decreaseHealth(1);
     hearEvents();
     EXPECT_EQ(sink.count(SoundId::MonsterDeath), 1);
+}
+
+// A turret or a mine the monsters knock down crashes with a sound of its own,
+// so that a lost building is heard apart from a kill.
+TEST_F(GameSoundsTest, AKnockedDownBuildingCrashesApartFromAKill) {
+    struct Case {
+        const char* type;
+        const char* sprite;
+        int health;
+    };
+    int x = 3;
+    for (const Case& c : {Case{"mine", "mine", 5}, Case{"turret", "turret_ice", 10}}) {
+        SCOPED_TRACE(c.type);
+        sink.effects.clear();
+        game.sound.update(1.0, InGame, false);  // past the sound's shortest repeat
+        Building* building = addBuilding(x, 4, c.type, c.sprite, c.health);
+        x += 2;
+        building->decreaseHealth(c.health - 1);
+        hearEvents();
+        EXPECT_EQ(sink.count(SoundId::BuildingLost), 0);
+        building->decreaseHealth(1);
+        hearEvents();
+        EXPECT_EQ(sink.count(SoundId::BuildingLost), 1);
+        EXPECT_EQ(sink.count(SoundId::MonsterDeath), 0);
+    }
 }
 
 TEST_F(GameSoundsTest, AMineRingsWhenItDelivers) {

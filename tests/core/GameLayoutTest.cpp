@@ -195,9 +195,10 @@ TEST(GameLayoutTest, SmallTextsKeepALegibleSizeOnSmallerScales) {
     struct Case {
         float scale;
         int width, height;
-        int priceSize, panelSize;
+        int priceSize, panelSize, boxSize;
     };
-    for (const Case& c : {Case{2, 1920, 1080, 10, 12}, Case{1.5f, 1366, 768, 8, 9}, Case{1, 1024, 768, 8, 8}}) {
+    for (const Case& c :
+         {Case{2, 1920, 1080, 10, 12, 16}, Case{1.5f, 1366, 768, 8, 9, 12}, Case{1, 1024, 768, 8, 8, 8}}) {
         SCOPED_TRACE(c.scale);
         Game game(windowOf(c.width, c.height, c.scale));
         openBuildBar(game, {10, 5});
@@ -210,10 +211,11 @@ TEST(GameLayoutTest, SmallTextsKeepALegibleSizeOnSmallerScales) {
         std::vector<int> sizes;
         for (const DrawCommand& command : gameHudDrawList(*game.hud).commands)
             if (command.kind == DrawCommand::Text) sizes.push_back(command.size);
-        // The crystal count, the tree's two lines, the price.
-        ASSERT_EQ(sizes.size(), 4u);
+        // The crystal count, the tree's two lines, the price, the four lines of the box beside the bar.
+        ASSERT_EQ(sizes.size(), 8u);
         EXPECT_EQ(sizes[1], c.panelSize);
         EXPECT_EQ(sizes[2], c.panelSize);
         EXPECT_EQ(sizes[3], c.priceSize);
+        for (std::size_t k = 4; k < sizes.size(); ++k) EXPECT_EQ(sizes[k], c.boxSize) << k;
     }
 }

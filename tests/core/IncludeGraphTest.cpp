@@ -209,17 +209,30 @@ TEST(IncludeGraphTest, OnlyTheHubAndTheBattleIncludeEachOtherInACircle) {
 
 TEST(IncludeGraphTest, TheSimulationNeedsNoScreen) {
     // The battle and its island build without SFML's graphics and window: of
-    // SFML only the system module (vectors, times) is theirs.
+    // SFML only the system module (vectors, times) is theirs. So do the saved
+    // files and the checking of recordings, with the platform's atomic file
+    // replacement they are written with: together they are the libraries
+    // shorewatch_sim and shorewatch_save (CMakeLists.txt), which link no screen.
     static const std::regex sfml(R"re(^\s*#\s*include\s*<SFML/([A-Za-z]+))re");
-    for (const char* folder : {"src/sim", "src/world"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string text = readFile(entry.path().string());
-            for (const std::string& line : linesOf(text)) {
-                std::smatch match;
-                if (std::regex_search(line, match, sfml)) {
-                    EXPECT_EQ(match[1].str(), "System") << entry.path() << ": " << line;
-                }
+    std::vector<fs::path> files;
+    for (const char* folder : {"src/sim", "src/world", "src/save"})
+        for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    for (const char* atomicFile : {"src/core/posix/AtomicFile.cpp", "src/core/windows/AtomicFile.cpp"}) {
+        ASSERT_TRUE(fs::exists(atomicFile)) << atomicFile;
+        files.push_back(atomicFile);
+    }
+    for (const fs::path& file : files) {
+        for (const std::string& line : linesOf(readFile(file.string()))) {
+            std::smatch match;
+            if (std::regex_search(line, match, sfml)) {
+                EXPECT_EQ(match[1].str(), "System") << file << ": " << line;
             }
+        }
+        // Nothing of the game outside those libraries but a sound's id.
+        for (const std::string& included : includedParts(file)) {
+            const std::string folder = folderOf(included);
+            EXPECT_TRUE(folder == "sim" || folder == "world" || folder == "save" || included == "audio/SoundKinds")
+                << file << " includes " << included;
         }
     }
 }

@@ -230,7 +230,7 @@ TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
           hudId::records}},
         {"new game", NewGameScreen, false, {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame}},
         {"pause", InGame, true, {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause}},
-        {"score", Score, false, {hudId::leaveScreen}},
+        {"score", Score, false, {hudId::leaveScreen, hudId::retryGame}},
         {"credits", Credits, false, {hudId::leaveScreen}},
         {"island lost", ExpeditionEnd, false, {hudId::retryIsland, hudId::toMap}},
         {"island won", ExpeditionEnd, false, {hudId::toMap, hudId::retryIsland}, true},

@@ -9,10 +9,12 @@
 #include "core/Replay.h"
 #include "core/Watching.h"
 #include "save/AtomicFile.h"
+#include "sim/Random.h"
 #include "support/BattleText.h"
 #include "support/FileText.h"
 #include "support/LanguageShots.h"
 #include "support/RecordedBattle.h"
+#include "support/ScopedWorkingDirectory.h"
 #include "support/WindowShot.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
@@ -300,4 +302,34 @@ TEST_F(ReplayTest, OnlyAFocusLostWhileTheRecordedBattleShowsPausesIt) {
     EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  paused");
     game.handleEvent(focusEvent(sf::Event::GainedFocus));
     EXPECT_EQ(watchingLabel(*game.watching), "REPLAY  paused");
+}
+
+namespace {
+
+// The fuzz corpus's fresh recording with a generator of all zeros: every draw 0,
+// the smallest form of a recording that froze the game. Read from the repository root.
+std::string allZeroGeneratorRecording() {
+    const std::string fresh = readFile("fuzz/corpus/recording/fresh");
+    const std::size_t line = fresh.find("\ngenerator ");
+    const std::size_t end = fresh.find('\n', line + 1);
+    std::string fields = fresh.substr(line + 1, end - line - 1);
+    const std::size_t indices = fields.rfind(' ', fields.rfind(' ') - 1);
+    std::string zeros = "generator 0";
+    for (int i = 1; i < Random::tableSize; ++i) zeros += " 0";
+    return fresh.substr(0, line + 1) + zeros + fields.substr(indices) + fresh.substr(end);
+}
+
+}  // namespace
+
+TEST(ReplayOfAnUnrealGeneratorTest, VerifyRefusesTheAllZeroGeneratorWithAMessage) {
+    const std::string crafted = allZeroGeneratorRecording();
+    ASSERT_NE(crafted.find("\ngenerator 0 0 0 "), std::string::npos);
+    ScopedWorkingDirectory folder;
+    writeFile("zeros.rec", crafted);
+    std::string output;
+    EXPECT_EQ(verifyCommand("zeros.rec", output), 1);
+    EXPECT_NE(output.find("Cannot read the recording zeros.rec: damaged recording"), std::string::npos) << output;
+    EXPECT_NE(output.find("generator"), std::string::npos) << output;
+    // The file is only read.
+    EXPECT_EQ(readFile("zeros.rec"), crafted);
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameFixture.h"
+#include "core/GameState.h"
+#include "hud/HudLayout.h"
+#include "sim/Elements.h"
+#include "world/World.h"
 
 using ScreenTransitionTest = GameFixture;
 
@@ -195,4 +201,73 @@ TEST_F(ScreenTransitionTest, BarsCoverFromBothSidesThenTheWholeWindow) {
     EXPECT_EQ(image.getPixel(960, 540), sf::Color::Black);
     EXPECT_EQ(image.getPixel(0, 0), sf::Color::Black);
     EXPECT_EQ(image.getPixel(1919, 1079), sf::Color::Black);
+}
+
+// "Retry" on the score screen, clicked or taken with the keys: a new Classic
+// game of the same difficulty and element on a new island, set up only once
+// the wipe covers the score screen, whose numbers stay the finished game's
+// while the bars close over them.
+TEST_F(ScreenTransitionTest, RetryOnTheScoreScreenStartsTheSameKindOfGameOnANewIsland) {
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "by the keys" : "by a click");
+        game.gameState = Score;
+        game.selectedItem = hudId::none;
+        game.battle->mode = Mode::Classic;
+        game.battle->world->createNewWorld(7);
+        game.battle->world->difficulty = 2;
+        game.battle->world->element = airElement;
+        game.battle->monstersKilled = 31;
+        game.battle->crystalsEarned = 120;
+        game.battle->hearts = 0;
+        game.battle->crystals = 3;
+        game.hud->updateHudElements(Score);
+        ASSERT_TRUE(hasElement(hudId::retryGame));
+        const auto island = [&] {
+            const int* cells = &game.battle->world->map[0][0];
+            return std::vector<int>(cells, cells + World::size * World::size);
+        };
+        const std::vector<int> islandBefore = island();
+        if (byKeys) {
+            // The first arrow shows the keys' line on "OK", the next one goes down to "Retry".
+            for (int press = 0; press < 2; ++press)
+                game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Down));
+            ASSERT_EQ(game.hud->keyFocusedItem(), hudId::retryGame);
+            game.handleEvent(key(sf::Event::KeyPressed, sf::Keyboard::Enter));
+        } else {
+            game.selectedItem = hudId::retryGame;
+            game.hud->executeMenuAction();
+        }
+        ASSERT_EQ(game.nextGameState, InGame);
+        game.deltaTime = 0.1;
+        while (game.gameState == Score) {
+            EXPECT_EQ(game.battle->monstersKilled, 31);
+            EXPECT_EQ(game.battle->crystalsEarned, 120);
+            game.drawScreenTransition();
+        }
+        EXPECT_EQ(game.gameState, InGame);
+        EXPECT_EQ(game.battle->mode, Mode::Classic);
+        EXPECT_EQ(game.battle->world->difficulty, 2);
+        EXPECT_EQ(game.battle->world->element, airElement);
+        EXPECT_EQ(game.battle->monstersKilled, 0);
+        EXPECT_EQ(game.battle->crystalsEarned, 0);
+        EXPECT_EQ(game.battle->hearts, 5);
+        EXPECT_EQ(game.battle->crystals, 1000);
+        EXPECT_NE(island(), islandBefore);
+        EXPECT_FALSE(game.hud->retryChosen.has_value());
+        while (game.screenTransition != 0) game.drawScreenTransition();
+    }
+}
+
+// "OK" still leaves for the main menu, and leaves the game that ended as it was.
+TEST_F(ScreenTransitionTest, OkOnTheScoreScreenStillLeavesForTheMainMenu) {
+    game.gameState = Score;
+    game.battle->world->difficulty = 1;
+    game.battle->monstersKilled = 9;
+    game.hud->updateHudElements(Score);
+    game.selectedItem = hudId::leaveScreen;
+    game.hud->executeMenuAction();
+    game.deltaTime = 0.1;
+    while (game.screenTransition != 0) game.drawScreenTransition();
+    EXPECT_EQ(game.gameState, MainMenu);
+    EXPECT_EQ(game.battle->monstersKilled, 9);
 }

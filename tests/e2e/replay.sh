@@ -20,6 +20,11 @@ set -euo pipefail
 source "$(dirname "$0")/support/setup.bash"
 e2e_setup replay.sh "$@"
 
+# The fuzz corpus's fresh recording with a generator of all zeros, for the driver.
+zeros="generator$(printf ' 0%.0s' $(seq 31))"
+sed -E "s/^generator( -?[0-9]+){31}( [0-9]+ [0-9]+)\$/$zeros\2/" "$root/fuzz/corpus/recording/fresh" >"$work/zeros.rec"
+grep -q "^$zeros [0-9]* [0-9]*\$" "$work/zeros.rec" || fail "could not craft the all-zero recording"
+
 e2e_drive 540 <<'DRIVER'
 # The REPLAY corner's label, "REPLAY  x1" and so on, in its gold, at the
 # window's bottom left: 8 texture pixels in, its 16-pixel line 36 above the bottom.
@@ -138,5 +143,12 @@ click_line "$exit_line"
 expect_exit
 [ "$(recordings)" = "$name" ] || fail "watching changed replays/: '$(recordings)'"
 [ "$(sha256sum <"replays/$name")" = "$checksum" ] || fail "watching changed the recording"
+
+# The fuzz corpus's fresh recording with a generator of all zeros, which once froze
+# the game: --verify ends (a hang would meet the timeout) with status 1 and says why.
+verify_status=0
+timeout 30 env -u DISPLAY "$binary" --verify zeros.rec >verify.out 2>verify.err || verify_status=$?
+[ "$verify_status" -eq 1 ] || fail "--verify on the all-zero generator exited with $verify_status"
+grep -q 'damaged recording (line [0-9]*: generator)' verify.out || fail "--verify did not say why: $(cat verify.out)"
 echo "replay.sh: ok (score $score, kills $kills, $size bytes; $played)"
 DRIVER

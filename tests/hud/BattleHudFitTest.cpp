@@ -341,6 +341,53 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
     game.battle->buildMenuOpen = false;
 }
 
+// The box beside the build bar holds its lines in every language, lies on the
+// window and never covers the bar, on the island's corner tiles (where the bar
+// is moved to stay on the window) and in its middle, for every button.
+TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
+    constexpr int last = World::size - 1;
+    const sf::Vector2i tiles[] = {{0, 0}, {last, 0}, {0, last}, {last, last}, {12, 12}, {8, 6}};
+    for (const sf::Vector2i tile : tiles) {
+        SCOPED_TRACE(std::to_string(tile.x) + "," + std::to_string(tile.y));
+        delete world().entities[tile.x][tile.y];
+        world().entities[tile.x][tile.y] = nullptr;
+        forEveryLanguageAndWindow([&](float s) {
+            game.battle->selectedTile = tile;
+            game.battle->buildMenuOpen = true;
+            const BuildBarLayout bar = game.hud->buildBar();
+            ASSERT_TRUE(bar.shown);
+            const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
+                                        BuildBarLayout::pictureWidth * s, BuildBarLayout::pictureHeight * s);
+            for (const BuildOption& option : buildOptions) {
+                SCOPED_TRACE(std::string(option.spriteName));
+                game.selectedItem = option.id;
+                const DrawList list = battleList();
+                expectFits(list);
+                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                std::vector<ShownText> lines;
+                for (const std::string& text : buildInfoLines(game, option)) {
+                    const ShownText* line = textNamed(shown, text);
+                    ASSERT_NE(line, nullptr) << text;
+                    lines.push_back(*line);
+                }
+                ASSERT_EQ(lines.size(), static_cast<std::size_t>(BuildInfoLayout::lines));
+                float widest = 0;
+                for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
+                const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
+                EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
+                EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
+                    << where(box);
+                for (const ShownText& line : lines) {
+                    SCOPED_TRACE(line.text + " at " + where(line.area));
+                    EXPECT_TRUE(inside(line.area, box)) << where(box);
+                }
+            }
+        });
+        game.battle->buildMenuOpen = false;
+    }
+    game.selectedItem = hudId::none;
+}
+
 // Each hint's box holds its line, the keys' and the pad's, clear of the panel
 // and the wave panel.
 TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {

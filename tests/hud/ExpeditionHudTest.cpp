@@ -290,16 +290,16 @@ TEST(DueHintTest, TheFirstUnseenHintWhoseMomentCame) {
     };
     for (const Case& c : cases) {
         HintSituation situation;
-        situation.firstIsland = true;
+        situation.teaches = true;
         c.change(situation);
         Progress progress;
         for (Hint hint : c.seen) progress.sawHint(hint);
         EXPECT_EQ(dueHint(situation, progress), c.due) << c.what;
         // Off the first island, or seen, nothing is due.
-        situation.firstIsland = false;
+        situation.teaches = false;
         EXPECT_EQ(dueHint(situation, progress), std::nullopt) << c.what;
         if (c.due) {
-            situation.firstIsland = true;
+            situation.teaches = true;
             progress.sawHint(*c.due);
             EXPECT_NE(dueHint(situation, progress), c.due) << c.what;
         }
@@ -324,7 +324,7 @@ TEST(HintFollowedTest, DoingWhatItSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(hintText(c.hint));
         HintSituation then;
-        then.firstIsland = true;
+        then.teaches = true;
         then.turrets = 1;
         then.wavesCalled = then.wavesCome = 1;
         if (c.hint == Hint::Build) then.turrets = 0;
@@ -345,7 +345,7 @@ TEST(HintsTest, AHintStaysUntilFollowedAndOneAlreadyFollowedNeverShows) {
     Progress progress;
     Hints hints;
     HintSituation start;
-    start.firstIsland = true;
+    start.teaches = true;
     Hints::Change change = hints.update(start, progress);
     EXPECT_EQ(hints.shown, Hint::Build);
     EXPECT_TRUE(change.shown && change.seen);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameDrawing.h"
+#include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Feedback.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
 #include "render/FieldFeedback.h"
-#include "sim/OpenIsland.h"
 
 namespace {
 
@@ -90,8 +90,10 @@ TEST_F(FeedbackOnScreenTest, TheStepHandsItsKillsAndBlowsToTheFeedbackAndANewGam
     EXPECT_EQ(game.feedback.rewards[0].tile, sf::Vector2i(3, 4));
     EXPECT_GE(game.feedback.heartsLost, 1);
 
+    game.feedback.lostBuildings.push_back({{4, 4}, 0});
     game.clearParticlesAndProjectiles();
     EXPECT_TRUE(game.feedback.rewards.empty());
+    EXPECT_TRUE(game.feedback.lostBuildings.empty());
     EXPECT_EQ(game.feedback.heartsLost, 0);
 }
 
@@ -105,6 +107,52 @@ TEST_F(FeedbackOnScreenTest, LostHeartsBlinkWhereTheyStood) {
     EXPECT_FLOAT_EQ(hearts[2].x - hearts[3].x, 52);
     game.feedback.age(Feedback::blinkSeconds * 1.5);
     EXPECT_EQ(named(gameHudDrawList(*game.hud), "heart").size(), 3u);
+}
+
+// A turret or a mine the monsters knock down in a step leaves its mark where
+// it stood: whole for three seconds, fading out over the fourth, then gone;
+// gone at once when the player builds on the tile again. A kill leaves none.
+TEST_F(FeedbackOnScreenTest, AKnockedDownBuildingLeavesAMarkWhereItStoodForAFewSeconds) {
+    Building* mine = addBuilding(5, 6, "mine", "mine", 2);
+    Enemy* slime = addMonster(8, 8, "slime", 1);
+    slime->decreaseHealth(1);
+    mine->decreaseHealth(2);
+    game.feedback.notice(world.events);
+    ASSERT_EQ(game.feedback.lostBuildings.size(), 1u);
+    std::vector<DrawCommand> marks = named(gameHudDrawList(*game.hud), "building_lost");
+    ASSERT_EQ(marks.size(), 1u);
+    const float s = game.projection.scale;
+    const sf::Vector2f corner = game.projection.tileCorner(5, 6);
+    EXPECT_FLOAT_EQ(marks[0].x, corner.x + 8 * s);
+    EXPECT_FLOAT_EQ(marks[0].y, corner.y - 10 * s);
+    EXPECT_EQ(marks[0].tint.a, 255);
+
+    struct Step {
+        double age;
+        bool shown;
+        bool faded;
+    };
+    const double fadeFrom = Feedback::lostBuildingSeconds - Feedback::lostBuildingFadeSeconds;
+    double age = 0;
+    for (const Step& step : {Step{fadeFrom - 0.1, true, false}, Step{fadeFrom + 0.5, true, true},
+                             Step{Feedback::lostBuildingSeconds, false, false}}) {
+        SCOPED_TRACE(step.age);
+        game.feedback.age(step.age - age);
+        age = step.age;
+        marks = named(gameHudDrawList(*game.hud), "building_lost");
+        ASSERT_EQ(marks.size(), step.shown ? 1u : 0u);
+        if (step.shown) {
+            EXPECT_EQ(marks[0].tint.a < 255, step.faded) << static_cast<int>(marks[0].tint.a);
+        }
+    }
+
+    world.events.clear();
+    Building* turret = addBuilding(7, 7, "turret", "turret_ice", 1);
+    turret->decreaseHealth(1);
+    game.feedback.notice(world.events);
+    ASSERT_EQ(named(gameHudDrawList(*game.hud), "building_lost").size(), 1u);
+    addBuilding(7, 7, "turret", "turret", 10);
+    EXPECT_TRUE(named(gameHudDrawList(*game.hud), "building_lost").empty()) << "built on again";
 }
 
 TEST_F(FeedbackOnScreenTest, HealthBarsOnlyOverWoundedMonsters) {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "render/AssetManager.h"
-#include "sim/Upgrades.h"
+#include "core/GameIsland.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "render/AssetManager.h"
 #include "render/DrawListChecks.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
-#include "sim/OpenIsland.h"
+#include "sim/Upgrades.h"
 #include "world/World.h"
 
 namespace {

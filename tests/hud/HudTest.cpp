@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "sim/Elements.h"
 #include "render/DrawListChecks.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -130,12 +131,17 @@ TEST(HudTest, NewGameScreenHasTheDifficultyTheElementAndOk) {
     expectMenuLine(game, hud.hudElements[0], 1, "> Normal <", 492);
 }
 
-TEST(HudTest, ScoreAndCreditsHaveOneButton) {
+TEST(HudTest, TheScoreHasOkAndRetryAndTheCreditsOneButton) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(Score);
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1}));
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2}));
     expectMenuLine(game, hud.hudElements[0], 1, "> OK <", 732);
+    expectMenuLine(game, hud.hudElements[1], 2, "> Retry <", 780);
+    // With the element's name above "OK" the place goes below it, and "Retry" below that.
+    game.battle->world->element = fireElement;
+    hud.updateHudElements(Score);
+    expectMenuLine(game, hud.hudElements[1], 2, "> Retry <", 828);
     hud.updateHudElements(Credits);
     ASSERT_EQ(idsOf(hud), (std::vector<int>{1}));
     expectMenuLine(game, hud.hudElements[0], 1, "> Back <", 732);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -83,6 +84,24 @@ std::vector<FitCase> newGameCases() {
     return cases;
 }
 
+// The pause with Save & Exit refused, for each reason, and nothing hovered or Save & Exit hovered.
+std::vector<FitCase> pauseCases() {
+    std::vector<FitCase> cases = hovering({hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause});
+    for (auto& shown : cases) {
+        const auto setUp = shown.setUp;
+        shown.setUp = [setUp](Game& game) {
+            game.saveProblem = WriteProblem::None;
+            setUp(game);
+        };
+    }
+    for (const WriteProblem problem : writeProblems)
+        cases.push_back({"not saved, reason " + std::to_string(static_cast<int>(problem)), [problem](Game& game) {
+                             game.saveProblem = problem;
+                             game.selectedItem = hudId::saveAndExit;
+                         }});
+    return cases;
+}
+
 std::vector<FitCase> scoreCases() {
     std::vector<FitCase> cases;
     const auto score = [](int difficulty, int element, std::optional<RecordPlace> place, int hovered) {
@@ -92,6 +111,8 @@ std::vector<FitCase> scoreCases() {
             game.battle->monstersKilled = 9999;
             game.battle->crystalsEarned = 999999;
             game.records.lastPlace = place;
+            game.records.notKept = WriteProblem::None;
+            game.recordingProblem = WriteProblem::None;
             game.selectedItem = hovered;
         };
     };
@@ -105,6 +126,15 @@ std::vector<FitCase> scoreCases() {
         }
     for (int element = 0; element < elementCount; ++element)
         cases.push_back({"element " + std::to_string(element), score(1, element, std::nullopt, hudId::none)});
+    // Neither the record nor the recording kept, under an element's name, for each reason.
+    for (const WriteProblem problem : writeProblems) {
+        const auto shown = score(2, fireElement, std::nullopt, hudId::leaveScreen);
+        cases.push_back({"nothing kept, reason " + std::to_string(static_cast<int>(problem)), [=](Game& game) {
+                             shown(game);
+                             game.records.notKept = problem;
+                             game.recordingProblem = problem;
+                         }});
+    }
     return cases;
 }
 
@@ -180,6 +210,8 @@ std::vector<FitCase> endCases() {
                                  [=](Game& game) {
                                      game.islandOutcome = IslandOutcome{island, won, won ? 3 : 0, 5, 3599.5, 9999, 99999};
                                      game.selectedItem = hovered;
+                                     // Each end also says its recording was not kept, the islands taking the reasons in turn.
+                                     game.recordingProblem = writeProblems[island % std::size(writeProblems)];
                                  }});
     return cases;
 }
@@ -211,8 +243,7 @@ const std::vector<FitScreen>& fitScreens() {
         {"NewGame", NewGameScreen, newGameCases(), [](const Game& game) { return newGameDrawList(*game.hud); }},
         {"Credits", Credits, hovering({hudId::leaveScreen}),
          [](const Game& game) { return creditsDrawList(*game.hud); }},
-        {"Pause", InGame, hovering({hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause}),
-         [](const Game& game) { return pauseDrawList(*game.hud); }},
+        {"Pause", InGame, pauseCases(), [](const Game& game) { return pauseDrawList(*game.hud); }},
         {"Score", Score, scoreCases(), [](const Game& game) { return scoreDrawList(*game.hud); }},
         {"Records", RecordsScreen, recordsCases(), [](const Game& game) { return recordsDrawList(*game.hud); },
          true},

@@ -218,10 +218,12 @@ TEST_F(OptionsScreenTest, ASizeChangeMakesTheWindowAnewAndWritesGameCfg) {
     openFromMainMenu();
     focusOn(SizeRow);
     ASSERT_EQ(optionRowText(game, SizeRow), "Size: 1920 x 1080");
-    const sf::RenderWindow* before = game.window;
+    // The system's handle tells a window made anew: the old one is deleted
+    // first, so the new one may well stand at the same address.
+    const sf::WindowHandle before = game.window->getSystemHandle();
     pressAndRelease(sf::Keyboard::Left);  // the next smaller common size
     EXPECT_EQ(optionRowText(game, SizeRow), "Size: 1680 x 1050");
-    EXPECT_NE(game.window, before);
+    EXPECT_NE(game.window->getSystemHandle(), before);
     EXPECT_EQ(game.window->getSize(), sf::Vector2u(1680, 1050));
     EXPECT_EQ(game.windowWidth, 1680);
     EXPECT_EQ(game.hud->grid.windowCentreX, 840);
@@ -543,6 +545,15 @@ TEST(OptionsScreenFitTest, EveryTextFitsInEveryLanguageAtEverySizeAndScale) {
                     EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, width, height), "")
                         << "marked row " << row;
                 }
+                // The notes of game.cfg and sound.cfg not written, for each reason, under the kept-aside one.
+                for (const WriteProblem problem : writeProblems) {
+                    game.settingsProblem = problem;
+                    game.sound.settingsProblem = problem;
+                    EXPECT_EQ(textsThatDoNotFit(optionsDrawList(*game.hud), game.assetManager, width, height), "")
+                        << "both files not written, reason " << static_cast<int>(problem);
+                }
+                game.settingsProblem = WriteProblem::None;
+                game.sound.settingsProblem = WriteProblem::None;
             }
         // The larger windows, at the larger scales they get.
         for (const sf::Vector2i size : {sf::Vector2i(2560, 1440), sf::Vector2i(3840, 2160)}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "hud/RecordsFocus.h"
 #include "hud/RecordsScreen.h"
 #include "save/Recording.h"
+#include "sim/Random.h"
 #include "sim/ScoreFormula.h"
 #include "support/FileText.h"
 #include "support/LanguageShots.h"
@@ -542,6 +544,8 @@ TEST_F(RecordsScreenTest, TheChecksMarkRecordingsThatDoNotGiveTheirRecordsScore)
 // frames a frame, and once a session: the screen opened again plays nothing again.
 TEST_F(RecordsScreenTest, RecordingsAreCheckedALittleEachFrameOnTheRecordsScreenOnce) {
     const std::size_t perFrame = Hud::recordingCheckFrames;
+    // Time enough that only the count of frames bounds a frame's checks, however slow the machine.
+    game.hud->recordingCheckBudget = std::chrono::hours(1);
     // Two frames' checks and half a third.
     const Recording battle = recordedBattle(static_cast<int>(2 * perFrame + perFrame / 2), 5, 1);
     keepRecordings();
@@ -741,4 +745,52 @@ TEST_F(RecordsScreenTest, TheExpeditionsBestStarsAndTimesShowOnceAnIslandIsWon) 
     EXPECT_NE(std::find(times.begin(), times.end(), "6:31"), times.end());
     EXPECT_NE(std::find(times.begin(), times.end(), "7:32"), times.end());
     EXPECT_EQ(std::count(times.begin(), times.end(), "-"), expeditionIslandCount - 2);
+}
+
+// Out of time, a frame's checks stop after the frame they are playing: with no
+// time at all, each frame of the records screen plays one recorded frame.
+TEST_F(RecordsScreenTest, ChecksOutOfTimePlayOneRecordedFrameAFrame) {
+    const Recording battle = recordedBattle(5, 5, 1);
+    keepRecordings();
+    const GameRecord record = played(battle.end->score, "2026-12-01T10:00:00Z");
+    enterWithRecording(1, record, recordingBytes(battle));
+    game.hud->recordingCheckBudget = std::chrono::microseconds(0);
+    show(RecordsScreen);
+    frame(1.0 / 60);  // reads the file
+    for (std::size_t frames = 1; frames <= battle.frames.size(); ++frames) {
+        ASSERT_TRUE(game.hud->recordingUnderCheck);
+        frame(1.0 / 60);
+        if (frames < battle.frames.size()) {
+            EXPECT_EQ(game.hud->recordingUnderCheck->verification.verdict().frames, frames);
+        }
+    }
+    EXPECT_FALSE(game.hud->recordingUnderCheck);
+    EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::GivesItsScore);
+}
+
+// The smallest recording that froze the game, the fuzz corpus's fresh battle with a
+// generator of all zeros, kept under a record's name: the records screen opens,
+// marks its recording unusable, and Escape leads back to the main menu.
+TEST_F(RecordsScreenTest, ARecordingThatCannotComeFromPlayIsMarkedAndTheScreenAnswers) {
+    const std::string fresh = readFile(folder.previous / "fuzz/corpus/recording/fresh");
+    ASSERT_FALSE(fresh.empty());
+    const std::size_t line = fresh.find("\ngenerator ") + 1;
+    const std::size_t end = fresh.find('\n', line);
+    const std::string fields = fresh.substr(line, end - line);
+    std::string zeros = "generator 0";
+    for (int i = 1; i < Random::tableSize; ++i) zeros += " 0";
+    const std::string crafted = fresh.substr(0, line) + zeros + fields.substr(fields.rfind(' ', fields.rfind(' ') - 1)) +
+                                fresh.substr(end);
+    keepRecordings();
+    const GameRecord record = played(120, "2026-12-01T10:00:00Z");
+    enterWithRecording(1, record, crafted);
+    show(RecordsScreen);
+    for (int i = 0; i < 10 && game.hud->recordingState(1, record) != Hud::RecordingState::DoesNotGiveItsScore; ++i)
+        frame(1.0 / 60);
+    EXPECT_EQ(game.hud->recordingState(1, record), Hud::RecordingState::DoesNotGiveItsScore);
+    EXPECT_FALSE(game.hud->recordingUnderCheck);
+    game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    EXPECT_TRUE(transitionTo(MainMenu));
+    finishTransition();
+    EXPECT_EQ(game.gameState, MainMenu);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Game.h"
 #include "core/Settings.h"
 #include "hud/Hud.h"
+#include "hud/HudLayout.h"
 #include "sim/ScoreFormula.h"
 #include "hud/ScoreScreen.h"
 #include "render/DrawListChecks.h"
@@ -88,9 +90,9 @@ const sf::Color labelGrey(169, 169, 169);
 
 }  // namespace
 
-TEST_F(ScoreScreenTest, TintTitleStatisticsAndButton) {
+TEST_F(ScoreScreenTest, TintTitleStatisticsAndButtons) {
     const DrawList list = scoreDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 8u);
+    ASSERT_EQ(list.commands.size(), 9u);
     const DrawCommand& overlay = list.commands[0];
     EXPECT_EQ(overlay.kind, DrawCommand::Sprite);
     EXPECT_EQ(overlay.name, "overlay");
@@ -106,14 +108,47 @@ TEST_F(ScoreScreenTest, TintTitleStatisticsAndButton) {
     expectText(list.commands[5], "Difficulty multiplier: 0.75x", 588, 32, labelGrey, "pixelmix");
     expectText(list.commands[6], "Total score: 693", 636, 32, labelGrey, "pixelmix");
     expectText(list.commands[7], "OK", 732, 32, sf::Color::White, "pixelmix");
+    expectText(list.commands[8], "Retry", 780, 32, sf::Color::White, "pixelmix");
 }
 
 TEST_F(ScoreScreenTest, HoveredButtonIsHighlightedOverThePlainOne) {
-    game.selectedItem = 1;
-    const DrawList list = scoreDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 9u);
-    expectText(list.commands[7], "OK", 732, 32, sf::Color::White, "pixelmix");
-    expectText(list.commands[8], "> OK <", 732, 32, sf::Color(105, 105, 105), "pixelmix");
+    struct Case {
+        int id;
+        const char* label;
+        int y;
+    };
+    for (const Case& c : {Case{hudId::leaveScreen, "OK", 732}, Case{hudId::retryGame, "Retry", 780}}) {
+        SCOPED_TRACE(c.label);
+        game.selectedItem = c.id;
+        const DrawList list = scoreDrawList(*game.hud);
+        ASSERT_EQ(list.commands.size(), 10u);
+        const auto plain = std::find_if(list.commands.begin(), list.commands.end(),
+                                        [&](const DrawCommand& command) { return command.name == c.label; });
+        ASSERT_NE(plain, list.commands.end());
+        ASSERT_NE(plain + 1, list.commands.end());
+        expectText(*plain, c.label, c.y, 32, sf::Color::White, "pixelmix");
+        expectText(*(plain + 1), std::string("> ") + c.label + " <", c.y, 32, sf::Color(105, 105, 105), "pixelmix");
+    }
+}
+
+// "Retry" stands below the place among the records, wherever that line is,
+// and "OK" keeps its line.
+TEST_F(ScoreScreenTest, RetryStandsBelowThePlaceLineAndOkKeepsItsLine) {
+    game.records.lastPlace = RecordPlace{1, 2};
+    for (const int element : {noElement, waterElement}) {
+        SCOPED_TRACE(element);
+        game.battle->world->element = element;
+        const DrawList list = scoreDrawList(*game.hud);
+        float ok = -1, retry = -1, place = -1;
+        for (const DrawCommand& command : list.commands) {
+            if (command.name == "OK") ok = command.y;
+            if (command.name == "Retry") retry = command.y;
+            if (command.name == "2nd on Normal") place = command.y;
+        }
+        EXPECT_EQ(ok, 732);
+        EXPECT_GT(place, 0);
+        EXPECT_GT(retry, std::max(place, ok));
+    }
 }
 
 TEST_F(ScoreScreenTest, UnknownDifficultyShowsNoLabelButStillScores) {

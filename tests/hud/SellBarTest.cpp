@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/GameDrawing.h"
+#include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
 #include "sim/Kinds.h"
-#include "sim/OpenIsland.h"
 #include "sim/TurretAura.h"
 
 namespace {

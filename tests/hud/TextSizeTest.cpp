@@ -15,6 +15,7 @@
 #include "hud/ExpeditionScreens.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/KeyWords.h"
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
@@ -51,7 +52,8 @@ std::set<std::string> recordsNotesAndLegend(const Game& game) {
     const AssetManager& assets = game.assetManager;
     return {filledIn(assets.text("scores.cfg could not be read: it was kept as %1 and a new table begins."),
                      {"scores.cfg.unreadable.999"}),
-            game.hud->recordsNote, assets.text("Enter or click a game to watch it. Grey games have no recording."),
+            game.hud->recordsNote,
+            filledIn(assets.text(recordsLegendPattern), {firstKeyWord(assets, game.controls, Action::MenuEnter)}),
             assets.text("A red ! marks a game whose recording does not give its score.")};
 }
 

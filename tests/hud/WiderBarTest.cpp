@@ -6,6 +6,7 @@
 
 #include "core/GameFixture.h"
 #include "core/GameState.h"
+#include "hud/BuildOptions.h"
 #include "hud/GameHud.h"
 #include "hud/HudLayout.h"
 #include "sim/Battle.h"
@@ -86,6 +87,38 @@ TEST_F(WiderBarTest, TheFifthButtonBuysTheStormTurret) {
     EXPECT_EQ(built->spriteName, WiderRules::storm);
     EXPECT_EQ(battle.crystals, 1000 - 150);
     EXPECT_FALSE(game.hud->buildBar().shown);
+}
+
+// The box beside the wider bar tells of the storm turret from its row in the
+// battle's rules (its price, its numbers with the stun it adds), and of the
+// mine on the sixth button; it stands clear of the wider bar.
+TEST_F(WiderBarTest, TheBoxBesideTheWiderBarTellsOfTheBattlesOwnKinds) {
+    const BuildBarLayout bar = game.hud->buildBar();
+    ASSERT_TRUE(bar.shown);
+    const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
+                                BuildBarLayout::pictureWidthFor(bar.slotCount) * bar.scale,
+                                BuildBarLayout::pictureHeight * bar.scale);
+    const std::vector<BuildOption> options = buildOptionsOf(wider.rules);
+    ASSERT_EQ(options.size(), 6u);
+    for (const int id : {5, 6}) {
+        SCOPED_TRACE(id);
+        game.selectedItem = id;
+        const std::vector<std::string> lines = buildInfoLines(game, options[static_cast<std::size_t>(id - 1)]);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines.back(), "Price: " + std::to_string(options[static_cast<std::size_t>(id - 1)].price) + " crystals");
+        if (id == 5) {
+            EXPECT_EQ(lines.back(), "Price: 150 crystals");
+            EXPECT_NE(lines[2].find("stuns 0.5 s"), std::string::npos) << lines[2];
+        } else {
+            EXPECT_EQ(lines[0], "MINE");
+        }
+        const DrawList list = gameHudDrawList(*game.hud);
+        const auto drawn = std::find_if(list.commands.begin(), list.commands.end(),
+                                        [&](const DrawCommand& command) { return command.name == lines.back(); });
+        ASSERT_NE(drawn, list.commands.end());
+        EXPECT_FALSE(picture.contains(drawn->x, drawn->y)) << "the box stands beside the bar";
+        EXPECT_TRUE(drawn->x >= picture.left + picture.width || drawn->x < picture.left) << drawn->x;
+    }
 }
 
 TEST(BuildBarPiecesTest, TheGameOwnBarIsOnePictureAsWideAsItsWells) {

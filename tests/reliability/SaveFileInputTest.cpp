@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -235,27 +236,50 @@ TEST_F(SaveFileInputTest, EveryLineTwiceLoadsTheSameGame) {
     EXPECT_EQ(describe(), once);
 }
 
-// Ten megabytes of garbage: random bytes, one endless line, endless lines of
-// keys. Each is refused or loads a sound game, in one pass.
-TEST_F(SaveFileInputTest, TenMegabytesOfGarbage) {
-    const std::size_t tenMegabytes = 10u << 20;
-    std::mt19937 random(42);
-    std::string bytes(tenMegabytes, '\0');
-    for (char& c : bytes) c = static_cast<char>(random());
-    EXPECT_FALSE(loadChecked(bytes, "random bytes"));
-    EXPECT_FALSE(loadChecked(std::string(tenMegabytes, 'e'), "one endless line"));
-    EXPECT_FALSE(loadChecked("map:" + std::string(tenMegabytes, '1'), "an endless map line"));
+// Garbage up to the size limit: random bytes, one endless line, endless lines of
+// keys. Each is refused or loads a sound game, in one pass. The same floods past
+// the limit are refused whole, a valid file before them or not.
+TEST_F(SaveFileInputTest, GarbageUpToTheLimitAndBeyondIt) {
+    for (const std::size_t size : {saveFileByteLimit - validText.size(), std::size_t{10} << 20}) {
+        SCOPED_TRACE(testing::Message() << size << " bytes of garbage");
+        const bool withinLimit = validText.size() + size <= saveFileByteLimit;
+        std::mt19937 random(42);
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        EXPECT_FALSE(loadChecked(bytes, "random bytes"));
+        EXPECT_FALSE(loadChecked(std::string(size, 'e'), "one endless line"));
+        EXPECT_FALSE(loadChecked("map:" + std::string(size, '1'), "an endless map line"));
 
-    std::string entities;
-    while (entities.size() < tenMegabytes) entities += "e:0 0 wasp wasp_red 5 5 7\n";
-    EXPECT_TRUE(loadChecked(validText + entities, "a valid file and a flood of one entity line"));
-    EXPECT_FALSE(loadChecked(validText + entities + "e:0 0 wasp\n", "the flood ends in a bad line"));
+        std::string entities;
+        const std::string entity = "e:0 0 wasp wasp_red 5 5 7\n";
+        while (entities.size() + entity.size() <= size) entities += entity;
+        EXPECT_EQ(loadChecked(validText + entities, "a valid file and a flood of one entity line"), withinLimit);
+        EXPECT_FALSE(loadChecked(validText + entities.substr(entity.size()) + "e:0 0 wasp\n",
+                                 "the flood ends in a bad line"));
 
-    // The valid file followed by random bytes that start no key: the noise is skipped.
-    std::string noise(tenMegabytes, '\0');
-    for (std::size_t i = 0; i < noise.size(); ++i) {
-        const char c = static_cast<char>(random());
-        noise[i] = (i % 100 == 0) ? '\n' : (i % 100 == 1 ? '#' : (c == '\n' ? ' ' : c));
+        // The valid file followed by random bytes that start no key: the noise is skipped.
+        std::string noise(size, '\0');
+        for (std::size_t i = 0; i < noise.size(); ++i) {
+            const char c = static_cast<char>(random());
+            noise[i] = (i % 100 == 0) ? '\n' : (i % 100 == 1 ? '#' : (c == '\n' ? ' ' : c));
+        }
+        EXPECT_EQ(loadChecked(validText + noise, "a valid file and lines of noise"), withinLimit);
     }
-    EXPECT_TRUE(loadChecked(validText + noise, "a valid file and lines of noise"));
+}
+
+// A save.cfg longer than the limit, a valid game at its start, is refused unread
+// and left as it is, even a gigabyte of it (a sparse file); at the limit it loads.
+TEST_F(SaveFileInputTest, AFileLongerThanTheLimitIsRefusedAndKept) {
+    const std::string atLimit = validText + std::string(saveFileByteLimit - validText.size(), '\n');
+    EXPECT_TRUE(loadChecked(atLimit, "at the limit"));
+    EXPECT_FALSE(loadChecked(atLimit + "\n", "a byte past it"));
+    writeFile("save.cfg", validText);
+    std::filesystem::resize_file("save.cfg", std::size_t{1} << 30);
+    EXPECT_FALSE(loadSavedBattle(*game.battle));
+    EXPECT_EQ(describe(), before);
+    EXPECT_EQ(std::filesystem::file_size("save.cfg"), std::size_t{1} << 30);
+    std::ifstream kept("save.cfg", std::ios::binary);
+    std::string start(validText.size(), '\0');
+    kept.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, validText);
 }

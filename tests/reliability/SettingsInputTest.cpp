@@ -105,11 +105,50 @@ TEST(SettingsInputTest, EveryStartEndsInOneOfTheTwoOutcomes) {
         writeFile("game.cfg", text);
         Start s;
         start(s);
-        if (parseSettings(text).complete) {
+        // A file past the size limit is broken however it reads.
+        if (parseSettings(text).complete && text.size() <= settingsByteLimit) {
             EXPECT_EQ(s.console, "");
             EXPECT_TRUE(s.platform.messageBoxes.empty());
             EXPECT_TRUE(s.platform.exitStatuses.empty());
             EXPECT_EQ(readFile("game.cfg"), text);
+        } else {
+            EXPECT_EQ(s.console, incompleteLine);
+            EXPECT_EQ(s.platform.messageBoxes.size(), 1u);
+            EXPECT_EQ(s.platform.exitStatuses, std::vector<int>{0});
+            EXPECT_EQ(readFile("game.cfg"), defaultSettingsText());
+        }
+    }
+}
+
+// A complete game.cfg is read up to the size limit, comments and all; one byte
+// longer, or a gigabyte longer (a sparse file, never read whole), it is a broken
+// file: the box, the default file written, the exit.
+TEST(SettingsInputTest, AFileLongerThanTheLimitIsABrokenOne) {
+    const std::string valid = "width=800\nheight=600\nfullscreenMode=true\n";
+    const auto padded = [&](std::size_t size) { return valid + "#" + std::string(size - valid.size() - 2, 'x') + "\n"; };
+    const struct {
+        const char* name;
+        std::size_t size;
+        bool taken;
+    } cases[] = {{"at the limit", settingsByteLimit, true},
+                 {"a byte past it", settingsByteLimit + 1, false},
+                 {"a gigabyte", std::size_t{1} << 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkingDirectory folder;
+        if (c.size <= settingsByteLimit + 1) {
+            writeFile("game.cfg", padded(c.size));
+        } else {
+            writeFile("game.cfg", valid);
+            std::filesystem::resize_file("game.cfg", c.size);
+        }
+        ASSERT_EQ(std::filesystem::file_size("game.cfg"), c.size);
+        Start s;
+        start(s);
+        if (c.taken) {
+            EXPECT_EQ(s.console, "");
+            EXPECT_TRUE(s.platform.messageBoxes.empty());
+            EXPECT_EQ(s.settings[0], 800);
         } else {
             EXPECT_EQ(s.console, incompleteLine);
             EXPECT_EQ(s.platform.messageBoxes.size(), 1u);

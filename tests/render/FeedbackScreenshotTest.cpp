@@ -9,7 +9,12 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "render/FieldFeedback.h"
+#include "hud/Feedback.h"
 #include "sim/Enemy.h"
+#include "sim/Kinds.h"
+#include "world/Entity.h"
+#include "world/TileKind.h"
+#include "world/World.h"
 #include "support/WindowShot.h"
 
 // Frames of a battle drawn by the game itself, showing what it tells the
@@ -121,4 +126,42 @@ TEST_F(FeedbackScreenshotTest, ReachSellBarHealthBarsAndARisingReward) {
                         {static_cast<int>(area.left), static_cast<int>(area.top), static_cast<int>(area.width),
                          static_cast<int>(area.height)}),
               static_cast<int>(area.width * area.height / 2));
+}
+
+// A mine knocked down: where it stood, its heap and red sign stand over the
+// ground, and they are gone a few seconds later. With SHOREWATCH_SCREENSHOTS
+// set, the frame is saved as building_lost.png.
+TEST_F(FeedbackScreenshotTest, AKnockedDownMineLeavesItsMarkOnTheGround) {
+    battleScenes::earlyGame(game);
+    game.battle->monstersKilled = 0;
+    game.battle->time = 1;  // in the quiet start: no monster comes
+    const sf::Vector2i tile{11, 15};
+    World& world = *game.battle->world;
+    world.map[tile.x][tile.y] = CrystalDeposit;
+    world.destroyEntity(tile.x, tile.y);
+    ASSERT_TRUE(world.placeNewBuilding(tile.x, tile.y, mineKind.type, mineKind.spriteName, mineKind.xOffset,
+                                       mineKind.yOffset, 1));
+    pointAt({5, 5});
+    const sf::Image standing = frame();
+    world.getEntity(tile.x, tile.y)->decreaseHealth(1);
+    game.feedback.notice(world.events);
+    ASSERT_EQ(world.getEntity(tile.x, tile.y), nullptr);
+    game.clearParticlesAndProjectiles();
+    game.feedback.notice(world.events);
+    const sf::Image lost = frame();
+    save(lost, "building_lost.png");
+    const sf::Vector2i corner = game.projection.tileCornerPixels(tile.x, tile.y);
+    const float s = game.projection.scale;
+    // The red sign over the heap.
+    EXPECT_TRUE(holdsColour(lost, {corner.x + static_cast<int>(8 * s), corner.y - static_cast<int>(10 * s),
+                                   static_cast<int>(16 * s), static_cast<int>(10 * s)},
+                            sf::Color(0xe2, 0x46, 0x3e), 0));
+    game.feedback.age(Feedback::lostBuildingSeconds);
+    const sf::Image later = frame();
+    EXPECT_FALSE(holdsColour(later, {corner.x + static_cast<int>(8 * s), corner.y - static_cast<int>(10 * s),
+                                     static_cast<int>(16 * s), static_cast<int>(10 * s)},
+                             sf::Color(0xe2, 0x46, 0x3e), 0));
+    EXPECT_GT(differingPixels(standing, lost, {corner.x, corner.y - static_cast<int>(10 * s), static_cast<int>(32 * s),
+                                               static_cast<int>(36 * s)}),
+              0);
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "render/DrawListChecks.h"
 #include "core/GameDrawing.h"
+#include "core/GameIsland.h"
+#include "render/DrawListChecks.h"
 #include "render/PlayField.h"
 #include "sim/Enemy.h"
-#include "sim/OpenIsland.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "world/World.h"

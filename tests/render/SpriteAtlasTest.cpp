@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 139);
+    EXPECT_EQ(pictures, 140);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.h"
 #include "save/AtomicFile.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -112,4 +113,46 @@ TEST(AtomicFileTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile("save.cfg"), "old game\n");
     EXPECT_EQ(folderNames(folder.path), std::vector<std::string>{"save.cfg"});
+}
+
+// The names this system's writer gives its temporary files, and no other.
+TEST(AtomicFileTest, TheTemporaryNamesAreTheWritersOwn) {
+    const struct {
+        const char* name;
+        const char* target;
+        bool temporary;
+    } cases[] = {
+        {"save.cfg.tmp-a1B2c3", "save.cfg", true},
+        {"save.cfg.tmp-a1B2c", "save.cfg", false},
+        {"save.cfg.tmp-a1B2c3d", "save.cfg", false},
+        {"save.cfg.tmp-a1B2c_", "save.cfg", false},
+        {"save.cfg.tmp-a1B2c3", "scores.cfg", false},
+        {"save.cfgXtmp-a1B2c3", "save.cfg", false},
+        {"save.cfg", "save.cfg", false},
+        {"1-2026-12-16T05-56-23Z-99.rec.tmp-XyZ789", "1-2026-12-16T05-56-23Z-99.rec", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isTemporaryFileOf(c.name, c.target), c.temporary) << c.name;
+}
+
+// A write cut short leaves its temporary file; the start-up sweep removes those of
+// the game's own files and nothing else, in the player's folder and in replays/.
+TEST(AtomicFileTest, TheStartUpSweepRemovesOnlyTheWritersLeftovers) {
+    ScopedWorkingDirectory folder;
+    fs::create_directory("replays");
+    const std::vector<std::string> leftovers = {"save.cfg.tmp-Ab12Cd", "scores.cfg.tmp-000000", "game.cfg.tmp-zzzzzz",
+                                                "replays/battle.journal.tmp-q1w2e3",
+                                                "replays/0-2026-12-16T05-56-23Z-120.rec.tmp-R4t5Y6"};
+    const std::vector<std::string> kept = {"save.cfg", "notes.txt.tmp-Ab12Cd", "save.cfg.tmp-short",
+                                           "save.cfg.unreadable", "replays/battle.journal",
+                                           "replays/notes.tmp-Ab12Cd", "replays/last-battle.rec"};
+    for (const std::string& name : leftovers) writeFile(name, "cut short");
+    for (const std::string& name : kept) writeFile(name, "mine");
+    // A folder with a leftover's name is not a file the writer made.
+    fs::create_directory("progress.cfg.tmp-Fo1der");
+    Game game(Game::WithoutWindow{});
+    game.replaysFolder = "replays";
+    game.removeWriteLeftovers();
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(readFile(name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory("progress.cfg.tmp-Fo1der"));
 }

@@ -85,7 +85,7 @@ TEST(SavedExpeditionTest, TheScriptsLineNamesAnEditionAndComesOnlyWithTheFive) {
         {five, true, firstScripts},
         {five + "scripts:1\n", true, firstScripts},
         {five + "scripts:" + std::to_string(currentScripts) + "\n", true, currentScripts},
-        {"scripts:2\n" + five, true, currentScripts},
+        {"scripts:2\n" + five, true, upgradeScripts},
         {five + "scripts:0\n", false, 0},
         {five + "scripts:" + std::to_string(currentScripts + 1) + "\n", false, 0},
         {five + "scripts:\n", false, 0},

@@ -54,10 +54,10 @@ BattleStart sampleStart() {
     start.selectedTileX = -1000;
     start.selectedTileY = 1000;
     start.buildMenuOpen = true;
-    for (int i = 0; i < Random::tableSize; ++i) start.generator.table[i] = INT32_MIN + 977 * i * i;
-    start.generator.table[30] = INT32_MAX;
-    start.generator.front = 1;
-    start.generator.rear = 29;
+    // A state play can reach (the reader takes no other): words of both signs, the
+    // indices off where seeding leaves them.
+    start.generator.seed(4294967295u);
+    for (int i = 0; i < 12345; ++i) start.generator.draw();
     return start;
 }
 
@@ -439,6 +439,18 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
     const std::string frame = bytesOf({0xb8, 0x84, 0x02});
     const std::string end = bytesOf({0x06, 0x00, 0x00, 0x00}) + littleEndian(0) + bytesOf({0x0a});
     const std::string map = "map " + std::string(576, '0');
+    const Random& start = recording.start.generator;
+    const std::string generator = start.text();
+    const std::size_t firstWordEnd = generator.find(' ');
+    const long long firstWord = start.table[0];
+    const int front = start.front;
+    const int rear = start.rear;
+    const std::string words = generator.substr(0, generator.rfind(' ', generator.rfind(' ') - 1));
+    const auto withIndices = [&](const std::string& table, int f, int r) {
+        return table + " " + std::to_string(f % Random::tableSize) + " " + std::to_string(r);
+    };
+    std::string zeros = "0";
+    for (int i = 1; i < Random::tableSize; ++i) zeros += " 0";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"another file", "map:" + std::string(576, '0') + "\n"},
@@ -474,9 +486,12 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
         {"element 4", replaced(good, "element 3", "element 4")},
         {"paused 2", replaced(good, "paused 1", "paused 2")},
         {"selected tile out of range", replaced(good, "selectedtile -1000", "selectedtile -1001")},
-        {"generator's indices apart", replaced(good, " 1 29\n", " 2 29\n")},
-        {"generator word beyond int32", replaced(good, " 2147483647 1 29\n", " 2147483648 1 29\n")},
-        {"generator short of a word", replaced(good, " 2147483647 1 29\n", " 1 29\n")},
+        {"generator's indices apart", replaced(good, generator, withIndices(words, front + 1, rear))},
+        {"generator word beyond int32", replaced(good, generator, "2147483648" + generator.substr(firstWordEnd))},
+        {"generator short of a word", replaced(good, generator, generator.substr(firstWordEnd + 1))},
+        {"generator of all zeros", replaced(good, generator, withIndices(zeros, front, rear))},
+        {"generator word no seeding gives", replaced(good, generator, std::to_string(firstWord ^ 2) +
+                                                                          generator.substr(firstWordEnd))},
         {"line missing", replaced(good, "buildmenuopen 1\n", "")},
         {"lines swapped", replaced(good, "paused 1\npathsinitialized 1\n", "pathsinitialized 1\npaused 1\n")},
         {"no frames line", replaced(good, "\nframes\n", "\nframe\n")},
@@ -538,10 +553,10 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
 }
 
 // An expedition's battle, with where the island's script stands and the
-// next-wave command: format 2 on the islands' first scripts, 3 on the current
-// ones, each read back with the bounds of its own scripts.
+// next-wave command: format 2 on the islands' first scripts, 3 on the ones
+// with upgrades, each read back with the bounds of its own scripts.
 TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
-    for (const int scripts : {firstScripts, currentScripts}) {
+    for (const int scripts : {firstScripts, upgradeScripts}) {
         SCOPED_TRACE(scripts);
         const ExpeditionIslands& islands = expeditionIslands(scripts);
         const std::string format = scripts == firstScripts ? "2" : "3";
@@ -591,7 +606,8 @@ TEST(RecordingTest, ExpeditionBattleReadsBackInTheFormatOfItsScripts) {
         const std::string namedLine = line.substr(0, line.size() - 1) + " " + std::to_string(scripts) + "\n";
         ASSERT_NE(four.find("buildmenuopen 1\n" + namedLine + "levels\ngenerator "), std::string::npos);
         expectSameRecording(readBack(four), named);
-        for (const std::string& wrong : {line, line.substr(0, line.size() - 1) + " 3\n",
+        const std::string noSuchEdition = " " + std::to_string(currentScripts + 1) + "\n";
+        for (const std::string& wrong : {line, line.substr(0, line.size() - 1) + noSuchEdition,
                                          line.substr(0, line.size() - 1) + " 0\n"})
             EXPECT_FALSE(readRecording(replaced(four, namedLine, wrong)).recording) << wrong;
     }
@@ -631,7 +647,7 @@ TEST(RecordingTest, TenMinutesAt240FramesASecondReadBack) {
 TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
     Recording recording = sampleRecording(3);
     recording.start.mode = Mode::Expedition;
-    recording.start.expedition = {1, 0, 0, 20.0, 0.0};
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0, upgradeScripts};
     recording.start.entities.insert(recording.start.entities.begin() + 2,
                                     RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 3});
     recording.start.entities[1].level = 2;

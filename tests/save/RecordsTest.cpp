@@ -141,9 +141,9 @@ TEST_F(RecordsTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(records.keptAsideAs, std::nullopt);
     records.enter(0, game(5));
     EXPECT_EQ(readFile("scores.cfg"), "garbage");
-    // The game still learns where it would have stood.
-    ASSERT_TRUE(records.lastPlace);
-    EXPECT_EQ(records.lastPlace->place, 1);
+    // The score screen claims no place the file does not hold, and says the record was not kept.
+    EXPECT_FALSE(records.lastPlace);
+    EXPECT_NE(records.notKept, WriteProblem::None);
 }
 
 // A recording is deleted only with its record: the game that drops off the ten

@@ -12,8 +12,8 @@ class BuildingTest : public ScreenFreeIsland {
 protected:
     // The tile the turret's only shot was aimed at, or (-1, -1) when it did not fire.
     sf::Vector2i shotTile() const {
-        if (game.battle->projectiles.size() != 1) return {-1, -1};
-        return {game.battle->projectiles[0].targetTileX, game.battle->projectiles[0].targetTileY};
+        if (battle.projectiles.size() != 1) return {-1, -1};
+        return {battle.projectiles[0].targetTileX, battle.projectiles[0].targetTileY};
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(BuildingTest, TurretPicksTheNearestMonsterInTheSmallestSquare) {
     };
     for (const Case& c : cases) {
         world.clearEntities();
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         Building* turret = addTurret(5, 5);
         for (sf::Vector2i m : c.monsters) addMonster(m.x, m.y, "slime", 7);
         run(turret, eighth, 3);
@@ -50,7 +50,7 @@ TEST_F(BuildingTest, TurretAtTheEdgeSearchesOnlyTheIsland) {
     run(corner, eighth, 3);
     EXPECT_EQ(shotTile(), sf::Vector2i(3, 3));
     world.clearEntities();
-    game.battle->projectiles.clear();
+    battle.projectiles.clear();
     Building* far = addTurret(23, 23);
     addMonster(20, 23);
     run(far, eighth, 3);
@@ -62,25 +62,25 @@ TEST_F(BuildingTest, TurretFiresOnlyAfterMoreThanAThirdOfASecondBetweenShots) {
     addMonster(6, 5);
     // 0.25 s, then 0.375 s: the second frame fires.
     run(turret, eighth, 2);
-    EXPECT_TRUE(game.battle->projectiles.empty());
+    EXPECT_TRUE(battle.projectiles.empty());
     turret->performAction(eighth);
-    EXPECT_EQ(game.battle->projectiles.size(), 1u);
+    EXPECT_EQ(battle.projectiles.size(), 1u);
     EXPECT_EQ(turret->timeToNextMove, 0);
     run(turret, eighth, 2);
-    EXPECT_EQ(game.battle->projectiles.size(), 1u);
+    EXPECT_EQ(battle.projectiles.size(), 1u);
     turret->performAction(eighth);
-    EXPECT_EQ(game.battle->projectiles.size(), 2u);
+    EXPECT_EQ(battle.projectiles.size(), 2u);
     // Exactly 0.3 s in one frame is not enough; a little more is.
     turret->performAction(0.3);
-    EXPECT_EQ(game.battle->projectiles.size(), 2u);
+    EXPECT_EQ(battle.projectiles.size(), 2u);
     turret->performAction(0.001);
-    EXPECT_EQ(game.battle->projectiles.size(), 3u);
+    EXPECT_EQ(battle.projectiles.size(), 3u);
 }
 
 TEST_F(BuildingTest, IdleTurretFiresInTheFirstTurnAMonsterIsInReach) {
     Building* turret = addTurret(5, 5);
     run(turret, eighth, 40);
-    EXPECT_TRUE(game.battle->projectiles.empty());
+    EXPECT_TRUE(battle.projectiles.empty());
     EXPECT_EQ(turret->timeToNextMove, 40 * eighth);
     addMonster(8, 2);
     turret->performAction(0.001);
@@ -99,12 +99,12 @@ TEST_F(BuildingTest, ShotStartsAboveTheTurretAndAimsAtTheMiddleOfTheTile) {
                           {"cannon", "projectile"}};
     for (const Case& c : cases) {
         world.clearEntities();
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         Building* turret = addTurret(5, 5, c.turret);
         addMonster(6, 5);
         run(turret, eighth, 3);
-        ASSERT_EQ(game.battle->projectiles.size(), 1u);
-        const Projectile& shot = game.battle->projectiles[0];
+        ASSERT_EQ(battle.projectiles.size(), 1u);
+        const Projectile& shot = battle.projectiles[0];
         EXPECT_EQ(shot.spriteName, c.projectile);
         // Tile (5, 5) has its corner at (928, 316): 30 right and 14 up from there.
         EXPECT_EQ(shot.startX, 958);
@@ -122,30 +122,30 @@ TEST_F(BuildingTest, MineDeliversTwentyCrystalsAfterMoreThanFiveSeconds) {
     Building* mine = addBuilding(3, 4, "mine", "mine", 5);
     // 20 quarters make exactly 5 s, which is not more than 5 s.
     run(mine, 0.25, 20);
-    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(battle.crystals, 1000);
     mine->performAction(0.25);
-    EXPECT_EQ(game.battle->crystals, 1020);
-    EXPECT_EQ(game.battle->crystalsEarned, 20);
+    EXPECT_EQ(battle.crystals, 1020);
+    EXPECT_EQ(battle.crystalsEarned, 20);
     EXPECT_EQ(mine->timeToNextMove, 0);
-    ASSERT_EQ(game.battle->particles.size(), 1u);
-    const Particle& gem = game.battle->particles[0];
+    ASSERT_EQ(battle.particles.size(), 1u);
+    const Particle& gem = battle.particles[0];
     // Tile (3, 4) has its corner at (896, 268): 26 right and 30 up from there.
     EXPECT_EQ(gem.getPosition(), sf::Vector2i(922, 238));
     EXPECT_EQ(gem.spriteName, "particles/gem");
     EXPECT_EQ(gem.lastFrame, 7);
     EXPECT_FLOAT_EQ(gem.scale, 1.0f);
     run(mine, 0.25, 20);
-    EXPECT_EQ(game.battle->crystals, 1020);
+    EXPECT_EQ(battle.crystals, 1020);
     mine->performAction(0.25);
-    EXPECT_EQ(game.battle->crystals, 1040);
-    EXPECT_EQ(game.battle->crystalsEarned, 40);
+    EXPECT_EQ(battle.crystals, 1040);
+    EXPECT_EQ(battle.crystalsEarned, 40);
 }
 
 TEST_F(BuildingTest, MineNeverShoots) {
     Building* mine = addBuilding(5, 5, "mine", "mine", 5);
     addMonster(6, 5);
     run(mine, eighth, 10);
-    EXPECT_TRUE(game.battle->projectiles.empty());
+    EXPECT_TRUE(battle.projectiles.empty());
 }
 
 TEST_F(BuildingTest, TreesAltarPartsAndWallsDoNothingAndTheirTimersStandStill) {
@@ -155,8 +155,8 @@ TEST_F(BuildingTest, TreesAltarPartsAndWallsDoNothingAndTheirTimersStandStill) {
         addMonster(6, 5);
         run(building, 1.0, 10);
         EXPECT_EQ(building->timeToNextMove, 0) << type;
-        EXPECT_TRUE(game.battle->projectiles.empty()) << type;
-        EXPECT_EQ(game.battle->crystals, 1000) << type;
+        EXPECT_TRUE(battle.projectiles.empty()) << type;
+        EXPECT_EQ(battle.crystals, 1000) << type;
     }
 }
 

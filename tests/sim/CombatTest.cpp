@@ -6,9 +6,8 @@
 class CombatTest : public ScreenFreeIsland {
 protected:
     CombatTest() {
-        game.gameState = InGame;
         // Far from the end of the start countdown, so no monster arrives unless a test wants it.
-        game.battle->time = -1000;
+        battle.time = -1000;
     }
 
     // Every entity stands on the cell that holds it, and no monster stands on water or a tree's ground.
@@ -34,14 +33,14 @@ TEST_F(CombatTest, AFireTurretKillsAPassingWaspAndThePlayerIsPaid) {
     Enemy* wasp = addMonster(0, 0, "wasp", 4);
     wasp->findPath();
     int frames = 0;
-    while (game.battle->monstersKilled == 0 && frames < 2000) {
-        game.step(1.0 / 64);
+    while (battle.monstersKilled == 0 && frames < 2000) {
+        battle.step(1.0 / 64);
         ++frames;
     }
-    EXPECT_EQ(game.battle->monstersKilled, 1);
-    EXPECT_EQ(game.battle->crystals, 1005);
-    EXPECT_EQ(game.battle->crystalsEarned, 5);
-    EXPECT_EQ(game.battle->hearts, 5);
+    EXPECT_EQ(battle.monstersKilled, 1);
+    EXPECT_EQ(battle.crystals, 1005);
+    EXPECT_EQ(battle.crystalsEarned, 5);
+    EXPECT_EQ(battle.hearts, 5);
     EXPECT_LT(frames, 2000);
     EXPECT_EQ(world.getEntity(6, 2)->health, 10);
 }
@@ -50,9 +49,9 @@ TEST_F(CombatTest, AWaspThatReachesTheAltarCostsAHeartAndDies) {
     addAltar();
     Enemy* wasp = addMonster(14, 11, "wasp", 5);
     wasp->findPath();
-    for (int i = 0; i < 400 && game.battle->monstersKilled == 0; ++i) game.step(1.0 / 64);
-    EXPECT_EQ(game.battle->hearts, 4);
-    EXPECT_EQ(game.battle->monstersKilled, 1);
+    for (int i = 0; i < 400 && battle.monstersKilled == 0; ++i) battle.step(1.0 / 64);
+    EXPECT_EQ(battle.hearts, 4);
+    EXPECT_EQ(battle.monstersKilled, 1);
     EXPECT_EQ(world.getEntity(12, 11), nullptr);
     // From (12, 11) the part on the row above, (11, 10), is the first one found.
     EXPECT_EQ(world.getEntity(11, 10)->health, 9998);
@@ -63,8 +62,8 @@ TEST_F(CombatTest, ALongSiegeKeepsTheGridSound) {
     // A generated island under a monster every frame: the edge fills up, turrets and
     // mines fall, monsters die at the altar and under fire, shots outlive their turrets.
     world.createNewWorld(31337);
-    game.battle->monstersKilled = 400;
-    game.battle->hearts = 1000000;
+    battle.monstersKilled = 400;
+    battle.hearts = 1000000;
     const int turrets[][2] = {{8, 8}, {13, 13}, {8, 13}, {13, 8}, {5, 11}, {17, 11}, {11, 4}, {11, 18}};
     const char* kinds[] = {"turret", "turret_ice", "turret_fire", "turret_magic"};
     for (int i = 0; i < 8; ++i) {
@@ -72,15 +71,15 @@ TEST_F(CombatTest, ALongSiegeKeepsTheGridSound) {
         const int y = turrets[i][1];
         world.map[x][y] = Plain;
         if (world.placeNewBuilding(x, y, "turret", kinds[i % 4], 7, 8, 10))
-            game.battle->addTurretParticle(Particle(0, 0, "particles/poison", 5, 1.0f), x, y);
+            battle.addTurretParticle(Particle(0, 0, "particles/poison", 5, 1.0f), x, y);
     }
     world.random.seed(4);
-    game.battle->time = 5.5;
+    battle.time = 5.5;
     for (int frame = 0; frame < 1500; ++frame) {
-        game.step(frame % 50 == 0 ? 0.25 : 1.0 / 60);
+        battle.step(frame % 50 == 0 ? 0.25 : 1.0 / 60);
         expectGridConsistent();
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(game.battle->monstersKilled, 400);
-    EXPECT_LT(game.battle->hearts, 1000000);
+    EXPECT_GT(battle.monstersKilled, 400);
+    EXPECT_LT(battle.hearts, 1000000);
 }

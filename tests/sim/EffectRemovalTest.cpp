@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFixture.h"
+#include "sim/Battle.h"
 #include "world/World.h"
 
 // A frame walks the effects and the shots front to back, gives each one its
@@ -12,11 +12,11 @@
 
 namespace {
 
-class EffectRemovalTest : public GameFixture {
+class EffectRemovalTest : public testing::Test {
 protected:
     EffectRemovalTest() {
-        enterGame();
-        game.battle->time = 0;  // the quiet start: no monster arrives during these frames
+        battle.world->createNewWorld(1);
+        battle.time = 0;  // the quiet start: no monster arrives during these frames
     }
 
     // An explosion that ends at its next update, or one that still has frames to play.
@@ -29,10 +29,12 @@ protected:
 
     // A shot from the left of the window aimed far to the right; an old one expires at its next update.
     Projectile shot(int x, bool expiring) {
-        Projectile projectile(x, 0, 1900, 0, "projectile", game.battle->world->getEntity(11, 11));
+        Projectile projectile(x, 0, 1900, 0, "projectile", battle.world->getEntity(11, 11));
         projectile.age = expiring ? 5.0 : 0.0;
         return projectile;
     }
+
+    Battle battle;
 };
 
 }  // namespace
@@ -40,33 +42,33 @@ protected:
 TEST_F(EffectRemovalTest, FinishedEffectsGoAndTheRestKeepTheirOrderEachUpdatedOnce) {
     // Finished ones at the front, side by side, in the middle and at the back.
     const bool finished[] = {true, true, false, true, false, false, true, true};
-    for (int i = 0; i < 8; ++i) game.battle->particles.push_back(explosion(i, finished[i]));
-    game.step(0.01);
-    ASSERT_EQ(game.battle->particles.size(), 3u);
+    for (int i = 0; i < 8; ++i) battle.particles.push_back(explosion(i, finished[i]));
+    battle.step(0.01);
+    ASSERT_EQ(battle.particles.size(), 3u);
     const int survivors[] = {2, 4, 5};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(game.battle->particles[i].x, survivors[i]);
-        EXPECT_DOUBLE_EQ(game.battle->particles[i].frameTimer, 0.01) << "updated once";
-        EXPECT_EQ(game.battle->particles[i].frame, 2);
+        EXPECT_EQ(battle.particles[i].x, survivors[i]);
+        EXPECT_DOUBLE_EQ(battle.particles[i].frameTimer, 0.01) << "updated once";
+        EXPECT_EQ(battle.particles[i].frame, 2);
     }
 }
 
 TEST_F(EffectRemovalTest, ExpiredShotsGoAndTheRestFlyOnInOrder) {
-    ASSERT_NE(game.battle->world->getEntity(11, 11), nullptr);
+    ASSERT_NE(battle.world->getEntity(11, 11), nullptr);
     const bool expiring[] = {false, true, true, false, true};
-    for (int i = 0; i < 5; ++i) game.battle->projectiles.push_back(shot(10 * i, expiring[i]));
-    game.step(0.01);
-    ASSERT_EQ(game.battle->projectiles.size(), 2u);
-    EXPECT_DOUBLE_EQ(game.battle->projectiles[0].startX, 0);
-    EXPECT_DOUBLE_EQ(game.battle->projectiles[1].startX, 30);
-    for (const Projectile& projectile : game.battle->projectiles) {
+    for (int i = 0; i < 5; ++i) battle.projectiles.push_back(shot(10 * i, expiring[i]));
+    battle.step(0.01);
+    ASSERT_EQ(battle.projectiles.size(), 2u);
+    EXPECT_DOUBLE_EQ(battle.projectiles[0].startX, 0);
+    EXPECT_DOUBLE_EQ(battle.projectiles[1].startX, 30);
+    for (const Projectile& projectile : battle.projectiles) {
         EXPECT_DOUBLE_EQ(projectile.age, 0.01);
         EXPECT_DOUBLE_EQ(projectile.x, projectile.startX + 10.0);  // 1000 pixels a second, once
     }
 }
 
 TEST_F(EffectRemovalTest, AListThatEndsAltogetherIsEmptied) {
-    for (int i = 0; i < 50; ++i) game.battle->particles.push_back(explosion(i, true));
-    game.step(0.01);
-    EXPECT_TRUE(game.battle->particles.empty());
+    for (int i = 0; i < 50; ++i) battle.particles.push_back(explosion(i, true));
+    battle.step(0.01);
+    EXPECT_TRUE(battle.particles.empty());
 }

@@ -4,50 +4,21 @@
 #include <functional>
 #include <string>
 
+#include "FramesOfPlay.h"
 #include "OpenIsland.h"
-#include "core/GameDrawing.h"
-#include "render/PlayField.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Projectile.h"
 #include "sim/Random.h"
 
-// The chosen element in whole frames of play: turrets, shots, monsters and the
-// world together, on an open island with exactly the entities a test puts there.
-class ElementPlayTest : public ScreenFreeIsland {
+// The chosen element in whole frames of play, on an open island with exactly
+// the entities a test puts there.
+class ElementPlayTest : public FramesOfPlay<ScreenFreeIsland> {
 protected:
-    ElementPlayTest() {
-        game.gameState = InGame;
-        // Long before the waves: no monster arrives unless a test puts it there.
-        game.battle->time = -1000;
-    }
-
     Enemy* addColoured(int x, int y, const std::string& type, const std::string& colour, int health) {
         Enemy* monster = addMonster(x, y, type, health);
         monster->spriteName = type + "_" + colour;
         return monster;
-    }
-
-    // One frame of 1/60 s; counts what happened in it.
-    void frame() {
-        game.step(1.0 / 60);
-        for (const GameEvent& event : world.events) {
-            landed += event.what == GameEvent::What::ShotLanded;
-            effects += event.what == GameEvent::What::ElementTook;
-        }
-    }
-
-    // Frames until the condition holds (at most a minute of play); false if it never did.
-    bool playUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3600; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-
-    void playSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
     }
 
     // The n-th shot of the element lands: the turret's every n-th shot carries the effect.
@@ -55,9 +26,6 @@ protected:
         const int every = elementKinds[world.element].everyNthShot;
         return playUntil([&] { return landed >= every; });
     }
-
-    int landed = 0;
-    int effects = 0;
 };
 
 TEST_F(ElementPlayTest, FavouredMonstersTakeOneAndAQuarterTimesTheDamage) {
@@ -77,7 +45,7 @@ TEST_F(ElementPlayTest, FavouredMonstersTakeOneAndAQuarterTimesTheDamage) {
         for (const Target& target : targets) {
             SCOPED_TRACE(std::to_string(element) + " on " + target.type + "_" + target.colour);
             world.clearEntities();
-            game.battle->projectiles.clear();
+            battle.projectiles.clear();
             landed = 0;
             world.element = element;
             addTurret(5, 5);
@@ -127,9 +95,9 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
     for (int element : {noElement, fireElement}) {
         SCOPED_TRACE(element);
         world.clearEntities();
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         world.element = element;
-        const int monstersBefore = game.battle->monstersKilled;
+        const int monstersBefore = battle.monstersKilled;
         const int blow = elementKinds[fireElement].damage;
         addTurret(5, 5, "turret_fire");
         addColoured(7, 5, "slime", "green", 1);                     // the turret's target: dies of one shot
@@ -137,16 +105,16 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
         Enemy* diagonal = addColoured(8, 6, "slime", "green", 10);
         Enemy* beyond = addColoured(9, 5, "slime", "green", 10);   // next to `beside` only
         Enemy* far = addColoured(9, 7, "slime", "green", 10);      // next to `diagonal` only
-        ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > monstersBefore; }));
+        ASSERT_TRUE(playUntil([&] { return battle.monstersKilled > monstersBefore; }));
         if (element == noElement) {
-            EXPECT_EQ(game.battle->monstersKilled - monstersBefore, 1);
+            EXPECT_EQ(battle.monstersKilled - monstersBefore, 1);
             EXPECT_EQ(beside->health, blow);
             EXPECT_EQ(diagonal->health, 10);
             EXPECT_EQ(beside->statusMark(), nullptr);
             continue;
         }
         // The target and, of its blow, `beside`: two kills paid in the same frame.
-        EXPECT_EQ(game.battle->monstersKilled - monstersBefore, 2);
+        EXPECT_EQ(battle.monstersKilled - monstersBefore, 2);
         EXPECT_EQ(world.getEntity(8, 5), nullptr);
         // `diagonal` stands next to both and takes both blows; `beyond` only beside's.
         EXPECT_EQ(diagonal->health, 10 - 2 * blow);
@@ -155,7 +123,7 @@ TEST_F(ElementPlayTest, FireMakesADyingMonsterHurtItsNeighboursAndTheirDeathsSpr
         EXPECT_STREQ(diagonal->statusMark(), "element_fire");
         EXPECT_EQ(far->statusMark(), nullptr);
         world.destroyEntity(5, 5);  // the turret goes, so the neighbours live on
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         playSeconds(1);
         EXPECT_EQ(diagonal->health, 10 - 2 * blow);
         EXPECT_EQ(diagonal->statusMark(), nullptr);  // the mark is brief
@@ -311,7 +279,7 @@ TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
     for (int element : {noElement, waterElement, fireElement, groundElement, airElement}) {
         SCOPED_TRACE(element);
         world.clearEntities();
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         world.element = element;
         addAltar();
         addTurret(4, 13);
@@ -325,89 +293,5 @@ TEST_F(ElementPlayTest, NoElementDrawsFromTheGamesRandomNumbers) {
         playSeconds(20);
         EXPECT_EQ(world.random, before);
         EXPECT_EQ(std::rand(), libraryNext);
-    }
-}
-
-TEST_F(ElementPlayTest, AnAffectedMonsterIsDrawnWithItsElementsMarkOverItsHead) {
-    Enemy* frozen = addColoured(7, 5, "slime", "red", 10);
-    Enemy* plain = addColoured(9, 5, "wasp", "red", 10);
-    frozen->freeze(1);
-    DrawList list;
-    fillEntityDrawList(world, game.projection, list);
-    ASSERT_EQ(list.commands.size(), 3u);  // two monsters and one mark
-    const DrawCommand& body = list.commands[0];
-    const DrawCommand& mark = list.commands[1];
-    EXPECT_EQ(body.name, "slime_red");
-    EXPECT_EQ(mark.name, "element_water");
-    EXPECT_LT(mark.y, body.y);  // above the head
-    EXPECT_GT(mark.x, body.x);  // within the body's width
-    EXPECT_LT(mark.x, body.x + 16 * game.projection.scale);
-    EXPECT_EQ(list.commands[2].name, plain->spriteName);
-}
-
-TEST_F(ElementPlayTest, TheOptionDecidesWhetherEveryMonsterCarriesItsOwnElementsMarkByItsFeet) {
-    struct Monster {
-        const char* type;
-        const char* colour;
-        const char* mark;
-    };
-    // Slimes by colour, wasps by their row, the expedition's kinds by theirs.
-    const Monster monsters[] = {
-        {"slime", "red", "mark_fire"},  {"slime", "green", "mark_ground"}, {"slime", "blue", "mark_water"},
-        {"wasp", "blue", "mark_air"},
-    };
-    for (int i = 0; i < 4; ++i) addColoured(3 + 2 * i, 5, monsters[i].type, monsters[i].colour, 10);
-    Enemy* frozen = addColoured(11, 5, "slime", "blue", 10);
-    frozen->freeze(1);
-    struct Case {
-        int element;
-        ElementMarks marks;
-        bool shown;
-    };
-    const Case cases[] = {
-        {noElement, ElementMarks::Auto, false},  {fireElement, ElementMarks::Auto, true},
-        {noElement, ElementMarks::Always, true}, {airElement, ElementMarks::Always, true},
-        {noElement, ElementMarks::Never, false}, {waterElement, ElementMarks::Never, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.element) + " " + elementMarksNames[static_cast<int>(c.marks)]);
-        world.element = c.element;
-        game.play.elementMarks = c.marks;
-        EXPECT_EQ(elementMarksShown(c.marks, c.element), c.shown);
-        const std::vector<DrawCommand> commands = entityDrawList(game).commands;
-        std::vector<std::string> names;
-        for (const DrawCommand& command : commands) names.push_back(command.name);
-        std::vector<std::string> expected;
-        for (const Monster& m : monsters) {
-            expected.push_back(std::string(m.type) + "_" + m.colour);
-            if (c.shown) expected.push_back(m.mark);
-        }
-        expected.push_back("slime_blue");
-        expected.push_back("element_water");  // the effect's mark over the head stays
-        if (c.shown) expected.push_back("mark_water");
-        EXPECT_EQ(names, expected);
-        if (!c.shown) continue;
-        // Below the effect's mark and the top of the picture, right of the tile's middle.
-        const DrawCommand& body = commands[commands.size() - 3];
-        const DrawCommand& effect = commands[commands.size() - 2];
-        const DrawCommand& own = commands.back();
-        const float s = game.projection.scale;
-        const sf::Vector2i corner = game.projection.tileCornerPixels(11, 5);
-        EXPECT_GT(own.y, effect.y + 7 * s) << "clear of the effect's mark";
-        EXPECT_GT(own.y, body.y);
-        EXPECT_GT(own.x, corner.x + IsoProjection::tileTexels * s);
-    }
-}
-
-TEST_F(ElementPlayTest, TheExpeditionsOwnKindsCarryTheMarkOfTheirRow) {
-    game.play.elementMarks = ElementMarks::Always;
-    for (const MonsterKind& kind : expeditionMonsterKinds) {
-        SCOPED_TRACE(kind.type);
-        world.clearEntities();
-        Enemy* monster = addMonster(7, 7, kind.type, 10);
-        monster->spriteName = kind.type;
-        const std::vector<DrawCommand> commands = entityDrawList(game).commands;
-        ASSERT_EQ(commands.size(), 2u);
-        EXPECT_EQ(commands[1].name, elementKinds[kind.element].badge);
     }
 }

@@ -30,7 +30,7 @@ TEST_F(EnemyTest, WaspStrikesADiagonalTurretEveryPauseAndTheTenthBlowDestroysIt)
     EXPECT_EQ(world.getEntity(6, 6), nullptr);
     EXPECT_EQ(countParticles("particles/hit"), 10);
     EXPECT_EQ(countParticles("particles/explosion"), 1);
-    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(battle.crystals, 1000);
 }
 
 TEST_F(EnemyTest, FifthBlowDestroysAMine) {
@@ -46,8 +46,8 @@ TEST_F(EnemyTest, HitParticleStandsOnTheStruckTile) {
     Enemy* wasp = addMonster(4, 4);
     addTurret(3, 4);
     run(wasp, eighth, 5);
-    ASSERT_EQ(game.battle->particles.size(), 1u);
-    const Particle& hit = game.battle->particles[0];
+    ASSERT_EQ(battle.particles.size(), 1u);
+    const Particle& hit = battle.particles[0];
     // Tile (3, 4) has its corner at (896, 268); the effect is 9 right and 11 up.
     EXPECT_EQ(hit.getPosition(), sf::Vector2i(905, 257));
     EXPECT_EQ(hit.spriteName, "particles/hit");
@@ -62,7 +62,7 @@ TEST_F(EnemyTest, TreesAndMonstersAreNeverStruck) {
     EXPECT_FALSE(wasp->checkForNearBuildings());
     run(wasp, eighth, 10);
     EXPECT_EQ(other->health, 5);
-    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_TRUE(battle.particles.empty());
 }
 
 TEST_F(EnemyTest, WaspDiesFromItsFirstBlowOnTheAltarOnEasy) {
@@ -72,10 +72,10 @@ TEST_F(EnemyTest, WaspDiesFromItsFirstBlowOnTheAltarOnEasy) {
     // The blow kills the wasp: it must not be touched after this turn.
     wasp->performAction(eighth);
     EXPECT_EQ(world.getEntity(12, 12), nullptr);
-    EXPECT_EQ(game.battle->hearts, 4);
-    EXPECT_EQ(game.battle->crystals, 1005);
-    EXPECT_EQ(game.battle->crystalsEarned, 5);
-    EXPECT_EQ(game.battle->monstersKilled, 1);
+    EXPECT_EQ(battle.hearts, 4);
+    EXPECT_EQ(battle.crystals, 1005);
+    EXPECT_EQ(battle.crystalsEarned, 5);
+    EXPECT_EQ(battle.monstersKilled, 1);
     EXPECT_EQ(world.getEntity(11, 11)->health, 9998);
     EXPECT_EQ(countParticles("particles/hit"), 1);
     EXPECT_EQ(countParticles("particles/explosion"), 1);
@@ -86,16 +86,16 @@ TEST_F(EnemyTest, SlimeSurvivesOneBlowOnTheAltarAndDiesFromTheSecond) {
     Enemy* slime = addMonster(9, 11, "slime", 7);
     // 7 x 1/8 s = 0.875 s is the first frame past the slime's 0.8 s pause.
     run(slime, eighth, 7);
-    EXPECT_EQ(game.battle->hearts, 4);
+    EXPECT_EQ(battle.hearts, 4);
     EXPECT_EQ(slime->health, 2);
     EXPECT_EQ(world.getEntity(10, 10)->health, 9998);
     run(slime, eighth, 6);
     EXPECT_EQ(world.getEntity(9, 11), slime);
     slime->performAction(eighth);
     EXPECT_EQ(world.getEntity(9, 11), nullptr);
-    EXPECT_EQ(game.battle->hearts, 3);
-    EXPECT_EQ(game.battle->monstersKilled, 1);
-    EXPECT_EQ(game.battle->crystals, 1005);
+    EXPECT_EQ(battle.hearts, 3);
+    EXPECT_EQ(battle.monstersKilled, 1);
+    EXPECT_EQ(battle.crystals, 1005);
 }
 
 TEST_F(EnemyTest, StrikesTheFirstBuildingByRowThenColumn) {
@@ -118,8 +118,8 @@ TEST_F(EnemyTest, StrikesTheFirstBuildingByRowThenColumn) {
         run(monster, eighth, 5);
         const Entity* struck = world.getEntity(c.struck.x, c.struck.y);
         EXPECT_EQ(struck->health, struck->type == "base" ? 9998 : 9) << c.turret.x << "," << c.turret.y;
-        EXPECT_EQ(game.battle->hearts, struck->type == "base" ? 4 : 5) << c.turret.x << "," << c.turret.y;
-        game.battle->hearts = 5;
+        EXPECT_EQ(battle.hearts, struck->type == "base" ? 4 : 5) << c.turret.x << "," << c.turret.y;
+        battle.hearts = 5;
     }
 }
 

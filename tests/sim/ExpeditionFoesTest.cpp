@@ -6,79 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "ExpeditionFoes.h"
 #include "OpenIsland.h"
-#include "audio/EventSounds.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
 #include "sim/Rules.h"
 
-// The expedition's own monsters in whole frames of play: turrets, shots,
-// monsters and the world together, on an open island with exactly the entities
-// a test puts there.
-class ExpeditionFoesTest : public ScreenFreeIsland {
-protected:
-    ExpeditionFoesTest() {
-        game.gameState = InGame;
-        game.battle->mode = Mode::Expedition;
-        // Long before the waves: no monster arrives unless a test puts it there.
-        game.battle->time = -1000;
-    }
-
-    // A monster of the kind's row on (x, y): its picture, offsets and the health given.
-    Enemy* addKind(int x, int y, const std::string& type, int health) {
-        const MonsterKind& kind = monsterKind(type);
-        Enemy* monster = new Enemy();
-        monster->createEntity(x, y, kind.type, monsterSpriteName(kind, "green"), kind.xOffset, kind.yOffset, health,
-                              &world);
-        world.entities[x][y] = monster;
-        return monster;
-    }
-
-    // One frame of 1/60 s; counts what happened in it.
-    void frame() {
-        game.step(1.0 / 60);
-        for (const GameEvent& event : world.events) {
-            landed += event.what == GameEvent::What::ShotLanded;
-            effects += event.what == GameEvent::What::ElementTook;
-            altarBlows += event.what == GameEvent::What::AltarStruck;
-        }
-    }
-
-    // Frames until the condition holds (at most a minute of play); false if it never did.
-    bool playUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3600; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-
-    void playSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
-    }
-
-    void reset() {
-        world.clearEntities();
-        game.battle->projectiles.clear();
-        game.battle->particles.clear();
-        landed = effects = altarBlows = 0;
-    }
-
-    // The monsters on the island, by column, then row.
-    std::vector<Enemy*> monsters() const {
-        std::vector<Enemy*> found;
-        for (int x = 0; x < World::size; ++x)
-            for (int y = 0; y < World::size; ++y)
-                if (Entity* entity = world.getEntity(x, y); entity != nullptr && isMonster(entity->type))
-                    found.push_back(static_cast<Enemy*>(entity));
-        return found;
-    }
-
-    int landed = 0;
-    int effects = 0;
-    int altarBlows = 0;
-};
+class ExpeditionFoesTest : public ExpeditionFoesOn<ScreenFreeIsland> {};
 
 // The crab's armour takes one point off every blow: a basic shot's single point
 // does nothing, a fire shot's two take one, and a favoured hit's carried quarters
@@ -128,7 +63,7 @@ TEST_F(ExpeditionFoesTest, TheCrabsArmourMeetsPoisonAndExplosionsToo) {
     addKind(7, 5, "slime", 1);  // the target: dies of one shot
     Enemy* beside = addKind(8, 5, "crab", 10);
     Enemy* slime = addKind(8, 4, "slime", 10);
-    ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > 0; }));
+    ASSERT_TRUE(playUntil([&] { return battle.monstersKilled > 0; }));
     EXPECT_EQ(beside->health, 10);
     EXPECT_STREQ(beside->statusMark(), "element_fire");  // it was struck, to no effect
     EXPECT_EQ(slime->health, 10 - elementKinds[fireElement].damage);
@@ -223,8 +158,8 @@ TEST_F(ExpeditionFoesTest, AJellyBreaksIntoTwoSlimes) {
         for (auto& column : world.map)
             for (int& cell : column) cell = Plain;
         world.difficulty = 2;
-        const int killed = game.battle->monstersKilled;
-        const int crystals = game.battle->crystals;
+        const int killed = battle.monstersKilled;
+        const int crystals = battle.crystals;
         addAltar();
         addTurret(5, 5);
         for (const sf::Vector2i tile : c.water) world.map[tile.x][tile.y] = Water;
@@ -233,9 +168,9 @@ TEST_F(ExpeditionFoesTest, AJellyBreaksIntoTwoSlimes) {
             world.map[tile.x][tile.y] = TreeGround;
         }
         addKind(8, 5, "jelly", 1);
-        ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled > killed; }));
-        EXPECT_EQ(game.battle->monstersKilled, killed + 1);
-        EXPECT_EQ(game.battle->crystals, crystals + killReward);
+        ASSERT_TRUE(playUntil([&] { return battle.monstersKilled > killed; }));
+        EXPECT_EQ(battle.monstersKilled, killed + 1);
+        EXPECT_EQ(battle.crystals, crystals + killReward);
         for (const sf::Vector2i tile : c.slimes) {
             const Entity* small = world.getEntity(tile.x, tile.y);
             ASSERT_NE(small, nullptr) << tile.x << "," << tile.y;
@@ -255,7 +190,7 @@ TEST_F(ExpeditionFoesTest, AJellysSlimesAreKilledAndPaidLikeAnyMonster) {
     world.element = fireElement;  // the jelly's explosion comes before its slimes, which it does not hurt
     addTurret(5, 5);
     addKind(7, 5, "jelly", 1);
-    ASSERT_TRUE(playUntil([&] { return game.battle->monstersKilled == 1; }));
+    ASSERT_TRUE(playUntil([&] { return battle.monstersKilled == 1; }));
     std::vector<Enemy*> slimes = monsters();
     ASSERT_EQ(slimes.size(), 2u);
     for (Enemy* slime : slimes) {
@@ -263,14 +198,14 @@ TEST_F(ExpeditionFoesTest, AJellysSlimesAreKilledAndPaidLikeAnyMonster) {
         slime->path.clear();  // they stand in the turret's reach
     }
     ASSERT_TRUE(playUntil([&] { return monsters().empty(); }));
-    EXPECT_EQ(game.battle->monstersKilled, 3);
-    EXPECT_EQ(game.battle->crystalsEarned, 3 * killReward);
+    EXPECT_EQ(battle.monstersKilled, 3);
+    EXPECT_EQ(battle.crystalsEarned, 3 * killReward);
 }
 
 // A wall of water across the island: no walker has a route to the altar, the
 // gull flies over it, standing on the water on its way.
 TEST_F(ExpeditionFoesTest, AGullCrossesAPondThatStopsTheWalkers) {
-    game.battle->hearts = 5;
+    battle.hearts = 5;
     addAltar();
     for (int y = 0; y < World::size; ++y) world.map[4][y] = world.map[5][y] = Water;
     world.map[3][11] = TreeGround;  // the trees' ground is closed to it all the same
@@ -289,7 +224,7 @@ TEST_F(ExpeditionFoesTest, AGullCrossesAPondThatStopsTheWalkers) {
     }));
     EXPECT_TRUE(overWater);
     ASSERT_TRUE(playUntil([&] { return altarBlows > 0; }));
-    EXPECT_EQ(game.battle->hearts, 4);
+    EXPECT_EQ(battle.hearts, 4);
     EXPECT_LT(slime->x, 4);
 }
 
@@ -305,25 +240,6 @@ TEST_F(ExpeditionFoesTest, AGullMayBePushedBackOverWater) {
     EXPECT_EQ(sf::Vector2i(gull->x, gull->y), sf::Vector2i(4, 5));
 }
 
-// A blow of the giant tortoise on the altar costs two hearts, a slime's one;
-// the heart flash shows both lost.
-TEST_F(ExpeditionFoesTest, ATortoisesBlowOnTheAltarCostsTwoHearts) {
-    for (const char* type : {"tortoise", "slime"}) {
-        SCOPED_TRACE(type);
-        reset();
-        game.battle->hearts = 5;
-        game.feedback = Feedback{};
-        addAltar();
-        Enemy* monster = addKind(9, 10, type, 100);
-        ASSERT_TRUE(playUntil([&] { return altarBlows > 0; }));
-        const int cost = std::string(type) == "tortoise" ? 2 : 1;
-        EXPECT_EQ(game.battle->hearts, 5 - cost);
-        EXPECT_EQ(game.feedback.heartsLost, cost);
-        // The blow costs it what it costs any monster.
-        EXPECT_EQ(monster->health, 100 - altarStrikeCost);
-    }
-}
-
 TEST_F(ExpeditionFoesTest, TheTortoiseIsSlowAndStrong) {
     const MonsterKind& tortoise = monsterKind("tortoise");
     for (const MonsterKind& kind : monsterKinds) {
@@ -331,38 +247,6 @@ TEST_F(ExpeditionFoesTest, TheTortoiseIsSlowAndStrong) {
         EXPECT_GT(tortoise.baseHealth, 5 * kind.baseHealth) << kind.type;
     }
     EXPECT_GT(tortoise.cellWidth * tortoise.cellHeight, 2 * 22 * 19);
-}
-
-// A wave group of any kind comes as its row makes it: its own look (the colour
-// is not read), the group's health with the difficulty, and its cry.
-TEST_F(ExpeditionFoesTest, AWaveGroupOfEveryKindComesFromItsRow) {
-    addAltar();
-    world.difficulty = 3;
-    for (const MonsterKind& kind : expeditionMonsterKinds) {
-        SCOPED_TRACE(kind.type);
-        world.events.clear();
-        game.battle->spawnScripted({kind.type, "blue", 1, 9, 1.0});
-        ASSERT_EQ(world.events.size(), 1u);
-        const GameEvent& arrived = world.events[0];
-        EXPECT_EQ(arrived.what, GameEvent::What::MonsterArrived);
-        EXPECT_EQ(arrived.monster, &kind);
-        EXPECT_EQ(eventSound(arrived), kind.cry);
-        const Entity* monster = world.getEntity(arrived.tile.x, arrived.tile.y);
-        ASSERT_NE(monster, nullptr);
-        EXPECT_EQ(monster->type, kind.type);
-        EXPECT_EQ(monster->spriteName, kind.type);
-        EXPECT_EQ(monster->health, 12);
-        EXPECT_EQ(monster->xOffset, kind.xOffset);
-        EXPECT_EQ(monster->yOffset, kind.yOffset);
-        EXPECT_FALSE(static_cast<const Enemy*>(monster)->path.empty());
-    }
-    // Classic's kinds come in the group's colour, without a cry.
-    world.events.clear();
-    game.battle->spawnScripted({"wasp", "blue", 1, 9, 1.0});
-    ASSERT_EQ(world.events.size(), 1u);
-    EXPECT_EQ(world.getEntity(world.events[0].tile.x, world.events[0].tile.y)->spriteName, "wasp_blue");
-    EXPECT_FALSE(eventSound(world.events[0]).has_value());
-    world.difficulty = 0;
 }
 
 // Each kind's element is its row's, and the elements' 1.25x applies to it.

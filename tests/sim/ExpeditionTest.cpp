@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
-#include "core/GameState.h"
+#include "sim/Battle.h"
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -25,7 +23,7 @@ struct Arrival {
     int health;
 };
 
-// An expedition's island played without a window and without a defender: the
+// An expedition's island played on a battle alone, without a defender: the
 // monsters come as the island's script says, whatever they do once ashore.
 class ExpeditionBattleTest : public ::testing::Test {
 protected:
@@ -33,38 +31,34 @@ protected:
     // monster comes within a frame of its due time, either way.
     static constexpr double frame = 0.01;
 
-    ExpeditionBattleTest() : owned(std::make_unique<Game>(Game::WithoutWindow{})), game(*owned) {}
-
     void begin(int island, int difficulty = 1) {
-        game.battle->setUpExpeditionIsland(island, 42);
-        game.battle->world->difficulty = difficulty;
-        game.gameState = InGame;
-        game.battle->time = 0;
+        battle.setUpExpeditionIsland(island, 42);
+        battle.world->difficulty = difficulty;
+        battle.time = 0;
     }
 
     // Plays frames until the island's last monster has come (or the limit).
     std::vector<Arrival> playUntilAllHaveCome(double limitSeconds = 3600) {
         std::vector<Arrival> arrivals;
-        const auto& waves = expeditionIslands()[static_cast<std::size_t>(game.battle->expedition.island)].waves;
-        while (game.battle->expedition.elapsed < limitSeconds &&
-               !(game.battle->expedition.wave == static_cast<int>(waves.size()) && game.battle->expedition.toCome == 0)) {
-            game.step(frame);
+        const auto& waves = expeditionIslands()[static_cast<std::size_t>(battle.expedition.island)].waves;
+        while (battle.expedition.elapsed < limitSeconds &&
+               !(battle.expedition.wave == static_cast<int>(waves.size()) && battle.expedition.toCome == 0)) {
+            battle.step(frame);
             // The altar does not fall in this test: the script runs whatever the hearts.
-            game.battle->hearts = 5;
-            for (const GameEvent& event : game.battle->world->events) {
+            battle.hearts = 5;
+            for (const GameEvent& event : battle.world->events) {
                 if (event.what != GameEvent::What::MonsterArrived) continue;
-                const Entity* monster = game.battle->world->getEntity(event.tile.x, event.tile.y);
+                const Entity* monster = battle.world->getEntity(event.tile.x, event.tile.y);
                 EXPECT_NE(monster, nullptr);
                 if (monster == nullptr) continue;
-                arrivals.push_back({game.battle->expedition.elapsed, game.battle->expedition.wave, monster->type, monster->spriteName,
+                arrivals.push_back({battle.expedition.elapsed, battle.expedition.wave, monster->type, monster->spriteName,
                                     monster->health});
             }
         }
         return arrivals;
     }
 
-    std::unique_ptr<Game> owned;
-    Game& game;
+    Battle battle;
 };
 
 }  // namespace
@@ -105,39 +99,39 @@ TEST_F(ExpeditionBattleTest, TheFirstIslandsScriptComesAsWrittenThroughWholeFram
 TEST_F(ExpeditionBattleTest, NextWaveComesAtOnceForABonusThatGrowsWithTheTimeSaved) {
     begin(0);
     // The quiet start: nothing to call yet.
-    game.step(frame);
-    game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.battle->expedition.wave, 0);
+    battle.step(frame);
+    battle.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(battle.expedition.wave, 0);
 
     // Past the quiet start, in the first wave's pause.
-    while (game.battle->time <= quietStartSeconds + 1) game.step(frame);
-    ASSERT_EQ(game.battle->expedition.wave, 0);
-    const double saved = game.battle->expedition.waveTimer;
-    const int crystals = game.battle->crystals;
-    game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.battle->crystals, crystals + nextWaveBonus(saved));
+    while (battle.time <= quietStartSeconds + 1) battle.step(frame);
+    ASSERT_EQ(battle.expedition.wave, 0);
+    const double saved = battle.expedition.waveTimer;
+    const int crystals = battle.crystals;
+    battle.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(battle.crystals, crystals + nextWaveBonus(saved));
     EXPECT_GT(nextWaveBonus(saved), 0);
     // The wave sets out in the frame's first turn, and says so; its first monster comes with it.
-    game.step(frame);
-    EXPECT_EQ(game.battle->expedition.wave, 1);
-    EXPECT_TRUE(std::any_of(game.battle->world->events.begin(), game.battle->world->events.end(),
+    battle.step(frame);
+    EXPECT_EQ(battle.expedition.wave, 1);
+    EXPECT_TRUE(std::any_of(battle.world->events.begin(), battle.world->events.end(),
                             [](const GameEvent& event) { return event.what == GameEvent::What::WaveCalled; }));
-    EXPECT_EQ(game.battle->expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
+    EXPECT_EQ(battle.expedition.toCome, monsterCount(expeditionIslands()[0].waves[0]) - 1) << "its first monster came";
 
     // While a wave is still coming there is no next wave to call.
-    const int wave = game.battle->expedition.wave;
-    game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.battle->expedition.wave, wave);
+    const int wave = battle.expedition.wave;
+    battle.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(battle.expedition.wave, wave);
 
     // Paused, the call waits for the player.
-    while (game.battle->expedition.toCome > 0) game.step(frame);
-    game.apply({Command::Kind::TogglePause});
-    game.apply({Command::Kind::CallNextWave});
-    EXPECT_EQ(game.battle->expedition.wave, wave);
-    game.apply({Command::Kind::TogglePause});
-    game.apply({Command::Kind::CallNextWave});
-    game.step(frame);
-    EXPECT_EQ(game.battle->expedition.wave, wave + 1);
+    while (battle.expedition.toCome > 0) battle.step(frame);
+    battle.apply({Command::Kind::TogglePause});
+    battle.apply({Command::Kind::CallNextWave});
+    EXPECT_EQ(battle.expedition.wave, wave);
+    battle.apply({Command::Kind::TogglePause});
+    battle.apply({Command::Kind::CallNextWave});
+    battle.step(frame);
+    EXPECT_EQ(battle.expedition.wave, wave + 1);
 }
 
 TEST(NextWaveBonusTest, GrowsWithEachWholeSecondSaved) {
@@ -153,58 +147,20 @@ TEST(StarsTest, ThreeWithNoHeartLostTwoWithThreeOrFourOneOtherwise) {
     for (int hearts = 1; hearts <= 5; ++hearts) EXPECT_EQ(starsForHeartsLeft(hearts), stars[hearts]) << hearts;
 }
 
-// The island is won once its last wave is cleared with hearts left; it is lost with the last heart.
-TEST_F(ExpeditionBattleTest, TheIslandEndsWhenTheLastWaveIsClearedOrTheHeartsAreGone) {
-    struct Case {
-        const char* what;
-        bool monsterLeft;
-        int toCome;
-        int hearts;
-        bool ends;
-    };
-    const Case cases[] = {
-        {"cleared", false, 0, 2, true},
-        {"a monster left", true, 0, 5, false},
-        {"a monster still to come", false, 1, 5, false},
-        {"hearts gone", true, 1, 0, true},
-    };
-    for (const Case& c : cases) {
-        begin(0);
-        game.battle->time = 100;
-        game.battle->pathsInitialized = true;
-        game.battle->world->clearEntities();
-        const std::vector<Wave>& waves = expeditionIslands()[0].waves;
-        game.battle->expedition.wave = static_cast<int>(waves.size());
-        game.battle->expedition.toCome = c.toCome;
-        game.battle->expedition.waveTimer = 1000;  // the last monster would not come within the frame
-        game.battle->hearts = c.hearts;
-        if (c.monsterLeft) {
-            Enemy* monster = new Enemy();
-            monster->createEntity(0, 5, "slime", "slime_red", 9, 3, 7, game.battle->world);
-            game.battle->world->entities[0][5] = monster;
-        }
-        game.step(frame);
-        EXPECT_EQ(game.battle->expeditionCleared(), c.ends && c.hearts > 0) << c.what;
-        EXPECT_EQ(game.screenTransition != 0 && game.nextGameState == static_cast<int>(ExpeditionEnd), c.ends) << c.what;
-        game.screenTransition = 0;
-        game.nextGameState = InGame;
-    }
-}
-
 // Each island is built from its seed, whatever the draws after it.
 TEST_F(ExpeditionBattleTest, AnIslandIsTheSameIslandOnEveryAttemptWithOtherDraws) {
     begin(3);
     int firstMap[World::size][World::size];
     for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y) firstMap[x][y] = game.battle->world->map[x][y];
-    const Random firstDraws = game.battle->world->random;
-    game.battle->setUpExpeditionIsland(3, 43);
+        for (int y = 0; y < World::size; ++y) firstMap[x][y] = battle.world->map[x][y];
+    const Random firstDraws = battle.world->random;
+    battle.setUpExpeditionIsland(3, 43);
     for (int x = 0; x < World::size; ++x)
-        for (int y = 0; y < World::size; ++y) ASSERT_EQ(game.battle->world->map[x][y], firstMap[x][y]);
-    EXPECT_NE(game.battle->world->random.text(), firstDraws.text());
-    EXPECT_EQ(game.battle->mode, Mode::Expedition);
-    EXPECT_EQ(game.battle->expedition.island, 3);
-    EXPECT_EQ(game.battle->expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
+        for (int y = 0; y < World::size; ++y) ASSERT_EQ(battle.world->map[x][y], firstMap[x][y]);
+    EXPECT_NE(battle.world->random.text(), firstDraws.text());
+    EXPECT_EQ(battle.mode, Mode::Expedition);
+    EXPECT_EQ(battle.expedition.island, 3);
+    EXPECT_EQ(battle.expedition.waveTimer, expeditionIslands()[3].waves.front().pause);
 }
 
 // The preview's countdown: the quiet start left, the monsters of the wave under
@@ -274,23 +230,23 @@ TEST_F(ExpeditionBattleTest, TheCountdownToTheNextWaveComesTrue) {
     std::vector<Forecast> forecasts;
     const int waves = static_cast<int>(expeditionIslands()[0].waves.size());
     int called = 0;
-    while (game.battle->expedition.wave < waves && game.battle->expedition.elapsed < 3600) {
-        const std::optional<double> seconds = secondsToNextWave(game.battle->expedition, game.battle->time);
+    while (battle.expedition.wave < waves && battle.expedition.elapsed < 3600) {
+        const std::optional<double> seconds = secondsToNextWave(battle.expedition, battle.time);
         ASSERT_TRUE(seconds.has_value());
-        forecasts.push_back({game.battle->expedition.elapsed + *seconds, game.battle->expedition.toCome + 1});
-        game.step(frame);
-        game.battle->hearts = 5;
-        if (game.battle->expedition.wave == called) continue;
-        called = game.battle->expedition.wave;
+        forecasts.push_back({battle.expedition.elapsed + *seconds, battle.expedition.toCome + 1});
+        battle.step(frame);
+        battle.hearts = 5;
+        if (battle.expedition.wave == called) continue;
+        called = battle.expedition.wave;
         for (const Forecast& forecast : forecasts) {
             // The game's clock adds up frames in floating point: the quiet start may end a frame early.
-            EXPECT_GE(game.battle->expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
-            EXPECT_LE(game.battle->expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
+            EXPECT_GE(battle.expedition.elapsed, forecast.callAt - 1.5 * frame) << "wave " << called;
+            EXPECT_LE(battle.expedition.elapsed, forecast.callAt + (forecast.lateFrames + 1) * frame) << "wave " << called;
         }
         forecasts.clear();
     }
     EXPECT_EQ(called, waves);
-    EXPECT_FALSE(secondsToNextWave(game.battle->expedition, game.battle->time).has_value());
+    EXPECT_FALSE(secondsToNextWave(battle.expedition, battle.time).has_value());
 }
 
 // The scripts' editions differ in their stories and waves only: a battle of the

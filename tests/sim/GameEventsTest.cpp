@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "OpenIsland.h"
-#include "core/GameState.h"
 #include "sim/GameEvent.h"
 #include "sim/Kinds.h"
 
@@ -99,9 +98,9 @@ TEST_F(GameEventsTest, AMineRecordsItsDelivery) {
 }
 
 TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
-    game.battle->time = 5.01;
-    game.battle->callNewWave();
-    game.battle->callNewWave();
+    battle.time = 5.01;
+    battle.callNewWave();
+    battle.callNewWave();
     EXPECT_EQ(whatHappened(events), std::vector<What>{What::WavesBegan});
 
     struct Case {
@@ -110,7 +109,7 @@ TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
     };
     for (const Case& c : {Case{0, false}, Case{198, false}, Case{199, true}, Case{200, false}, Case{399, true}}) {
         world.events.clear();
-        game.battle->monstersKilled = c.killedBefore;
+        battle.monstersKilled = c.killedBefore;
         addMonster(3, 3, "slime", 1)->decreaseHealth(1);
         const std::vector<What> expected =
             c.spedUp ? std::vector<What>{What::MonsterKilled, What::WaveSpedUp} : std::vector<What>{What::MonsterKilled};
@@ -121,15 +120,14 @@ TEST_F(GameEventsTest, TheWavesBeginOnceAndSpeedUpWithTheTwoHundredthKill) {
 // The list holds one step: what the step recorded stays readable after it (for the
 // HUD, which draws after the step) and is gone when the next step begins.
 TEST_F(GameEventsTest, EachStepStartsAFreshList) {
-    game.gameState = InGame;
-    game.battle->time = -1000;  // no monster arrives
+    battle.time = -1000;  // no monster arrives
     addTurret(5, 5);
     addMonster(6, 5, "slime", 7);
-    game.step(0.25);
+    battle.step(0.25);
     EXPECT_TRUE(events.empty());
-    game.step(0.0625);
+    battle.step(0.0625);
     // The shots fly in the step they are fired in; this one lands in it, too.
     EXPECT_EQ(whatHappened(events), (std::vector<What>{What::ShotFired, What::ShotLanded}));
-    game.step(0.0625);
+    battle.step(0.0625);
     EXPECT_TRUE(events.empty());
 }

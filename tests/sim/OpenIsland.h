@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/Building.h"
 #include "sim/Enemy.h"
 #include "world/World.h"
 
-// A game on an island of plain ground with nothing on it, no altar and no trees,
-// on which a test puts exactly the monsters and buildings it needs.
-class OpenIsland : public ::testing::Test {
+// A battle's island made plain ground with nothing on it, no altar and no
+// trees, on which a test puts exactly the monsters and buildings it needs. Any
+// battle will do: one of its own (ScreenFreeIsland) or a game's
+// (core/GameIsland.h's OpenIsland).
+class PlainIsland {
 protected:
-    explicit OpenIsland(std::unique_ptr<Game> made = std::make_unique<Game>(1920, 1080, 2.0f, false))
-        : owned(std::move(made)), game(*owned), world(*game.battle->world) {
+    explicit PlainIsland(Battle& battle) : battle(battle), world(*battle.world) {
         world.clearEntities();
         for (auto& column : world.map)
             for (int& cell : column) cell = Plain;
@@ -55,18 +54,22 @@ protected:
 
     int countParticles(const std::string& spriteName) const {
         int count = 0;
-        for (const Particle& particle : game.battle->particles) count += particle.spriteName == spriteName;
+        for (const Particle& particle : battle.particles) count += particle.spriteName == spriteName;
         return count;
     }
 
-    std::unique_ptr<Game> owned;
-    Game& game;
+    Battle& battle;
     World& world;
 };
 
-// The same island in a game without a window: the battle alone, as the
-// simulation's tests need it. No display is opened.
-class ScreenFreeIsland : public OpenIsland {
+// The battle a fixture holds, made before the island that is laid on it.
+struct HeldBattle {
+    Battle held;
+};
+
+// The plain island in a battle of its own, with no game, window or sound
+// around it: what the simulation's tests need. No display is opened.
+class ScreenFreeIsland : public ::testing::Test, private HeldBattle, protected PlainIsland {
 protected:
-    ScreenFreeIsland() : OpenIsland(std::make_unique<Game>(Game::WithoutWindow{})) {}
+    ScreenFreeIsland() : PlainIsland(held) {}
 };

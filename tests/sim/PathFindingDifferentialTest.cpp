@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Game.h"
+#include "sim/Battle.h"
 #include "sim/LiteralRouteSearch.h"
 #include "sim/PathFinding.h"
 #include "world/TileKind.h"
@@ -45,14 +45,14 @@ void scatter(Map& map, std::mt19937& random, int wetPercent, int treePercent) {
 }  // namespace
 
 TEST(PathFindingDifferentialTest, GeneratedIslandsFromTheirEdgesAndInland) {
-    Game game(Game::WithoutWindow{});
+    Battle battle;
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> along(0, 23);
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        game.battle->world->createNewWorld(seed);
+        battle.world->createNewWorld(seed);
         const sf::Vector2i starts[] = {{0, along(random)}, {23, along(random)}, {along(random), 0},
                                        {along(random), along(random)}};
-        for (sf::Vector2i start : starts) expectSameSearch(game.battle->world->map, start, "generated island", seed);
+        for (sf::Vector2i start : starts) expectSameSearch(battle.world->map, start, "generated island", seed);
     }
 }
 

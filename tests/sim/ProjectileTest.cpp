@@ -99,7 +99,7 @@ TEST_F(ProjectileTest, AShotAtAnEmptyTileDoesNothingAndIsDone) {
     wasp->performAction(1.0);
     EXPECT_TRUE(shot.update(0.02));
     EXPECT_EQ(wasp->health, 5);
-    EXPECT_EQ(game.battle->monstersKilled, 0);
+    EXPECT_EQ(battle.monstersKilled, 0);
 }
 
 TEST_F(ProjectileTest, AShotWhoseMonsterWasKilledByAnEarlierShotDoesNothing) {
@@ -108,12 +108,12 @@ TEST_F(ProjectileTest, AShotWhoseMonsterWasKilledByAnEarlierShotDoesNothing) {
     Enemy* wasp = addMonster(6, 5, "wasp", 1);
     turret->createProjectile(6, 5, wasp);
     turret->createProjectile(6, 5, wasp);
-    EXPECT_TRUE(game.battle->projectiles[0].update(0.02));
+    EXPECT_TRUE(battle.projectiles[0].update(0.02));
     EXPECT_EQ(world.getEntity(6, 5), nullptr);
-    EXPECT_EQ(game.battle->monstersKilled, 1);
-    EXPECT_TRUE(game.battle->projectiles[1].update(0.02));
-    EXPECT_EQ(game.battle->monstersKilled, 1);
-    EXPECT_EQ(game.battle->crystals, 1005);
+    EXPECT_EQ(battle.monstersKilled, 1);
+    EXPECT_TRUE(battle.projectiles[1].update(0.02));
+    EXPECT_EQ(battle.monstersKilled, 1);
+    EXPECT_EQ(battle.crystals, 1005);
 }
 
 TEST_F(ProjectileTest, ShotsOfADestroyedTurretFlyOnAndHit) {
@@ -121,7 +121,7 @@ TEST_F(ProjectileTest, ShotsOfADestroyedTurretFlyOnAndHit) {
     Enemy* slime = addMonster(6, 5, "slime", 7);
     turret->createProjectile(6, 5, slime);
     world.destroyEntity(5, 5);
-    EXPECT_TRUE(game.battle->projectiles[0].update(0.02));
+    EXPECT_TRUE(battle.projectiles[0].update(0.02));
     EXPECT_EQ(slime->health, 6);
 }
 

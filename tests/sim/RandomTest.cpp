@@ -220,3 +220,42 @@ TEST(RandomTest, TheExtremeWordsAreRead) {
         EXPECT_EQ(std::to_string(read->table[30]), word);
     }
 }
+
+// Any seed followed by any number of draws is a state seeding gives, whatever the
+// alignment of the indices; the Random() of no srand is seed 1's.
+TEST(RandomTest, EveryStateASeedAndItsDrawsMakeComesFromSeeding) {
+    for (unsigned seed : {1u, 2u, 42u, 2147483647u, 2147483648u, 4294967295u}) {
+        for (int drawsAfter : {0, 1, 2, 3, 30, 31, 32, 310, 1000, 54321}) {
+            Random random = seeded(seed);
+            for (int i = 0; i < drawsAfter; ++i) random.draw();
+            EXPECT_TRUE(random.comesFromSeeding()) << "seed " << seed << ", " << drawsAfter << " draws";
+        }
+    }
+    EXPECT_TRUE(Random().comesFromSeeding());
+}
+
+// States no seed gives: all zeros (every draw 0 for ever), a single word changed in a
+// real state, the indices moved off a real state's, and the table as seeding fills
+// it before throwing its first rounds away.
+TEST(RandomTest, AStateNoSeedGivesDoesNotComeFromSeeding) {
+    Random zeros = seeded(7);
+    zeros.table.fill(0);
+    Random changedWord = seeded(7);
+    for (int i = 0; i < 100; ++i) changedWord.draw();
+    changedWord.table[17] += 2;
+    Random movedIndices = seeded(7);
+    movedIndices.front = (movedIndices.front + 1) % Random::tableSize;
+    movedIndices.rear = (movedIndices.rear + 1) % Random::tableSize;
+    Random unmixed = seeded(7);
+    unmixed.table[0] = 7;
+    for (int i = 1; i < Random::tableSize; ++i)
+        unmixed.table[i] = static_cast<std::int32_t>(16807LL * unmixed.table[i - 1] % 2147483647);
+    unmixed.front = Random::separation;
+    unmixed.rear = 0;
+    const struct {
+        const char* why;
+        Random state;
+    } cases[] = {{"all zeros", zeros}, {"one word changed", changedWord},
+                 {"indices moved", movedIndices}, {"seeding's table unmixed", unmixed}};
+    for (const auto& c : cases) EXPECT_FALSE(c.state.comesFromSeeding()) << c.why;
+}

@@ -7,6 +7,7 @@
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
 #include "sim/TurretAura.h"
+#include "world/IsoProjection.h"
 
 TEST(SaleRefundTest, HalfThePriceTimesTheHealthLeftRoundedDownAtEachStep) {
     struct Case {
@@ -56,7 +57,7 @@ class SellingTest : public ScreenFreeIsland {
 protected:
     Building* buyTurret(int x, int y, const std::string& spriteName) {
         Building* turret = addTurret(x, y, spriteName);
-        game.battle->addTurretParticle(turretAura(game.projection, x, y, spriteName), x, y);
+        battle.addTurretParticle(turretAura(IsoProjection::battle(), x, y, spriteName), x, y);
         return turret;
     }
 };
@@ -65,28 +66,28 @@ TEST_F(SellingTest, ASoldTurretGoesWithItsAuraAndOnlyTheCrystalsGrow) {
     buyTurret(4, 4, "turret_fire");
     buyTurret(5, 4, "turret_ice");
     world.getEntity(4, 4)->health = 6;
-    game.battle->crystals = 30;
-    game.battle->crystalsEarned = 12;
-    game.battle->monstersKilled = 3;
+    battle.crystals = 30;
+    battle.crystalsEarned = 12;
+    battle.monstersKilled = 3;
 
-    ASSERT_TRUE(sellBuilding(*game.battle, {4, 4}));
+    ASSERT_TRUE(sellBuilding(battle, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4), nullptr);
-    EXPECT_EQ(game.battle->crystals, 30 + 175 * 6 / 10);
-    EXPECT_EQ(game.battle->crystalsEarned, 12) << "selling earns no score";
-    EXPECT_EQ(game.battle->monstersKilled, 3);
+    EXPECT_EQ(battle.crystals, 30 + 175 * 6 / 10);
+    EXPECT_EQ(battle.crystalsEarned, 12) << "selling earns no score";
+    EXPECT_EQ(battle.monstersKilled, 3);
     // Only the neighbour's aura is left; no explosion, nothing recorded as knocked down.
-    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
-    EXPECT_EQ(game.battle->turretParticles[0].tile, sf::Vector2i(5, 4));
-    EXPECT_TRUE(game.battle->particles.empty());
+    ASSERT_EQ(battle.turretParticles.size(), 1u);
+    EXPECT_EQ(battle.turretParticles[0].tile, sf::Vector2i(5, 4));
+    EXPECT_TRUE(battle.particles.empty());
     EXPECT_TRUE(world.events.empty());
     EXPECT_NE(world.getEntity(5, 4), nullptr);
 }
 
 TEST_F(SellingTest, AMineSellsForItsHealthShare) {
     addBuilding(7, 7, "mine", "mine", 2);
-    game.battle->crystals = 0;
-    ASSERT_TRUE(sellBuilding(*game.battle, {7, 7}));
-    EXPECT_EQ(game.battle->crystals, 40);
+    battle.crystals = 0;
+    ASSERT_TRUE(sellBuilding(battle, {7, 7}));
+    EXPECT_EQ(battle.crystals, 40);
     EXPECT_EQ(world.getEntity(7, 7), nullptr);
 }
 
@@ -97,12 +98,12 @@ TEST_F(SellingTest, NothingElseCanBeSoldAndARefusalChangesNothing) {
     const sf::Vector2i tiles[] = {{10, 10}, {11, 11}, {3, 3}, {6, 6}, {8, 8}, {-1, 5}, {24, 0}};
     for (sf::Vector2i tile : tiles) {
         const Entity* before = World::isOnIsland(tile.x, tile.y) ? world.getEntity(tile.x, tile.y) : nullptr;
-        EXPECT_FALSE(sellBuilding(*game.battle, tile)) << tile.x << "," << tile.y;
+        EXPECT_FALSE(sellBuilding(battle, tile)) << tile.x << "," << tile.y;
         if (World::isOnIsland(tile.x, tile.y)) {
             EXPECT_EQ(world.getEntity(tile.x, tile.y), before);
         }
     }
-    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(battle.crystals, 1000);
 }
 
 TEST_F(SellingTest, ShotsFlyingAtASoldTurretLandOnAnEmptyTile) {
@@ -111,15 +112,15 @@ TEST_F(SellingTest, ShotsFlyingAtASoldTurretLandOnAnEmptyTile) {
     Building* shooter = buyTurret(2, 2, "turret");
     Building* sold = buyTurret(4, 2, "turret_ice");
     shooter->createProjectile(4, 2, sold);
-    ASSERT_EQ(game.battle->projectiles.size(), 1u);
-    ASSERT_TRUE(sellBuilding(*game.battle, {4, 2}));
+    ASSERT_EQ(battle.projectiles.size(), 1u);
+    ASSERT_TRUE(sellBuilding(battle, {4, 2}));
     world.events.clear();
 
-    for (int frame = 0; frame < 100 && !game.battle->projectiles.empty(); ++frame) {
-        if (game.battle->projectiles[0].update(0.01)) game.battle->projectiles.clear();
+    for (int frame = 0; frame < 100 && !battle.projectiles.empty(); ++frame) {
+        if (battle.projectiles[0].update(0.01)) battle.projectiles.clear();
     }
-    EXPECT_TRUE(game.battle->projectiles.empty()) << "the shot arrived";
+    EXPECT_TRUE(battle.projectiles.empty()) << "the shot arrived";
     EXPECT_EQ(world.getEntity(4, 2), nullptr);
     for (const GameEvent& event : world.events) EXPECT_NE(event.what, GameEvent::What::ShotLanded);
-    EXPECT_EQ(game.battle->crystals, 1000 + 50);
+    EXPECT_EQ(battle.crystals, 1000 + 50);
 }

@@ -121,9 +121,9 @@ namespace {
 class UpgradeTest : public ScreenFreeIsland {
 protected:
     UpgradeTest() {
-        game.battle->mode = Mode::Expedition;
-        game.battle->expedition.island = 1;
-        game.battle->crystals = 5000;
+        battle.mode = Mode::Expedition;
+        battle.expedition.island = 1;
+        battle.crystals = 5000;
     }
 
     int upgradeEvents() const {
@@ -137,22 +137,22 @@ protected:
 
 TEST_F(UpgradeTest, TwoUpgradesCostTheirPricesThenTheTurretIsAtTheTop) {
     addTurret(4, 4, "turret_fire");
-    ASSERT_TRUE(upgradeTurret(*game.battle, {4, 4}));
+    ASSERT_TRUE(upgradeTurret(battle, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 2);
-    EXPECT_EQ(game.battle->crystals, 5000 - 150);
+    EXPECT_EQ(battle.crystals, 5000 - 150);
     ASSERT_EQ(world.events.size(), 1u);
     EXPECT_EQ(world.events[0].what, GameEvent::What::TurretUpgraded);
     EXPECT_EQ(world.events[0].tile, sf::Vector2i(4, 4));
     EXPECT_EQ(world.events[0].turret, &turretKind("turret_fire"));
     EXPECT_EQ(world.events[0].crystals, 150);
-    ASSERT_TRUE(upgradeTurret(*game.battle, {4, 4}));
+    ASSERT_TRUE(upgradeTurret(battle, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 3);
-    EXPECT_EQ(game.battle->crystals, 5000 - 150 - 250);
-    EXPECT_EQ(game.battle->crystalsEarned, 0) << "an upgrade earns no score";
-    EXPECT_EQ(upgradeRefusal(*game.battle, {4, 4}), UpgradeRefusal::TopLevel);
-    EXPECT_FALSE(upgradeTurret(*game.battle, {4, 4}));
+    EXPECT_EQ(battle.crystals, 5000 - 150 - 250);
+    EXPECT_EQ(battle.crystalsEarned, 0) << "an upgrade earns no score";
+    EXPECT_EQ(upgradeRefusal(battle, {4, 4}), UpgradeRefusal::TopLevel);
+    EXPECT_FALSE(upgradeTurret(battle, {4, 4}));
     EXPECT_EQ(world.getEntity(4, 4)->level, 3);
-    EXPECT_EQ(game.battle->crystals, 5000 - 400);
+    EXPECT_EQ(battle.crystals, 5000 - 400);
     EXPECT_EQ(upgradeEvents(), 2);
 }
 
@@ -178,20 +178,20 @@ TEST_F(UpgradeTest, RefusedOffTheExpeditionsLaterIslandsOffATurretAndWhenTheCrys
         {"one crystal short", Mode::Expedition, 1, {4, 4}, 99, UpgradeRefusal::TooFewCrystals},
     };
     for (const Case& c : cases) {
-        game.battle->mode = c.mode;
-        game.battle->expedition.island = c.island;
-        game.battle->crystals = c.crystals;
-        EXPECT_EQ(upgradeRefusal(*game.battle, c.tile), c.refusal) << c.what;
-        EXPECT_FALSE(upgradeTurret(*game.battle, c.tile)) << c.what;
-        EXPECT_EQ(game.battle->crystals, c.crystals) << c.what;
+        battle.mode = c.mode;
+        battle.expedition.island = c.island;
+        battle.crystals = c.crystals;
+        EXPECT_EQ(upgradeRefusal(battle, c.tile), c.refusal) << c.what;
+        EXPECT_FALSE(upgradeTurret(battle, c.tile)) << c.what;
+        EXPECT_EQ(battle.crystals, c.crystals) << c.what;
         EXPECT_EQ(world.getEntity(4, 4)->level, 1) << c.what;
         EXPECT_EQ(world.getEntity(6, 6)->level, 1) << c.what;
         EXPECT_EQ(upgradeEvents(), 0) << c.what;
     }
-    game.battle->mode = Mode::Expedition;
-    game.battle->crystals = 100;
-    EXPECT_TRUE(upgradeTurret(*game.battle, {4, 4})) << "exactly the price is enough";
-    EXPECT_EQ(game.battle->crystals, 0);
+    battle.mode = Mode::Expedition;
+    battle.crystals = 100;
+    EXPECT_TRUE(upgradeTurret(battle, {4, 4})) << "exactly the price is enough";
+    EXPECT_EQ(battle.crystals, 0);
 }
 
 // The basic turret's upgrades shorten its reload: with a monster in reach, in
@@ -202,10 +202,10 @@ TEST_F(UpgradeTest, TheBasicTurretsLevelsFireMoreOften) {
     for (int level = 1; level <= topTurretLevel; ++level) {
         Building* turret = addTurret(4, 4, "turret");
         turret->level = level;
-        game.battle->projectiles.clear();
+        battle.projectiles.clear();
         run(turret, 1.0 / 64, 640);
-        EXPECT_EQ(game.battle->projectiles.size(), static_cast<std::size_t>(expected[level - 1])) << level;
-        for (const Projectile& shot : game.battle->projectiles) EXPECT_EQ(shot.level, level);
+        EXPECT_EQ(battle.projectiles.size(), static_cast<std::size_t>(expected[level - 1])) << level;
+        for (const Projectile& shot : battle.projectiles) EXPECT_EQ(shot.level, level);
         delete turret;
         world.entities[4][4] = nullptr;
     }
@@ -270,11 +270,11 @@ TEST_F(UpgradeTest, AWeakerSlowDoesNotLiftAStrongerOne) {
 // that was paid for it times its health share.
 TEST_F(UpgradeTest, SellingAnUpgradedTurretRefundsItsUpgradesToo) {
     addTurret(4, 4, "turret_ice");
-    game.battle->crystals = 230;
-    ASSERT_TRUE(upgradeTurret(*game.battle, {4, 4}));
-    ASSERT_TRUE(upgradeTurret(*game.battle, {4, 4}));
-    ASSERT_EQ(game.battle->crystals, 0);
+    battle.crystals = 230;
+    ASSERT_TRUE(upgradeTurret(battle, {4, 4}));
+    ASSERT_TRUE(upgradeTurret(battle, {4, 4}));
+    ASSERT_EQ(battle.crystals, 0);
     world.getEntity(4, 4)->health = 7;
-    ASSERT_TRUE(sellBuilding(*game.battle, {4, 4}));
-    EXPECT_EQ(game.battle->crystals, (100 + 80 + 150) * 7 / 20);
+    ASSERT_TRUE(sellBuilding(battle, {4, 4}));
+    EXPECT_EQ(battle.crystals, (100 + 80 + 150) * 7 / 20);
 }

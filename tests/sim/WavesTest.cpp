@@ -7,8 +7,8 @@
 class WavesTest : public ScreenFreeIsland {
 protected:
     WavesTest() {
-        game.battle->time = 6;
-        game.battle->pathsInitialized = true;
+        battle.time = 6;
+        battle.pathsInitialized = true;
     }
 
     int countMonsters() const {
@@ -28,31 +28,31 @@ protected:
 };
 
 TEST_F(WavesTest, NothingHappensDuringTheFirstFiveSeconds) {
-    game.battle->time = 5;
-    game.battle->spawnTimer = 1000;
-    game.battle->pathsInitialized = false;
+    battle.time = 5;
+    battle.spawnTimer = 1000;
+    battle.pathsInitialized = false;
     Enemy* loaded = addMonster(0, 5);
-    game.battle->callNewWave();
+    battle.callNewWave();
     EXPECT_EQ(countMonsters(), 1);
     EXPECT_TRUE(loaded->path.empty());
-    EXPECT_FALSE(game.battle->pathsInitialized);
-    EXPECT_EQ(game.battle->spawnTimer, 1000);
+    EXPECT_FALSE(battle.pathsInitialized);
+    EXPECT_EQ(battle.spawnTimer, 1000);
 }
 
 TEST_F(WavesTest, TheFirstPassPlansTheRoutesOfLoadedMonstersOnce) {
-    game.battle->time = 5.001L;
-    game.battle->pathsInitialized = false;
+    battle.time = 5.001L;
+    battle.pathsInitialized = false;
     Enemy* first = addMonster(10, 12);
     Enemy* second = addMonster(0, 11);
     second->path = {{4, 4}};
     addTurret(3, 3);
-    game.battle->callNewWave();
-    EXPECT_TRUE(game.battle->pathsInitialized);
+    battle.callNewWave();
+    EXPECT_TRUE(battle.pathsInitialized);
     EXPECT_EQ(first->path, (std::vector<sf::Vector2i>{{11, 11}, {11, 12}}));
     EXPECT_EQ(second->path, (std::vector<sf::Vector2i>{{4, 4}}));
     // Once done, the pass is not repeated.
     first->path.clear();
-    game.battle->callNewWave();
+    battle.callNewWave();
     EXPECT_TRUE(first->path.empty());
 }
 
@@ -69,18 +69,18 @@ TEST_F(WavesTest, SpawnIntervalShrinksWithTheKills) {
     };
     for (const Case& c : cases) {
         world.clearEntities();
-        game.battle->monstersKilled = c.kills;
-        game.battle->spawnTimer = c.timer;
-        game.battle->callNewWave();
+        battle.monstersKilled = c.kills;
+        battle.spawnTimer = c.timer;
+        battle.callNewWave();
         EXPECT_EQ(countMonsters(), c.spawns ? 1 : 0) << c.kills << " kills, timer " << c.timer;
-        EXPECT_EQ(game.battle->spawnTimer, c.spawns ? 0 : c.timer) << c.kills << " kills, timer " << c.timer;
+        EXPECT_EQ(battle.spawnTimer, c.spawns ? 0 : c.timer) << c.kills << " kills, timer " << c.timer;
     }
 }
 
 TEST_F(WavesTest, OneMonsterAtMostPerCall) {
-    game.battle->spawnTimer = 100;
-    game.battle->callNewWave();
-    game.battle->callNewWave();
+    battle.spawnTimer = 100;
+    battle.callNewWave();
+    battle.callNewWave();
     EXPECT_EQ(countMonsters(), 1);
 }
 
@@ -99,8 +99,8 @@ TEST_F(WavesTest, TheDrawsDecideKindTileColourAndFirstDelayInThisOrder) {
         const double delay = (random.draw() % 50) / 100.0;
 
         world.random.seed(seed);
-        game.battle->spawnTimer = 3;
-        game.battle->callNewWave();
+        battle.spawnTimer = 3;
+        battle.callNewWave();
         Enemy* monster = dynamic_cast<Enemy*>(world.getEntity(tile.x, tile.y));
         ASSERT_NE(monster, nullptr) << seed;
         const std::string type = wasp ? "wasp" : "slime";
@@ -131,14 +131,14 @@ TEST_F(WavesTest, HealthGrowsWithDifficultyAndKills) {
     const Case cases[] = {{0, 0, 5, 7}, {2, 35, 10, 12}, {1, 9, 6, 8}, {1, 10, 7, 9}, {0, 250, 30, 32}};
     for (const Case& c : cases) {
         world.difficulty = c.difficulty;
-        game.battle->monstersKilled = c.kills;
+        battle.monstersKilled = c.kills;
         bool seenWasp = false;
         bool seenSlime = false;
         for (unsigned seed = 1; seed < 20 && !(seenWasp && seenSlime); ++seed) {
             world.clearEntities();
             world.random.seed(seed);
-            game.battle->spawnTimer = 3;
-            game.battle->callNewWave();
+            battle.spawnTimer = 3;
+            battle.callNewWave();
             Enemy* monster = onlyMonster();
             ASSERT_NE(monster, nullptr);
             const bool wasp = monster->type == "wasp";
@@ -164,8 +164,8 @@ TEST_F(WavesTest, MonstersArriveOnlyOnFreeDryEdgeTiles) {
     for (int i = 0; i < 400; ++i) {
         Entity* before[24][24];
         std::copy(&world.entities[0][0], &world.entities[0][0] + 24 * 24, &before[0][0]);
-        game.battle->spawnTimer = 3;
-        game.battle->callNewWave();
+        battle.spawnTimer = 3;
+        battle.callNewWave();
         for (int x = 0; x < 24; ++x)
             for (int y = 0; y < 24; ++y) {
                 if (world.entities[x][y] == before[x][y]) continue;
@@ -188,18 +188,18 @@ TEST_F(WavesTest, WithTheEdgeFullNoMonsterComesAndNoDrawIsMade) {
     ASSERT_EQ(countMonsters(), 91);
     world.random.seed(5);
     const Random before = world.random;
-    EXPECT_EQ(game.battle->randomizeSpawnTile(), sf::Vector2i(-1, -1));
-    game.battle->spawnTimer = 3;
-    game.battle->callNewWave();
+    EXPECT_EQ(battle.randomizeSpawnTile(), sf::Vector2i(-1, -1));
+    battle.spawnTimer = 3;
+    battle.callNewWave();
     EXPECT_EQ(countMonsters(), 91);
     EXPECT_EQ(world.random, before);
     // The spawn is deferred, not lost: it comes as soon as an edge tile is free.
-    EXPECT_EQ(game.battle->spawnTimer, 3);
+    EXPECT_EQ(battle.spawnTimer, 3);
     world.destroyEntity(23, 7);
-    game.battle->callNewWave();
+    battle.callNewWave();
     EXPECT_EQ(countMonsters(), 91);
     ASSERT_NE(world.getEntity(23, 7), nullptr);
-    EXPECT_EQ(game.battle->spawnTimer, 0);
+    EXPECT_EQ(battle.spawnTimer, 0);
 }
 
 TEST_F(WavesTest, SpawnTileIsAlwaysFreeAndDry) {
@@ -207,9 +207,33 @@ TEST_F(WavesTest, SpawnTileIsAlwaysFreeAndDry) {
     addMonster(23, 5);
     world.random.seed(11);
     for (int i = 0; i < 300; ++i) {
-        const sf::Vector2i tile = game.battle->randomizeSpawnTile();
+        const sf::Vector2i tile = battle.randomizeSpawnTile();
         EXPECT_TRUE(tile.x == 0 || tile.x == 23 || tile.y == 0 || tile.y == 23);
         EXPECT_NE(world.map[tile.x][tile.y], Water);
         EXPECT_NE(tile, sf::Vector2i(23, 5));
     }
+}
+
+// A generator of all zeros draws tile (0, 0) every time. With (0, 0) taken the drawing
+// gives up and the monster comes on the first free dry edge tile, column by column.
+TEST_F(WavesTest, AGeneratorThatNeverDrawsAFreeTileGivesUpOnTheFirstFreeOne) {
+    addBuilding(0, 0, "tree", "tree", 9999);
+    world.map[0][1] = Water;
+    world.random.table.fill(0);
+    EXPECT_EQ(battle.randomizeSpawnTile(), sf::Vector2i(0, 2));
+    addMonster(0, 2);
+    EXPECT_EQ(battle.randomizeSpawnTile(), sf::Vector2i(0, 3));
+}
+
+// The same generator in a whole battle: the monsters keep coming, walk to the altar
+// undefended and take its hearts, and the battle ends.
+TEST_F(WavesTest, ABattleWithAnAllZeroGeneratorEnds) {
+    addAltar();
+    addBuilding(0, 0, "tree", "tree", 9999);
+    battle.time = 0;
+    battle.pathsInitialized = false;
+    world.random.table.fill(0);
+    int frames = 0;
+    for (; frames < 60 * 60 * 10 && battle.hearts > 0; ++frames) battle.step(1.0 / 60);
+    EXPECT_LE(battle.hearts, 0) << "after " << frames << " frames";
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests the Windows game under Wine on virtual displays, in one Wine prefix made
-# for this run: the unit suite built for Windows, the end-to-end scripts for the
+# for this run: the unit suite built for Windows (the simulation's own suite with
+# no display at all), the end-to-end scripts for the
 # menus, the saved game, selling, a whole battle and the records against the zipped Shorewatch.exe, the zip's contents,
 # and the installer (silent install, one start of the installed game as a new
 # player, which ends with "Exit" and status 0, then a silent uninstall).
@@ -128,6 +129,16 @@ for shard in 0 1; do
 done
 [ $unit_failed = no ] || fail "the unit suite failed under Wine"
 grep -h '^\[  PASSED  \]\|^\[==========\]' "$work"/unit-*.log
+
+echo "== The simulation's suite under Wine, with no display"
+# It needs none: no window, picture or sound is made, so it runs with DISPLAY unset.
+(cd "$root" && env -u DISPLAY wine "$tests_folder/shorewatch_sim_tests.exe" --gtest_brief=1 >"$work/sim.log" 2>&1) || true
+wineserver -w
+if ! grep -q '^\[  PASSED  \]' "$work/sim.log" || grep -q '^\[  FAILED  \]' "$work/sim.log"; then
+  grep -v '^ALSA lib' "$work/sim.log" >&2
+  fail "the simulation's suite failed under Wine"
+fi
+grep -h '^\[  PASSED  \]\|^\[==========\]' "$work/sim.log"
 
 echo "== End-to-end: menus, saved game, selling, a whole battle and the records, with the zipped game"
 # The battles' recordings are kept, to be verified by the Linux game below.

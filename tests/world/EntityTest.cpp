@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../sim/OpenIsland.h"
+#include "sim/OpenIsland.h"
 
-class EntityTest : public OpenIsland {};
+class EntityTest : public ScreenFreeIsland {};
 
 TEST_F(EntityTest, CreateEntitySetsTheFieldsInItsArgumentOrder) {
     Building building;
@@ -34,13 +34,13 @@ TEST_F(EntityTest, HealthFallingBelowZeroDestroys) {
     addMonster(3, 4, "wasp", 1);
     world.getEntity(3, 4)->decreaseHealth(2);
     EXPECT_EQ(world.getEntity(3, 4), nullptr);
-    EXPECT_EQ(game.battle->monstersKilled, 1);
+    EXPECT_EQ(battle.monstersKilled, 1);
 }
 
 TEST_F(EntityTest, EveryBlowOnTheAltarCostsOneHeartWhateverItsStrength) {
     addAltar();
     for (int amount : {1, 2, 5}) world.getEntity(11, 10)->decreaseHealth(amount);
-    EXPECT_EQ(game.battle->hearts, 2);
+    EXPECT_EQ(battle.hearts, 2);
     EXPECT_EQ(world.getEntity(11, 10)->getHealth(), 9999 - 8);
 }
 
@@ -49,7 +49,7 @@ TEST_F(EntityTest, OtherEntitiesCostNoHearts) {
     world.getEntity(3, 4)->decreaseHealth(1);
     addMonster(5, 5, "slime", 7);
     world.getEntity(5, 5)->decreaseHealth(1);
-    EXPECT_EQ(game.battle->hearts, 5);
+    EXPECT_EQ(battle.hearts, 5);
 }
 
 TEST_F(EntityTest, SettersWriteTheTimerAndTheMultiplier) {

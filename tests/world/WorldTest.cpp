@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "../sim/OpenIsland.h"
+#include "sim/OpenIsland.h"
 #include "LiteralIsland.h"
 #include "sim/Random.h"
 
@@ -71,7 +71,7 @@ ExpectedIsland expectedIsland(unsigned seed) {
 
 }  // namespace
 
-class WorldTest : public OpenIsland {};
+class WorldTest : public ScreenFreeIsland {};
 
 TEST_F(WorldTest, AnIslandFollowsItsSeedDrawByDraw) {
     for (unsigned seed : {1u, 17u, 2024u, 123456u}) {
@@ -139,7 +139,7 @@ TEST_F(WorldTest, TheSameSeedMakesTheSameIsland) {
 }
 
 TEST_F(WorldTest, EveryIslandKeepsTheRulesOfTheCentreTheAltarAndTheTrees) {
-    game.battle->crystals = 321;
+    battle.crystals = 321;
     world.difficulty = 2;
     for (unsigned seed = 0; seed < 60; ++seed) {
         world.createNewWorld(seed);
@@ -180,7 +180,7 @@ TEST_F(WorldTest, EveryIslandKeepsTheRulesOfTheCentreTheAltarAndTheTrees) {
         EXPECT_LE(deposits, 8) << seed;
     }
     EXPECT_EQ(world.difficulty, 2);
-    EXPECT_EQ(game.battle->crystals, 321);
+    EXPECT_EQ(battle.crystals, 321);
 }
 
 TEST_F(WorldTest, TheAltarIsFourPartsAndOnlyTheFirstIsDrawn) {
@@ -274,7 +274,7 @@ TEST_F(WorldTest, PlacingABuildingOnATakenTileChangesNothing) {
     EXPECT_EQ(placed->yOffset, 8);
     EXPECT_EQ(placed->health, 10);
     EXPECT_EQ(placed->world, &world);
-    EXPECT_EQ(game.battle->crystals, 1000);
+    EXPECT_EQ(battle.crystals, 1000);
 }
 
 TEST_F(WorldTest, DestroyingAnEntityPaysForMonstersOnlyAndAlwaysExplodes) {
@@ -285,10 +285,10 @@ TEST_F(WorldTest, DestroyingAnEntityPaysForMonstersOnlyAndAlwaysExplodes) {
     };
     const Case cases[] = {{"wasp", 1005, 1}, {"slime", 1005, 1}, {"turret", 1000, 0}, {"mine", 1000, 0}};
     for (const Case& c : cases) {
-        game.battle->crystals = 1000;
-        game.battle->crystalsEarned = 0;
-        game.battle->monstersKilled = 0;
-        game.battle->particles.clear();
+        battle.crystals = 1000;
+        battle.crystalsEarned = 0;
+        battle.monstersKilled = 0;
+        battle.particles.clear();
         const std::string type = c.type;
         if (type == "wasp" || type == "slime")
             addMonster(3, 4, type, 40);
@@ -296,11 +296,11 @@ TEST_F(WorldTest, DestroyingAnEntityPaysForMonstersOnlyAndAlwaysExplodes) {
             addBuilding(3, 4, type, type, 10);
         world.destroyEntity(3, 4);
         EXPECT_EQ(world.getEntity(3, 4), nullptr) << type;
-        EXPECT_EQ(game.battle->crystals, c.crystals) << type;
-        EXPECT_EQ(game.battle->crystalsEarned, c.crystals - 1000) << type;
-        EXPECT_EQ(game.battle->monstersKilled, c.kills) << type;
-        ASSERT_EQ(game.battle->particles.size(), 1u) << type;
-        const Particle& explosion = game.battle->particles[0];
+        EXPECT_EQ(battle.crystals, c.crystals) << type;
+        EXPECT_EQ(battle.crystalsEarned, c.crystals - 1000) << type;
+        EXPECT_EQ(battle.monstersKilled, c.kills) << type;
+        ASSERT_EQ(battle.particles.size(), 1u) << type;
+        const Particle& explosion = battle.particles[0];
         // Tile (3, 4) has its corner at (896, 268); the explosion is 9 right and 11 up.
         EXPECT_EQ(explosion.getPosition(), sf::Vector2i(905, 257));
         EXPECT_EQ(explosion.spriteName, "particles/explosion");
@@ -311,20 +311,20 @@ TEST_F(WorldTest, DestroyingAnEntityPaysForMonstersOnlyAndAlwaysExplodes) {
 
 TEST_F(WorldTest, DestroyingAnEmptyTileDoesNothing) {
     world.destroyEntity(3, 4);
-    EXPECT_EQ(game.battle->crystals, 1000);
-    EXPECT_EQ(game.battle->monstersKilled, 0);
-    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_EQ(battle.crystals, 1000);
+    EXPECT_EQ(battle.monstersKilled, 0);
+    EXPECT_TRUE(battle.particles.empty());
 }
 
 TEST_F(WorldTest, DestroyingATurretTakesItsAurasAndNoOthers) {
     addTurret(3, 4);
     const Particle aura(0, 0, "particles/ice", 5, 1.0f);
-    game.battle->addTurretParticle(aura, 3, 4);
-    game.battle->addTurretParticle(aura, 4, 3);
-    game.battle->addTurretParticle(aura, 3, 4);
+    battle.addTurretParticle(aura, 3, 4);
+    battle.addTurretParticle(aura, 4, 3);
+    battle.addTurretParticle(aura, 3, 4);
     world.destroyEntity(3, 4);
-    ASSERT_EQ(game.battle->turretParticles.size(), 1u);
-    EXPECT_EQ(game.battle->turretParticles[0].tile, sf::Vector2i(4, 3));
+    ASSERT_EQ(battle.turretParticles.size(), 1u);
+    EXPECT_EQ(battle.turretParticles[0].tile, sf::Vector2i(4, 3));
 }
 
 TEST_F(WorldTest, ClearingTheEntitiesEmptiesTheGrid) {
@@ -334,6 +334,6 @@ TEST_F(WorldTest, ClearingTheEntitiesEmptiesTheGrid) {
     world.clearEntities();
     for (int x = 0; x < 24; ++x)
         for (int y = 0; y < 24; ++y) EXPECT_EQ(world.getEntity(x, y), nullptr);
-    EXPECT_EQ(game.battle->crystals, 1000);
-    EXPECT_TRUE(game.battle->particles.empty());
+    EXPECT_EQ(battle.crystals, 1000);
+    EXPECT_TRUE(battle.particles.empty());
 }

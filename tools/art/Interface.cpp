@@ -492,10 +492,45 @@ void drawBelongingMarks(ArtSet& art)
                    belongingMark({"1111.", "....1", ".11.1", "1..1.", ".11.."}, sf::Color(220, 255, 255))});
 }
 
+// Where one of the player's buildings was knocked down: a heap of broken
+// stones with a splinter of wood, and over it a red warning sign with a white
+// "!", 16x20, its heap's foot on the tile's diamond centre. The game shows it
+// for a few seconds where the turret or the mine stood.
+Canvas buildingLostMark()
+{
+    Canvas c(16, 20);
+    // The sign: a red diamond on a short post.
+    c.grid(4, 0, {
+        "...33...",
+        "..3223..",
+        ".32ww23.",
+        "322ww223",
+        "222ww222",
+        ".222222.",
+        "..2ww2..",
+        "...22...",
+        "...pp...",
+    }, {{'3', pal::red[3]}, {'2', pal::red[2]}, {'w', pal::white}, {'p', pal::wood[1]}});
+    // The heap: stones lit from the upper left, a plank's splinter across it.
+    c.grid(1, 10, {
+        "......33.1....",
+        "....332211....",
+        "..3322.w3211..",
+        ".332113ww32211",
+        "32211332221111",
+        "22113222111100",
+        ".1100111100...",
+    }, {{'3', pal::stone[3]}, {'2', pal::stone[2]}, {'1', pal::stone[1]}, {'0', pal::stone[0]},
+        {'w', pal::wood[2]}});
+    c.outline(pal::ink);
+    return c;
+}
+
 } // namespace
 
 void drawInterface(ArtSet& art)
 {
+    art.push_back({"textures/building_lost.png", buildingLostMark()});
     drawElementMarks(art);
     drawBelongingMarks(art);
     art.push_back({"textures/cursor.png", cursor()});

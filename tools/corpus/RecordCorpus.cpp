@@ -90,7 +90,12 @@ public:
     Recorder(const fs::path& folder, FrameTimes times)
         : game(std::make_unique<Game>(Game::WithoutWindow{})), times(times), folder(folder) {
         game->replaysFolder = (folder / "replays").string();
+        // The scripted players' commands are the player's, recorded by the game.
+        commandsGoThrough = [game = this->game.get()](const Command& command) { game->apply(command); };
     }
+    ~Recorder() { commandsGoThrough = nullptr; }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
 
     // The battle's first frame: from here on every command and frame is recorded.
     void begin() {
@@ -152,16 +157,16 @@ public:
 
 // Some tile the wanted kind of ground has, the nearest the altar; {-1, -1} for none.
 sf::Vector2i tileOf(const Game& game, int kind) {
-    return nearestFreeToAltar(game, [&](int x, int y) { return game.battle->world->map[x][y] == kind; });
+    return nearestFreeToAltar(*game.battle, [&](int x, int y) { return game.battle->world->map[x][y] == kind; });
 }
 // A free tile a turret may stand on, `ring` tiles out from the altar.
 sf::Vector2i turretTileOnRing(const Game& game, int ring) {
-    return nearestFreeToAltar(game, [&](int x, int y) { return distanceToAltar(x, y) == ring && turretGround(game, x, y); });
+    return nearestFreeToAltar(*game.battle, [&](int x, int y) { return distanceToAltar(x, y) == ring && turretGround(*game.battle, x, y); });
 }
 // A free tile of plain ground (no deposit, no water), `ring` tiles out.
 sf::Vector2i plainTile(const Game& game, int ring) {
-    return nearestFreeToAltar(game, [&](int x, int y) {
-        return distanceToAltar(x, y) == ring && turretGround(game, x, y) && game.battle->world->map[x][y] != TreeGround;
+    return nearestFreeToAltar(*game.battle, [&](int x, int y) {
+        return distanceToAltar(x, y) == ring && turretGround(*game.battle, x, y) && game.battle->world->map[x][y] != TreeGround;
     });
 }
 
@@ -215,7 +220,10 @@ sf::Vector2i standing(const Game& game, const std::string& type, const char* spr
 
 // What "OK" on the new-game screen does, then the battle's first frame.
 void startClassic(Recorder& recorder, unsigned seed, int difficulty, int element) {
-    startIslandGame(*recorder.game, seed, difficulty, element);
+    recorder.game->clearParticlesAndProjectiles();
+    startIslandGame(*recorder.game->battle, seed, difficulty, element);
+    recorder.game->screenTransition = 0;
+    recorder.game->gameState = InGame;
     recorder.game->battle->mode = Mode::Classic;
     recorder.game->battle->expedition = ExpeditionBattle{};
 }
@@ -282,7 +290,7 @@ void everyCommand(const fs::path& folder) {
     r.frame({command(Command::Kind::CycleSpeed), openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
     r.idle(40);
     r.frame({command(Command::Kind::TogglePause)});
-    r.frame({openBar(freeDeposit(game)), buy(buildButton::mine)});
+    r.frame({openBar(freeDeposit(*game.battle)), buy(buildButton::mine)});
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::ice)});
     r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::magic)});
@@ -306,7 +314,7 @@ void everyCommand(const fs::path& folder) {
     r.idle(30);
     r.frame({command(Command::Kind::Resume)});
     r.frame({command(Command::Kind::Resume), command(Command::Kind::CycleSpeed)});
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.playUntil(110, [&] { player.decide(); }, [&] { return r.lost(); });
     // Sales: an ice turret and a mine through their bars; a turret selected
     // without its bar, water and a tile off the island show no "Sell".
@@ -327,7 +335,7 @@ void normalWaterFast(const fs::path& folder) {
     startClassic(r, 77001u, normal, water);
     Game& game = *r.game;
     r.begin();
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.frame({command(Command::Kind::CycleSpeed)});
     r.frame({command(Command::Kind::CycleSpeed)});
     r.playUntil(150, [&] { player.decide(); }, [&] { return r.lost(); });
@@ -361,7 +369,7 @@ void easyGroundLoaded(const fs::path& folder) {
     Recorder r(folder, FrameTimes(4, 16667, 1200));
     startClassic(r, 31337u, easy, ground);
     Game& game = *r.game;
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.playUntil(90, [&] { player.decide(); });
     saveAndLoad(game);
     r.begin();
@@ -378,7 +386,7 @@ void hardAirUneven(const fs::path& folder) {
     startClassic(r, 90210u, hard, air);
     Game& game = *r.game;
     r.begin();
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.playUntil(60, [&] { player.decide(); }, [&] { return r.lost(); });
     for (int i = 0; i < 120; ++i) r.rawFrame(1.0 / 60);
     r.times.change(6944, 400);
@@ -401,7 +409,7 @@ void firstIslandWon(const fs::path& folder) {
     r.idle(3);
     r.frame({command(Command::Kind::CallNextWave)});  // in the quiet start: refused
     r.frame({command(Command::Kind::CycleSpeed)});
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.playUntil(
         900,
         [&] {
@@ -436,7 +444,7 @@ void secondIslandUpgrades(const fs::path& folder) {
     r.frame({openBar(second), upgrade(), command(Command::Kind::CallNextWave)});
     r.idle(20);
     r.frame({command(Command::Kind::TogglePause)});
-    Upgrading<SensiblePlayer> player(game);
+    Upgrading<SensiblePlayer> player(*game.battle);
     bool calling = false;
     bool mineUpgradeTried = false;
     r.playUntil(
@@ -446,14 +454,14 @@ void secondIslandUpgrades(const fs::path& folder) {
             const Entity* turret = game.battle->world->getEntity(first.x, first.y);
             if (game.battle->expedition.wave >= 2 && turret != nullptr && turret->type == turretType && turret->level == 2) {
                 if (game.battle->crystals < nextUpgrade(turretKind(turret->spriteName), 2)->price) return;
-                upgradeOnTile(game, first);
+                upgradeOnTile(*game.battle, first);
             }
             player.decide();
             // From the fourth wave on, every wave is called early.
             calling = calling || game.battle->expedition.wave >= 4;
             if (calling) callWhenCallable(r);
             // The first mine's bar has no upgrade.
-            if (!mineUpgradeTried && countStanding(game, mineKind.type) > 0) {
+            if (!mineUpgradeTried && countStanding(*game.battle, mineKind.type) > 0) {
                 r.frame({openBar(standing(game, mineKind.type)), upgrade()});
                 mineUpgradeTried = true;
             }
@@ -473,7 +481,7 @@ void sixthIslandJellies(const fs::path& folder) {
     startExpedition(r, 5, 1700007200u, hard, fire);
     Game& game = *r.game;
     r.begin();
-    Upgrading<MagicFirePlayer> player(game);
+    Upgrading<MagicFirePlayer> player(*game.battle);
     r.playUntil(
         1200,
         [&] {
@@ -492,7 +500,7 @@ void thirdIslandLoaded(const fs::path& folder) {
     Recorder r(folder, FrameTimes(9, 16667, 800));
     startExpedition(r, 2, 1700010800u, easy, ground);
     Game& game = *r.game;
-    Upgrading<IceWallPlayer> player(game);
+    Upgrading<IceWallPlayer> player(*game.battle);
     r.playUntil(70, [&] { player.decide(); });
     saveAndLoad(game);
     r.begin();
@@ -516,7 +524,7 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     Game& game = *r.game;
     game.battle->expedition.scripts = firstScripts;
     game.battle->expedition.waveTimer = firstExpeditionIslands()[3].waves.front().pause;
-    SensiblePlayer player(game);
+    SensiblePlayer player(*game.battle);
     r.playUntil(40, [&] { player.decide(); });
     saveAndLoad(game, true);
     r.begin();

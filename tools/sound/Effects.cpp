@@ -473,6 +473,35 @@ Buffer cryTortoise() {
     return finish(b, 0.75);
 }
 
+// One of the player's buildings knocked down: a heavy crack, stones tumbling
+// (three short low bursts, each a little darker) and a low two-note fall, a
+// minor second down, so that a lost mine is heard apart from a kill.
+Buffer buildingLost() {
+    Buffer b(effectRate, 0.8);
+    Tone crack = tone(Wave::Triangle, 150, 45, 0.3, 0.8);
+    addTone(b, 0, crack);
+    NoiseBurst crash = noise(0.18, 0.6, 5000, 700);
+    crash.holdSamples = 3;
+    crash.decayRate = 14;
+    addNoise(b, 0, crash, 53);
+    const double cutoffs[] = {2400, 1700, 1200};
+    for (int i = 0; i < 3; ++i) {
+        NoiseBurst stone = noise(0.09, 0.45 - 0.08 * i, cutoffs[i], 300);
+        stone.holdSamples = 6;
+        stone.decayRate = 30;
+        addNoise(b, 0.13 + 0.09 * i, stone, 61 + static_cast<std::uint32_t>(i));
+    }
+    const int notes[] = {50, 49};
+    for (int i = 0; i < 2; ++i) {
+        Tone fall = tone(Wave::Square, noteHz(notes[i]), 0, i == 1 ? 0.3 : 0.12, 0.3);
+        fall.duty = 0.25;
+        fall.decayRate = i == 1 ? 7 : 0;
+        addTone(b, 0.16 + 0.13 * i, fall);
+    }
+    addEcho(b, 0.09, 0.25, 0.3);
+    return finish(b, 0.75);
+}
+
 // A turret upgraded: a metallic tap, then a chime that climbs a fifth and an
 // octave with a shimmer over it, brighter than a purchase and as short.
 Buffer upgrade() {
@@ -514,7 +543,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"cry_crab", cryCrab},           {"cry_gecko", cryGecko},
         {"cry_jelly", cryJelly},         {"cry_gull", cryGull},
         {"cry_tortoise", cryTortoise},
-        {"upgrade", upgrade},
+        {"upgrade", upgrade},            {"building_lost", buildingLost},
     };
     return recipes;
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 
-#include "OpenIsland.h"
+#include "core/GameIsland.h"
 #include "render/FieldFeedback.h"
 #include "sim/Reach.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 using Tiles = std::set<std::pair<int, int>>;
 
-class ReachTest : public ScreenFreeIsland {
+class ReachTest : public OpenIsland {
 protected:
+    ReachTest() : OpenIsland(std::make_unique<Game>(Game::WithoutWindow{})) {}
+
     // The tiles on which a lone monster draws the fire of a turret on `at`.
     Tiles tilesTheTargetSearchFinds(sf::Vector2i at) {
         Tiles found;
