@@ -42,7 +42,8 @@ class QuietPlatform : public Platform {
 public:
     void showMessageBox(const std::string&, const std::string&) override { ++boxes; }
     void exitProcess(int status) override { exits.push_back(status); }
-    void openWebPage(const std::string&) override {}
+    bool openWebPage(const std::string&) override { return true; }
+    bool webPageFailed() override { return false; }
     std::string systemLanguage() override { return "en"; }
 
     int boxes = 0;
