@@ -29,11 +29,19 @@ check_main_menu() {  # screenshot name
   return 1
 }
 
-# Clicks "Exit" (the fifth menu line, at y 652 on 1920 x 1080) until the launcher
-# has ended with the game: a click counts only once a frame has seen the pointer
-# on the line.
+source "$(dirname "$0")/../support/main_menu_exit.bash"
+
+# Rests the pointer on "Exit" until a frame marks it, then clicks until the
+# launcher has ended with the game: a click counts only once a frame has seen
+# the pointer on the line.
 exit_from_main_menu() {
-  xdotool mousemove 960 652
+  xdotool mousemove "$exit_line_x" "$exit_line_y"
+  local deadline=$((SECONDS + 60))
+  until exit_marked; do
+    kill -0 "$launcher" 2>/dev/null || { echo "the game ended before Exit was chosen"; return 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "the main menu never marked Exit under the pointer"; return 1; }
+    xdotool mousemove $((exit_line_x + 1)) "$exit_line_y" mousemove "$exit_line_x" "$exit_line_y"
+  done
   for _ in $(seq 1 60); do
     kill -0 "$launcher" 2>/dev/null || return 0
     xdotool click 1

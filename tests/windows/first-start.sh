@@ -24,16 +24,7 @@ xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key --window "$box" Return
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Shorewatch$' | head -n 1)
 [ -n "$window" ] || fail "the main menu did not open after the box"
-# The main menu's lines stand every 48 pixels from 444 at 1920 x 1080; "Exit" is the fifth.
-# A click before the menu is laid out for the screen may land on another line ("How to
-# play", whose box then waits for the player), so the pointer rests on "Exit" until a
-# frame marks the line ("> Exit <" in grey, #696969), for at most 60 s.
-exit_marked() {
-  local marked
-  marked=$(import -window root -crop 1200x32+360+636 ppm:- 2>/dev/null |
-    convert ppm:- -fill black +opaque '#696969' -fill white -opaque '#696969' -format '%[fx:round(mean * w * h)]' info:) || return 1
-  [ "${marked:-0}" -gt 20 ]
-}
+source "$(dirname "$0")/../support/main_menu_exit.bash"
 xdotool mousemove 960 652
 deadline=$((SECONDS + 60))
 until exit_marked; do
