@@ -26,6 +26,10 @@ const SpriteRow spriteTable[] = {
     {"cursor", true, "", 0, 0, 0, 0},
     {"info_hud", true, "", 0, 0, 0, 0},
     {"build_hud", true, "", 0, 0, 0, 0},
+    // A bar of more buttons than the game's own, drawn in pieces (hud/HudLayout.h).
+    {"build_hud_open", true, "", 0, 0, 0, 0},
+    {"build_hud_more", true, "", 0, 0, 0, 0},
+    {"build_hud_end", true, "", 0, 0, 0, 0},
     {"build_hud_selected", true, "", 0, 0, 0, 0},
     {"build_hud_disabled", true, "", 0, 0, 0, 0},
     {"overlay", true, "", 0, 0, 0, 0},

@@ -57,6 +57,10 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"info_hud", 128, 32, false},
         // The build bar is exactly as wide as its buttons' wells make it.
         {"build_hud", BuildBarLayout::pictureWidth, BuildBarLayout::pictureHeight, true},
+        // Its pieces for a bar of more buttons meet where the game's own last well ends.
+        {"build_hud_open", BuildBarLayout::morePieceLeft(BuildBarLayout::slots + 1), BuildBarLayout::pictureHeight, true},
+        {"build_hud_more", BuildBarLayout::slotPitch, BuildBarLayout::pictureHeight, true},
+        {"build_hud_end", BuildBarLayout::frameAfterLastWell, BuildBarLayout::pictureHeight, true},
         {"build_hud_selected", 24, 24, false}, {"build_hud_disabled", 24, 24, false},
         {"overlay", 1, 1, true},          {"gem", 8, 8, false},
         {"heart", 8, 8, false},           {"main_base", 48, 40, false},

@@ -69,6 +69,9 @@ TEST_F(WiderBarTest, TheBarHasAButtonForEveryKindOfTheBattlesRules) {
     ASSERT_NE(end, nullptr);
     EXPECT_FLOAT_EQ(more->x - open->x, BuildBarLayout::morePieceLeft(6) * bar.scale);
     EXPECT_FLOAT_EQ(end->x - open->x, BuildBarLayout::morePieceLeft(7) * bar.scale);
+    // Each piece is a picture the game loads.
+    for (const char* piece : {"build_hud_open", "build_hud_more", "build_hud_end"})
+        EXPECT_NE(game.assetManager.getSprite(piece).getTexture(), nullptr) << piece;
     // The storm turret's icon sits in the fifth well, the mine's in the sixth.
     const DrawCommand* storm = sprite(list, WiderRules::storm);
     const DrawCommand* mine = sprite(list, "mine");

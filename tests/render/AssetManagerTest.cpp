@@ -15,7 +15,7 @@ namespace {
 
 std::set<std::string> catalogueNames() {
     std::set<std::string> names = {
-        "bg",           "cursor",       "info_hud",        "build_hud",       "build_hud_selected",
+        "bg",           "cursor",       "info_hud",        "build_hud",       "build_hud_open",  "build_hud_more",  "build_hud_end",  "build_hud_selected",
         "build_hud_disabled", "overlay", "gem",            "heart",           "main_base",
         "mine",         "tree",         "tile",            "tile_grass",      "tile_rocks",
         "tile_plants",  "tile_mine",    "tile_hovered",    "tile_selected",   "water",
@@ -62,7 +62,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 140u);
+    ASSERT_EQ(expected.size(), 143u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -111,7 +111,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 140u);
+    EXPECT_EQ(assets.sprites.size(), 143u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -122,8 +122,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 143u);
-    EXPECT_EQ(assets.textures.size(), 140u);
+    EXPECT_EQ(assets.sprites.size(), 146u);
+    EXPECT_EQ(assets.textures.size(), 143u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 140);
+    EXPECT_EQ(pictures, 143);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
