@@ -44,7 +44,15 @@ no_gold() { [ "$(colour_in_shot "$1" "$gold" "${screen_width}x${screen_height}+0
 score_with_warning() { has_white_title "$1" "$(title_region)" && red_at_foot "$1"; }
 
 # start_game, with the game in the player's folder and the screenshots here.
-start_in_player_folder() { game_working_folder=player start_game; }
+start_in_player_folder() {
+    (cd player && exec "$binary" >../game.out 2>../game.err) &
+    game=$!
+    window=
+    poll_pause=0.1 await "$start_limit" "the game window did not appear" game_window_found
+    await "$start_limit" "the window does not cover the screen" window_covers_screen
+    xdotool windowfocus "$window" 2>/dev/null || true
+    frame_limit=$start_limit park
+}
 
 # One game on the spoilt disk: Save & Exit refused, then the battle lost.
 play_on_spoilt_disk() {

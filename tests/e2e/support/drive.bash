@@ -198,13 +198,11 @@ window_covers_screen() {
 }
 
 # Starts the game, with the arguments given, and waits for its window: sets
-# $game and $window. The game runs in $game_working_folder when it is set (the
-# player's folder of a script's own), its output kept here. A search ends with
-# an X error when a window it looks at vanishes, as the game's short-lived
-# helper windows do while it starts (more often in a game started right after
-# another one ended), so it is repeated.
+# $game and $window. A search ends with an X error when a window it looks at
+# vanishes, as the game's short-lived helper windows do while it starts (more
+# often in a game started right after another one ended), so it is repeated.
 start_game() {
-    (cd "${game_working_folder:-.}" && exec "$binary" "$@") >game.out 2>game.err &
+    "$binary" "$@" >game.out 2>game.err &
     game=$!
     window=
     poll_pause=0.1 await "$start_limit" "the game window did not appear" game_window_found
