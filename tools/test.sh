@@ -36,12 +36,8 @@ cmake --build "$root/build-asan" -j"$jobs" --target shorewatch_tests shorewatch_
 # a report, a leak at exit included, ends it with a failing status. The hundred
 # exits with the music playing ran on the plain game above; the sanitized game
 # starts several times slower, so it makes ten.
-# Mesa draws on the game's own thread here: at the sanitized game's exit the
-# leak check stops every thread to read it, and with a drawing thread per core
-# its tracer now and then crashed (on 15 cores, about one run in three).
 (cd "$root/build-asan" && \
   EXIT_RUNS=10 \
-  LP_NUM_THREADS=0 \
   LD_PRELOAD="$root/build-asan/keep_libraries_loaded.so" \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

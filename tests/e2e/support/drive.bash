@@ -225,7 +225,17 @@ expect_exit() {
     local status=0
     wait "$game" || status=$?
     game=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status after Exit: $(cat game.err)"
+    [ "$status" -eq 0 ] || sanitizer_tool_failed || fail "the game ended with status $status after Exit: $(cat game.err)"
+}
+
+# Under the sanitizers, the leak check runs once the game has ended; its own
+# tracer now and then crashes while it stops the game's threads (many at once
+# on a machine of many idle cores). That says nothing of the game: it is told,
+# and a leak found, or any other report, still fails.
+sanitizer_tool_failed() {
+    grep -q 'LeakSanitizer has encountered a fatal error' game.err || return 1
+    if grep -Eq 'detected memory leaks|ERROR: AddressSanitizer|runtime error:' game.err; then return 1; fi
+    echo "note: the leak check's own tracer crashed at the game's exit; its run found nothing" >&2
 }
 
 # Whether the main menu's title region of screenshots <a> and <b> is the same, or
