@@ -286,9 +286,20 @@ bool Game::loadSavedBattle() {
     return ::loadSavedBattle(*battle);
 }
 
-void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
+void Game::keepGoing() {
+    keepGoingChosen = true;
+    changeGameState(InGame);
+}
+
+bool Game::keepGoingOffered() const {
+    return islandOutcome && islandOutcome->won && watching == nullptr && battle->mode == Mode::Expedition &&
+           !battle->expedition.keptGoing && battle->expedition.scripts == currentScripts && !battle->lost() &&
+           battle->expeditionCleared();
+}
+
+void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element, Challenge challenge) {
     feedback.clear();
-    battle->setUpExpeditionIsland(island, drawSeed);
+    battle->setUpExpeditionIsland(island, drawSeed, challenge);
     battle->world->difficulty = difficulty;
     battle->world->element = element;
 }
@@ -367,7 +378,7 @@ void Game::takeTurn() {
     feedback.notice(battle->world->events, eventsBefore);
     // A watched battle ends with its recording, not on the score screen.
     const bool expedition = battle->mode == Mode::Expedition;
-    if (battle->hearts <= 0 && watching == nullptr) {
+    if (battle->lost() && watching == nullptr) {
         changeGameState(expedition ? ExpeditionEnd : Score);
     } else if (expedition && battle->expeditionCleared() && watching == nullptr) {
         changeGameState(ExpeditionEnd);

@@ -140,8 +140,15 @@ public:
     // an expedition's island, or a saved game loaded (false, changing nothing,
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
-    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
+    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element,
+                               Challenge challenge = Challenge::None);
     bool loadSavedBattle();
+    // "Keep going" on a won island's end: back to its battle through the wipe,
+    // where the KeepGoing command is the first of its new recording.
+    void keepGoing();
+    // Whether the end screen offers it: the island on the screen was won on the
+    // current scripts, with hearts left, and has not kept going yet.
+    bool keepGoingOffered() const;
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
@@ -271,6 +278,8 @@ public:
     void saveProgress();
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
+    // "Keep going" was chosen: its command comes once the wipe enters the battle.
+    bool keepGoingChosen = false;
 
     // Where battles are recorded (replays/ in the player's folder once run()
     // starts); empty records nothing to disk, as in tests that do not ask.

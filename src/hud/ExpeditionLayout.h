@@ -30,6 +30,14 @@ struct ExpeditionMapLayout {
     static constexpr float starPitch = 12;
     static constexpr float starsLeft = -17;
     static constexpr float starsTop = 17;
+    // A won island's two challenge badges under its stars, heroic then iron:
+    // each badgeSize wide, badgePitch apart, the first's corner badgesLeft,
+    // badgesTop from the island's foot.
+    static constexpr float badgeWidth = 11;
+    static constexpr float badgeHeight = 10;
+    static constexpr float badgePitch = 13;
+    static constexpr float badgesLeft = -12;
+    static constexpr float badgesTop = 29;
     // The island's number, centred this far above its foot.
     static constexpr float numberAbove = 46;
     // The title's top below the window's top.
@@ -55,18 +63,38 @@ struct ExpeditionMapLayout {
     sf::FloatRect islandArea(int island) const;
     // The top left of the island's first star.
     sf::Vector2f starsCorner(int island) const;
+    // A challenge's badge under a won island (Heroic or Iron), what a click on it hits.
+    sf::FloatRect badgeArea(int island, Challenge challenge) const;
 };
+
+// The challenges a won island offers, in the order of their badges and of the
+// keyboard's walk (after the island played as it is).
+inline constexpr Challenge mapChallenges[] = {Challenge::Heroic, Challenge::Iron};
 
 // The map's islands' ids: clear of "Back" (hudId::leaveScreen).
 constexpr int firstMapIslandId = 200;
 constexpr int mapIslandId(int island) { return firstMapIslandId + island; }
 std::optional<int> islandOfId(int id);
+// A won island's challenge badges' ids, clear of the islands'.
+constexpr int firstMapHeroicId = 220;
+constexpr int firstMapIronId = 240;
+constexpr int mapChallengeId(int island, Challenge challenge) {
+    return (challenge == Challenge::Heroic ? firstMapHeroicId : firstMapIronId) + island;
+}
+// The island and challenge of a badge's id.
+struct IslandChallenge {
+    int island;
+    Challenge challenge;
+};
+std::optional<IslandChallenge> challengeOfId(int id);
 
-// The end screen's two actions: to the map ("Continue" after a win, "Map"
+// The end screen's actions: to the map ("Continue" after a win, "Map"
 // after a loss) and "Retry". A win shows "Continue" first, a loss "Retry".
+// A win that may keep going shows "Keep going" under them.
 namespace hudId {
 constexpr int toMap = 1;
 constexpr int retryIsland = 2;
+constexpr int keepGoing = 3;
 }  // namespace hudId
 constexpr int firstEndActionLine = confirmLine;
 // The line of an end screen's action.

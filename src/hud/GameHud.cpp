@@ -10,6 +10,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
+#include "hud/ChallengeTexts.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "hud/KeyWords.h"
@@ -196,6 +197,12 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
         return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
                  numbersShown(assets, turretNumberPieces(kind, turret.level))}};
+    // The island's iron rule forbids upgrades: the panel says so instead of the price.
+    if (upgradeRefusal(*game.battle, {turret.getX(), turret.getY()}) == UpgradeRefusal::IronRule)
+        return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
+                {name + " " + levelNumeral(turret.level),
+                 ironRuleText(assets, *game.battle->rules, *game.battle->ironRule()),
+                 numbersShown(assets, turretNumberPieces(kind, turret.level))}};
     const std::string price =
         filledIn(game.battle->crystals < next->price
                      ? assets.text("Upgrade: %1 crystal (too few)", "Upgrade: %1 crystals (too few)", next->price)
@@ -296,11 +303,18 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
         const sf::Vector2i price = bar.priceCorner();
         list.text(price.x, price.y, std::to_string(option->price), legible(5 * s), priceColor, false, hudFont);
     }
-    // Off a crystal deposit the mine's button is greyed out.
-    if (game.battle->world->map[tile.x][tile.y] != CrystalDeposit) {
+    // Off a crystal deposit the mine's button is greyed out, and so is every
+    // button the island's iron rule forbids.
+    const bool offDeposit = game.battle->world->map[tile.x][tile.y] != CrystalDeposit;
+    if (offDeposit) {
         const sf::Vector2f mineButton = bar.highlightCorner(game.battle->rules->mine.slot.id);
         list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
+    for (const BuildOption& option : options)
+        if (forbiddenByIronRule(*game.battle, option) && !(offDeposit && option.id == game.battle->rules->mine.slot.id)) {
+            const sf::Vector2f button = bar.highlightCorner(option.id);
+            list.sprite(button.x, button.y, "build_hud_disabled", s, s);
+        }
     for (const BuildOption& option : options) {
         list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
     }
@@ -372,6 +386,8 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 std::string waveCountText(const Game& game) {
     const ExpeditionBattle& battle = game.battle->expedition;
     const std::size_t waves = game.battle->islandScript().waves.size();
+    // Kept going, the waves have no last one to count to.
+    if (battle.keptGoing) return filledIn(shown(game, "Wave %1"), {std::to_string(battle.wave)});
     return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
 
@@ -514,8 +530,9 @@ void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
         const bool priceLine = k + 1 == lines.size();
+        const bool refused = game.battle->crystals < option->price || forbiddenByIronRule(*game.battle, *option);
         const sf::Color colour = k == 0 ? crystalColour
-                                 : priceLine && game.battle->crystals < option->price ? sf::Color::Red
+                                 : priceLine && refused ? sf::Color::Red
                                  : priceLine ? sf::Color::White
                                              : menuLabelGrey;
         list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
@@ -548,10 +565,17 @@ std::string numbersShown(const AssetManager& assets, const std::vector<NumberPie
     return withCapitalFirstLetter(text);
 }
 
+bool forbiddenByIronRule(const Battle& battle, const BuildOption& option) {
+    return battle.buildRefusal(option.spriteName, battle.selectedTile) == Battle::BuildRefusal::IronRule;
+}
+
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option) {
     const AssetManager& assets = game.assetManager;
-    const std::string price = filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
     const Ruleset& rules = *game.battle->rules;
+    // What the iron rule forbids says so where the price would stand.
+    const std::string price = forbiddenByIronRule(*game.battle, option)
+                                  ? ironRuleText(assets, rules, *game.battle->ironRule())
+                                  : filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
     if (const TurretKind* kind = rules.findTurret(option.spriteName)) {
         const TurretPanel& panel = kind->panel;
         return {assets.text(panel.name), assets.text(*panel.effect != '\0' ? panel.effect : panel.description),

@@ -8,6 +8,7 @@
 #include "sim/Upgrades.h"
 
 class AssetManager;
+class Battle;
 class Game;
 struct BuildOption;
 class Hud;
@@ -59,6 +60,8 @@ inline const std::string mineStandsText = "Stands on a crystal deposit only.";
 // its name, what it does, its numbers (a turret's reach among them; where a
 // mine may stand) and its price, a line each.
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option);
+// Whether the island's iron rule forbids the button's kind (its box then says the rule).
+bool forbiddenByIronRule(const Battle& battle, const BuildOption& option);
 
 // A turret's numbers in the language shown: each piece translated, joined by
 // ", ", the first letter a capital ("Dégâts 2, toutes les 0.3 s, ...").

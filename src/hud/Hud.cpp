@@ -196,6 +196,9 @@ void Hud::updateHudElements(int state) {
             const bool won = game->islandOutcome && game->islandOutcome->won;
             for (int id : {hudId::toMap, hudId::retryIsland})
                 addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
+            if (game->keepGoingOffered())
+                addTranslatedLine(*this, endActionLabel(won, hudId::keepGoing), endActionLine(won, hudId::keepGoing),
+                                  hudId::keepGoing);
             break;
         }
         case InGame:

@@ -189,8 +189,10 @@ public:
     bool focusByKeys = false;
     int keyFocus = 0;
     int keyScreen = -1;
-    // The map's island the keyboard is on (0-based).
+    // The map's island the keyboard is on (0-based), and the way to play it the
+    // keyboard chose: the island as it is or, once it is won, a challenge.
     int mapFocus = 0;
+    Challenge mapChallenge = Challenge::None;
     std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
     std::map<int, std::string> elementDescriptions = elementTexts(&ElementKind::description);
 

@@ -45,6 +45,7 @@ std::vector<int> keyLinesOf(const Game& game) {
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
+            if (game.keepGoingOffered()) lines.push_back(hudId::keepGoing);
             std::sort(lines.begin(), lines.end(),
                       [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
             return lines;

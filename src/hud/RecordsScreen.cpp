@@ -201,7 +201,27 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
                   layout.noteSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
 }
 
-// The expedition's best: every island's stars and shortest win, once one is won.
+// A won island's line of challenges: its two badges as large as the text,
+// dimmed where not won, and right of them the furthest wave ("-" before any).
+void addIslandChallenges(DrawList& list, const RecordsLayout& layout, const IslandBest& best, int centre, int top) {
+    const float size = static_cast<float>(layout.textSize());
+    const float badgeScale = size / ExpeditionMapLayout::badgeHeight;
+    const float left = static_cast<float>(centre) - 1.5f * size;
+    const sf::Color dimmed(110, 110, 130, 190);
+    for (std::size_t k = 0; k < std::size(mapChallenges); ++k) {
+        const Challenge challenge = mapChallenges[k];
+        list.sprite(left + static_cast<float>(k) * size * 1.1f, static_cast<float>(top),
+                    challenge == Challenge::Heroic ? "badge_heroic" : "badge_iron", badgeScale, badgeScale, false,
+                    best.challengeWon(challenge) ? sf::Color::White : dimmed);
+    }
+    if (best.bestWave > 0)
+        list.text(static_cast<int>(left + 3 * size), top, std::to_string(best.bestWave),
+              layout.textSize(), menuLabelGrey, true, "pixelmix");
+}
+
+// The expedition's best: every island's stars and shortest win, once one is
+// won, and under them a won island's challenge badges (lit where won) and the
+// furthest wave it kept going to.
 void addExpeditionBest(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
     const Progress& progress = hud.game->progress.progress;
     bool anyWon = false;
@@ -209,7 +229,7 @@ void addExpeditionBest(DrawList& list, const Hud& hud, const RecordsLayout& layo
     if (!anyWon) return;
     const int top = layout.expeditionTop();
     const int margin = hud.grid.lineGap / 2;
-    addVeiledStrip(list, hud.game->windowWidth, top - margin, top + 2 * layout.rowPitch() + margin);
+    addVeiledStrip(list, hud.game->windowWidth, top - margin, top + 3 * layout.rowPitch() + margin);
     // Stars as large as the text, drawn from their 9-pixel picture.
     const float starScale = static_cast<float>(layout.textSize()) / 9;
     for (int island = 0; island < expeditionIslandCount; ++island) {
@@ -225,6 +245,7 @@ void addExpeditionBest(DrawList& list, const Hud& hud, const RecordsLayout& layo
         const std::string time =
             best.milliseconds ? minutesAndSeconds(static_cast<double>(*best.milliseconds) / 1000) : "-";
         list.text(centre, top + layout.rowPitch(), time, layout.textSize(), menuLabelGrey, true, "pixelmix");
+        if (best.stars > 0) addIslandChallenges(list, layout, best, centre, top + 2 * layout.rowPitch());
     }
 }
 

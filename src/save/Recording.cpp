@@ -14,6 +14,7 @@
 
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
+#include "sim/Challenges.h"
 #include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -338,6 +339,10 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         text += keyLine("expedition", expeditionText(start.expedition));
     }
     if (format >= 3) text += levelsLine(start.entities);
+    // From format 5 on, an expedition's challenge and "Keep going", when it has either.
+    if (const std::string fields = challengeFields(start.expedition.challenge, start.expedition.keptGoing);
+        format >= challengeRecordingFormat && start.mode == Mode::Expedition && !fields.empty())
+        text += keyLine("challenge", fields);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -388,7 +393,7 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               readGenerator(start.generator) &&
+               readChallenge(start) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -563,16 +568,37 @@ private:
         if (namesScripts && !named) return fail("expedition");
         const int scripts = namesScripts ? *named : format >= 3 ? upgradeScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
-        const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
+        // From format 5 on a challenge line may follow, and the script it plays
+        // bounds the waves (readChallenge); before, the island's own script does.
+        const bool challenges = format >= challengeRecordingFormat;
+        const std::optional<int> wave =
+            parseInt(fields[1], 0, challenges ? mostKeptGoingWaves : static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
-        const int underWay = *wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
-        const std::optional<int> toCome = parseInt(fields[2], 0, underWay);
+        const int underWay = *wave == 0 || challenges ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
+        const std::optional<int> toCome = parseInt(fields[2], 0, challenges ? savedNumberLimit : underWay);
         const std::optional<double> waveTimer = parseDoubleText(fields[3]);
         const std::optional<double> elapsed = parseDoubleText(fields[4]);
         if (!toCome || !waveTimer || !elapsed) return fail("expedition");
         start.mode = Mode::Expedition;
         battle = {*island, *wave, *toCome, *waveTimer, *elapsed, scripts};
         return true;
+    }
+
+    // Format 5: the challenge line, when the battle has a challenge or kept
+    // going; then the place in the script is checked against the script played.
+    bool readChallenge(BattleStart& start) {
+        if (format < challengeRecordingFormat) return true;
+        const std::optional<std::string_view> line = lines.peek();
+        if (line && line->substr(0, 10) == "challenge ") {
+            if (!keyed("challenge")) return false;
+            if (start.mode != Mode::Expedition ||
+                !readChallengeFields(value, start.expedition.challenge, start.expedition.keptGoing))
+                return fail("challenge");
+        }
+        if (start.mode != Mode::Expedition) return true;
+        const ExpeditionBattle& battle = start.expedition;
+        const ExpeditionIsland& script = expeditionIslands(battle.scripts)[static_cast<std::size_t>(battle.island)];
+        return fitsPlayedScript(script, battle, standardChallengeNumbers) || fail("expedition");
     }
 
     // The upgraded turrets, each once and in grid order, on an island that has upgrades.
@@ -743,22 +769,7 @@ private:
         return Outcome::Whole;
     }
 
-    // Which commands a format holds: an expedition's came with format 2, its
-    // upgrades with format 3; format 4 names what is bought, sold and
-    // upgraded where earlier formats kept the bars' buttons.
-    bool formatHolds(Command::Kind kind) const {
-        switch (kind) {
-            case Command::Kind::CallNextWave: return format >= 2;
-            case Command::Kind::Upgrade: return format == 3;
-            case Command::Kind::Buy:
-            case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
-            case Command::Kind::Build:
-            case Command::Kind::SellTile:
-            case Command::Kind::UpgradeTile:
-            case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
-            default: return true;
-        }
-    }
+    bool formatHolds(Command::Kind kind) const { return formatHoldsCommand(format, kind); }
 
     // A building kind's stable name: 1 to 32 lower-case letters, digits and underscores.
     Outcome readBuildingName(std::string& name) {
@@ -908,9 +919,32 @@ bool BattleStart::operator==(const BattleStart& other) const {
            selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
-           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
+           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
+           expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing;
 }
 
+
+bool formatHoldsCommand(int format, Command::Kind kind) {
+    switch (kind) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+        case Command::Kind::TogglePause:
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+        case Command::Kind::CycleSpeed: return true;
+        case Command::Kind::CallNextWave: return format >= 2;
+        case Command::Kind::Upgrade: return format == 3;
+        case Command::Kind::Buy:
+        case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
+        case Command::Kind::Build:
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+        case Command::Kind::KeepGoing: return format >= challengeRecordingFormat;
+    }
+    // A number below lastKind that names no command is none.
+    return false;
+}
 
 std::string recordingBytes(const Recording& recording) {
     std::string bytes = textPart(recording.gameVersion, recording.start, recording.format);

@@ -23,11 +23,14 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on.
-constexpr int recordingFormat = 4;
+// built and the tile it is built, sold or upgraded on. Format 5 is format 4
+// with optional lines between the levels and the generator (the challenge
+// played, below) and the command KeepGoing.
+constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
+constexpr int challengeRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -52,6 +55,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and 3; format 4: an expedition's
 //                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
+//   challenge heroic keptgoing                              format 5, only when it holds something
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -82,6 +86,13 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   upgraded turret, in grid order, each an entity line's turret, on an
 //   island from the second on (index 1 and up), upgrades being the current
 //   scripts'.
+// - Format 5 and later, an expedition's battle with a challenge or that kept
+//   going after its last wave: "challenge" and sim/Challenges.h's
+//   challengeFields ("heroic", "iron", "keptgoing", "iron keptgoing" ...),
+//   on the current scripts only. From format 5 on, the expedition line's waves
+//   called and to come are bounded by the script played with the challenge
+//   (the heroic one has a wave more; kept going, the waves called are at least
+//   the script's and at most mostKeptGoingWaves).
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -107,7 +118,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 // With commands there follow: their count (1 or more), then each command's kind
 // byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade in format
 // 3 only, Buy and Sell before format 4, Build, SellTile, UpgradeTile and
-// CloseBar from format 4 on) and, for SelectTile, OpenBar, Build, SellTile and
+// CloseBar from format 4 on, KeepGoing from format 5 on) and, for SelectTile, OpenBar, Build, SellTile and
 // UpgradeTile, the tile's x and y as signed varints (within +-recordedTileLimit),
 // for Build then the kind's stable name as a varint length (1 to 32) and its
 // bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9). The fields a kind does not use are not kept and
@@ -211,6 +222,12 @@ struct Recording {
     // Nothing for a journal of a battle that was cut short (the game was killed).
     std::optional<BattleEnd> end;
 };
+
+// Whether recordings of a format hold commands of this kind: an expedition's
+// came with format 2, its upgrades with format 3; format 4 names what is
+// bought, sold and upgraded where earlier formats kept the bars' buttons;
+// format 5 adds KeepGoing. A number that names no kind is held by none.
+bool formatHoldsCommand(int format, Command::Kind kind);
 
 // The whole file for a recording, byte for byte what the journal writes for a
 // battle of the newest format.

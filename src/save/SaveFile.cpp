@@ -11,6 +11,7 @@
 #include "save/SavedGame.h"
 #include "sim/Battle.h"
 #include "sim/Building.h"
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
@@ -120,6 +121,10 @@ std::string savedBattleText(const Battle& battle) {
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
     text += levelsLine(entities);
+    // A battle that has a challenge or kept going says so; every other one is written as before.
+    if (const std::string fields = challengeFields(battle.expedition.challenge, battle.expedition.keptGoing);
+        battle.mode == Mode::Expedition && !fields.empty())
+        text += "challenge:" + fields + "\n";
     text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(battle.time));
     text += "\nhearts:" + std::to_string(battle.hearts);
     text += "\ncrystals:" + std::to_string(battle.crystals);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
@@ -121,6 +122,11 @@ bool SavedGame::parse(std::string_view text) {
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
     };
 
+    // The "challenge:" line: the challenge played and whether the island kept going.
+    Challenge challenge = Challenge::None;
+    bool keptGoing = false;
+    bool challengeSeen = false;
+
     // The last "levels:" line, read once the entities are known.
     std::optional<std::string_view> levels;
 
@@ -146,6 +152,11 @@ bool SavedGame::parse(std::string_view text) {
         if (startsWith(line, "scripts:")) {
             scripts = parseSavedNumber(line.substr(8));
             if (!scripts || !isScriptEdition(*scripts)) return false;
+            continue;
+        }
+        if (startsWith(line, "challenge:")) {
+            if (!readChallengeFields(line.substr(10), challenge, keptGoing)) return false;
+            challengeSeen = true;
             continue;
         }
         if (startsWith(line, "levels:")) {
@@ -176,9 +187,10 @@ bool SavedGame::parse(std::string_view text) {
     int expeditionSeen = 0;
     for (const Variable& variable : expeditionLines) expeditionSeen += variable.seen ? 1 : 0;
     if (expeditionSeen == 5) {
-        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts));
+        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts),
+                                        challenge, keptGoing);
         if (!expedition) return false;
-    } else if (expeditionSeen != 0 || scripts) {
+    } else if (expeditionSeen != 0 || scripts || challengeSeen) {
         return false;
     }
     // Upgrades are the expedition's, from its second island on.
@@ -189,11 +201,12 @@ bool SavedGame::parse(std::string_view text) {
 }
 
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
-                                                  int scripts) {
+                                                  int scripts, Challenge challenge, bool keptGoing) {
     if (island < 1 || island > expeditionIslandCount || !isScriptEdition(scripts)) return std::nullopt;
-    const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)].waves;
-    if (wave < 0 || wave > static_cast<int>(waves.size())) return std::nullopt;
-    const int underWay = wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(wave - 1)]);
-    if (toCome < 0 || toCome > underWay || waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
-    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0, scripts};
+    if (waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
+    const ExpeditionBattle battle{island - 1, wave,    toCome,   waveTimerMs / 1000.0, elapsedMs / 1000.0,
+                                  scripts,    challenge, keptGoing};
+    const ExpeditionIsland& script = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)];
+    if (!fitsPlayedScript(script, battle, standardChallengeNumbers)) return std::nullopt;
+    return battle;
 }

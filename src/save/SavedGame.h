@@ -66,6 +66,14 @@ struct SavedEntity {
 //   a turret is upgraded; a game that does not know it skips it and loads the
 //   turrets at level 1. A file without the expedition's lines, or of the first
 //   island, has no such line.
+// - "challenge:" names the challenge of an expedition's battle and whether it
+//   kept going after its last wave, as sim/Challenges.h's challengeFields
+//   writes them ("heroic", "iron", "keptgoing", "heroic keptgoing" ...). The
+//   game writes it after the "levels:" line, and only for a battle that has
+//   one or kept going; it needs the expedition's lines on the current scripts,
+//   and the waves called and to come are bounded by the script played (the
+//   heroic one has a wave more; kept going, the waves called are at least the
+//   script's and at most mostKeptGoingWaves). A game that does not know it skips it.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -101,7 +109,8 @@ std::optional<int> parseWholeNumber(std::string_view text);
 // milliseconds) and the edition of the scripts, or nothing when they do not fit
 // the island's script in that edition.
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
-                                                  int scripts);
+                                                  int scripts, Challenge challenge = Challenge::None,
+                                                  bool keptGoing = false);
 
 // True for the sprite name of one of the four turret kinds.
 bool isTurretSprite(std::string_view spriteName);

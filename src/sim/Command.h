@@ -29,8 +29,9 @@ struct Command {
         SellTile = 12,    // the player's building on `tile` is sold
         UpgradeTile = 13, // the player's turret on `tile` takes its next level
         CloseBar = 14,    // the selection is cleared: the bar closes (the mine button, whatever it bought)
+        KeepGoing = 17,   // an expedition's island won: waves made from its script come until the hearts are gone
     };
-    static constexpr std::uint8_t lastKind = 14;
+    static constexpr std::uint8_t lastKind = 17;
 
     static Command build(std::string building, sf::Vector2i tile) {
         Command command{Kind::Build, tile};

@@ -77,7 +77,7 @@ std::string turretNumbersText(const TurretKind& kind, int level);
 std::string upgradeGainText(const TurretKind& kind, int level);
 
 // Why an upgrade of the player's turret on a tile is refused, or Offered.
-enum class UpgradeRefusal { Offered, Locked, NoTurret, TopLevel, TooFewCrystals };
+enum class UpgradeRefusal { Offered, Locked, NoTurret, IronRule, TopLevel, TooFewCrystals };
 UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile);
 
 // Upgrades the player's turret on the tile by one level for its price: its

@@ -218,8 +218,16 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
         EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
     // Every kind of command, each in the formats that hold it: the bars' buttons
     // in the older formats, the named deeds in the newest.
-    for (int kind = 1; kind <= Command::lastKind; ++kind)
+    // A number that names no kind (one kept for a kind to come) is held by no format.
+    const auto someFormatHolds = [](Command::Kind kind) {
+        for (int format = classicRecordingFormat; format <= recordingFormat; ++format)
+            if (formatHoldsCommand(format, kind)) return true;
+        return false;
+    };
+    for (int kind = 1; kind <= Command::lastKind; ++kind) {
+        if (!someFormatHolds(static_cast<Command::Kind>(kind))) continue;
         EXPECT_TRUE(coverage.commands.count(static_cast<Command::Kind>(kind))) << "no command of kind " << kind;
+    }
 
     std::set<std::string> everyBuilding = {mineKind.type};
     for (const TurretKind& kind : turretKinds) everyBuilding.insert(kind.spriteName);
