@@ -229,9 +229,10 @@ void startClassic(Recorder& recorder, unsigned seed, int difficulty, int element
 }
 
 // What "Play" on the expedition's map does, with the calendar time fixed.
-void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element) {
+void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element,
+                     Challenge challenge = Challenge::None) {
     Game& game = *recorder.game;
-    game.battle->setUpExpeditionIsland(island, drawSeed);
+    game.battle->setUpExpeditionIsland(island, drawSeed, challenge);
     game.battle->world->difficulty = difficulty;
     game.battle->world->element = element;
     game.battle->time = 0;
@@ -539,6 +540,53 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     r.end("expedition-emberrock-resumed-first-scripts.rec");
 }
 
+// The first island's heroic challenge, Easy, no element: its waves tougher,
+// their pauses shorter and one wave more; the sensible player calls every wave
+// as soon as it can, to the island's end (a heart lost would lose it). Won, it
+// keeps going in a recording of its own (the KeepGoing its first command, as
+// the island's end starts it) until the hearts are gone.
+void firstIslandHeroicKeptGoing(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    startExpedition(r, 0, 1700018000u, easy, noElement, Challenge::Heroic);
+    Game& game = *r.game;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(900, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-heroic.rec");
+    if (game.battle->lost()) return;
+    r.begin();
+    r.frame({command(Command::Kind::KeepGoing)});
+    r.playUntil(6000, look, [&] { return game.battle->lost(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-kept-going.rec");
+}
+
+// The fourth island's iron challenge, Normal, fire: no turret but the fire
+// turret may be built. A basic and an ice turret are refused, then fire
+// turrets only, upgraded, to the island's end.
+void fourthIslandIron(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 1000));
+    startExpedition(r, 3, 1700021600u, normal, fire, Challenge::Iron);
+    Game& game = *r.game;
+    r.begin();
+    r.idle(3);
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::ice)});
+    Upgrading<OnlyFirePlayer> player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(1500, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-emberrock-iron.rec");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -558,6 +606,7 @@ int main(int argc, char** argv) {
     const std::vector<void (*)(const fs::path&)> battles = {
         everyCommand,   normalWaterFast,      hardFireLost,       easyGroundLoaded, hardAirUneven,
         firstIslandWon, secondIslandUpgrades, sixthIslandJellies, thirdIslandLoaded, fourthIslandFirstScripts,
+        firstIslandHeroicKeptGoing, fourthIslandIron,
     };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
