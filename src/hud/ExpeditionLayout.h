@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <optional>
@@ -30,14 +31,17 @@ struct ExpeditionMapLayout {
     static constexpr float starPitch = 12;
     static constexpr float starsLeft = -17;
     static constexpr float starsTop = 17;
-    // A won island's two challenge badges under its stars, heroic then iron:
-    // each badgeSize wide, badgePitch apart, the first's corner badgesLeft,
+    // A won island's two challenge badges either side of its number (clear of
+    // the marks of the focused one, "> 10 <"), heroic left and iron right,
+    // over the island's picture (under the stars the text
+    // lines below the islands would cut them on a short window): each
+    // badgeWidth wide, badgePitch apart, the first's corner badgesLeft,
     // badgesTop from the island's foot.
     static constexpr float badgeWidth = 11;
     static constexpr float badgeHeight = 10;
-    static constexpr float badgePitch = 13;
-    static constexpr float badgesLeft = -12;
-    static constexpr float badgesTop = 29;
+    static constexpr float badgePitch = 49;
+    static constexpr float badgesLeft = -30;
+    static constexpr float badgesTop = -47;
     // The island's number, centred this far above its foot.
     static constexpr float numberAbove = 46;
     // The title's top below the window's top.
@@ -66,6 +70,9 @@ struct ExpeditionMapLayout {
     // A challenge's badge under a won island (Heroic or Iron), what a click on it hits.
     sf::FloatRect badgeArea(int island, Challenge challenge) const;
 };
+
+// A challenge's badge not won yet is drawn this dark, on the map and the records.
+inline const sf::Color badgeNotWonTint(60, 60, 84, 200);
 
 // The challenges a won island offers, in the order of their badges and of the
 // keyboard's walk (after the island played as it is).

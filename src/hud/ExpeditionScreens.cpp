@@ -43,7 +43,7 @@ Challenge focusedChallenge(const Hud& hud) {
 // stands on a light frame.
 void drawBadges(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layout, int island) {
     const IslandBest& best = bestOf(*hud.game, island);
-    const sf::Color dimmed(110, 110, 130, 190);
+    const sf::Color dimmed = badgeNotWonTint;
     for (const Challenge challenge : mapChallenges) {
         const sf::FloatRect area = layout.badgeArea(island, challenge);
         if (focusedIsland(hud) == island && focusedChallenge(hud) == challenge)

@@ -207,7 +207,7 @@ void addIslandChallenges(DrawList& list, const RecordsLayout& layout, const Isla
     const float size = static_cast<float>(layout.textSize());
     const float badgeScale = size / ExpeditionMapLayout::badgeHeight;
     const float left = static_cast<float>(centre) - 1.5f * size;
-    const sf::Color dimmed(110, 110, 130, 190);
+    const sf::Color dimmed = badgeNotWonTint;
     for (std::size_t k = 0; k < std::size(mapChallenges); ++k) {
         const Challenge challenge = mapChallenges[k];
         list.sprite(left + static_cast<float>(k) * size * 1.1f, static_cast<float>(top),

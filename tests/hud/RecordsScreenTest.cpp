@@ -747,6 +747,35 @@ TEST_F(RecordsScreenTest, TheExpeditionsBestStarsAndTimesShowOnceAnIslandIsWon) 
     EXPECT_EQ(std::count(times.begin(), times.end(), "-"), expeditionIslandCount - 2);
 }
 
+// Under each won island's stars and time its two challenge badges, lit where
+// won, and the furthest wave it kept going to; an island not won has none.
+TEST_F(RecordsScreenTest, AWonIslandsChallengesAndFurthestWaveShowUnderItsTime) {
+    game.progress.progress.recordWin(0, 3, 391400);
+    game.progress.progress.recordWin(1, 1, 452000);
+    game.progress.progress.recordChallengeWin(1, Challenge::Iron);
+    game.progress.progress.recordBestWave(1, 23);
+    const DrawList list = recordsDrawList(*game.hud);
+    std::vector<DrawCommand> badges;
+    for (const DrawCommand& command : list.commands)
+        if (command.name == "badge_heroic" || command.name == "badge_iron") badges.push_back(command);
+    ASSERT_EQ(badges.size(), 4u);
+    int lit = 0;
+    for (const DrawCommand& badge : badges) lit += badge.tint == sf::Color::White;
+    EXPECT_EQ(lit, 1);
+    const auto litIron = std::find_if(badges.begin(), badges.end(), [](const DrawCommand& badge) {
+        return badge.name == "badge_iron" && badge.tint == sf::Color::White;
+    });
+    ASSERT_NE(litIron, badges.end());
+    EXPECT_GT(litIron->x, static_cast<float>(game.windowWidth) / expeditionIslandCount) << "island 2's";
+    const std::vector<std::string> greys = textsIn(list, labelGrey);
+    EXPECT_EQ(std::count(greys.begin(), greys.end(), "23"), 1);
+    // Below the times, on the strip.
+    float timeTop = 0;
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == DrawCommand::Text && command.name == "6:31") timeTop = command.y;
+    EXPECT_GT(badges.front().y, timeTop);
+}
+
 // Out of time, a frame's checks stop after the frame they are playing: with no
 // time at all, each frame of the records screen plays one recorded frame.
 TEST_F(RecordsScreenTest, ChecksOutOfTimePlayOneRecordedFrameAFrame) {
