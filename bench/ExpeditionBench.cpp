@@ -21,6 +21,12 @@
 //
 // Each worker is a process of its own with its own game (std::rand is one per
 // process); the games are shared out among them and the table printed at the end.
+//
+// SHOREWATCH_EXPEDITION_CHALLENGE=heroic (or iron) plays every island's heroic
+// (or iron) challenge instead (sim/Challenges.h): a heroic island is lost with
+// its first heart, an iron one refuses what its rule forbids, whatever the
+// player tries. The targets below are the islands' own; the challenges' are
+// read from the table.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +46,7 @@
 #include "SensiblePlayer.h"
 #include "Workers.h"
 #include "sim/Battle.h"
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/PathFinding.h"
@@ -67,10 +74,17 @@ int blowKindIndex(const MonsterKind* kind) {
     return at == blowKinds.end() ? -1 : static_cast<int>(at - blowKinds.begin());
 }
 
+// The challenge every island is played with (SHOREWATCH_EXPEDITION_CHALLENGE), none by default.
+Challenge benchChallenge() {
+    const char* name = std::getenv("SHOREWATCH_EXPEDITION_CHALLENGE");
+    return name != nullptr ? challengeNamed(name).value_or(Challenge::None) : Challenge::None;
+}
+const Challenge playedChallenge = benchChallenge();
+
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
 void startExpeditionGame(Battle& battle, int island, unsigned drawSeed, int element, unsigned otherSeed) {
-    battle.setUpExpeditionIsland(island, drawSeed);
+    battle.setUpExpeditionIsland(island, drawSeed, playedChallenge);
     if (otherSeed != 0) {
         battle.world->createNewWorld(otherSeed);
         battle.world->random.seed(drawSeed);
@@ -96,7 +110,7 @@ Outcome playIsland(Battle& battle) {
     Player player(battle);
     Outcome outcome;
     double nextDecision = 0;
-    while (battle.hearts > 0 && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
+    while (!battle.lost() && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
         if (battle.time >= nextDecision) {
             player.decide();
             nextDecision += decisionSeconds;
@@ -106,7 +120,7 @@ Outcome playIsland(Battle& battle) {
             if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
                 ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    outcome.won = battle.hearts > 0 && battle.expeditionCleared();
+    outcome.won = !battle.lost() && battle.expeditionCleared();
     outcome.hearts = battle.hearts;
     outcome.minutes = battle.expedition.elapsed / 60;
     return outcome;
@@ -352,6 +366,8 @@ int main(int argc, char** argv) {
     // Another seed for that island, to choose its seed by how its script plays there.
     const unsigned otherSeed = only != 0 && argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 0;
     const auto start = std::chrono::steady_clock::now();
+    if (playedChallenge != Challenge::None)
+        std::printf("Every island played as its %s challenge.\n\n", std::string(challengeName(playedChallenge)).c_str());
 
     std::vector<Config> games;
     for (int island = 0; island < expeditionIslandCount; ++island) {

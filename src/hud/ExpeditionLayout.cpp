@@ -42,10 +42,11 @@ std::optional<int> islandOfId(int id) {
     return island;
 }
 
-int endActionLine(bool won, int id) {
-    if (id == hudId::keepGoing) return firstEndActionLine + 2;
+int endActionLine(bool won, int id, bool keepGoingShown) {
+    const int top = keepGoingShown ? firstEndActionLine - 1 : firstEndActionLine;
+    if (id == hudId::keepGoing) return top + 2;
     const int first = won ? hudId::toMap : hudId::retryIsland;
-    return id == first ? firstEndActionLine : firstEndActionLine + 1;
+    return id == first ? top : top + 1;
 }
 
 std::string endActionLabel(bool won, int id) {

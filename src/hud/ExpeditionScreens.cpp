@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Catalogue.h"
 #include "core/Game.h"
@@ -250,16 +251,25 @@ DrawList expeditionEndDrawList(const Hud& hud) {
         filledIn(assets.text("Monsters killed: %1"), {std::to_string(outcome.kills)}),
         filledIn(assets.text("Crystals earned: %1"), {std::to_string(outcome.crystals)}),
     };
-    for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
+    // With "Keep going" shown the hearts and the time share a line, so that the
+    // numbers take three lines and the three actions fit where two stood.
+    const bool keepGoing = game.keepGoingOffered();
+    std::vector<std::string> shownLines(std::begin(lines), std::end(lines));
+    if (keepGoing) {
+        shownLines[0] += "   " + shownLines[1];
+        shownLines.erase(shownLines.begin() + 1);
+    }
+    for (std::size_t i = 0; i < shownLines.size(); ++i)
+        list.text(cx, grid.lineTop(static_cast<int>(i)), shownLines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
-        clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
-    if (game.keepGoingOffered())
+        clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id, keepGoing), id, false);
+    if (keepGoing)
         clickableLine(list, hud, endActionLabel(outcome.won, hudId::keepGoing),
-                      endActionLine(outcome.won, hudId::keepGoing), hudId::keepGoing, false);
+                      endActionLine(outcome.won, hudId::keepGoing, true), hudId::keepGoing, false);
     if (game.recordingProblem != WriteProblem::None)
         addFootNotes(list, hud,
                      {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
-                     firstEndActionLine + (game.keepGoingOffered() ? 2 : 1));
+                     firstEndActionLine + 1);
     return list;
 }
 

@@ -194,10 +194,11 @@ void Hud::updateHudElements(int state) {
             break;
         case ExpeditionEnd: {
             const bool won = game->islandOutcome && game->islandOutcome->won;
+            const bool keepGoing = game->keepGoingOffered();
             for (int id : {hudId::toMap, hudId::retryIsland})
-                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
-            if (game->keepGoingOffered())
-                addTranslatedLine(*this, endActionLabel(won, hudId::keepGoing), endActionLine(won, hudId::keepGoing),
+                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id, keepGoing), id);
+            if (keepGoing)
+                addTranslatedLine(*this, endActionLabel(won, hudId::keepGoing), endActionLine(won, hudId::keepGoing, true),
                                   hudId::keepGoing);
             break;
         }

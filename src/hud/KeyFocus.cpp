@@ -47,7 +47,7 @@ std::vector<int> keyLinesOf(const Game& game) {
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
             if (game.keepGoingOffered()) lines.push_back(hudId::keepGoing);
             std::sort(lines.begin(), lines.end(),
-                      [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
+                      [won](int a, int b) { return endActionLine(won, a, true) < endActionLine(won, b, true); });
             return lines;
         }
         default: return {};

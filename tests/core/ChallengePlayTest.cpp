@@ -363,6 +363,20 @@ TEST(ChallengeScreenshotsTest, Screenshots) {
             game.hud->drawExpeditionMap();
             ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + shot.file + size.suffix + ".png"));
         }
+        // A heroic island won, "Keep going" offered under its end's two actions.
+        game.battle->setUpExpeditionIsland(0, 1, Challenge::Heroic);
+        game.battle->expedition.wave = static_cast<int>(game.battle->islandScript().waves.size());
+        game.battle->world->clearEntities();
+        IslandOutcome outcome{0, true, 3, 5, 174.4, 67, 1290};
+        outcome.challenge = Challenge::Heroic;
+        game.islandOutcome = outcome;
+        game.gameState = ExpeditionEnd;
+        game.hud->updateHudElements(ExpeditionEnd);
+        game.selectedItem = hudId::keepGoing;
+        game.drawBackdrop();
+        game.hud->drawExpeditionEnd();
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/expedition_keep_going" + size.suffix + ".png"));
+        game.selectedItem = hudId::none;
         game.gameState = RecordsScreen;
         game.hud->updateHudElements(RecordsScreen);
         game.drawBackdrop();
