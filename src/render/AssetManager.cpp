@@ -67,6 +67,11 @@ const SpriteRow spriteTable[] = {
     // The upgrade bar (the sell bar with "Upgrade" beside "Sell") and its button's icon.
     {"upgrade_hud", true, "", 0, 0, 0, 0},
     {"upgrade_icon", true, "", 0, 0, 0, 0},
+    // The targeting rules' icons on the upgrade bar's third button (sim/Targeting.h's stable names).
+    {"targeting_nearest", true, "", 0, 0, 0, 0},
+    {"targeting_first", true, "", 0, 0, 0, 0},
+    {"targeting_strongest", true, "", 0, 0, 0, 0},
+    {"targeting_weakest", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},

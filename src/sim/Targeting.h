@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "sim/TargetingRule.h"
 #include "sim/Upgrades.h"
@@ -26,9 +27,9 @@ struct TargetingRow {
 // walks them in.
 inline constexpr TargetingRow targetingRows[] = {
     {TargetingRule::Nearest, "nearest", "Nearest", "Shoots the nearest monster."},
-    {TargetingRule::First, "first", "First", "Shoots the monster closest to the altar by its route."},
-    {TargetingRule::Strongest, "strongest", "Strongest", "Shoots the monster with the most health."},
-    {TargetingRule::Weakest, "weakest", "Weakest", "Shoots the monster with the least health."},
+    {TargetingRule::First, "first", "First", "Shoots the one nearest the altar."},
+    {TargetingRule::Strongest, "strongest", "Strongest", "Shoots the one with the most health."},
+    {TargetingRule::Weakest, "weakest", "Weakest", "Shoots the one with the least health."},
 };
 inline constexpr int targetingRuleCount = static_cast<int>(std::size(targetingRows));
 
@@ -63,3 +64,7 @@ TargetingRefusal targetingRefusal(const Battle& battle, sf::Vector2i tile, int r
 // Gives the player's turret on the tile the rule (its number); false, changing
 // nothing, when targetingRefusal refuses it.
 bool setTargeting(Battle& battle, sf::Vector2i tile, int rule);
+
+// What the upgrade bar's targeting button (and the key 3) makes on the tile:
+// the turret's next rule, as nextTargetingRule walks them.
+Command nextTargetingCommand(const Battle& battle, sf::Vector2i tile);

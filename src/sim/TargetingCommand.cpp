@@ -18,3 +18,9 @@ bool setTargeting(Battle& battle, sf::Vector2i tile, int rule) {
     battle.world->getEntity(tile.x, tile.y)->targeting = *targetingRuleOfNumber(rule);
     return true;
 }
+
+Command nextTargetingCommand(const Battle& battle, sf::Vector2i tile) {
+    const Entity* turret = World::isOnIsland(tile.x, tile.y) ? battle.world->getEntity(tile.x, tile.y) : nullptr;
+    const TargetingRule now = turret != nullptr ? turret->targeting : TargetingRule::Nearest;
+    return Command::setTargeting(tile, static_cast<int>(nextTargetingRule(now)));
+}

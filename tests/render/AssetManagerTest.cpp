@@ -38,6 +38,8 @@ std::set<std::string> catalogueNames() {
         // The expedition's upgrades: the bar, its arrow, each kind's turret at levels II and III.
         "upgrade_hud", "upgrade_icon", "turret_2", "turret_3", "turret_ice_2", "turret_ice_3",
         "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
+        // The targeting rules' icons on the upgrade bar.
+        "targeting_nearest", "targeting_first", "targeting_strongest", "targeting_weakest",
         // The mark where one of the player's buildings was knocked down.
         "building_lost",
     };
@@ -62,7 +64,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 143u);
+    ASSERT_EQ(expected.size(), 147u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -111,7 +113,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 143u);
+    EXPECT_EQ(assets.sprites.size(), 147u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -122,8 +124,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 146u);
-    EXPECT_EQ(assets.textures.size(), 143u);
+    EXPECT_EQ(assets.sprites.size(), 150u);
+    EXPECT_EQ(assets.textures.size(), 147u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

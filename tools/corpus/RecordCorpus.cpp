@@ -214,9 +214,8 @@ Gesture upgrade() {
 // rule, only while the bar shows, the battle running.
 Gesture target() {
     return [](Game& game) {
-        if (game.battle->paused || !game.battle->upgradeBarOpen()) return;
-        const Entity* turret = game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y);
-        game.apply(Command::setTargeting(game.battle->selectedTile, static_cast<int>(nextTargetingRule(turret->targeting))));
+        if (!game.battle->paused && game.battle->upgradeBarOpen())
+            game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
     };
 }
 
