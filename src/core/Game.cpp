@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/GameDrawing.h"
 
 #include <cstddef>
 #include <utility>
@@ -305,12 +306,19 @@ void Game::saveProgress() {
     if (progressKept) progress.save();
 }
 
+void Game::moveWeather(double frameTime) {
+    if (gameState != InGame) return;
+    weather.follow(lookOf(*this), windowWidth, windowHeight, projection.scale);
+    if (!battle->paused) weather.advance(static_cast<float>(frameTime));
+}
+
 void Game::layOutHud() { hud->updateHudElements(gameState); }
 
 void Game::update() {
     // The time a box stood open is no frame's.
     if (hud->tellWhereHowToPlayIsWhenUnopened()) clock.restart();
     const double frameTime = clock.restart().asSeconds();
+    moveWeather(frameTime);
     if (watchingBegun() && gameState == InGame) {
         watchFrame(frameTime);
     } else {
@@ -405,6 +413,7 @@ void Game::draw() {
         drawHealthBars();
         drawProjectiles();
         drawParticles();
+        drawWeather();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
         drawCountdown();
