@@ -1,5 +1,4 @@
 #include "core/Game.h"
-#include "core/GameDrawing.h"
 
 #include <cstddef>
 #include <utility>
@@ -304,12 +303,6 @@ void Game::loadControls(const std::string& path) {
 
 void Game::saveProgress() {
     if (progressKept) progress.save();
-}
-
-void Game::moveWeather(double frameTime) {
-    if (gameState != InGame) return;
-    weather.follow(lookOf(*this), windowWidth, windowHeight, projection.scale);
-    if (!battle->paused) weather.advance(static_cast<float>(frameTime));
 }
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }

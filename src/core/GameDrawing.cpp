@@ -192,6 +192,12 @@ DrawList weatherDrawList(const Game& game) {
     return list;
 }
 
+void Game::moveWeather(double frameTime) {
+    if (gameState != InGame) return;
+    weather.follow(lookOf(*this), windowWidth, windowHeight, projection.scale);
+    if (!battle->paused) weather.advance(static_cast<float>(frameTime));
+}
+
 void Game::drawWeather() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
     weather.batch(batch);
