@@ -319,6 +319,7 @@ void Game::update() {
     // The time a box stood open is no frame's.
     if (hud->tellWhereHowToPlayIsWhenUnopened()) clock.restart();
     const double frameTime = clock.restart().asSeconds();
+    moveWeather(frameTime);
     if (watchingBegun() && gameState == InGame) {
         watchFrame(frameTime);
     } else {
@@ -413,6 +414,7 @@ void Game::draw() {
         drawHealthBars();
         drawProjectiles();
         drawParticles();
+        drawWeather();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
         drawCountdown();
