@@ -11,6 +11,8 @@
 #include "sim/Battle.h"
 #include "sim/Challenges.h"
 #include "sim/Expedition.h"
+#include "sim/TargetingRule.h"
+#include "world/Entity.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "world/World.h"
@@ -343,4 +345,34 @@ TEST(ChallengeRecordingTest, AKeptGoingRecordingPlaysAgainBeyondItsScript) {
     EXPECT_GT(battle.expedition.wave, wavesOf(0) + 1) << "kept-going waves came";
     EXPECT_LE(battle.hearts, 0);
     EXPECT_EQ(battleEndOf(battle), *recording.end);
+}
+
+// A heroic battle whose turret shoots the first monster: the targeting line
+// comes before the challenge line, in save.cfg as in the recording, and both read back.
+TEST(ChallengeRecordingTest, TheChallengeLineFollowsTheTargetingLine) {
+    Battle battle;
+    battle.setUpExpeditionIsland(1, 11, Challenge::Heroic);
+    sf::Vector2i tile{-1, -1};
+    for (int x = 0; x < World::size && tile.x < 0; ++x)
+        for (int y = 0; y < World::size && tile.x < 0; ++y)
+            if (battle.buildRefusal("turret", {x, y}) == Battle::BuildRefusal::None) tile = {x, y};
+    ASSERT_EQ(battle.apply(Command::build("turret", tile)), CommandResult::Done);
+    battle.world->getEntity(tile.x, tile.y)->targeting = TargetingRule::First;
+
+    const std::string saved = savedBattleText(battle);
+    const std::size_t targetingLine = saved.find("\ntargeting:");
+    ASSERT_NE(targetingLine, std::string::npos);
+    EXPECT_LT(targetingLine, saved.find("\nchallenge:heroic\n"));
+    Battle loaded;
+    ASSERT_TRUE(loadSavedBattleText(saved, loaded));
+    EXPECT_EQ(loaded.expedition.challenge, Challenge::Heroic);
+    EXPECT_EQ(loaded.world->getEntity(tile.x, tile.y)->targeting, TargetingRule::First);
+
+    const std::string bytes = recordingBytes(recordingOf(battle));
+    const std::size_t targeting = bytes.find("\ntargeting ");
+    ASSERT_NE(targeting, std::string::npos);
+    EXPECT_LT(targeting, bytes.find("\nchallenge heroic\n"));
+    const RecordingRead read = readRecording(bytes);
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->start, battleStartOf(battle));
 }
