@@ -150,9 +150,7 @@ std::string islandTitle(const Game& game, int island, Challenge challenge) {
 std::string islandStoryLine(const Game& game, int island, Challenge challenge) {
     const AssetManager& assets = game.assetManager;
     const ExpeditionIsland& script = game.battle->rules->islands[static_cast<std::size_t>(island)];
-    if (challenge == Challenge::Heroic) {
-        return heroicRuleText(assets, game.battle->rules->challenges);
-    }
+    if (challenge == Challenge::Heroic) return heroicRuleText(assets, game.battle->rules->challenges);
     if (challenge == Challenge::Iron) return ironRuleText(assets, *game.battle->rules, script.iron);
     return assets.text(script.story);
 }

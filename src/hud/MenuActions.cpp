@@ -154,8 +154,9 @@ void Hud::buyOption(int id) {
     game->apply(Command::build(kind, tile));
     // The mine button closes the bar whatever the ground below, once it is affordable.
     const bool mine = option->turret == nullptr;
+    // An iron rule's refusal keeps the bar open, as a turret's refusal does.
     if (mine && refusal != Battle::BuildRefusal::None && refusal != Battle::BuildRefusal::TooFewCrystals &&
-        refusal != Battle::BuildRefusal::OffIsland)
+        refusal != Battle::BuildRefusal::OffIsland && refusal != Battle::BuildRefusal::IronRule)
         game->apply({Command::Kind::CloseBar});
 }
 

@@ -250,6 +250,25 @@ TEST_F(ChallengePlayTest, TheBarsTellTheIronRuleWhereTheyRefuseIt) {
     }));
 }
 
+// Island 1's rule forbids mines: the mine's button on a deposit is refused and
+// the bar stays open, as for a refused turret.
+TEST_F(ChallengePlayTest, AMineTheIronRuleForbidsKeepsTheBarOpen) {
+    game.startExpeditionBattle(0, 9, 0, -1, Challenge::Iron);
+    enterGame();
+    sf::Vector2i deposit{-1, -1};
+    for (int x = 0; x < World::size && deposit.x < 0; ++x)
+        for (int y = 0; y < World::size && deposit.x < 0; ++y)
+            if (game.battle->world->map[x][y] == CrystalDeposit && game.battle->world->getEntity(x, y) == nullptr)
+                deposit = {x, y};
+    ASSERT_GE(deposit.x, 0);
+    game.apply({Command::Kind::OpenBar, deposit});
+    ASSERT_TRUE(game.battle->buildBarOpen());
+    game.hud->pressBuildButton(game.battle->rules->mine.slot.id);
+    EXPECT_EQ(game.battle->world->getEntity(deposit.x, deposit.y), nullptr);
+    EXPECT_TRUE(game.battle->buildBarOpen());
+    EXPECT_EQ(game.battle->crystals, 1000);
+}
+
 // A heroic island won: its badge is lit in progress.cfg, and "Keep going" takes
 // the battle on through the wipe, the command its new recording's first; when
 // the hearts are gone the end tells the wave reached, kept as the island's furthest.
