@@ -300,6 +300,11 @@ TEST_F(ChallengePlayTest, AWonHeroicIslandKeepsGoingUntilItsHeartsAreGone) {
     finishTransition(InGame);
     EXPECT_TRUE(game.battle->expedition.keptGoing);
     EXPECT_FALSE(game.keepGoingOffered());
+    // The wave panel counts the waves with no last one to count to.
+    const DrawList hud = gameHudDrawList(*game.hud);
+    EXPECT_TRUE(std::any_of(hud.commands.begin(), hud.commands.end(), [&](const DrawCommand& c) {
+        return c.kind == DrawCommand::Text && c.name == "Wave " + std::to_string(waves);
+    }));
     // The journal goes to the disk every 240 frames.
     for (int i = 0; i < 250; ++i) frame(1.0 / 60);
     const RecordingRead journal = loadRecording("replays/battle.journal");
