@@ -13,6 +13,7 @@
 #include "hud/ExpeditionLayout.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/GameHud.h"
+#include "hud/KeyFocus.h"
 #include "save/Recording.h"
 #include "sim/Challenges.h"
 #include "support/LanguageShots.h"
@@ -332,6 +333,22 @@ TEST_F(ChallengePlayTest, AWonHeroicIslandKeepsGoingUntilItsHeartsAreGone) {
     EXPECT_TRUE(shows("Wave reached: " + std::to_string(waves + 3) + ", furthest: " + std::to_string(waves + 3)));
     ASSERT_TRUE(onDisk.load());
     EXPECT_EQ(onDisk.progress.islands[0].bestWave, waves + 3);
+}
+
+// The keys walk a won end's three actions in their order, and Enter on the
+// third keeps the island going.
+TEST_F(ChallengePlayTest, TheKeysTakeKeepGoingOnAWonIslandsEnd) {
+    game.startExpeditionBattle(0, 5, 0, -1);
+    enterGame();
+    game.battle->expedition.wave = static_cast<int>(game.battle->islandScript().waves.size());
+    game.battle->world->clearEntities();
+    frame(1.0 / 60);
+    finishTransition(ExpeditionEnd);
+    ASSERT_EQ(keyLinesOf(game), (std::vector<int>{hudId::toMap, hudId::retryIsland, hudId::keepGoing}));
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Enter})
+        tap(key);
+    finishTransition(InGame);
+    EXPECT_TRUE(game.battle->expedition.keptGoing);
 }
 
 // A lost island, or one won on a heroic island that lost a heart, has no "Keep going".
