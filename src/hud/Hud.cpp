@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
 #include "sim/Kinds.h"
@@ -154,6 +155,7 @@ static HintSituation hintSituationOf(const Hud& hud) {
 }
 
 void Hud::followBattle() {
+    meetKindsOnIsland(*game);
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
     if (!game->battle->paused) {
@@ -181,6 +183,11 @@ void Hud::updateHudElements(int state) {
             addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
+            addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, almanacButtonSlot),
+                          hudId::almanac);
+            break;
+        case Almanac:
+            addAlmanacElements();
             break;
         case NewGameScreen:
             addTranslatedLine(*this, difficultyNames[selectedDifficulty], -1, hudId::difficulty);
@@ -201,10 +208,14 @@ void Hud::updateHudElements(int state) {
         case InGame:
             if (game->battle->paused && options.overGame) {
                 addOptionRows();
+            } else if (game->battle->paused && almanac.overGame) {
+                addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
+                if (game->watching == nullptr)
+                    addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }
