@@ -112,7 +112,7 @@ void addMineLines(const AssetManager& texts, const MineKind& mine, std::vector<s
                               counted(texts, "every %1 second", "every %1 seconds",
                                       static_cast<int>(mine.deliverySeconds))}));
     lines.push_back(texts.text(mineStandsText));
-    lines.push_back(filledIn(texts.text("Health: %1"), {std::to_string(mine.health)}));
+    lines.push_back(numbersShown(texts, {{"health %1", std::to_string(mine.health), ""}}));
 }
 
 bool inRows(Rows<MonsterKind> rows, std::string_view type) {
@@ -478,6 +478,11 @@ int shownAlmanacEntry(const Hud& hud) {
     if (hovered >= 0 && hovered < entries) return hovered;
     const int focus = hud.almanac.focus < entries ? hud.almanac.focus : hud.almanac.lastEntry;
     return std::clamp(focus, 0, std::max(0, entries - 1));
+}
+
+int almanacKeyFocusedItem(const Hud& hud) {
+    const int focus = hud.almanac.focus;
+    return focus < entryCount(*hud.game) ? hudId::firstAlmanacEntry + focus : hudId::leaveScreen;
 }
 
 void Hud::addAlmanacElements() {

@@ -74,6 +74,8 @@ bool takeAlmanacEvent(Game& game, const sf::Event& event);
 
 // The entry the panel shows: the cell under the pointer, or else the keyboard's.
 int shownAlmanacEntry(const Hud& hud);
+// The element the keyboard is on once a key was used: its cell, or "Back".
+int almanacKeyFocusedItem(const Hud& hud);
 // The veil (four times over the battle), the title, the shelves, the panel and "Back".
 DrawList almanacDrawList(const Hud& hud);
 

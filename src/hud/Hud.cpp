@@ -213,9 +213,9 @@ void Hud::updateHudElements(int state) {
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
-                addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
                 if (game->watching == nullptr)
                     addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
+                addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
             }

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -57,6 +58,7 @@ std::vector<int> keyLinesOf(const Game& game) {
 
 int Hud::keyFocusedItem() const {
     if (!focusByKeys) return hudId::none;
+    if (almanacShown(*game)) return almanacKeyFocusedItem(*this);
     const std::vector<int> lines = keyLinesOf(*game);
     if (lines.empty()) return hudId::none;
     const int line = keyScreen == keyScreenOf(*game) ? keyFocus : 0;
