@@ -6,7 +6,6 @@
 #include "core/Catalogue.h"
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
-#include "hud/Almanac.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
@@ -163,7 +162,7 @@ void Game::handleEvent(const sf::Event& e) {
     if (hud->takeFullScreenKey(e)) return;
     if (takeWatchingKey(e)) return;
     // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
-    if (takeAlmanacEvent(*this, e)) return;
+    if (hud->takeAlmanacEvent(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;

@@ -277,7 +277,11 @@ void addPictures(DrawList& list, const AssetManager& assets, const std::vector<s
         width += size.x;
         height = std::max(height, size.y);
     }
-    if (width <= 0 || height <= 0) return;
+    // Pictures the game lacks (a kind of a test's rules) are still named, and draw nothing.
+    if (width <= 0 || height <= 0) {
+        for (const std::string& name : names) list.sprite(box.left, box.top, name, gameScale, gameScale);
+        return;
+    }
     const float gaps = static_cast<float>(names.size() - 1) * AlmanacLayout::gap * gameScale;
     const float fit = std::min({(box.width - gaps) / width, box.height / height, largest * gameScale});
     // Below two window pixels a texture pixel, whole pixels would halve the picture: it takes the fit as it is.
@@ -470,6 +474,10 @@ bool takeAlmanacEvent(Game& game, const sf::Event& event) {
     }
     return true;
 }
+
+bool Hud::takeAlmanacEvent(const sf::Event& event) { return ::takeAlmanacEvent(*game, event); }
+
+void Hud::meetKindsOnIsland() { ::meetKindsOnIsland(*game); }
 
 int shownAlmanacEntry(const Hud& hud) {
     const Game& game = *hud.game;

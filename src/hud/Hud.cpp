@@ -5,7 +5,6 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "render/DrawList.h"
 #include "sim/Kinds.h"
@@ -155,7 +154,7 @@ static HintSituation hintSituationOf(const Hud& hud) {
 }
 
 void Hud::followBattle() {
-    meetKindsOnIsland(*game);
+    meetKindsOnIsland();
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
     if (!game->battle->paused) {

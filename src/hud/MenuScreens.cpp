@@ -95,9 +95,9 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.title("SHOREWATCH", hud.grid.titleTop(), hud.grid.lineTop(-2));
     for (const MainMenuLine& line : mainMenuLines)
         paint.clickableLine(paint.text(line.label), lineOfMainMenuId(line.id), line.id);
+    paint.cornerButton("almanac", almanacButtonSlot, hudId::almanac, paint.text("Almanac"));
     paint.gear(hudId::openOptions);
     paint.cornerButton("trophy", recordsButtonSlot, hudId::records, paint.text("Records"));
-    paint.cornerButton("almanac", almanacButtonSlot, hudId::almanac, paint.text("Almanac"));
     return paint.list;
 }
 
@@ -184,11 +184,11 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
-    paint.gear(hudId::openOptionsFromPause);
     const Game& game = *hud.game;
     if (game.watching == nullptr)
         paint.pictureButton("almanac", pauseAlmanacArea(game.windowWidth, game.projection.scale),
                             hudId::almanacFromPause, paint.text("Almanac"));
+    paint.gear(hudId::openOptionsFromPause);
     // "Save & Exit" that could not save stays here, and says why.
     if (game.saveProblem != WriteProblem::None)
         addFootNotes(paint.list, hud,
