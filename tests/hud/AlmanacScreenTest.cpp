@@ -60,6 +60,30 @@ TEST(AlmanacScreenTest, Screenshots) {
         game.drawList(almanacDrawList(*game.hud));
         ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + shot.file));
     }
+    // The books that open it, lit under the pointer: main_menu_almanac.png and
+    // pause_almanac.png; and the almanac over the paused battle, almanac_over_battle.png.
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    meetSome(game);
+    game.selectedItem = hudId::almanac;
+    game.drawBackdrop();
+    game.hud->drawMainMenu();
+    ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/main_menu_almanac.png"));
+    game.startClassicBattle(4242u, 1, 0);
+    game.gameState = InGame;
+    game.battle->paused = true;
+    game.hud->updateHudElements(InGame);
+    for (const bool over : {false, true}) {
+        game.hud->almanac.overGame = over;
+        game.selectedItem = over ? hudId::firstAlmanacEntry : hudId::almanacFromPause;
+        game.window->clear(sf::Color::Black);
+        game.drawBackdrop();
+        game.drawEntities();
+        game.hud->drawGameHud(20);
+        game.hud->drawPauseOverlay();
+        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + (over ? "/almanac_over_battle.png"
+                                                                              : "/pause_almanac.png")));
+    }
 }
 
 namespace {

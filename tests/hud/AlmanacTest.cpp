@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Language.h"
 #include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Almanac.h"
 #include "hud/AlmanacLayout.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "render/DrawList.h"
+#include "save/MetKinds.h"
 #include "sim/Kinds.h"
 #include "sim/Ruleset.h"
 #include "support/FileText.h"
@@ -347,4 +352,97 @@ TEST_F(AlmanacMeetingTest, AFailedWriteIsSaidOnTheAlmanacOnce) {
     leaveAlmanac(game);
     openAlmanac(game);
     EXPECT_FALSE(noted());
+}
+
+namespace {
+
+// The English words of what the almanac writes, as a line of its panel or
+// part of one: each has its translation in every catalogue.
+const char* const almanacMessages[] = {
+    "Almanac", "ALMANAC", "Turrets", "Foes", "Level %1: %2", "Level %1 (upgrade: %2): %3",
+    "Upgrades are bought on the expedition's islands from the second on.", "health %1", "a step every %1 s",
+    "Element: the one of its colour", "No slow or freeze holds on it.", "It flies over water.",
+    "When it dies it leaves %1 x %2 of %3 health.", "It comes in Classic.", "It comes on the expedition's islands %1.",
+    "Not met yet: build one in a battle to read it here.",
+    "Not met yet: it shows here once it has come to one of your battles.",
+    "almanac.cfg could not be read (%1): kept as %2", "almanac.cfg could not be written: %1.",
+};
+const std::pair<const char*, const char*> almanacCounts[] = {
+    {"Its armour takes %1 point off every blow.", "Its armour takes %1 points off every blow."},
+    {"A blow of it on the altar costs %1 heart.", "A blow of it on the altar costs %1 hearts."},
+};
+
+}  // namespace
+
+TEST(AlmanacTest, EveryLineHasItsTranslationInEveryCatalogue) {
+    for (const std::string_view code : languages) {
+        if (code == "en") continue;
+        SCOPED_TRACE(std::string(code));
+        AssetManager texts{AssetManager::NoFiles{}};
+        ASSERT_EQ(texts.useLanguage(std::string(code)), code);
+        for (const char* message : almanacMessages) EXPECT_NE(texts.text(message), message);
+        for (const auto& [one, other] : almanacCounts)
+            for (int count : {1, 2, 5}) EXPECT_NE(texts.text(one, other, count), count == 1 ? one : other) << count;
+        // What each kind is for, from its row.
+        for (const AlmanacEntry& entry : almanacEntries(standardRuleset())) {
+            const std::vector<std::string> english = almanacLines(englishTexts(), standardRuleset(), entry, true);
+            const std::vector<std::string> shown = almanacLines(texts, standardRuleset(), entry, true);
+            ASSERT_EQ(shown.size(), english.size()) << entry.name;
+            EXPECT_NE(shown[1], english[1]) << entry.name;
+        }
+    }
+}
+
+// On a laptop's window, a Steam Deck's and at 1920 x 1080, in every language,
+// every page of the almanac (each kind met and not met) stands whole in its
+// panel: every word of its lines drawn, broken into lines that fit the panel's
+// width and end above "Back", and no text under 9 pixels of capital height.
+TEST(AlmanacTest, EveryPageFitsItsPanelAndReadsInEveryLanguage) {
+    ScopedWorkingDirectory folder;
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(5, 5);
+    game.gameState = Almanac;
+    const std::vector<AlmanacEntry> entries = almanacEntries(*game.battle->rules);
+    for (const std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2i size : {sf::Vector2i(1280, 800), sf::Vector2i(1366, 768), sf::Vector2i(1920, 1080)}) {
+            game.layOut(size.x, size.y, fittingScale(size.x, size.y));
+            AlmanacLayout layout{game.hud->grid, size.x, size.y, game.projection.scale, {}};
+            for (const AlmanacShelf& shelf : almanacShelves(*game.battle->rules))
+                layout.shelfCells.push_back(static_cast<int>(shelf.entries.size()));
+            const sf::FloatRect panel = layout.panel();
+            for (const bool met : {false, true}) {
+                game.metKinds.met = MetKinds{};
+                for (std::size_t k = 0; k < entries.size(); ++k) {
+                    SCOPED_TRACE(testing::Message() << language << ", " << size.x << " x " << size.y << ", "
+                                                    << entries[k].name << (met ? ", met" : ", not met"));
+                    if (met) game.metKinds.met.meet(entries[k].name);
+                    game.hud->almanac.focus = static_cast<int>(k);
+                    const DrawList list = almanacDrawList(*game.hud);
+                    std::string panelWords;
+                    for (const DrawCommand* text : textsOf(list)) {
+                        const float capital = game.assetManager.getFont(text->font)
+                                                  .getGlyph('H', static_cast<unsigned>(text->size), false)
+                                                  .bounds.height;
+                        EXPECT_GE(capital, 9.f) << text->name;
+                        const sf::FloatRect bounds = placedText(game.assetManager, static_cast<int>(text->x),
+                                                                static_cast<int>(text->y), text->name, text->size,
+                                                                text->color, text->centred, text->font)
+                                                         .getGlobalBounds();
+                        EXPECT_GE(bounds.left, 0.f) << text->name;
+                        EXPECT_LE(bounds.left + bounds.width, static_cast<float>(size.x)) << text->name;
+                        if (text->x != layout.linesLeft()) continue;
+                        EXPECT_LE(bounds.left + bounds.width, panel.left + panel.width) << text->name;
+                        EXPECT_LE(bounds.top + bounds.height, static_cast<float>(layout.backTop())) << text->name;
+                        panelWords += (panelWords.empty() ? "" : " ") + text->name;
+                    }
+                    std::string lineWords;
+                    for (const std::string& line :
+                         almanacLines(game.assetManager, *game.battle->rules, entries[k], met))
+                        lineWords += (lineWords.empty() ? "" : " ") + line;
+                    EXPECT_EQ(panelWords, lineWords);
+                }
+            }
+        }
+    }
 }
