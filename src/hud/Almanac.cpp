@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 #include "core/Catalogue.h"
 #include "core/Game.h"
@@ -31,11 +32,15 @@ const sf::Color silhouetteTint(20, 18, 34, 255);
 const sf::Color markedCellTint(104, 92, 168, 255);
 const sf::Color cellTint(40, 36, 66, 220);
 
+// The levels a turret row holds: I, its own shot, then one for each of its
+// upgrades (a level-IV path is a row of its own, not one of these).
+constexpr int rowLevels = 1 + static_cast<int>(std::extent_v<decltype(TurretKind::upgrades)>);
+
 // --- The shelves -------------------------------------------------------------
 
 AlmanacEntry turretEntry(const TurretKind& kind) {
     AlmanacEntry entry{AlmanacEntry::Kind::Turret, kind.spriteName, {}, &kind, nullptr};
-    for (int level = 1; level <= topTurretLevel; ++level)
+    for (int level = 1; level <= rowLevels; ++level)
         entry.pictures.push_back(turretLevelPicture(kind.spriteName, level));
     return entry;
 }
@@ -96,7 +101,7 @@ void addTurretLines(const AssetManager& texts, const Ruleset& rules, const Turre
     lines.push_back(filledIn(texts.text(buildPricePattern), {std::to_string(kind.price)}));
     lines.push_back(filledIn(texts.text("Level %1: %2"),
                              {levelNumeral(1), numbersShown(texts, turretPieces(rules, kind, 1))}));
-    for (int level = 2; level <= topTurretLevel; ++level)
+    for (int level = 2; level <= rowLevels; ++level)
         lines.push_back(filledIn(texts.text("Level %1 (upgrade: %2): %3"),
                                  {levelNumeral(level), crystals(texts, upgradeTo(kind, level).price),
                                   numbersShown(texts, turretPieces(rules, kind, level))}));
@@ -550,15 +555,29 @@ DrawList almanacDrawList(const Hud& hud) {
 }
 
 bool meetKindsStanding(const World& world, const Ruleset& rules, MetKinds& met) {
-    bool anyNew = false;
+    // The island's kinds, each once, by their rows (a few dozen at most): its
+    // hundreds of entities are told apart by address, and only those few names are looked up.
+    std::vector<const char*> names;
+    const void* lastRow = nullptr;
+    std::vector<const void*> rows;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
             const Entity* entity = world.getEntity(x, y);
             if (entity == nullptr) continue;
-            if (entity->monster != nullptr) anyNew = met.meet(entity->monster->type) || anyNew;
-            if (entity->turret != nullptr) anyNew = met.meet(entity->turret->spriteName) || anyNew;
-            if (entity->kind == EntityKind::Mine) anyNew = met.meet(rules.mine.type) || anyNew;
+            const void* row = entity->monster != nullptr  ? static_cast<const void*>(entity->monster)
+                              : entity->turret != nullptr ? static_cast<const void*>(entity->turret)
+                              : entity->kind == EntityKind::Mine ? static_cast<const void*>(&rules.mine)
+                                                                 : nullptr;
+            if (row == nullptr || row == lastRow) continue;
+            lastRow = row;
+            if (std::find(rows.begin(), rows.end(), row) != rows.end()) continue;
+            rows.push_back(row);
+            names.push_back(entity->monster != nullptr ? entity->monster->type
+                            : entity->turret != nullptr ? entity->turret->spriteName
+                                                        : rules.mine.type);
         }
+    bool anyNew = false;
+    for (const char* name : names) anyNew = met.meet(name) || anyNew;
     return anyNew;
 }
 
