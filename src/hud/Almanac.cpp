@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <type_traits>
 
@@ -60,16 +59,6 @@ bool listed(const std::vector<AlmanacEntry>& entries, std::string_view name) {
 }
 
 // --- The lines ---------------------------------------------------------------
-
-// Seconds as the panel writes them: "0.3", "0.15", "3".
-std::string secondsText(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    std::string written = text;
-    while (written.back() == '0') written.pop_back();
-    if (written.back() == '.') written.pop_back();
-    return written;
-}
 
 // A count with its noun in the form the language gives that count.
 std::string counted(const AssetManager& texts, std::string_view one, std::string_view other, int count) {
