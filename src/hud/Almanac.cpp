@@ -156,7 +156,26 @@ void addFoeLines(const AssetManager& texts, const Ruleset& rules, const MonsterK
 
 // --- Where the almanac stands --------------------------------------------------
 
-int entryCount(const Game& game) { return static_cast<int>(almanacEntries(*game.battle->rules).size()); }
+// The entries of the shelves, counted without making them: every turret row,
+// the mine, and each foe type once.
+int entryCount(const Ruleset& rules) {
+    std::vector<std::string_view> foes;
+    for (Rows<MonsterKind> rows : {rules.classicMonsters, rules.expeditionMonsters})
+        for (const MonsterKind& kind : rows)
+            if (std::find(foes.begin(), foes.end(), kind.type) == foes.end()) foes.push_back(kind.type);
+    return static_cast<int>(rules.turrets.size()) + 1 + static_cast<int>(foes.size());
+}
+
+int entryCount(const Game& game) { return entryCount(*game.battle->rules); }
+
+// The shelves' entry of an index, counted over them all.
+const AlmanacEntry& entryAt(const std::vector<AlmanacShelf>& shelves, int index) {
+    for (const AlmanacShelf& shelf : shelves) {
+        if (index < static_cast<int>(shelf.entries.size())) return shelf.entries[static_cast<std::size_t>(index)];
+        index -= static_cast<int>(shelf.entries.size());
+    }
+    return shelves.back().entries.back();
+}
 
 // The rows of cells the keys walk, top to bottom: each the entries' indices, left to right.
 std::vector<std::vector<int>> cellRows(const Ruleset& rules) {
@@ -315,6 +334,19 @@ std::vector<std::string> wrapped(AssetManager& assets, const std::string& text, 
     return lines;
 }
 
+// The same, measured once for each language, size and width.
+const std::vector<std::string>& wrappedOnce(const Hud& hud, const std::string& text, int size, float width) {
+    AssetManager& assets = hud.game->assetManager;
+    const std::string key = assets.language + '\x04' + std::to_string(size) + '\x04' +
+                            std::to_string(static_cast<int>(width)) + '\x04' + text;
+    auto& cache = hud.almanac.wrappedTexts;
+    const auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    // A few hundred texts at most in a session: every page in every language at a few window sizes.
+    if (cache.size() > 2000) cache.clear();
+    return cache.emplace(key, wrapped(assets, text, size, width)).first->second;
+}
+
 void addPanel(DrawList& list, const Hud& hud, const AlmanacLayout& layout, const AlmanacEntry& entry, bool met) {
     Game& game = *hud.game;
     AssetManager& assets = game.assetManager;
@@ -329,7 +361,7 @@ void addPanel(DrawList& list, const Hud& hud, const AlmanacLayout& layout, const
         const bool name = k == 0;
         const int size = name ? layout.nameSize() : layout.lineSize();
         const sf::Color colour = name ? crystalColour : k == 1 ? sf::Color::White : menuLabelGrey;
-        for (const std::string& line : wrapped(assets, lines[k], size, layout.linesWidth())) {
+        for (const std::string& line : wrappedOnce(hud, lines[k], size, layout.linesWidth())) {
             if (top + size > bottom) break;
             texts.text(left, top, line, size, colour, false, textFont);
             top += name ? size + layout.linePitch() - layout.lineSize() : layout.linePitch();
@@ -505,7 +537,6 @@ void Hud::addAlmanacElements() {
 DrawList almanacDrawList(const Hud& hud) {
     Game& game = *hud.game;
     const std::vector<AlmanacShelf> shelves = almanacShelves(*game.battle->rules);
-    const std::vector<AlmanacEntry> entries = almanacEntries(*game.battle->rules);
     const AlmanacLayout layout = layoutOf(game, shelves);
     DrawList list;
     // Over the bright island the almanac is veiled as the options are, so that no part of the battle shines through.
@@ -514,7 +545,7 @@ DrawList almanacDrawList(const Hud& hud) {
         list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     list.text(hud.grid.windowCentreX, layout.titleTop(), game.assetManager.text("ALMANAC"), layout.titleSize(),
               sf::Color::White, true, "arcade");
-    const int entriesCount = static_cast<int>(entries.size());
+    const int entriesCount = entryCount(game);
     const int shown = shownAlmanacEntry(hud);
     // The cell marked: the one under the pointer, or the keyboard's once a key was used.
     const int hovered = game.selectedItem - hudId::firstAlmanacEntry;
@@ -522,8 +553,8 @@ DrawList almanacDrawList(const Hud& hud) {
                        : hud.focusByKeys && hud.almanac.focus < entriesCount ? hud.almanac.focus
                                                                               : -1;
     addShelves(list, hud, layout, shelves, marked);
-    if (!entries.empty()) {
-        const AlmanacEntry& entry = entries[static_cast<std::size_t>(shown)];
+    if (entriesCount > 0) {
+        const AlmanacEntry& entry = entryAt(shelves, shown);
         addPanel(list, hud, layout, entry, game.metKinds.met.met(entry.name));
     }
     const bool backMarked = game.selectedItem == hudId::leaveScreen ||

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Rect.hpp>
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "hud/HudLayout.h"
@@ -89,4 +91,8 @@ struct AlmanacScreen {
     int focus = 0;
     int lastEntry = 0;
     bool overGame = false;
+    // The panel's texts as broken into lines, by their language, size, width
+    // and words: measuring them word by word each frame would cost more than
+    // the rest of the screen.
+    mutable std::map<std::string, std::vector<std::string>> wrappedTexts;
 };
