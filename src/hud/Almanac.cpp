@@ -65,7 +65,9 @@ std::string counted(const AssetManager& texts, std::string_view one, std::string
     return filledIn(texts.text(one, other, count), {std::to_string(count)});
 }
 
-std::string crystals(const AssetManager& texts, int count) { return counted(texts, "%1 crystal", "%1 crystals", count); }
+std::string crystals(const AssetManager& texts, int count) {
+    return counted(texts, "%1 crystal", "%1 crystals", count);
+}
 
 // A turret's numbers at a level, in the pieces the panel writes them in. At
 // level I the reload and the reach are the ruleset's shared numbers; above it
@@ -88,8 +90,8 @@ void addTurretLines(const AssetManager& texts, const Ruleset& rules, const Turre
     lines.push_back(texts.text(kind.panel.name));
     lines.push_back(texts.text(kind.purpose));
     lines.push_back(filledIn(texts.text(buildPricePattern), {std::to_string(kind.price)}));
-    lines.push_back(filledIn(texts.text("Level %1: %2"),
-                             {levelNumeral(1), numbersShown(texts, turretPieces(rules, kind, 1))}));
+    lines.push_back(
+        filledIn(texts.text("Level %1: %2"), {levelNumeral(1), numbersShown(texts, turretPieces(rules, kind, 1))}));
     for (int level = 2; level <= rowLevels; ++level)
         lines.push_back(filledIn(texts.text("Level %1 (upgrade: %2): %3"),
                                  {levelNumeral(level), crystals(texts, upgradeTo(kind, level).price),
@@ -102,9 +104,8 @@ void addMineLines(const AssetManager& texts, const MineKind& mine, std::vector<s
     lines.push_back(texts.text(mine.purpose));
     lines.push_back(filledIn(texts.text(buildPricePattern), {std::to_string(mine.price)}));
     lines.push_back(filledIn(texts.text("Mines %1 %2."),
-                             {crystals(texts, mine.delivery),
-                              counted(texts, "every %1 second", "every %1 seconds",
-                                      static_cast<int>(mine.deliverySeconds))}));
+                             {crystals(texts, mine.delivery), counted(texts, "every %1 second", "every %1 seconds",
+                                                                      static_cast<int>(mine.deliverySeconds))}));
     lines.push_back(texts.text(mineStandsText));
     lines.push_back(numbersShown(texts, {{"health %1", std::to_string(mine.health), ""}}));
 }
@@ -143,9 +144,9 @@ void addFoeLines(const AssetManager& texts, const Ruleset& rules, const MonsterK
     if (kind.flies) lines.push_back(texts.text("It flies over water."));
     if (kind.split.count > 0) {
         const std::string_view leftName = rules.monster(kind.split.type).name;
-        lines.push_back(filledIn(texts.text("When it dies it leaves %1 x %2 of %3 health."),
-                                 {std::to_string(kind.split.count), texts.text(leftName),
-                                  std::to_string(kind.split.health)}));
+        lines.push_back(
+            filledIn(texts.text("When it dies it leaves %1 x %2 of %3 health."),
+                     {std::to_string(kind.split.count), texts.text(leftName), std::to_string(kind.split.health)}));
     }
     lines.push_back(counted(texts, "A blow of it on the altar costs %1 heart.",
                             "A blow of it on the altar costs %1 hearts.", kind.altarHearts));
@@ -244,7 +245,8 @@ void takeWalkingKey(Game& game, MenuKey key) {
     switch (key) {
         case MenuKey::Up:
         case MenuKey::Down:
-            focusOn(screen, verticalStep(cellRows(*game.battle->rules), screen.focus, entries, key == MenuKey::Up ? -1 : 1),
+            focusOn(screen,
+                    verticalStep(cellRows(*game.battle->rules), screen.focus, entries, key == MenuKey::Up ? -1 : 1),
                     entries);
             break;
         case MenuKey::Left:
@@ -260,7 +262,8 @@ void takeWalkingKey(Game& game, MenuKey key) {
                 leaveAlmanac(game);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -371,8 +374,7 @@ void addPanel(DrawList& list, const Hud& hud, const AlmanacLayout& layout, const
     }
     const float height = std::min(room.height, top + layout.px(AlmanacLayout::padding) - room.top);
     addBox(list, {room.left, room.top, room.width, height}, hudPanelTint);
-    const std::vector<std::string> pictures =
-        met ? entry.pictures : std::vector<std::string>{entry.pictures.front()};
+    const std::vector<std::string> pictures = met ? entry.pictures : std::vector<std::string>{entry.pictures.front()};
     addPictures(list, assets, pictures, layout.pictureArea(), layout.scale, AlmanacLayout::largestPictureScale, !met);
     list.append(texts);
 }
@@ -428,9 +430,15 @@ std::vector<std::string> almanacLines(const AssetManager& texts, const Ruleset& 
     }
     std::vector<std::string> lines;
     switch (entry.kind) {
-        case AlmanacEntry::Kind::Turret: addTurretLines(texts, rules, *entry.turret, lines); break;
-        case AlmanacEntry::Kind::Mine: addMineLines(texts, rules.mine, lines); break;
-        case AlmanacEntry::Kind::Foe: addFoeLines(texts, rules, *entry.monster, lines); break;
+        case AlmanacEntry::Kind::Turret:
+            addTurretLines(texts, rules, *entry.turret, lines);
+            break;
+        case AlmanacEntry::Kind::Mine:
+            addMineLines(texts, rules.mine, lines);
+            break;
+        case AlmanacEntry::Kind::Foe:
+            addFoeLines(texts, rules, *entry.monster, lines);
+            break;
     }
     return lines;
 }
@@ -527,11 +535,11 @@ void Hud::addAlmanacElements() {
         for (std::size_t k = 0; k < shelves[shelf].entries.size(); ++k)
             addHudElement(layout.cellArea(static_cast<int>(shelf), static_cast<int>(k)),
                           hudId::firstAlmanacEntry + index++);
-    addHudElement(placedText(game->assetManager, grid.windowCentreX, layout.backTop(),
-                             highlighted(game->assetManager.text("Back")), grid.textSize, sf::Color::White, true,
-                             textFont)
-                      .getGlobalBounds(),
-                  hudId::leaveScreen);
+    addHudElement(
+        placedText(game->assetManager, grid.windowCentreX, layout.backTop(),
+                   highlighted(game->assetManager.text("Back")), grid.textSize, sf::Color::White, true, textFont)
+            .getGlobalBounds(),
+        hudId::leaveScreen);
 }
 
 DrawList almanacDrawList(const Hud& hud) {
@@ -549,9 +557,9 @@ DrawList almanacDrawList(const Hud& hud) {
     const int shown = shownAlmanacEntry(hud);
     // The cell marked: the one under the pointer, or the keyboard's once a key was used.
     const int hovered = game.selectedItem - hudId::firstAlmanacEntry;
-    const int marked = hovered >= 0 && hovered < entriesCount ? hovered
+    const int marked = hovered >= 0 && hovered < entriesCount                ? hovered
                        : hud.focusByKeys && hud.almanac.focus < entriesCount ? hud.almanac.focus
-                                                                              : -1;
+                                                                             : -1;
     addShelves(list, hud, layout, shelves, marked);
     if (entriesCount > 0) {
         const AlmanacEntry& entry = entryAt(shelves, shown);
@@ -566,7 +574,8 @@ DrawList almanacDrawList(const Hud& hud) {
         notes.push_back(filledIn(game.assetManager.text("almanac.cfg could not be read (%1): kept as %2"),
                                  {game.metKinds.keptAside.why, *game.metKinds.keptAside.as}));
     if (game.metKindsProblem != WriteProblem::None)
-        notes.push_back(failedWriteText(game.assetManager, "almanac.cfg could not be written: %1.", game.metKindsProblem));
+        notes.push_back(
+            failedWriteText(game.assetManager, "almanac.cfg could not be written: %1.", game.metKindsProblem));
     const int noteSize = smallTextSize(hud.grid);
     for (std::size_t i = 0; i < notes.size(); ++i)
         list.text(hud.grid.windowCentreX, noteSize / 2 + static_cast<int>(i) * (noteSize + hud.grid.lineGap / 2),
@@ -584,15 +593,15 @@ bool meetKindsStanding(const World& world, const Ruleset& rules, MetKinds& met) 
         for (int y = 0; y < World::size; ++y) {
             const Entity* entity = world.getEntity(x, y);
             if (entity == nullptr) continue;
-            const void* row = entity->monster != nullptr  ? static_cast<const void*>(entity->monster)
-                              : entity->turret != nullptr ? static_cast<const void*>(entity->turret)
+            const void* row = entity->monster != nullptr         ? static_cast<const void*>(entity->monster)
+                              : entity->turret != nullptr        ? static_cast<const void*>(entity->turret)
                               : entity->kind == EntityKind::Mine ? static_cast<const void*>(&rules.mine)
                                                                  : nullptr;
             if (row == nullptr || row == lastRow) continue;
             lastRow = row;
             if (std::find(rows.begin(), rows.end(), row) != rows.end()) continue;
             rows.push_back(row);
-            names.push_back(entity->monster != nullptr ? entity->monster->type
+            names.push_back(entity->monster != nullptr  ? entity->monster->type
                             : entity->turret != nullptr ? entity->turret->spriteName
                                                         : rules.mine.type);
         }

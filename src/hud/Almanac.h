@@ -32,7 +32,7 @@ struct AlmanacEntry {
     // The panel's pictures, side by side: a turret at each of its levels, a
     // monster of colours in each; the first is also the cell's.
     std::vector<std::string> pictures;
-    const TurretKind* turret = nullptr;  // its row, for a turret
+    const TurretKind* turret = nullptr;    // its row, for a turret
     const MonsterKind* monster = nullptr;  // its row, for a foe
 };
 

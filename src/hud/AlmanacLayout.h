@@ -52,8 +52,7 @@ struct AlmanacLayout {
     // The top of a shelf's label; its cells' first row stands under it.
     float shelfTop(int shelf) const {
         float top = static_cast<float>(bodyTop());
-        for (int k = 0; k < shelf; ++k)
-            top += labelSize() + px(gap) + rowsOf(k) * (px(cell) + px(gap)) + px(shelfGap);
+        for (int k = 0; k < shelf; ++k) top += labelSize() + px(gap) + rowsOf(k) * (px(cell) + px(gap)) + px(shelfGap);
         return top;
     }
     // The `index`th cell (from 0) of a shelf.

@@ -43,11 +43,10 @@ TEST(AlmanacScreenTest, Screenshots) {
     };
     const int fire = 2;
     const int crab = static_cast<int>(turretKindCount) + 1 + 2;
-    for (const Shot& shot : {Shot{1920, 1080, "en", fire, "almanac.png"}, Shot{1920, 1080, "de", fire, "almanac_de.png"},
-                             Shot{1280, 800, "en", fire, "almanac_1280x800.png"},
-                             Shot{1280, 800, "de", fire, "almanac_1280x800_de.png"},
-                             Shot{1920, 1080, "en", crab, "almanac_foe.png"},
-                             Shot{1280, 800, "en", 1, "almanac_unmet_1280x800.png"}}) {
+    for (const Shot& shot :
+         {Shot{1920, 1080, "en", fire, "almanac.png"}, Shot{1920, 1080, "de", fire, "almanac_de.png"},
+          Shot{1280, 800, "en", fire, "almanac_1280x800.png"}, Shot{1280, 800, "de", fire, "almanac_1280x800_de.png"},
+          Shot{1920, 1080, "en", crab, "almanac_foe.png"}, Shot{1280, 800, "en", 1, "almanac_unmet_1280x800.png"}}) {
         Game game(shot.width, shot.height, automaticScale, false);
         game.useLanguage(shot.language);
         game.pointerOverride = sf::Vector2i(5, 5);
@@ -81,8 +80,8 @@ TEST(AlmanacScreenTest, Screenshots) {
         game.drawEntities();
         game.hud->drawGameHud(20);
         game.hud->drawPauseOverlay();
-        ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + (over ? "/almanac_over_battle.png"
-                                                                              : "/pause_almanac.png")));
+        ASSERT_TRUE(savedWindowShot(*game.window,
+                                    std::string(folder) + (over ? "/almanac_over_battle.png" : "/pause_almanac.png")));
     }
 }
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "core/Game.h"
-#include "core/Language.h"
 #include "core/GameIsland.h"
 #include "core/GameState.h"
+#include "core/Language.h"
 #include "hud/Almanac.h"
 #include "hud/AlmanacLayout.h"
 #include "hud/Hud.h"
@@ -42,7 +42,8 @@ struct ChangedRules {
                              [&](const TurretKind& kind) { return std::string(kind.spriteName) == spriteName; });
     }
     MonsterKind& foe(const char* type) {
-        return *std::find_if(foes.begin(), foes.end(), [&](const MonsterKind& kind) { return std::string(kind.type) == type; });
+        return *std::find_if(foes.begin(), foes.end(),
+                             [&](const MonsterKind& kind) { return std::string(kind.type) == type; });
     }
 };
 
@@ -157,14 +158,16 @@ TEST(AlmanacTest, EachNumberIsReadFromItsRow) {
              r.foe("crab").pause = 0.75;
          },
          "Health 11, a step every 0.75 s"},
-        {"an armour", "crab", [](ChangedRules& r) { r.foe("crab").armour = 2; }, "Its armour takes 2 points off every blow."},
-        {"no armour", "crab", [](ChangedRules& r) { r.foe("crab").armour = 0; }, "Its armour takes 1 point off every blow.",
-         false},
+        {"an armour", "crab", [](ChangedRules& r) { r.foe("crab").armour = 2; },
+         "Its armour takes 2 points off every blow."},
+        {"no armour", "crab", [](ChangedRules& r) { r.foe("crab").armour = 0; },
+         "Its armour takes 1 point off every blow.", false},
         {"the altar's hearts", "tortoise", [](ChangedRules& r) { r.foe("tortoise").altarHearts = 3; },
          "A blow of it on the altar costs 3 hearts."},
         {"a slow that holds", "gecko", [](ChangedRules& r) { r.foe("gecko").slowable = true; },
          "No slow or freeze holds on it.", false},
-        {"a foe that walks", "gull", [](ChangedRules& r) { r.foe("gull").flies = false; }, "It flies over water.", false},
+        {"a foe that walks", "gull", [](ChangedRules& r) { r.foe("gull").flies = false; }, "It flies over water.",
+         false},
         {"what a foe leaves", "jelly",
          [](ChangedRules& r) {
              r.foe("jelly").split.count = 4;
@@ -187,7 +190,8 @@ TEST(AlmanacTest, EachNumberIsReadFromItsRow) {
         } else if (c.line.find("%1") != std::string::npos) {
             const std::string start = c.line.substr(0, c.line.find("%1"));
             const auto starting = [&](const std::vector<std::string>& lines) {
-                return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+                return std::any_of(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.rfind(start, 0) == 0; });
             };
             EXPECT_TRUE(starting(before));
             EXPECT_FALSE(starting(after));
@@ -210,7 +214,8 @@ TEST(AlmanacTest, AFoeSaysWhereItComes) {
     const std::vector<std::string> crab = linesOf(standardRuleset(), "crab");
     const std::vector<std::string> widerCrab = linesOf(wider.rules, "crab");
     ASSERT_EQ(crab.size(), widerCrab.size());
-    EXPECT_EQ(widerCrab.back().substr(0, widerCrab.back().size() - 1), crab.back().substr(0, crab.back().size() - 1) + ", 11");
+    EXPECT_EQ(widerCrab.back().substr(0, widerCrab.back().size() - 1),
+              crab.back().substr(0, crab.back().size() - 1) + ", 11");
 }
 
 // On the screen: a wider ruleset's extra turret has its cell, and once met its
@@ -264,7 +269,8 @@ TEST(AlmanacTest, AKindNotMetStandsAsASilhouetteWithoutItsNumbers) {
     const auto tintsOf = [&](const DrawList& list, const std::string& picture) {
         std::vector<bool> dark;
         for (const DrawCommand& command : list.commands)
-            if (command.kind == DrawCommand::Sprite && command.name == picture) dark.push_back(command.tint != sf::Color::White);
+            if (command.kind == DrawCommand::Sprite && command.name == picture)
+                dark.push_back(command.tint != sf::Color::White);
         return dark;
     };
     const DrawList unmet = almanacDrawList(*game.hud);
@@ -291,8 +297,8 @@ TEST(AlmanacTest, AKindNotMetStandsAsASilhouetteWithoutItsNumbers) {
     EXPECT_FALSE(drawsText(met, "???"));
 
     game.hud->almanac.focus = static_cast<int>(entries.size()) - 1;
-    EXPECT_TRUE(drawsText(almanacDrawList(*game.hud),
-                          "Not met yet: it shows here once it has come to one of your battles."));
+    EXPECT_TRUE(
+        drawsText(almanacDrawList(*game.hud), "Not met yet: it shows here once it has come to one of your battles."));
 }
 
 namespace {
@@ -345,7 +351,8 @@ TEST_F(AlmanacMeetingTest, AFailedWriteIsSaidOnTheAlmanacOnce) {
     const auto noted = [&] {
         const DrawList list = almanacDrawList(*game.hud);
         return std::any_of(list.commands.begin(), list.commands.end(), [](const DrawCommand& command) {
-            return command.kind == DrawCommand::Text && command.name.rfind("almanac.cfg could not be written: ", 0) == 0;
+            return command.kind == DrawCommand::Text &&
+                   command.name.rfind("almanac.cfg could not be written: ", 0) == 0;
         });
     };
     EXPECT_TRUE(noted());
@@ -359,13 +366,25 @@ namespace {
 // The English words of what the almanac writes, as a line of its panel or
 // part of one: each has its translation in every catalogue.
 const char* const almanacMessages[] = {
-    "Almanac", "ALMANAC", "Turrets", "Foes", "Level %1: %2", "Level %1 (upgrade: %2): %3",
-    "Upgrades are bought on the expedition's islands from the second on.", "health %1", "a step every %1 s",
-    "Element: the one of its colour", "No slow or freeze holds on it.", "It flies over water.",
-    "When it dies it leaves %1 x %2 of %3 health.", "It comes in Classic.", "It comes on the expedition's islands %1.",
+    "Almanac",
+    "ALMANAC",
+    "Turrets",
+    "Foes",
+    "Level %1: %2",
+    "Level %1 (upgrade: %2): %3",
+    "Upgrades are bought on the expedition's islands from the second on.",
+    "health %1",
+    "a step every %1 s",
+    "Element: the one of its colour",
+    "No slow or freeze holds on it.",
+    "It flies over water.",
+    "When it dies it leaves %1 x %2 of %3 health.",
+    "It comes in Classic.",
+    "It comes on the expedition's islands %1.",
     "Not met yet: build one in a battle to read it here.",
     "Not met yet: it shows here once it has come to one of your battles.",
-    "almanac.cfg could not be read (%1): kept as %2", "almanac.cfg could not be written: %1.",
+    "almanac.cfg could not be read (%1): kept as %2",
+    "almanac.cfg could not be written: %1.",
 };
 const std::pair<const char*, const char*> almanacCounts[] = {
     {"Its armour takes %1 point off every blow.", "Its armour takes %1 points off every blow."},
@@ -425,10 +444,10 @@ TEST(AlmanacTest, EveryPageFitsItsPanelAndReadsInEveryLanguage) {
                                                   .getGlyph('H', static_cast<unsigned>(text->size), false)
                                                   .bounds.height;
                         EXPECT_GE(capital, 9.f) << text->name;
-                        const sf::FloatRect bounds = placedText(game.assetManager, static_cast<int>(text->x),
-                                                                static_cast<int>(text->y), text->name, text->size,
-                                                                text->color, text->centred, text->font)
-                                                         .getGlobalBounds();
+                        const sf::FloatRect bounds =
+                            placedText(game.assetManager, static_cast<int>(text->x), static_cast<int>(text->y),
+                                       text->name, text->size, text->color, text->centred, text->font)
+                                .getGlobalBounds();
                         EXPECT_GE(bounds.left, 0.f) << text->name;
                         EXPECT_LE(bounds.left + bounds.width, static_cast<float>(size.x)) << text->name;
                         if (text->x != layout.linesLeft()) continue;

@@ -56,7 +56,7 @@ TEST(MetKindsTest, OnlyANameTheFileCanHoldIsMet) {
     EXPECT_TRUE(met.meet("gull"));
     EXPECT_FALSE(met.meet("gull"));
     for (const std::string& name : {std::string(), std::string("Gull"), std::string("gull cry"), std::string("gull\n"),
-                                   std::string(longestKindName + 1, 'a')})
+                                    std::string(longestKindName + 1, 'a')})
         EXPECT_FALSE(met.meet(name)) << name;
     EXPECT_TRUE(met.meet(std::string(longestKindName, 'a')));
     EXPECT_EQ(met.names.size(), 2u);
@@ -110,9 +110,9 @@ TEST(MetKindsTest, ReaderRefusesWhatTheWriterNeverWrites) {
 }
 
 TEST(MetKindsTest, ANewerFormatIsRefusedAsSuchWhateverFollows) {
-    for (const std::string& text : {std::string("shorewatch-almanac 2\nmet crab\n"),
-                                   std::string("shorewatch-almanac 2\nanything at all"),
-                                   std::string("shorewatch-almanac 99999999999999999999999\n")}) {
+    for (const std::string& text :
+         {std::string("shorewatch-almanac 2\nmet crab\n"), std::string("shorewatch-almanac 2\nanything at all"),
+          std::string("shorewatch-almanac 99999999999999999999999\n")}) {
         const MetKindsRead read = readMetKinds(text);
         EXPECT_FALSE(read.met) << text;
         EXPECT_TRUE(read.newer) << text;
