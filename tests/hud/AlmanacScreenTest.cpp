@@ -27,8 +27,8 @@ void meetSome(Game& game) {
 }  // namespace
 
 // The almanac in English and German at 1920 x 1080 and 1280 x 800, on the fire
-// turret: almanac.png, almanac_de.png, almanac_1280x800.png, almanac_1280x800_de.png
-// and a foe's page, almanac_foe.png:
+// turret: almanac.png, almanac_de.png, almanac_1280x800.png, almanac_1280x800_de.png;
+// a foe's page, almanac_foe.png, and a turret not met, almanac_unmet_1280x800.png:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=AlmanacScreenTest.Screenshots
 TEST(AlmanacScreenTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
