@@ -407,6 +407,10 @@ std::vector<AlmanacShelf> almanacShelves(const Ruleset& rules) {
     AlmanacShelf turrets{"Turrets", {}};
     for (const TurretKind& kind : rules.turrets) turrets.entries.push_back(turretEntry(kind));
     turrets.entries.push_back({AlmanacEntry::Kind::Mine, rules.mine.type, {rules.mine.spriteName}, nullptr, nullptr});
+    // The level-IV paths' shelf comes here once their rows are in the ruleset:
+    // an entry of a Kind of their own for each row (its stable name, the name
+    // almanac.cfg keeps and meetKindsStanding meets it by, and its picture),
+    // its lines a case of almanacLines, its label a message at the catalogues' end.
     AlmanacShelf foes{"Foes", {}};
     for (Rows<MonsterKind> rows : {rules.classicMonsters, rules.expeditionMonsters})
         for (const MonsterKind& kind : rows)
