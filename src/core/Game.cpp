@@ -137,6 +137,7 @@ void Game::run() {
     removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
+    metKindsKept = metKinds.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -161,6 +162,8 @@ void Game::handleEvent(const sf::Event& e) {
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
     if (takeWatchingKey(e)) return;
+    // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
+    if (hud->takeAlmanacEvent(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
@@ -322,6 +325,11 @@ void Game::loadControls(const std::string& path) {
 
 void Game::saveProgress() {
     if (progressKept) progress.save();
+}
+
+void Game::saveMetKinds() {
+    if (!metKindsKept) return;
+    metKindsProblem = metKinds.save() ? WriteProblem::None : lastWriteProblem();
 }
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }

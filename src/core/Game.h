@@ -18,6 +18,7 @@
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
@@ -282,6 +283,14 @@ public:
     bool progressKept = false;
     // Writes progress.cfg when the game keeps it.
     void saveProgress();
+    // The kinds the player has met, which the almanac shows: run() reads
+    // almanac.cfg and keeps it; otherwise they stay in memory.
+    MetKindsFile metKinds;
+    bool metKindsKept = false;
+    // Why almanac.cfg could not be written the last time; the almanac says so once.
+    WriteProblem metKindsProblem = WriteProblem::None;
+    // Writes almanac.cfg when the game keeps it.
+    void saveMetKinds();
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
     // "Keep going" was chosen: its command comes once the wipe enters the battle.

@@ -4,6 +4,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/BuildOptions.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/HowToPlayPage.h"
@@ -86,6 +87,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.hud->openRecords(); break;
         case hudId::openOptions: openOptions(game); break;
+        case hudId::almanac: openAlmanac(game); break;
         default: break;
     }
 }
@@ -106,6 +108,8 @@ void inGameAction(Game& game, int id) {
         saveAndExit(game);
     } else if (id == hudId::openOptionsFromPause) {
         openOptions(game);
+    } else if (id == hudId::almanacFromPause) {
+        openAlmanac(game);
     } else if (id == hudId::returnToGame) {
         game.apply({Command::Kind::Resume});
     } else if (id == hudId::gameSpeed) {
@@ -166,7 +170,12 @@ void Hud::executeMenuAction() {
         optionsAction(*game, id);
         return;
     }
-    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause;
+    if (almanacShown(*game)) {
+        almanacAction(*game, id);
+        return;
+    }
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause ||
+                           id == hudId::almanacFromPause;
     if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;
