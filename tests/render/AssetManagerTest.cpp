@@ -72,7 +72,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 209u);
+    ASSERT_EQ(expected.size(), 211u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
