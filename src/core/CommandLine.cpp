@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --report FILE | --help | --version]\n";
+const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --report FILE]\n"
+                          "       shorewatch [--help | --version]\n";
 
 CommandLine refused(std::string problem) {
     CommandLine line;

@@ -133,6 +133,8 @@ BattleReport ReportGatherer::finish() {
         else
             ++foe.left;
     }
+    // The end as the last sample, at the second it came in.
+    sampleUpTo(std::ceil(battle.time));
     report.totalKills = battle.monstersKilled - killsAtStart;
     report.heartsAtEnd = battle.hearts;
     report.seconds = static_cast<double>(battle.time);

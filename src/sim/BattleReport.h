@@ -80,6 +80,7 @@ struct BattleReport {
     // In the order the kinds first came.
     std::vector<FoeRecord> foes;
     std::vector<SpawnRecord> spawns;
+    // From the whole second the battle began in to the one its end came in, whose sample is the end.
     std::vector<ReportSample> series;
     // Only the stretches that cost hearts, in order.
     std::vector<HeartsLostRecord> heartsLost;
