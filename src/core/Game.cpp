@@ -7,6 +7,7 @@
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
@@ -205,6 +206,8 @@ void Game::handleEvent(const sf::Event& e) {
                 changeGameState(NewGameScreen);
             } else if (gameState == ExpeditionEnd) {
                 hud->openExpeditionMap();
+            } else if (gameState == BattleReportScreen) {
+                leaveBattleReport(*this);
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }

@@ -70,6 +70,7 @@ public:
     void drawMainMenu();
     void drawNewGameScreen();
     void drawCredits();
+    void drawReport();
     void drawPauseOverlay();
     void drawGameHud(int unused);
     void drawScore();
