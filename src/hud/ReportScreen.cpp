@@ -9,7 +9,9 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
+#include "render/Ground.h"
 #include "save/Recording.h"
 #include "save/RecordingReport.h"
 #include "sim/Kinds.h"
@@ -27,7 +29,7 @@ ReportLayout reportLayout(const MenuGrid& grid, int windowWidth, int windowHeigh
     layout.costliestTop = layout.backTop - layout.rowHeight * 2;
     const int margin = windowWidth / 25;
     const int top = layout.titleTop + layout.titleSize + layout.rowHeight;
-    const int bottom = layout.costliestTop - layout.rowHeight / 2;
+    const int bottom = layout.costliestTop - layout.rowHeight * 3 / 2;
     layout.tablesLeft = margin;
     layout.tablesWidth = windowWidth / 2 - margin * 3 / 2;
     layout.tablesTop = top;
@@ -37,11 +39,13 @@ ReportLayout reportLayout(const MenuGrid& grid, int windowWidth, int windowHeigh
     const int columnWidth = windowWidth - margin - columnLeft;
     const int plotGap = layout.rowHeight * 2;  // each plot's caption stands over it
     const int height = bottom - top - layout.rowHeight;
-    const int side = std::max(24, std::min(columnWidth * 2 / 3, (height - 3 * plotGap) * 3 / 5) / 24 * 24);
+    // The island's diamond is 48 half tiles wide and 26 tall (its tiles' thickness under the last row).
+    const int halfTile = std::max(2, std::min(columnWidth / 48, (height - 3 * plotGap) * 11 / 20 / 26));
     layout.mapCaptionTop = top;
-    layout.map = {columnLeft + (columnWidth - side) / 2, top + layout.rowHeight, side, side};
-    const int plotsTop = layout.map.top + side;
-    const int plotHeight = std::max(8, (bottom - plotsTop) / 3 - plotGap);
+    layout.map = {columnLeft + (columnWidth - 48 * halfTile) / 2, top + layout.rowHeight, 48 * halfTile, 26 * halfTile};
+    const int plotsTop = layout.map.top + layout.map.height;
+    // The times under the last plot take a row.
+    const int plotHeight = std::max(8, (bottom - plotsTop - layout.rowHeight) / 3 - plotGap);
     for (int i = 0; i < 3; ++i)
         layout.plots[i] = {columnLeft, plotsTop + plotGap + i * (plotHeight + plotGap), columnWidth, plotHeight};
     return layout;
@@ -69,19 +73,7 @@ const sf::Color crystalsGold(230, 189, 78, 255);
 const sf::Color heartsRed(224, 72, 72, 255);
 const sf::Color monstersGreen(120, 200, 110, 255);
 const sf::Color altarStone(250, 240, 200, 255);
-
-// The island's ground as the map above it shows it.
-sf::Color groundColour(int tile) {
-    switch (tile) {
-        case Water: return {52, 96, 160, 255};
-        case Grass: return {96, 150, 72, 255};
-        case Rocks: return {132, 128, 120, 255};
-        case Plants: return {72, 124, 60, 255};
-        case CrystalDeposit: return {150, 104, 190, 255};
-        case TreeGround: return {52, 98, 50, 255};
-        default: return {196, 178, 128, 255};
-    }
-}
+const sf::Color panelShade(0, 0, 0, 120);
 
 struct Painter {
     DrawList& list;
@@ -93,22 +85,45 @@ struct Painter {
 
 std::string tileText(sf::Vector2i tile) { return std::to_string(tile.x) + ", " + std::to_string(tile.y); }
 
+// A table's columns: each as wide as its widest text, the room left shared between them.
+struct Columns {
+    std::vector<int> x;
+};
+Columns columnsFor(AssetManager& assets, const ReportLayout& layout, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<float> widths(rows.front().size(), 0);
+    for (const std::vector<std::string>& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], placedText(assets, 0, 0, row[c], layout.textSize, sf::Color::White, false,
+                                                       "pixelmix")
+                                                .getLocalBounds()
+                                                .width);
+    float total = 0;
+    for (float width : widths) total += width;
+    const float gap = std::max(static_cast<float>(layout.textSize) / 2,
+                               (static_cast<float>(layout.tablesWidth) - total) / static_cast<float>(widths.size() - 1));
+    Columns columns;
+    float x = static_cast<float>(layout.tablesLeft);
+    for (float width : widths) {
+        columns.x.push_back(static_cast<int>(x));
+        x += width + gap;
+    }
+    return columns;
+}
+
 // The tables on the left: the turrets, the most damaging first, as many as fit, then the foes.
-void addTables(Painter& paint, const AssetManager& assets, const ReportLayout& layout, const BattleReport& report) {
+void addTables(Painter& paint, AssetManager& assets, const ReportLayout& layout, const BattleReport& report) {
     const int left = layout.tablesLeft;
     const int width = layout.tablesWidth;
     const int size = layout.textSize;
     const int row = layout.rowHeight;
-    const auto column = [&](float share) { return left + static_cast<int>(share * static_cast<float>(width)); };
     int top = layout.tablesTop;
-    const auto headings = [&](std::initializer_list<std::pair<const char*, float>> cells) {
-        for (const auto& [heading, share] : cells) paint.text(column(share), top, assets.text(heading), size, menuLabelGrey);
+    const auto line = [&](const Columns& columns, const std::vector<std::string>& cells, sf::Color colour) {
+        for (std::size_t c = 0; c < cells.size(); ++c) paint.text(columns.x[c], top, cells[c], size, colour);
         top += row;
+    };
+    const auto rule = [&] {
         paint.box(static_cast<float>(left), static_cast<float>(top - row / 4), static_cast<float>(width), 1, gridLine);
     };
-    const float turretColumns[] = {0, 0.40f, 0.55f, 0.66f, 0.80f, 0.92f};
-    headings({{"Turret", turretColumns[0]}, {"Tile", turretColumns[1]}, {"Level", turretColumns[2]},
-              {"Shots", turretColumns[3]}, {"Damage", turretColumns[4]}, {"Kills", turretColumns[5]}});
     std::vector<const TurretRecord*> turrets;
     for (const TurretRecord& turret : report.turrets) turrets.push_back(&turret);
     std::stable_sort(turrets.begin(), turrets.end(), [](const TurretRecord* a, const TurretRecord* b) {
@@ -120,20 +135,21 @@ void addTables(Painter& paint, const AssetManager& assets, const ReportLayout& l
     const std::size_t shown = turrets.size() <= static_cast<std::size_t>(turretRowsRoom)
                                   ? turrets.size()
                                   : static_cast<std::size_t>(turretRowsRoom - 1);
-    if (turrets.empty()) {
-        paint.text(left, top, assets.text("No turret stood on the island."), size, tableWhite);
-        top += row;
-    }
+    std::vector<std::vector<std::string>> turretCells{{assets.text("Turret"), assets.text("Tile"), assets.text("Level"),
+                                                       assets.text("Shots"), assets.text("Damage"), assets.text("Kills")}};
     for (std::size_t i = 0; i < shown; ++i) {
         const TurretRecord& turret = *turrets[i];
-        const std::string name = turret.kind != nullptr ? assets.text(turret.kind->panel.name) : "";
-        const std::string cells[] = {name,
-                                     tileText(turret.tile),
-                                     std::to_string(turret.level),
-                                     std::to_string(turret.shots),
-                                     std::to_string(turret.damage),
-                                     std::to_string(turret.kills)};
-        for (int c = 0; c < 6; ++c) paint.text(column(turretColumns[c]), top, cells[c], size, tableWhite);
+        turretCells.push_back({turret.kind != nullptr ? assets.text(turret.kind->panel.name) : "", tileText(turret.tile),
+                               std::to_string(turret.level), std::to_string(turret.shots),
+                               std::to_string(turret.damage), std::to_string(turret.kills)});
+    }
+    const Columns turretColumns = columnsFor(assets, layout, turretCells);
+    for (std::size_t i = 0; i < turretCells.size(); ++i) {
+        line(turretColumns, turretCells[i], i == 0 ? menuLabelGrey : tableWhite);
+        if (i == 0) rule();
+    }
+    if (turrets.empty()) {
+        paint.text(left, top, assets.text("No turret stood on the island."), size, tableWhite);
         top += row;
     }
     if (shown < turrets.size()) {
@@ -143,40 +159,47 @@ void addTables(Painter& paint, const AssetManager& assets, const ReportLayout& l
         top += row;
     }
     top += row;
-    const float foeColumns[] = {0, 0.40f, 0.55f, 0.70f, 0.88f};
-    headings({{"Foe", foeColumns[0]}, {"Came", foeColumns[1]}, {"Killed", foeColumns[2]},
-              {"Reached the altar", foeColumns[3]}, {"Still on the island", foeColumns[4]}});
-    for (const FoeRecord& foe : report.foes) {
-        const std::string cells[] = {foe.kind != nullptr ? assets.text(foe.kind->name) : "",
-                                     std::to_string(foe.spawned), std::to_string(foe.killed),
-                                     std::to_string(foe.reachedAltar), std::to_string(foe.left)};
-        for (int c = 0; c < 5; ++c) paint.text(column(foeColumns[c]), top, cells[c], size, tableWhite);
-        top += row;
+    std::vector<std::vector<std::string>> foeCells{{assets.text("Foe"), assets.text("Came"), assets.text("Killed"),
+                                                   assets.text("Reached the altar"), assets.text("Still on the island")}};
+    for (const FoeRecord& foe : report.foes)
+        foeCells.push_back({foe.kind != nullptr ? assets.text(foe.kind->name) : "", std::to_string(foe.spawned),
+                            std::to_string(foe.killed), std::to_string(foe.reachedAltar), std::to_string(foe.left)});
+    const Columns foeColumns = columnsFor(assets, layout, foeCells);
+    for (std::size_t i = 0; i < foeCells.size(); ++i) {
+        line(foeColumns, foeCells[i], i == 0 ? menuLabelGrey : tableWhite);
+        if (i == 0) rule();
     }
 }
 
 // The island from above, its ground, its altar and, in red, the shore tiles the altar's strikers came from.
 void addMap(Painter& paint, const AssetManager& assets, const ReportLayout& layout, const BattleReport& report) {
     const sf::IntRect& map = layout.map;
-    const float cell = static_cast<float>(map.width) / islandSize;
     int most = 0;
     for (const auto& column : report.altarShores)
         for (int count : column) most = std::max(most, count);
     paint.text(map.left + map.width / 2, layout.mapCaptionTop,
                assets.text(most > 0 ? "Where the altar's attackers came ashore" : "No monster reached the altar."),
                layout.textSize, menuLabelGrey, true);
-    paint.box(static_cast<float>(map.left) - 2, static_cast<float>(map.top) - 2, static_cast<float>(map.width) + 4,
-              static_cast<float>(map.height) + 4, gridLine);
+    // The island's own ground, drawn small: the same tiles as in the battle, seen the same way.
+    GroundView ground;
+    for (int x = 0; x < islandSize; ++x)
+        for (int y = 0; y < islandSize; ++y) ground.map[x][y] = report.map[x][y];
+    const float halfTile = static_cast<float>(map.width) / 48;
+    ground.projection = {halfTile, halfTile / IsoProjection::tileTexels, map.left + map.width / 2, map.top};
+    ground.paused = true;
+    ground.windowHeight = map.top + map.height;
+    paint.list.append(groundDrawList(ground));
+    const float s = ground.projection.scale;
     for (int x = 0; x < islandSize; ++x)
         for (int y = 0; y < islandSize; ++y) {
-            const float px = static_cast<float>(map.left) + static_cast<float>(x) * cell;
-            const float py = static_cast<float>(map.top) + static_cast<float>(y) * cell;
+            const sf::Vector2f corner = ground.projection.tileCorner(x, y);
             const bool altar = x >= altarFirstTile && x <= altarLastTile && y >= altarFirstTile && y <= altarLastTile;
-            paint.box(px, py, cell, cell, altar ? altarStone : groundColour(report.map[x][y]));
             const int count = report.altarShores[x][y];
+            if (altar) paint.list.sprite(corner.x, corner.y, "tile", s, s, false, altarStone);
             if (count == 0) continue;
-            const auto alpha = static_cast<sf::Uint8>(110 + 145 * count / most);
-            paint.box(px, py, cell, cell, sf::Color(235, 30, 30, alpha));
+            // From a dark red for one monster to a bright one for the most.
+            const auto red = static_cast<sf::Uint8>(150 + 105 * count / most);
+            paint.list.sprite(corner.x, corner.y, "tile", s, s, false, sf::Color(red, 20, 10, 255));
         }
 }
 
@@ -237,7 +260,16 @@ DrawList reportDrawList(const Hud& hud) {
               true, "arcade");
     if (game.shownReport) {
         const BattleReport& report = *game.shownReport;
-        addTables(paint, assets, layout, report);
+        // Dark panels under the two columns, so that the words read on any backdrop.
+        const int pad = layout.textSize;
+        paint.box(static_cast<float>(layout.tablesLeft - pad), static_cast<float>(layout.tablesTop - pad),
+                  static_cast<float>(layout.tablesWidth + 2 * pad),
+                  static_cast<float>(layout.tablesBottom - layout.tablesTop + 2 * pad), panelShade);
+        const sf::IntRect& lastPlot = layout.plots[2];
+        paint.box(static_cast<float>(lastPlot.left - pad), static_cast<float>(layout.mapCaptionTop - pad),
+                  static_cast<float>(lastPlot.width + 2 * pad),
+                  static_cast<float>(layout.tablesBottom - layout.mapCaptionTop + 2 * pad), panelShade);
+        addTables(paint, hud.game->assetManager, layout, report);
         addMap(paint, assets, layout, report);
         addPlot(paint, layout, layout.plots[0], assets.text("Crystals (up to %1)"), report.series,
                 [](const ReportSample& s) { return s.crystals; }, crystalsGold);
@@ -245,6 +277,18 @@ DrawList reportDrawList(const Hud& hud) {
                 [](const ReportSample& s) { return s.hearts; }, heartsRed);
         addPlot(paint, layout, layout.plots[2], assets.text("Monsters on the island (up to %1)"), report.series,
                 [](const ReportSample& s) { return s.monsters; }, monstersGreen);
+        const sf::IntRect& timeline = layout.plots[2];
+        const int timesTop = timeline.top + timeline.height + layout.rowHeight / 4;
+        if (!report.series.empty()) {
+            paint.text(timeline.left, timesTop, minutesAndSeconds(report.series.front().time), layout.textSize, menuLabelGrey);
+            const std::string end = minutesAndSeconds(report.series.back().time);
+            const float endWidth =
+                placedText(hud.game->assetManager, 0, 0, end, layout.textSize, sf::Color::White, false, "pixelmix")
+                    .getLocalBounds()
+                    .width;
+            paint.text(timeline.left + timeline.width - static_cast<int>(endWidth), timesTop, end, layout.textSize,
+                       menuLabelGrey);
+        }
         paint.text(hud.grid.windowCentreX, layout.costliestTop, costliestText(assets, report), layout.textSize,
                    heartsRed, true);
     } else {
