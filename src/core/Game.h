@@ -287,7 +287,7 @@ public:
     // island end; None while it could (or when no recordings are kept).
     WriteProblem recordingProblem = WriteProblem::None;
 
-    // The battle report on its screen (hud/ReportScreen.h), or why the recording
+    // The battle report on its screen (the report screen), or why the recording
     // could not be read for it, and the screen its "Back" leads to.
     std::optional<BattleReport> shownReport;
     std::string reportProblem;

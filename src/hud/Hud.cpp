@@ -1,5 +1,4 @@
 #include "hud/Hud.h"
-#include "hud/ReportScreen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -238,7 +237,7 @@ void Hud::updateHudElements(int state) {
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
-        case BattleReportScreen: addHudElement(reportBackArea(*this), hudId::leaveScreen); break;
+        case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

@@ -35,6 +35,8 @@ constexpr int mode = 4;
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
 constexpr int retryGame = 2;
+// The score screen's and an island's end's "Report": the battle's report (hud/ReportScreen.h).
+constexpr int openReport = 3;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;

@@ -52,13 +52,20 @@ ReportLayout reportLayout(const MenuGrid& grid, int windowWidth, int windowHeigh
 }
 
 void openBattleReport(Game& game, const std::string& path, int returnTo) {
-    game.shownReport.reset();
-    game.reportProblem.clear();
     const RecordingRead read = loadRecording(path);
-    if (read.recording)
-        game.shownReport = reportOfRecording(*read.recording);
-    else
-        game.reportProblem = read.error;
+    if (read.recording) {
+        showBattleReport(game, reportOfRecording(*read.recording), returnTo);
+        return;
+    }
+    game.shownReport.reset();
+    game.reportProblem = read.error;
+    game.reportReturnsTo = returnTo;
+    game.changeGameState(BattleReportScreen);
+}
+
+void showBattleReport(Game& game, BattleReport report, int returnTo) {
+    game.shownReport = std::move(report);
+    game.reportProblem.clear();
     game.reportReturnsTo = returnTo;
     game.changeGameState(BattleReportScreen);
 }
@@ -304,12 +311,10 @@ DrawList reportDrawList(const Hud& hud) {
     return list;
 }
 
-sf::FloatRect reportBackArea(const Hud& hud) {
-    const Game& game = *hud.game;
-    const ReportLayout layout = reportLayout(hud.grid, game.windowWidth, game.windowHeight);
-    return placedText(hud.game->assetManager, hud.grid.windowCentreX, layout.backTop,
-                      highlighted(hud.game->assetManager.text("Back")), layout.backSize, sf::Color::White, true,
-                      "pixelmix")
+sf::FloatRect Hud::reportBackArea() const {
+    const ReportLayout layout = reportLayout(grid, game->windowWidth, game->windowHeight);
+    return placedText(game->assetManager, grid.windowCentreX, layout.backTop, highlighted(game->assetManager.text("Back")),
+                      layout.backSize, sf::Color::White, true, "pixelmix")
         .getGlobalBounds();
 }
 

@@ -17,11 +17,6 @@ class Hud;
 // monsters on the island over the battle's time; the stretch that cost the most
 // hearts and "Back" at the foot.
 
-namespace hudId {
-// The score screen's and an island's end's "Report", clear of their other lines.
-constexpr int openReport = 3;
-}  // namespace hudId
-
 // Where the report's parts stand on a window, in window pixels: values only.
 struct ReportLayout {
     int titleTop = 0;
@@ -47,10 +42,11 @@ ReportLayout reportLayout(const MenuGrid& grid, int windowWidth, int windowHeigh
 // Plays the recording at `path` again for its report and shows it; "Back" then
 // leads to `returnTo`. A recording that cannot be read shows why instead.
 void openBattleReport(Game& game, const std::string& path, int returnTo);
+// Shows a report made already; "Back" then leads to `returnTo`.
+struct BattleReport;
+void showBattleReport(Game& game, BattleReport report, int returnTo);
 // "Back": the screen the report was opened from.
 void leaveBattleReport(Game& game);
 
 // What the screen paints; Hud::drawReport draws exactly this list.
 DrawList reportDrawList(const Hud& hud);
-// "Back" as a click finds it.
-sf::FloatRect reportBackArea(const Hud& hud);
