@@ -136,8 +136,8 @@ void addTables(Painter& paint, AssetManager& assets, const ReportLayout& layout,
     std::stable_sort(turrets.begin(), turrets.end(), [](const TurretRecord* a, const TurretRecord* b) {
         return a->damage != b->damage ? a->damage > b->damage : a->kills > b->kills;
     });
-    // Room for the foes' table below: its headings, a row a kind and a gap.
-    const int foeRows = static_cast<int>(report.foes.size()) + 2;
+    // Room for the foes' table below: a gap, its headings, a row a kind and the kills' two lines.
+    const int foeRows = static_cast<int>(report.foes.size()) + 5;
     const int turretRowsRoom = std::max(1, (layout.tablesBottom - top) / row - foeRows - 1);
     const std::size_t shown = turrets.size() <= static_cast<std::size_t>(turretRowsRoom)
                                   ? turrets.size()
@@ -176,6 +176,17 @@ void addTables(Painter& paint, AssetManager& assets, const ReportLayout& layout,
         line(foeColumns, foeCells[i], i == 0 ? menuLabelGrey : tableWhite);
         if (i == 0) rule();
     }
+    // The kills as the score screen counts them, those at the altar among them.
+    top += row / 2;
+    paint.text(left, top, filledIn(assets.text("Monsters killed: %1"), {std::to_string(report.totalKills)}), size,
+               tableWhite);
+    top += row;
+    if (report.killsAtAltar > 0)
+        paint.text(left, top,
+                   filledIn(assets.text("%1 of them died of their own blow on the altar.",
+                                        "%1 of them died of their own blows on the altar.", report.killsAtAltar),
+                            {std::to_string(report.killsAtAltar)}),
+                   size, menuLabelGrey);
 }
 
 // The island from above, its ground, its altar and, in red, the shore tiles the altar's strikers came from.
