@@ -189,3 +189,40 @@ TEST(ReportScreenTest, Screenshots) {
             ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(name, language)));
         }
 }
+
+// The report is left by the keys and the pad as by a click: Enter on "Back", the pad's A on it, and B.
+TEST(ReportScreenTest, EnterAndThePadsAAndBLeadBack) {
+    for (const std::string way : {"Enter", "pad A", "pad B"}) {
+        SCOPED_TRACE(way);
+        Game game(1920, 1080, 2.0f, false);
+        game.pointerOverride = sf::Vector2i(5, 5);
+        game.islandOutcome = IslandOutcome{};
+        openReport(game, lostBattle, ExpeditionEnd);
+        openBattleReport(game, lostBattle, ExpeditionEnd);
+        finishWipe(game);
+        ASSERT_EQ(game.gameState, BattleReportScreen);
+        if (way != "pad B") {
+            // As on every menu, the first press after the mouse only marks the line; the next takes it.
+            const auto take = [&] {
+                if (way == "pad A") {
+                    game.pressPadButton(PadButton::A);
+                    return;
+                }
+                sf::Event press{};
+                press.type = sf::Event::KeyPressed;
+                press.key.code = sf::Keyboard::Enter;
+                game.handleEvent(press);
+                press.type = sf::Event::KeyReleased;
+                game.handleEvent(press);
+            };
+            take();
+            EXPECT_EQ(game.hud->keyFocusedItem(), hudId::leaveScreen);
+            EXPECT_EQ(game.gameState, BattleReportScreen);
+            take();
+        } else {
+            game.pressPadButton(PadButton::B);
+        }
+        finishWipe(game);
+        EXPECT_EQ(game.gameState, ExpeditionEnd);
+    }
+}
