@@ -298,8 +298,10 @@ DrawList reportDrawList(const Hud& hud) {
         const sf::IntRect& timeline = layout.plots[2];
         const int timesTop = timeline.top + timeline.height + layout.rowHeight / 4;
         if (!report.series.empty()) {
-            paint.text(timeline.left, timesTop, minutesAndSeconds(report.series.front().time), layout.textSize, menuLabelGrey);
-            const std::string end = minutesAndSeconds(report.series.back().time);
+            // No played battle's clock goes past a few days; an edited recording's is shown as far as that.
+            const auto shownTime = [](double seconds) { return minutesAndSeconds(std::min(seconds, 1e9)); };
+            paint.text(timeline.left, timesTop, shownTime(report.series.front().time), layout.textSize, menuLabelGrey);
+            const std::string end = shownTime(report.series.back().time);
             const float endWidth =
                 placedText(hud.game->assetManager, 0, 0, end, layout.textSize, sf::Color::White, false, "pixelmix")
                     .getLocalBounds()

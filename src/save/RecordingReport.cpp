@@ -1,5 +1,6 @@
 #include "save/RecordingReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -52,9 +53,11 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
+// A number as JSON has them; one that is not finite (an edited recording's clock) as null.
+std::string number(double value, int decimals = 3) {
+    if (!std::isfinite(value)) return "null";
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
@@ -116,7 +119,7 @@ std::string reportJson(const BattleReport& report) {
                       ", \"kind\": " + monsterName(spawn.kind) + ", \"colour\": " + quoted(spawn.colour) + "}";
            }) + ",\n";
     out += "  \"series\": " + listOf(report.series, [](const ReportSample& sample) {
-               return "{\"time\": " + std::to_string(sample.time) + ", \"crystals\": " + std::to_string(sample.crystals) +
+               return "{\"time\": " + number(sample.time, 0) + ", \"crystals\": " + std::to_string(sample.crystals) +
                       ", \"hearts\": " + std::to_string(sample.hearts) +
                       ", \"monsters\": " + std::to_string(sample.monsters) + "}";
            }) + ",\n";

@@ -1,6 +1,8 @@
 #include "sim/BattleReport.h"
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "sim/Battle.h"
 #include "sim/Kinds.h"
@@ -29,6 +31,14 @@ std::string colourOf(const Entity& monster) {
     if (sprite.size() <= type.size() + 1 || sprite.compare(0, type.size(), type) != 0 || sprite[type.size()] != '_')
         return "";
     return sprite.substr(type.size() + 1);
+}
+
+// The minute a moment falls in, 1 the first; a clock beyond a whole number's reach counts as the last one it has.
+int minuteOf(long double time) {
+    const long double minute = std::floor(time / 60) + 1;
+    if (!(minute > INT_MIN)) return INT_MIN;
+    if (!(minute < INT_MAX)) return INT_MAX;
+    return static_cast<int>(minute);
 }
 
 int monstersOn(const World& world) {
@@ -104,10 +114,16 @@ void ReportGatherer::noteStandingTurrets() {
 }
 
 void ReportGatherer::sampleUpTo(long double time) {
+    // A clock no played battle reaches (a recording's frame of years) is sampled where it lands,
+    // not at every second it skipped; one that is not finite, not at all.
+    if (!std::isfinite(time)) return;
+    if (time - nextSample > sampleGapLimit) nextSample = std::floor(time);
     while (nextSample <= time) {
-        report.series.push_back(
-            {static_cast<int>(nextSample), battle.crystals, battle.hearts, monstersOn(*battle.world)});
-        nextSample += 1;
+        report.series.push_back({static_cast<double>(nextSample), battle.crystals, battle.hearts,
+                                 monstersOn(*battle.world)});
+        // Past 2^64 seconds a second no longer counts: the clock has no more whole seconds to sample.
+        const long double next = nextSample + 1;
+        nextSample = next > nextSample ? next : std::numeric_limits<long double>::infinity();
     }
 }
 
@@ -178,8 +194,7 @@ void ReportGatherer::altarStruck(const Entity& monster, int hearts) {
         ++report.altarShores[record.shore.x][record.shore.y];
     record.struckAltar = true;
     // The stretch the blow falls in: the wave under way, or the minute.
-    const int period = battle.mode == Mode::Expedition ? battle.expedition.wave
-                                                         : static_cast<int>(std::floor(battle.time / 60)) + 1;
+    const int period = battle.mode == Mode::Expedition ? battle.expedition.wave : minuteOf(battle.time);
     if (report.heartsLost.empty() || report.heartsLost.back().period != period) report.heartsLost.push_back({period});
     report.heartsLost.back().hearts += hearts;
 }

@@ -58,7 +58,7 @@ struct SpawnRecord {
 
 // The battle as it stood at a whole second of its time.
 struct ReportSample {
-    int time = 0;
+    double time = 0;  // whole seconds
     int crystals = 0;
     int hearts = 0;
     int monsters = 0;  // on the island
@@ -156,6 +156,8 @@ private:
     std::vector<Monster> monsters;
     std::unordered_map<const Entity*, std::size_t> live;
     std::map<std::tuple<int, int, int, const TurretKind*>, std::size_t> turretRows;
+    // Seconds of the battle's clock between two samples beyond which the skipped seconds get none.
+    static constexpr long double sampleGapLimit = 3600;
     std::size_t eventsSeen = 0;
     bool inBlow = false;
     bool blowOwned = false;

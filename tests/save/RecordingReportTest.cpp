@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,4 +207,29 @@ TEST(RecordingReportTest, TheCommandLinePrintsTheReportOrRefusesTheFile) {
         }
     }
     std::filesystem::remove(broken);
+}
+
+// A recording edited to hold a clock no battle reaches (a frame of 1e300 seconds,
+// a start at the end of time) is reported as it plays, in a few samples and as
+// JSON still: the seconds skipped get no samples, a clock that is not finite none.
+TEST(RecordingReportTest, AClockNoBattleReachesIsReportedInAFewSamples) {
+    const Recording played = corpusRecording("tests/data/recordings/classic-easy-every-command.rec");
+    struct Case {
+        const char* what;
+        long double startTime;
+        double longFrame;
+    };
+    for (const Case& c : {Case{"a frame of 1e300 seconds", played.start.time, 1e300},
+                          Case{"a start at 1e300 seconds", 1e300L, 0},
+                          Case{"a start that is not finite", std::numeric_limits<long double>::infinity(), 0}}) {
+        SCOPED_TRACE(c.what);
+        Recording recording = played;
+        recording.start.time = c.startTime;
+        if (c.longFrame != 0) recording.frames.at(recording.frames.size() / 2).frameTime = c.longFrame;
+        const BattleReport report = reportOfRecording(recording);
+        EXPECT_LE(report.series.size(), played.frames.size() + 2);
+        const std::optional<JsonValue> json = JsonReader::read(reportJson(report));
+        ASSERT_TRUE(json.has_value());
+        EXPECT_EQ((*json)["series"].items.size(), report.series.size());
+    }
 }
