@@ -310,7 +310,7 @@ DrawList reportDrawList(const Hud& hud) {
                        menuLabelGrey);
         }
         paint.text(hud.grid.windowCentreX, layout.costliestTop, costliestText(assets, report), layout.textSize,
-                   heartsRed, true);
+                   report.costliest() != nullptr ? heartsRed : tableWhite, true);
     } else {
         paint.text(hud.grid.windowCentreX, hud.grid.lineTop(0),
                    filledIn(assets.text("The battle's recording could not be read: %1."), {game.reportProblem}),

@@ -170,23 +170,31 @@ TEST(ReportScreenTest, EveryTextIsReadableAndInsideTheWindowAndTheColumnsKeepApa
 
 // The report of the lost battle at 1920 x 1080 and 1280 x 800, in English, German and Russian:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=ReportScreenTest.Screenshots
-// writes report.png and report_1280x800.png (and _de, _ru).
+// writes report.png and report_1280x800.png (and _de, _ru), and report_long_1280x800.png of the
+// benchmarks' 10-minute battle.
 TEST(ReportScreenTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
-    const BattleReport report = reportOfRecording(*loadRecording(lostBattle).recording);
+    const BattleReport lost = reportOfRecording(*loadRecording(lostBattle).recording);
+    // The 10-minute battle of the benchmarks: more turrets than the table holds at 1280 x 800.
+    const BattleReport tenMinutes = reportOfRecording(*loadRecording("bench/data/ten-minute-battle.rec").recording);
+    struct Shot {
+        const BattleReport& report;
+        sf::Vector2i size;
+        const char* name;
+    };
     for (const char* language : screenshotLanguages)
-        for (const sf::Vector2i size : {sf::Vector2i(1920, 1080), sf::Vector2i(1280, 800)}) {
-            Game game(size.x, size.y, size.x == 1920 ? 2.0f : 1.5f, false);
+        for (const Shot& shot : {Shot{lost, {1920, 1080}, "report"}, Shot{lost, {1280, 800}, "report_1280x800"},
+                                 Shot{tenMinutes, {1280, 800}, "report_long_1280x800"}}) {
+            Game game(shot.size.x, shot.size.y, shot.size.x == 1920 ? 2.0f : 1.5f, false);
             game.useLanguage(language);
             game.pointerOverride = sf::Vector2i(5, 5);
-            game.shownReport = report;
+            game.shownReport = shot.report;
             game.gameState = BattleReportScreen;
             game.hud->updateHudElements(BattleReportScreen);
             game.drawBackdrop();
             game.hud->drawReport();
-            const std::string name = size.x == 1920 ? "report" : "report_1280x800";
-            ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(name, language)));
+            ASSERT_TRUE(savedWindowShot(*game.window, std::string(folder) + "/" + screenshotName(shot.name, language)));
         }
 }
 
