@@ -205,6 +205,7 @@ void addMap(Painter& paint, const AssetManager& assets, const ReportLayout& layo
     const float halfTile = static_cast<float>(map.width) / 48;
     ground.projection = {halfTile, halfTile / IsoProjection::tileTexels, map.left + map.width / 2, map.top};
     ground.paused = true;
+    ground.look = report.look;
     ground.windowHeight = map.top + map.height;
     paint.list.append(groundDrawList(ground));
     const float s = ground.projection.scale;

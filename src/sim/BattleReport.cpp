@@ -63,6 +63,7 @@ FoeRecord& foeRow(std::vector<FoeRecord>& foes, const MonsterKind* kind) {
 ReportGatherer::ReportGatherer(Battle& battle_) : battle(battle_) {
     const World& world = *battle.world;
     report.mode = battle.mode;
+    if (battle.mode == Mode::Expedition) report.look = battle.islandScript().look;
     for (int x = 0; x < World::size; ++x)
         for (int y = 0; y < World::size; ++y) {
             report.map[x][y] = world.map[x][y];

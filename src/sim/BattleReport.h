@@ -10,6 +10,7 @@
 
 #include "sim/BattleObserver.h"
 #include "sim/Expedition.h"
+#include "world/IslandLook.h"
 #include "world/TileKind.h"
 
 class Battle;
@@ -86,8 +87,9 @@ struct BattleReport {
     std::vector<HeartsLostRecord> heartsLost;
     // How many of the monsters that struck the altar came ashore on each tile.
     int altarShores[islandSize][islandSize] = {};
-    // The island's ground, for its picture.
+    // The island's ground, for its picture, and the look it is painted in.
     int map[islandSize][islandSize] = {};
+    IslandLook look = IslandLook::Meadow;
     // Monsters that died during the battle: of the turrets' blows, of their own
     // blows on the altar, or of blows no turret is known for (the poison of a
     // monster poisoned before the recording began, the explosions of monsters

@@ -163,7 +163,7 @@ TEST(RecordingReportTest, TheTestsJsonReaderRefusesWhatIsNotJson) {
     EXPECT_EQ((*value)["a"].items.at(4).text, "q\"");
 }
 
-// An expedition's report counts its hearts by the wave.
+// An expedition's report counts its hearts by the wave, and paints its island in the island's look.
 TEST(RecordingReportTest, AnExpeditionsHeartsAreCountedByTheWave) {
     for (const std::string& path : corpusFiles()) {
         const Recording recording = corpusRecording(path);
@@ -174,6 +174,10 @@ TEST(RecordingReportTest, AnExpeditionsHeartsAreCountedByTheWave) {
         ASSERT_TRUE(json.has_value());
         EXPECT_EQ((*json)["heartsLost"]["per"].text, "wave");
         EXPECT_EQ((*json)["mode"].text, "expedition");
+        // Its map is painted in the island's own look.
+        Battle battle;
+        enterBattleStart(battle, recording.start);
+        EXPECT_EQ(report.look, battle.islandScript().look);
         // No monster comes before the first wave is called.
         for (const HeartsLostRecord& stretch : report.heartsLost) EXPECT_GE(stretch.period, 1);
     }
