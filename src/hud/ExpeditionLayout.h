@@ -98,17 +98,20 @@ std::optional<IslandChallenge> challengeOfId(int id);
 // The end screen's actions: to the map ("Continue" after a win, "Map"
 // after a loss) and "Retry". A win shows "Continue" first, a loss "Retry".
 // A win that may keep going shows "Keep going" under them, all three a line
-// higher (the island's hearts and time then share a line), so that they fit
-// the window's bottom as two do.
+// higher (the island's hearts and time then share a line), so that they and
+// "Report" under them fit the window's bottom as three do.
 namespace hudId {
 constexpr int toMap = 1;
 constexpr int retryIsland = 2;
-constexpr int keepGoing = 3;
+// Clear of the end's "Report" (hudId::openReport, 3).
+constexpr int keepGoing = 4;
 }  // namespace hudId
 constexpr int firstEndActionLine = confirmLine;
 // The line of an end screen's action, with or without "Keep going" shown.
 int endActionLine(bool won, int id, bool keepGoingShown = false);
 std::string endActionLabel(bool won, int id);
+// "Report" (hudId::openReport) stands under both, when the battle left a recording.
+constexpr int endReportLine = firstEndActionLine + 2;
 
 // "7:05": minutes and seconds of game time.
 std::string minutesAndSeconds(double seconds);

@@ -12,6 +12,7 @@
 #include "core/GameState.h"
 #include "hud/ChallengeTexts.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/MenuFocus.h"
 #include "hud/MenuScreens.h"
 #include "hud/WriteWarnings.h"
@@ -264,6 +265,7 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     if (keepGoing)
         clickableLine(list, hud, endActionLabel(outcome.won, hudId::keepGoing),
                       endActionLine(outcome.won, hudId::keepGoing, true), hudId::keepGoing, false);
+    if (game.lastBattleReportable()) clickableLine(list, hud, "Report", endReportLine, hudId::openReport, false);
     if (game.recordingProblem != WriteProblem::None)
         addFootNotes(list, hud,
                      {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
@@ -302,6 +304,8 @@ void expeditionEndAction(Hud& hud, int id) {
         playExpeditionIsland(*hud.game, outcome.island, outcome.challenge);
     } else if (id == hudId::keepGoing && hud.game->keepGoingOffered()) {
         hud.game->keepGoing();
+    } else if (id == hudId::openReport) {
+        openBattleReport(*hud.game, hud.game->lastRecordingPath, ExpeditionEnd);
     }
 }
 

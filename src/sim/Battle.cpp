@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sim/Challenges.h"
+#include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
@@ -87,6 +88,7 @@ void Battle::turn(double dt) {
     for (turretParticle& aura : turretParticles) aura.particle.update(dt);
     updateAndDropFinished(projectiles, dt);
     callNewWave();
+    if (observer != nullptr) observer->turnEnded(*this);
 }
 
 void Battle::step(double frameTime) {
