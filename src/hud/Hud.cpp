@@ -229,7 +229,6 @@ void Hud::updateHudElements(int state) {
             break;
         case RecordsScreen:
             addRecordRows();
-            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case Options:
             addOptionRows();

@@ -100,7 +100,7 @@ public:
     // The arrows and Enter on the records screen; true when the key was the
     // records'. Escape leaves on its release, as on the other screens.
     bool takeRecordsKey(const sf::Event& event);
-    // Lays out the records' rows that have a recording, each one clickable.
+    // Lays out the records' rows that have a recording, each one clickable, and "Back".
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
     // Up and Down move the marked line, Left and Right change a new-game line's

@@ -28,7 +28,8 @@
 // On a laptop's window (1366 x 768, and a Steam Deck's 1280 x 800) at the pixel
 // scale it fits, the game's small texts stand at least 9 pixels tall in every
 // language: the element's description on the new-game screen, the islands'
-// stories and numbers on the map, the options' note, the records' notes and legend.
+// stories and numbers on the map, the options' note, the records' tables, notes,
+// legend and the expedition's best.
 
 namespace {
 
@@ -48,13 +49,22 @@ struct SmallTexts {
     std::function<std::set<std::string>(const Game&)> checked;
 };
 
-std::set<std::string> recordsNotesAndLegend(const Game& game) {
-    const AssetManager& assets = game.assetManager;
-    return {filledIn(assets.text("scores.cfg could not be read: it was kept as %1 and a new table begins."),
-                     {"scores.cfg.unreadable.999"}),
-            game.hud->recordsNote,
-            filledIn(assets.text(recordsLegendPattern), {firstKeyWord(assets, game.controls, Action::MenuEnter)}),
-            assets.text("A red ! marks a game whose recording does not give its score.")};
+// Every difficulty's ten games with their widest values and every element, a
+// game whose recording does not give its score, both notes and every island won.
+void fillRecords(Game& game) {
+    ScoreTable& table = game.records.table;
+    for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty)
+        for (int row = 0; row < recordsPerDifficulty; ++row) {
+            const int element = row % (elementCount + 1) == elementCount ? noElement : row % (elementCount + 1);
+            table.add(difficulty, GameRecord{999999 - row, 9999 - row, 99999 - row, element, 35999 - row,
+                                             "2026-12-" + std::to_string(10 + row) + "T05:56:23Z"});
+        }
+    game.records.keptAsideAs = "scores.cfg.unreadable.999";
+    game.hud->recordsNote = filledIn(game.assetManager.text("%1 could not be read: %2"),
+                                     {"1-2026-12-16T05-56-23Z-1000.rec", "made by a newer version (format 2)"});
+    game.hud->recordingStates[recordingFileName(1, table.games[1][0])] = Hud::RecordingState::DoesNotGiveItsScore;
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        game.progress.progress.recordWin(island, 1 + island % 3, 3599000 - island);
 }
 
 const std::vector<SmallTexts>& smallTexts() {
@@ -66,16 +76,7 @@ const std::vector<SmallTexts>& smallTexts() {
          },
          [](const Game& g) { return expeditionMapDrawList(*g.hud); }, {}},
         {"the options", Options, [](Game&) {}, [](const Game& g) { return optionsDrawList(*g.hud); }, {}},
-        {"the records", RecordsScreen,
-         [](Game& game) {
-             game.records.table.add(1, GameRecord{1000, 10, 100, noElement, 60, "2026-12-16T05:56:23Z"});
-             game.records.keptAsideAs = "scores.cfg.unreadable.999";
-             game.hud->recordsNote = filledIn(game.assetManager.text("%1 could not be read: %2"),
-                                              {"1-2026-12-16T05-56-23Z-1000.rec", "made by a newer version (format 2)"});
-             game.hud->recordingStates[recordingFileName(1, game.records.table.games[1][0])] =
-                 Hud::RecordingState::DoesNotGiveItsScore;
-         },
-         [](const Game& g) { return recordsDrawList(*g.hud); }, recordsNotesAndLegend},
+        {"the records", RecordsScreen, fillRecords, [](const Game& g) { return recordsDrawList(*g.hud); }, {}},
     };
     return screens;
 }
