@@ -503,21 +503,23 @@ void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
     const BuildOption* option = &*hovered;
     const float s = bar.scale;
     const int size = legible(BuildInfoLayout::textSize * s);
-    const std::vector<std::string> lines = buildInfoLines(game, *option);
+    std::vector<std::string> lines = buildInfoLines(game, *option);
+    const std::size_t priceLine = lines.size() - 1;
+    if (keysWalkTheBar(game)) lines.push_back(barKeysLine(game.assetManager, game.controls));
     float widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, placedText(game.assetManager, 0, 0, line, size, sf::Color::White, false, hudFont)
                                       .getLocalBounds()
                                       .width);
-    const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
+    const sf::FloatRect box =
+        BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest, static_cast<int>(lines.size()));
     addBox(list, box, hudPanelTint);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
-        const bool priceLine = k + 1 == lines.size();
         const sf::Color colour = k == 0 ? crystalColour
-                                 : priceLine && game.battle->crystals < option->price ? sf::Color::Red
-                                 : priceLine ? sf::Color::White
-                                             : menuLabelGrey;
+                                 : k == priceLine && game.battle->crystals < option->price ? sf::Color::Red
+                                 : k == priceLine ? sf::Color::White
+                                                  : menuLabelGrey;
         list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
     }
 }
@@ -562,6 +564,14 @@ std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& opt
                      {std::to_string(rules.mine.delivery), std::to_string(static_cast<int>(rules.mine.deliverySeconds))}),
             assets.text(mineStandsText), price};
 }
+
+std::string barKeysLine(const AssetManager& texts, const Controls& controls) {
+    return filledIn(texts.text(barKeysPattern),
+                    {firstKeyWord(texts, controls, Action::CursorLeft), firstKeyWord(texts, controls, Action::CursorRight),
+                     firstKeyWord(texts, controls, Action::Act), firstKeyWord(texts, controls, Action::Back)});
+}
+
+bool keysWalkTheBar(const Game& game) { return game.cursorByKeys && !game.padUsedLast; }
 
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;

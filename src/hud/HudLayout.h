@@ -444,16 +444,21 @@ struct BuildInfoLayout {
     static constexpr float textSize = 8;
     static constexpr float linePitch = 11;
     static constexpr int lines = 4;
+    // While the keys walk the bar, a fifth line names them.
+    static constexpr int linesWithKeys = lines + 1;
     static constexpr float height = 2 * padding + (lines - 1) * linePitch + textSize;
+    static constexpr float heightFor(int lineCount) { return height + (lineCount - lines) * linePitch; }
 
-    // The box around lines `textWidth` window pixels wide, beside this bar.
-    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
+    // The box around `lineCount` lines `textWidth` window pixels wide, beside this bar.
+    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth,
+                             int lineCount = lines) {
         const float s = bar.scale;
+        const float tall = heightFor(lineCount);
         const float width = textWidth + 2 * padding * s;
         const float right = bar.corner.x + BuildBarLayout::pictureWidthFor(bar.slotCount) * s + gap * s;
         const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
-        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
-        return {std::max(0.f, left), top, width, height * s};
+        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - tall * s));
+        return {std::max(0.f, left), top, width, tall * s};
     }
     // The top left of the line `k` (0 to lines - 1) in the box.
     static sf::Vector2f lineCorner(const sf::FloatRect& box, float scale, int k) {

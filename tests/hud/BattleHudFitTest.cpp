@@ -359,30 +359,38 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
             const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
                                         BuildBarLayout::pictureWidth * s, BuildBarLayout::pictureHeight * s);
             for (const BuildOption& option : buildOptions) {
-                SCOPED_TRACE(std::string(option.spriteName));
-                game.selectedItem = option.id;
-                const DrawList list = battleList();
-                expectFits(list);
-                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
-                std::vector<ShownText> lines;
-                for (const std::string& text : buildInfoLines(game, option)) {
-                    const ShownText* line = textNamed(shown, text);
-                    ASSERT_NE(line, nullptr) << text;
-                    lines.push_back(*line);
-                }
-                ASSERT_EQ(lines.size(), static_cast<std::size_t>(BuildInfoLayout::lines));
-                float widest = 0;
-                for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
-                const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
-                EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
-                EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
-                    << where(box);
-                for (const ShownText& line : lines) {
-                    SCOPED_TRACE(line.text + " at " + where(line.area));
-                    EXPECT_TRUE(inside(line.area, box)) << where(box);
+                for (const bool keys : {false, true}) {
+                    SCOPED_TRACE(std::string(option.spriteName) + (keys ? ", the keys walking the bar" : ""));
+                    game.selectedItem = option.id;
+                    game.cursorByKeys = keys;
+                    const DrawList list = battleList();
+                    expectFits(list);
+                    const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                    std::vector<ShownText> lines;
+                    std::vector<std::string> texts = buildInfoLines(game, option);
+                    if (keys) texts.push_back(barKeysLine(game.assetManager, game.controls));
+                    for (const std::string& text : texts) {
+                        const ShownText* line = textNamed(shown, text);
+                        ASSERT_NE(line, nullptr) << text;
+                        lines.push_back(*line);
+                    }
+                    const int lineCount = keys ? BuildInfoLayout::linesWithKeys : BuildInfoLayout::lines;
+                    ASSERT_EQ(lines.size(), static_cast<std::size_t>(lineCount));
+                    float widest = 0;
+                    for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
+                    const sf::FloatRect box =
+                        BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest, lineCount);
+                    EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
+                    EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
+                        << where(box);
+                    for (const ShownText& line : lines) {
+                        SCOPED_TRACE(line.text + " at " + where(line.area));
+                        EXPECT_TRUE(inside(line.area, box)) << where(box);
+                    }
                 }
             }
         });
+        game.cursorByKeys = false;
         game.battle->buildMenuOpen = false;
     }
     game.selectedItem = hudId::none;
