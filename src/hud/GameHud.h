@@ -61,8 +61,8 @@ inline const std::string mineStandsText = "Stands on a crystal deposit only.";
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option);
 // The box's fifth line while the keys walk the bar (%1 and %2 the keys that
 // walk it, %3 the one that buys, %4 the one that closes the bar):
-// "Left, Right: the bar's buttons.   Enter: buy.   Esc: close."
-inline const std::string barKeysPattern = "%1, %2: the bar's buttons.   %3: buy.   %4: close.";
+// "Left, Right: choose.   Enter: buy.   Esc: close."
+inline const std::string barKeysPattern = "%1, %2: choose.   %3: buy.   %4: close.";
 // It in the language shown, naming the player's keys.
 std::string barKeysLine(const AssetManager& texts, const Controls& controls);
 // Whether the keys walk the bar: the tile cursor leads and the pad was not used last.

@@ -88,13 +88,13 @@ static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
     if (game.battle->paused) return;
     if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
-        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+        hud.addHudElement(hud.wavePanel().buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
 sf::FloatRect Hud::hintBox(Hint hint) const {
     const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
-                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     hudTextSize(HintLayout::textSize, game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
                            line.getLocalBounds().width);

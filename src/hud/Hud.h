@@ -44,6 +44,8 @@ public:
     void followBattle();
     // The hint's box on this window, measured around its line.
     sf::FloatRect hintBox(Hint hint) const;
+    // The expedition's wave panel as laid out, its button as wide as its name shown.
+    WavePanelLayout wavePanel() const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
     // Once a frame, outside a battle: when the browser started for the

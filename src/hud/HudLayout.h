@@ -125,6 +125,27 @@ constexpr int lineOfMainMenuId(int id) { return id - 3; }
 // 9 pixels tall, the least a reader takes in at a glance: its capitals are
 // drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
 constexpr int readableTextSize = 15;
+
+// The pixel scales the game is drawn at, largest first. 2 is the scale of a
+// 1920 x 1080 window; the others are for smaller screens.
+constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+
+// The battle HUD's texts are sized in texture pixels. The pixel font blurs
+// into smudges below 8 pixels, so none is drawn smaller; and on a laptop's
+// window, at a scale between 1 and 2 (1366 x 768 and 1280 x 800 at 1.5), none
+// under the readable size, where an 8-texel text's capitals would stand 8
+// pixels tall. At 2 and up every text keeps its size.
+constexpr int smallestLegibleTextSize = 8;
+constexpr int hudTextSize(float texels, float scale) {
+    const bool laptop = scale > pixelScales.back() && scale < pixelScales.front();
+    return std::max(static_cast<int>(texels * scale), laptop ? readableTextSize : smallestLegibleTextSize);
+}
+// The lines of the information panel, whose picture holds them at their size
+// in texture pixels and no larger: never under 8 pixels, but on a laptop's
+// window under the readable size (capitals 6 pixels tall at 1.5).
+constexpr int pictureTextSize(float texels, float scale) {
+    return std::max(static_cast<int>(texels * scale), smallestLegibleTextSize);
+}
 // A small text's size (a description, a story, a note): half a line's, but no
 // less than the readable size unless the lines themselves are smaller (at
 // pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
@@ -372,11 +393,19 @@ struct WavePanelLayout {
     static constexpr float heightWithButton = buttonTop + buttonHeight + padding;
 
     float scale = 0;
+    // The button's name's width in window pixels: the button widens to hold a
+    // name wider than it, as a laptop's readable size may make it, with the
+    // panel's padding on each side.
+    float labelWidth = 0;
 
     sf::Vector2f corner() const { return {left * scale, top * scale}; }
     // The whole box, with or without the button's line.
     sf::FloatRect box(bool withButton) const {
-        return {left * scale, top * scale, width * scale, (withButton ? heightWithButton : heightWithoutButton) * scale};
+        const float wide = std::max(width * scale, buttonPixelWidth() + 2 * padding * scale);
+        return {left * scale, top * scale, wide, (withButton ? heightWithButton : heightWithoutButton) * scale};
+    }
+    float buttonPixelWidth() const {
+        return labelWidth > buttonWidth * scale ? labelWidth + 2 * padding * scale : buttonWidth * scale;
     }
     // The top left of the monsters' `k`th icon slot, counted from 0.
     sf::Vector2f iconSlotCorner(int k) const {
@@ -384,7 +413,7 @@ struct WavePanelLayout {
     }
     // What a click on the button hits: the button itself.
     sf::FloatRect buttonArea() const {
-        return {(left + padding) * scale, (top + buttonTop) * scale, buttonWidth * scale, buttonHeight * scale};
+        return {(left + padding) * scale, (top + buttonTop) * scale, buttonPixelWidth(), buttonHeight * scale};
     }
 };
 
@@ -406,12 +435,25 @@ struct BossBarLayout {
 
     int windowWidth = 0;
     float scale = 0;
+    // The name and health line's width in window pixels: the box widens to
+    // hold a line that would reach out of it, as a laptop's readable size may
+    // make it.
+    float textWidth = 0;
 
-    sf::FloatRect box() const { return {(windowWidth - width * scale) / 2, top * scale, width * scale, height * scale}; }
+    float boxWidth() const {
+        return textWidth + padding * scale > width * scale ? textWidth + 2 * padding * scale : width * scale;
+    }
+    // The bar stands under the line at the size it is drawn at.
+    float barTopPixels() const {
+        return padding * scale + static_cast<float>(hudTextSize(textSize, scale)) + (barTop - padding - textSize) * scale;
+    }
+    sf::FloatRect box() const {
+        return {(windowWidth - boxWidth()) / 2, top * scale, boxWidth(), barTopPixels() + (barHeight + padding) * scale};
+    }
     // The whole bar; its fill is the share of health left, from the left.
     sf::FloatRect bar() const {
         const sf::FloatRect around = box();
-        return {around.left + padding * scale, around.top + barTop * scale, (width - 2 * padding) * scale,
+        return {around.left + padding * scale, around.top + barTopPixels(), boxWidth() - 2 * padding * scale,
                 barHeight * scale};
     }
 };
@@ -472,9 +514,6 @@ struct BuildInfoLayout {
 // would otherwise stick out of the window.
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
 
-// The pixel scales the game is drawn at, largest first. 2 is the scale of a
-// 1920 x 1080 window; the others are for smaller screens.
-constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
 // The scales of windows larger than 1920 x 1080, largest first: 3 from
 // 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
 // island fits at them; no smaller window can show them.

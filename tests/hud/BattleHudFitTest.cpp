@@ -172,7 +172,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
                 const float heartsWidth = 2 * 11 * s + 26 * s * 4;
                 const sf::FloatRect hearts(game.windowWidth - 8 * s - heartsWidth, heartsTop * s, heartsWidth,
                                            heartsHeight * s);
-                const WavePanelLayout panel{s};
+                const WavePanelLayout panel = game.hud->wavePanel();
                 const sf::FloatRect box = panel.box(game.battle->nextWaveCallable());
                 for (const ShownText& text : shown) {
                     if (text.area.top > box.top + box.height) continue;  // below the top row
@@ -441,10 +441,10 @@ TEST_F(BattleHudFitTest, TheBossBarsNameLiesInItsBox) {
         forEveryLanguageAndWindow([&](float s) {
             const DrawList list = battleList();
             expectFits(list);
-            const BossBarLayout layout{game.windowWidth, s};
             const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
             const ShownText* line = textNamed(shown, game.assetManager.text(kind.name) + "  999/999");
             ASSERT_NE(line, nullptr);
+            const BossBarLayout layout{game.windowWidth, s, line->area.width};
             EXPECT_TRUE(inside(line->area, layout.box())) << where(line->area);
             EXPECT_LE(line->area.top + line->area.height, layout.bar().top) << where(line->area);
         });

@@ -139,7 +139,7 @@ TEST_F(BuildInfoTest, TheKeysWalkTheBarShowEachButtonsBoxAndTheActKeyBuysIt) {
     game.step(1.0 / 60);
     ASSERT_TRUE(game.hud->buildBar().shown);
     EXPECT_EQ(game.selectedItem, hudId::none) << "the pointer leads: no button marked";
-    const std::string keysLine = "J, L: the bar's buttons.   K: buy.   Esc: close.";
+    const std::string keysLine = "J, L: choose.   K: buy.   Esc: close.";
     EXPECT_EQ(barKeysLine(game.assetManager, game.controls), keysLine);
     // The first key only shows the cursor; from then on the keys lead, from the first button.
     press(sf::Keyboard::L);

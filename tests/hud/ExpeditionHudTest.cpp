@@ -551,7 +551,7 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
         const auto lies = [&](const sf::FloatRect& r) {
             return r.left >= 0 && r.top >= 0 && r.left + r.width <= window.width && r.top + r.height <= window.height;
         };
-        const WavePanelLayout panel{s};
+        const WavePanelLayout panel = game.hud->wavePanel();
         const sf::FloatRect box = panel.box(true);
         EXPECT_TRUE(lies(box));
         // The countdown's widest line, as Game::draw writes it.

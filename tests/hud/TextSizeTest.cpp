@@ -12,15 +12,23 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Language.h"
+#include "hud/BuildOptions.h"
 #include "hud/ExpeditionScreens.h"
+#include "hud/GameHud.h"
+#include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/KeyWords.h"
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
+#include "sim/Battle.h"
 #include "sim/Elements.h"
+#include "sim/Enemy.h"
 #include "sim/Expedition.h"
+#include "sim/Kinds.h"
+#include "world/TileKind.h"
+#include "world/World.h"
 #include "support/LanguageShots.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/WindowShot.h"
@@ -126,6 +134,92 @@ TEST(TextSizeTest, SmallTextsStandNinePixelsTallOnALaptopInEveryLanguage) {
     }
 }
 
+// An expedition battle with a HUD of every kind on it: a game of fire (its
+// element's name), a kill's reward, the wave panel with its button and an
+// early call's bonus, a tyrant (its bar), the first island's hint, and a free
+// tile for the build bar.
+const sf::Vector2i freeTile{12, 14};
+void setUpBattleHud(Game& game) {
+    Battle& battle = *game.battle;
+    battle.setUpExpeditionIsland(1, 42);
+    game.gameState = InGame;
+    World& world = *battle.world;
+    world.element = fireElement;
+    battle.expedition.wave = 2;
+    battle.expedition.toCome = 0;
+    battle.expedition.waveTimer = 8;
+    battle.time = 60;
+    battle.crystals = 999999;
+    const MonsterKind* tyrant = nullptr;
+    for (const MonsterKind& kind : expeditionMonsterKinds)
+        if (kind.healthBarInHud) tyrant = &kind;
+    ASSERT_NE(tyrant, nullptr);
+    delete world.entities[3][7];
+    Enemy* monster = new Enemy();
+    monster->createEntity(3, 7, tyrant->type, monsterSpriteName(*tyrant, "red"), tyrant->xOffset, tyrant->yOffset, 999,
+                          &world);
+    world.entities[3][7] = monster;
+    world.map[freeTile.x][freeTile.y] = Plain;
+    delete world.entities[freeTile.x][freeTile.y];
+    world.entities[freeTile.x][freeTile.y] = nullptr;
+    game.feedback.rewards.push_back({freeTile + sf::Vector2i(2, -3), 25, 0});
+    game.feedback.noticeWaveBonus(40);
+    game.hud->hints.shown = Hint::Build;
+    game.hoveredTile = {-1, -1};
+}
+
+// The build bar open on the free tile, the keys on its first button.
+void openTheBarByKeys(Game& game) {
+    game.battle->selectedTile = freeTile;
+    game.battle->buildMenuOpen = true;
+    game.cursorByKeys = true;
+    game.selectedItem = buildOptions[0].id;
+}
+
+// A battle's HUD on a laptop's window at its scale, in every language: the
+// element's name, a kill's reward, the wave panel with its button and an early
+// call's bonus, the tyrant's bar, the first island's hint, and the build bar's
+// price and box (the keys' line in it too) stand at least 9 pixels tall. At
+// 1920 x 1080 they keep their sizes.
+TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage) {
+    ScopedWorkingDirectory folder;
+    Game game(1920, 1080, 2.0f, false);
+    game.pointerOverride = sf::Vector2i(0, 0);
+    setUpBattleHud(game);
+    Battle& battle = *game.battle;
+    ASSERT_TRUE(battle.nextWaveCallable());
+    // The pointer on the wave panel's button; then the build bar open, the keys on its first button.
+    const auto onTheButton = [&] {
+        battle.buildMenuOpen = false;
+        game.cursorByKeys = false;
+        game.selectedItem = hudId::nextWave;
+    };
+    const auto onTheBar = [&] { openTheBarByKeys(game); };
+    for (const std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2i size : {sf::Vector2i(1366, 768), sf::Vector2i(1280, 800)}) {
+            game.layOut(size.x, size.y, fittingScale(size.x, size.y));
+            for (const auto& setUp : {std::function<void()>(onTheButton), std::function<void()>(onTheBar)}) {
+                setUp();
+                const DrawList list = gameHudDrawList(*game.hud);
+                std::string small;
+                int texts = 0;
+                for (const DrawCommand& command : list.commands) {
+                    if (command.kind != DrawCommand::Text || command.name.empty()) continue;
+                    ++texts;
+                    const float height = capitalHeight(game, command);
+                    if (height < leastCapitalHeight)
+                        small += "\"" + command.name + "\" at size " + std::to_string(command.size) + ": capitals " +
+                                 std::to_string(static_cast<int>(height)) + " pixels\n";
+                }
+                EXPECT_GE(texts, battle.buildMenuOpen ? 9 : 10);
+                EXPECT_EQ(small, "") << language << ", " << size.x << " x " << size.y
+                                     << (battle.buildMenuOpen ? ", the bar open" : ", the pointer on Next wave");
+            }
+        }
+    }
+}
+
 // The check sees a small text: the element's description at the size it had
 // (half a line's) stands under 9 pixels at those windows' scale, and the lines
 // of a 1920 x 1080 window, which the rules fix, keep their sizes.
@@ -144,9 +238,10 @@ TEST(TextSizeTest, HalfALinesSizeIsUnreadableOnALaptopAndAFullHdWindowKeepsItsSi
     EXPECT_EQ(descriptionSize(fullHd), fullHd.textSize / 2);
 }
 
-// The new-game screen, the map and the records with their notes on a Steam
-// Deck's 1280 x 800 window: new_game_1280x800.png, expedition_map_1280x800.png,
-// records_notes_1280x800.png, and the same with _de and _ru in German and Russian:
+// The new-game screen, the map, the records with their notes and a battle's
+// HUD on a Steam Deck's 1280 x 800 window: new_game_1280x800.png,
+// expedition_map_1280x800.png, records_notes_1280x800.png,
+// battle_hud_1280x800.png, and the same with _de and _ru in German and Russian:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=TextSizeTest.*
 TEST(TextSizeTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
@@ -158,17 +253,27 @@ TEST(TextSizeTest, Screenshots) {
     };
     for (const char* language : screenshotLanguages)
         for (const Shot& shot : {Shot{NewGameScreen, "new_game_1280x800"}, Shot{ExpeditionMap, "expedition_map_1280x800"},
-                                 Shot{RecordsScreen, "records_notes_1280x800"}}) {
+                                 Shot{RecordsScreen, "records_notes_1280x800"}, Shot{InGame, "battle_hud_1280x800"}}) {
             Game game(1280, 800, automaticScale, false);
             game.useLanguage(language);
             game.pointerOverride = sf::Vector2i(5, 5);
             game.hud->selectedElement = 1;
             for (const SmallTexts& screen : smallTexts())
                 if (screen.state == shot.state) screen.setUp(game);
+            if (shot.state == InGame) {
+                setUpBattleHud(game);
+                openTheBarByKeys(game);
+            }
             game.gameState = shot.state;
             game.hud->updateHudElements(shot.state);
             game.drawBackdrop();
             switch (shot.state) {
+                case InGame:
+                    game.drawReach();
+                    game.drawEntities();
+                    game.drawHealthBars();
+                    game.hud->drawGameHud(0);
+                    break;
                 case NewGameScreen: game.hud->drawNewGameScreen(); break;
                 case ExpeditionMap: game.hud->drawExpeditionMap(); break;
                 default: game.hud->drawRecords(); break;
