@@ -245,15 +245,16 @@ void addInformationPanel(const Game& game, DrawList& list) {
     PanelContent content;
     if (!panelContent(game, content)) return;
 
-    const float s = game.projection.scale;
-    const int px = static_cast<int>(8 * s);
-    const int py = static_cast<int>(game.windowHeight - 56 * s);
-    list.sprite(px, py, "info_hud", 1.5f * s, 1.5f * s);
+    const InfoPanelLayout panel{InfoPanelLayout::scaleFor(game.projection.scale)};
+    const float s = panel.scale;
+    const int px = panel.left();
+    const int py = panel.top(game.windowHeight);
+    list.sprite(px, py, "info_hud", InfoPanelLayout::pictureScale * s, InfoPanelLayout::pictureScale * s);
     const float iconScale = content.iconScale * s;
     list.sprite(px + content.iconX * s, py + content.iconY * s, content.icon, iconScale, iconScale);
     for (std::size_t k = 0; k < content.lines.size(); ++k) {
-        list.text(static_cast<int>(px + 48 * s), static_cast<int>(py + 9 * s * (k + 0.75f)), content.lines[k],
-                  pictureTextSize(6, s), sf::Color::White, false, hudFont);
+        const sf::Vector2i at = panel.lineCorner(game.windowHeight, static_cast<int>(k));
+        list.text(at.x, at.y, content.lines[k], panel.lineSize(), sf::Color::White, false, hudFont);
     }
 }
 

@@ -96,8 +96,10 @@ sf::FloatRect Hud::hintBox(Hint hint) const {
     const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
                                      hudTextSize(HintLayout::textSize, game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
+    const sf::FloatRect panel =
+        InfoPanelLayout{InfoPanelLayout::scaleFor(game->projection.scale)}.reach(game->windowHeight);
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
-                           line.getLocalBounds().width);
+                           line.getLocalBounds().width, panel.left + panel.width);
 }
 
 static void countBuildings(const World& world, HintSituation& situation) {

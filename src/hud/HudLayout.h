@@ -136,15 +136,9 @@ constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
 // under the readable size, where an 8-texel text's capitals would stand 8
 // pixels tall. At 2 and up every text keeps its size.
 constexpr int smallestLegibleTextSize = 8;
+constexpr bool laptopScale(float scale) { return scale > pixelScales.back() && scale < pixelScales.front(); }
 constexpr int hudTextSize(float texels, float scale) {
-    const bool laptop = scale > pixelScales.back() && scale < pixelScales.front();
-    return std::max(static_cast<int>(texels * scale), laptop ? readableTextSize : smallestLegibleTextSize);
-}
-// The lines of the information panel, whose picture holds them at their size
-// in texture pixels and no larger: never under 8 pixels, but on a laptop's
-// window under the readable size (capitals 6 pixels tall at 1.5).
-constexpr int pictureTextSize(float texels, float scale) {
-    return std::max(static_cast<int>(texels * scale), smallestLegibleTextSize);
+    return std::max(static_cast<int>(texels * scale), laptopScale(scale) ? readableTextSize : smallestLegibleTextSize);
 }
 // A small text's size (a description, a story, a note): half a line's, but no
 // less than the readable size unless the lines themselves are smaller (at
@@ -458,19 +452,67 @@ struct BossBarLayout {
     }
 };
 
+// The information panel in the bottom left corner: its picture (info_hud, 128
+// by 32 texture pixels, drawn at 1.5 times the panel's scale), its icon, and
+// up to four lines of 6 texture pixels right of the icon. The panel's scale is
+// the game's; on a laptop's window it is the one at which those lines stand at
+// the readable size (2.5 where the game's is 1.5), and the panel is larger.
+struct InfoPanelLayout {
+    static constexpr float pictureWidth = 128;
+    static constexpr float pictureHeight = 32;
+    static constexpr float pictureScale = 1.5f;
+    // From the window's left edge, and from its bottom edge to the picture's.
+    static constexpr float margin = 8;
+    static constexpr float textSize = 6;
+    static constexpr float textLeft = 48;
+    static constexpr float linePitch = 9;
+    // The room the lines may take: a keys' line reaches out of the picture on the right.
+    static constexpr float reachWidth = 144;
+
+    float scale = 0;
+
+    static constexpr float scaleFor(float gameScale) {
+        return laptopScale(gameScale) ? readableTextSize / textSize : gameScale;
+    }
+    int left() const { return static_cast<int>(margin * scale); }
+    int top(int windowHeight) const {
+        return static_cast<int>(windowHeight - (pictureHeight * pictureScale + margin) * scale);
+    }
+    // The top left of the line `k`, counted from 0.
+    sf::Vector2i lineCorner(int windowHeight, int k) const {
+        return {static_cast<int>(left() + textLeft * scale),
+                static_cast<int>(top(windowHeight) + linePitch * scale * (static_cast<float>(k) + 0.75f))};
+    }
+    int lineSize() const { return hudTextSize(textSize, scale); }
+    sf::FloatRect picture(int windowHeight) const {
+        return {margin * scale, windowHeight - (pictureHeight * pictureScale + margin) * scale,
+                pictureWidth * pictureScale * scale, pictureHeight * pictureScale * scale};
+    }
+    // The picture widened to the room its lines may take.
+    sf::FloatRect reach(int windowHeight) const {
+        sf::FloatRect area = picture(windowHeight);
+        area.width = reachWidth * pictureScale * scale;
+        return area;
+    }
+};
+
 // A hint on the first island: one line in a dark box, centred at the bottom of
 // the window, its bottom at the HUD's margin, on the information panel's level
-// but right of it (the island ends above it on every window it fits).
+// but right of it (the island ends above it on every window it fits): where
+// the centred box would reach the panel's room (the laptop's larger panel),
+// it stands right of it.
 struct HintLayout {
     static constexpr float margin = 8;
     static constexpr float padding = 5;
     static constexpr float textSize = 8;
     static constexpr float height = textSize + 2 * padding;
 
-    // The box around a line `textWidth` window pixels wide.
-    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth) {
+    // The box around a line `textWidth` window pixels wide, right of `panelRight`.
+    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth, float panelRight = 0) {
         const float width = textWidth + 2 * padding * scale;
-        return {(windowWidth - width) / 2, windowHeight - (margin + height) * scale, width, height * scale};
+        const float centred = (windowWidth - width) / 2;
+        const float left = centred < panelRight + margin * scale ? panelRight + margin * scale : centred;
+        return {left, windowHeight - (margin + height) * scale, width, height * scale};
     }
 };
 

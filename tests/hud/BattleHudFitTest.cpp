@@ -197,7 +197,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
 }
 
 // Every panel's lines lie in the panel's picture (info_hud, 128 by 32 texture
-// pixels at 1.5 times the scale): the altar's, the mine's, the tree's, each
+// pixels at 1.5 times the panel's scale, InfoPanelLayout): the altar's, the mine's, the tree's, each
 // turret's (with each element, and at each level where upgrades are bought),
 // the upgrade's, and the keys' and the pad's. Some English lines of the keys'
 // and the pad's panels reach out of the picture on the right; there a
@@ -265,9 +265,10 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             c.setUp();
             const DrawList list = battleList();
             expectFits(list);
-            const sf::FloatRect panel(8 * s, game.windowHeight - 56 * s, 128 * 1.5f * s, 32 * 1.5f * s);
-            const std::vector<ShownText> lines =
-                textsAt(shownTexts(list, game.assetManager), static_cast<float>(static_cast<int>(8 * s + 48 * s)));
+            const InfoPanelLayout layout{InfoPanelLayout::scaleFor(s)};
+            const sf::FloatRect panel = layout.picture(game.windowHeight);
+            const std::vector<ShownText> lines = textsAt(shownTexts(list, game.assetManager),
+                                                         static_cast<float>(layout.lineCorner(game.windowHeight, 0).x));
             EXPECT_GE(lines.size(), 2u);
             if (game.assetManager.language == "en") {
                 rightEdges.emplace_back();
@@ -415,7 +416,7 @@ TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
                 const ShownText* line = textNamed(shown, hintShown(game.assetManager, game.controls, pad, row.hint));
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(inside(line->area, box)) << where(line->area) << " in " << where(box);
-                const sf::FloatRect infoPanel(8 * s, game.windowHeight - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+                const sf::FloatRect infoPanel = InfoPanelLayout{InfoPanelLayout::scaleFor(s)}.reach(game.windowHeight);
                 EXPECT_FALSE(box.intersects(infoPanel));
                 EXPECT_FALSE(box.intersects(WavePanelLayout{s}.box(true)));
             });

@@ -561,7 +561,7 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
                 .getGlobalBounds();
         const sf::FloatRect hearts(size.x - 8 * s - 22 * s - 26 * s * 4, heartsTop * s, 26 * s * 4 + 22 * s,
                                    heartsHeight * s);
-        const sf::FloatRect infoPanel(8 * s, size.y - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+        const sf::FloatRect infoPanel = InfoPanelLayout{InfoPanelLayout::scaleFor(s)}.reach(size.y);
         const sf::FloatRect speed = SpeedButtonLayout{s}.area();
         EXPECT_FALSE(box.intersects(countdown));
         EXPECT_FALSE(box.intersects(hearts));

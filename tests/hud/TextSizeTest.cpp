@@ -178,9 +178,9 @@ void openTheBarByKeys(Game& game) {
 
 // A battle's HUD on a laptop's window at its scale, in every language: the
 // element's name, a kill's reward, the wave panel with its button and an early
-// call's bonus, the tyrant's bar, the first island's hint, and the build bar's
-// price and box (the keys' line in it too) stand at least 9 pixels tall. At
-// 1920 x 1080 they keep their sizes.
+// call's bonus, the tyrant's bar, the first island's hint, the build bar's
+// price and box (the keys' line in it too), and the information panel's lines
+// (the keys' and the pad's) stand at least 9 pixels tall.
 TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage) {
     ScopedWorkingDirectory folder;
     Game game(1920, 1080, 2.0f, false);
@@ -195,11 +195,23 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
         game.selectedItem = hudId::nextWave;
     };
     const auto onTheBar = [&] { openTheBarByKeys(game); };
+    // The pointer on the speed button: the information panel with the keys' lines, or the pad's.
+    const auto onTheSpeedButton = [&](bool pad) {
+        return [&game, &battle, pad] {
+            battle.buildMenuOpen = false;
+            game.cursorByKeys = false;
+            game.padUsedLast = pad;
+            game.selectedItem = hudId::gameSpeed;
+        };
+    };
     for (const std::string_view language : languages) {
         game.useLanguage(std::string(language));
         for (const sf::Vector2i size : {sf::Vector2i(1366, 768), sf::Vector2i(1280, 800)}) {
             game.layOut(size.x, size.y, fittingScale(size.x, size.y));
-            for (const auto& setUp : {std::function<void()>(onTheButton), std::function<void()>(onTheBar)}) {
+            for (const auto& setUp : {std::function<void()>(onTheButton), std::function<void()>(onTheBar),
+                                      std::function<void()>(onTheSpeedButton(false)),
+                                      std::function<void()>(onTheSpeedButton(true))}) {
+                game.padUsedLast = false;
                 setUp();
                 const DrawList list = gameHudDrawList(*game.hud);
                 std::string small;
@@ -212,9 +224,9 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
                         small += "\"" + command.name + "\" at size " + std::to_string(command.size) + ": capitals " +
                                  std::to_string(static_cast<int>(height)) + " pixels\n";
                 }
-                EXPECT_GE(texts, battle.buildMenuOpen ? 9 : 10);
-                EXPECT_EQ(small, "") << language << ", " << size.x << " x " << size.y
-                                     << (battle.buildMenuOpen ? ", the bar open" : ", the pointer on Next wave");
+                EXPECT_GE(texts, 9);
+                EXPECT_EQ(small, "") << language << ", " << size.x << " x " << size.y << ", the pointer on "
+                                     << game.selectedItem << (game.padUsedLast ? ", the pad used last" : "");
             }
         }
     }
@@ -241,7 +253,9 @@ TEST(TextSizeTest, HalfALinesSizeIsUnreadableOnALaptopAndAFullHdWindowKeepsItsSi
 // The new-game screen, the map, the records with their notes and a battle's
 // HUD on a Steam Deck's 1280 x 800 window: new_game_1280x800.png,
 // expedition_map_1280x800.png, records_notes_1280x800.png,
-// battle_hud_1280x800.png, and the same with _de and _ru in German and Russian:
+// battle_hud_1280x800.png (the build bar's box reached by the keys),
+// battle_panel_1280x800.png (the keys' panel and the hint), and the same with
+// _de and _ru in German and Russian:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=TextSizeTest.*
 TEST(TextSizeTest, Screenshots) {
     const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS");
@@ -253,7 +267,8 @@ TEST(TextSizeTest, Screenshots) {
     };
     for (const char* language : screenshotLanguages)
         for (const Shot& shot : {Shot{NewGameScreen, "new_game_1280x800"}, Shot{ExpeditionMap, "expedition_map_1280x800"},
-                                 Shot{RecordsScreen, "records_notes_1280x800"}, Shot{InGame, "battle_hud_1280x800"}}) {
+                                 Shot{RecordsScreen, "records_notes_1280x800"}, Shot{InGame, "battle_hud_1280x800"},
+                                 Shot{InGame, "battle_panel_1280x800"}}) {
             Game game(1280, 800, automaticScale, false);
             game.useLanguage(language);
             game.pointerOverride = sf::Vector2i(5, 5);
@@ -262,7 +277,10 @@ TEST(TextSizeTest, Screenshots) {
                 if (screen.state == shot.state) screen.setUp(game);
             if (shot.state == InGame) {
                 setUpBattleHud(game);
-                openTheBarByKeys(game);
+                if (std::string(shot.file) == "battle_hud_1280x800")
+                    openTheBarByKeys(game);
+                else
+                    game.selectedItem = hudId::gameSpeed;
             }
             game.gameState = shot.state;
             game.hud->updateHudElements(shot.state);
