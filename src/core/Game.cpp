@@ -10,6 +10,7 @@
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -136,6 +137,7 @@ void Game::run() {
     removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
+    metKindsKept = metKinds.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -160,6 +162,8 @@ void Game::handleEvent(const sf::Event& e) {
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
     if (takeWatchingKey(e)) return;
+    // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
+    if (hud->takeAlmanacEvent(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
@@ -218,7 +222,7 @@ void Game::handleEvent(const sf::Event& e) {
         apply({Command::Kind::CallNextWave});
     // The bar's buttons answer to their number keys as to a click: the build
     // bar's, the sell bar's "Sell" to the key 1 and, where the bar offers
-    // upgrades, its "Upgrade" to the key 2.
+    // upgrades, its "Upgrade" to the key 2 and its targeting button to the key 3.
     if (e.type == sf::Event::KeyPressed) {
         if (const int button = buildButtonOfKey(controls, e.key.code)) pressBarButton(button);
     }
@@ -251,6 +255,10 @@ CommandResult Game::apply(const Command& command) {
         case Command::Kind::Upgrade:
         case Command::Kind::UpgradeTile:
             if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
+            break;
+        case Command::Kind::SetTargeting:
+            if (result != CommandResult::Ignored)
+                sound.play(result == CommandResult::Done ? SoundId::MenuClick : SoundId::PurchaseRefused);
             break;
         case Command::Kind::CallNextWave:
             if (result == CommandResult::Done) feedback.noticeWaveBonus(battle->crystals - crystalsBefore);
@@ -305,12 +313,18 @@ void Game::saveProgress() {
     if (progressKept) progress.save();
 }
 
+void Game::saveMetKinds() {
+    if (!metKindsKept) return;
+    metKindsProblem = metKinds.save() ? WriteProblem::None : lastWriteProblem();
+}
+
 void Game::layOutHud() { hud->updateHudElements(gameState); }
 
 void Game::update() {
     // The time a box stood open is no frame's.
     if (hud->tellWhereHowToPlayIsWhenUnopened()) clock.restart();
     const double frameTime = clock.restart().asSeconds();
+    moveWeather(frameTime);
     if (watchingBegun() && gameState == InGame) {
         watchFrame(frameTime);
     } else {
@@ -405,6 +419,7 @@ void Game::draw() {
         drawHealthBars();
         drawProjectiles();
         drawParticles();
+        drawWeather();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
         drawCountdown();

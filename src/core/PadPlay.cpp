@@ -7,6 +7,7 @@
 #include "hud/ControlsPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "sim/Targeting.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool Game::takePadEvent(const sf::Event& event) {
 
 int Game::shownBarButtons() const {
     if (hud->buildBar().shown) return static_cast<int>(battle->rules->buildableCount());
-    if (hud->sellBar().shown) return hud->upgradeBarShown() ? 2 : 1;
+    if (hud->sellBar().shown) return hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
     return 0;
 }
 
@@ -44,7 +45,8 @@ int Game::barMarkedItem() const {
     if (buttons == 0) return hudId::none;
     const int button = std::clamp(barButton, 1, buttons);
     if (hud->buildBar().shown) return button;
-    return button == 2 ? hudId::upgradeButton : hudId::sellButton;
+    if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
+    return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
 }
 
 void Game::pressBarButton(int button) {
@@ -53,8 +55,10 @@ void Game::pressBarButton(int button) {
         hud->pressBuildButton(button);
     else if (button == 1 && battle->sellBarOpen())
         apply(Command::sellTile(battle->selectedTile));
-    else if (button == 2 && battle->upgradeBarOpen())
+    else if (button == BuildBarLayout::upgradeSlot && battle->upgradeBarOpen())
         apply(Command::upgradeTile(battle->selectedTile));
+    else if (button == BuildBarLayout::targetingSlot && battle->upgradeBarOpen())
+        apply(nextTargetingCommand(*battle, battle->selectedTile));
 }
 
 void Game::pressPadButton(PadButton button) {

@@ -70,6 +70,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
         return;
     }
@@ -156,6 +157,7 @@ static HintSituation hintSituationOf(const Hud& hud) {
 }
 
 void Hud::followBattle() {
+    meetKindsOnIsland();
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
     if (!game->battle->paused) {
@@ -183,6 +185,11 @@ void Hud::updateHudElements(int state) {
             addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
+            addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, almanacButtonSlot),
+                          hudId::almanac);
+            break;
+        case Almanac:
+            addAlmanacElements();
             break;
         case NewGameScreen:
             addTranslatedLine(*this, difficultyNames[selectedDifficulty], -1, hudId::difficulty);
@@ -203,9 +210,13 @@ void Hud::updateHudElements(int state) {
         case InGame:
             if (game->battle->paused && options.overGame) {
                 addOptionRows();
+            } else if (game->battle->paused && almanac.overGame) {
+                addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
+                if (game->watching == nullptr)
+                    addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
