@@ -61,7 +61,8 @@ BuildBarLayout Hud::buildBar() const {
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
-    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
+    return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen()),
+                           g.battle->selectedTile, g.windowWidth, g.windowHeight);
 }
 
 bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }

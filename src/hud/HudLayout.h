@@ -588,6 +588,16 @@ struct BuildInfoLayout {
 // would otherwise stick out of the window.
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
 
+// The sell and upgrade bars' labels and prices are 5 texture pixels tall.
+constexpr float sellBarTextTexels = 5;
+// The widest of those bars' pictures (upgrade_hud), in texture pixels.
+constexpr int sellBarsPictureWidth = 104;
+// The sell or upgrade bar of `tile` as drawn: at the game's scale, but on a
+// laptop's window at the scale at which its labels stand at the readable size
+// (3 where the game's is 1.5), from the same corner (lifted by its growth
+// where it stands above its tile), and kept on the window.
+BuildBarLayout readableSellBar(BuildBarLayout bar, sf::Vector2i tile, int windowWidth, int windowHeight);
+
 // The scales of windows larger than 1920 x 1080, largest first: 3 from
 // 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
 // island fits at them; no smaller window can show them.

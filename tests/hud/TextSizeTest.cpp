@@ -23,6 +23,7 @@
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
 #include "sim/Battle.h"
+#include "sim/Building.h"
 #include "sim/Elements.h"
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
@@ -139,6 +140,8 @@ TEST(TextSizeTest, SmallTextsStandNinePixelsTallOnALaptopInEveryLanguage) {
 // early call's bonus, a tyrant (its bar), the first island's hint, and a free
 // tile for the build bar.
 const sf::Vector2i freeTile{12, 14};
+const sf::Vector2i turretTile{8, 12};
+const sf::Vector2i mineTile{15, 9};
 void setUpBattleHud(Game& game) {
     Battle& battle = *game.battle;
     battle.setUpExpeditionIsland(1, 42);
@@ -162,6 +165,16 @@ void setUpBattleHud(Game& game) {
     world.map[freeTile.x][freeTile.y] = Plain;
     delete world.entities[freeTile.x][freeTile.y];
     world.entities[freeTile.x][freeTile.y] = nullptr;
+    // A turret to upgrade and a mine to sell.
+    for (const sf::Vector2i at : {turretTile, mineTile}) {
+        const bool mine = at == mineTile;
+        world.map[at.x][at.y] = mine ? CrystalDeposit : Plain;
+        delete world.entities[at.x][at.y];
+        Building* building = new Building();
+        building->createEntity(at.x, at.y, mine ? mineKind.type : "turret", mine ? mineKind.spriteName : "turret_fire", 0,
+                               0, mine ? mineKind.health : turretHealth, &world);
+        world.entities[at.x][at.y] = building;
+    }
     game.feedback.rewards.push_back({freeTile + sf::Vector2i(2, -3), 25, 0});
     game.feedback.noticeWaveBonus(40);
     game.hud->hints.shown = Hint::Build;
@@ -179,8 +192,9 @@ void openTheBarByKeys(Game& game) {
 // A battle's HUD on a laptop's window at its scale, in every language: the
 // element's name, a kill's reward, the wave panel with its button and an early
 // call's bonus, the tyrant's bar, the first island's hint, the build bar's
-// price and box (the keys' line in it too), and the information panel's lines
-// (the keys' and the pad's) stand at least 9 pixels tall.
+// price and box (the keys' line in it too), the information panel's lines
+// (the keys' and the pad's), and the upgrade and sell bars' labels and prices
+// stand at least 9 pixels tall.
 TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage) {
     ScopedWorkingDirectory folder;
     Game game(1920, 1080, 2.0f, false);
@@ -195,6 +209,15 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
         game.selectedItem = hudId::nextWave;
     };
     const auto onTheBar = [&] { openTheBarByKeys(game); };
+    // The turret's upgrade bar and the mine's sell bar open, the pointer on their first button.
+    const auto onTheSellBar = [&](sf::Vector2i tile) {
+        return [&game, &battle, tile] {
+            battle.selectedTile = tile;
+            battle.buildMenuOpen = true;
+            game.cursorByKeys = false;
+            game.selectedItem = hudId::sellButton;
+        };
+    };
     // The pointer on the speed button: the information panel with the keys' lines, or the pad's.
     const auto onTheSpeedButton = [&](bool pad) {
         return [&game, &battle, pad] {
@@ -210,7 +233,9 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
             game.layOut(size.x, size.y, fittingScale(size.x, size.y));
             for (const auto& setUp : {std::function<void()>(onTheButton), std::function<void()>(onTheBar),
                                       std::function<void()>(onTheSpeedButton(false)),
-                                      std::function<void()>(onTheSpeedButton(true))}) {
+                                      std::function<void()>(onTheSpeedButton(true)),
+                                      std::function<void()>(onTheSellBar(turretTile)),
+                                      std::function<void()>(onTheSellBar(mineTile))}) {
                 game.padUsedLast = false;
                 setUp();
                 const DrawList list = gameHudDrawList(*game.hud);
@@ -254,7 +279,8 @@ TEST(TextSizeTest, HalfALinesSizeIsUnreadableOnALaptopAndAFullHdWindowKeepsItsSi
 // HUD on a Steam Deck's 1280 x 800 window: new_game_1280x800.png,
 // expedition_map_1280x800.png, records_notes_1280x800.png,
 // battle_hud_1280x800.png (the build bar's box reached by the keys),
-// battle_panel_1280x800.png (the keys' panel and the hint), and the same with
+// battle_panel_1280x800.png (the keys' panel and the hint),
+// upgrade_bar_1280x800.png (a turret's upgrade bar), and the same with
 // _de and _ru in German and Russian:
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=TextSizeTest.*
 TEST(TextSizeTest, Screenshots) {
@@ -268,7 +294,7 @@ TEST(TextSizeTest, Screenshots) {
     for (const char* language : screenshotLanguages)
         for (const Shot& shot : {Shot{NewGameScreen, "new_game_1280x800"}, Shot{ExpeditionMap, "expedition_map_1280x800"},
                                  Shot{RecordsScreen, "records_notes_1280x800"}, Shot{InGame, "battle_hud_1280x800"},
-                                 Shot{InGame, "battle_panel_1280x800"}}) {
+                                 Shot{InGame, "battle_panel_1280x800"}, Shot{InGame, "upgrade_bar_1280x800"}}) {
             Game game(1280, 800, automaticScale, false);
             game.useLanguage(language);
             game.pointerOverride = sf::Vector2i(5, 5);
@@ -277,10 +303,16 @@ TEST(TextSizeTest, Screenshots) {
                 if (screen.state == shot.state) screen.setUp(game);
             if (shot.state == InGame) {
                 setUpBattleHud(game);
-                if (std::string(shot.file) == "battle_hud_1280x800")
+                const std::string file = shot.file;
+                if (file == "battle_hud_1280x800") {
                     openTheBarByKeys(game);
-                else
+                } else if (file == "upgrade_bar_1280x800") {
+                    game.battle->selectedTile = turretTile;
+                    game.battle->buildMenuOpen = true;
+                    game.selectedItem = hudId::upgradeButton;
+                } else {
                     game.selectedItem = hudId::gameSpeed;
+                }
             }
             game.gameState = shot.state;
             game.hud->updateHudElements(shot.state);
