@@ -12,6 +12,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Language.h"
+#include "core/Watching.h"
 #include "hud/BuildOptions.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/GameHud.h"
@@ -22,6 +23,7 @@
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
+#include "save/Recording.h"
 #include "sim/Battle.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
@@ -255,6 +257,33 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
             }
         }
     }
+}
+
+// A watched recording's lines on a laptop's window, in every language: the
+// "REPLAY" corner and the keys' line under it stand at least 9 pixels tall.
+TEST(TextSizeTest, AWatchedGamesLinesStandNinePixelsTallOnALaptopInEveryLanguage) {
+    ScopedWorkingDirectory folder;
+    Game game(1920, 1080, 2.0f, false);
+    Recording recording;
+    recording.frames.assign(2, RecordedFrame{{}, 1.0 / 60});
+    game.watching = new Watching(recording, RecordsScreen);
+    for (const std::string_view language : languages) {
+        game.useLanguage(std::string(language));
+        for (const sf::Vector2i size : {sf::Vector2i(1366, 768), sf::Vector2i(1280, 800)}) {
+            game.layOut(size.x, size.y, fittingScale(size.x, size.y));
+            const DrawList list = watchingDrawList(game);
+            int texts = 0;
+            for (const DrawCommand& command : list.commands) {
+                if (command.kind != DrawCommand::Text || command.name.empty()) continue;
+                ++texts;
+                EXPECT_GE(capitalHeight(game, command), leastCapitalHeight)
+                    << language << ", " << size.x << " x " << size.y << ": \"" << command.name << "\" at size "
+                    << command.size;
+            }
+            EXPECT_EQ(texts, 2);
+        }
+    }
+    game.endWatching();
 }
 
 // The check sees a small text: the element's description at the size it had
