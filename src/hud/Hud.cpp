@@ -61,7 +61,8 @@ BuildBarLayout Hud::buildBar() const {
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
-    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
+    return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen()),
+                           g.battle->selectedTile, g.windowWidth, g.windowHeight);
 }
 
 bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
@@ -89,16 +90,18 @@ static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
     if (game.battle->paused) return;
     if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
-        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+        hud.addHudElement(hud.wavePanel().buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
 sf::FloatRect Hud::hintBox(Hint hint) const {
     const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
-                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     hudTextSize(HintLayout::textSize, game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
+    const sf::FloatRect panel =
+        InfoPanelLayout{InfoPanelLayout::scaleFor(game->projection.scale)}.reach(game->windowHeight);
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
-                           line.getLocalBounds().width);
+                           line.getLocalBounds().width, panel.left + panel.width);
 }
 
 static void countBuildings(const World& world, HintSituation& situation) {
@@ -255,7 +258,6 @@ void Hud::updateHudElements(int state) {
         case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
-            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case Options:
             addOptionRows();

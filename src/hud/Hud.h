@@ -45,6 +45,8 @@ public:
     void followBattle();
     // The hint's box on this window, measured around its line.
     sf::FloatRect hintBox(Hint hint) const;
+    // The expedition's wave panel as laid out, its button as wide as its name shown.
+    WavePanelLayout wavePanel() const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
     // Once a frame, outside a battle: when the browser started for the
@@ -113,7 +115,7 @@ public:
     // The battle report of a record's recording on its screen, back to the records afterwards;
     // a record without one, or a recording that cannot be read, is only told of, as for watching.
     void openRecordReport(const RecordsFocus& record);
-    // Lays out the records' rows that have a recording, each one clickable.
+    // Lays out the records' rows that have a recording, each one clickable, and "Back".
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
     // Up and Down move the marked line, Left and Right change a new-game line's
