@@ -313,7 +313,8 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     const sf::Vector2i tile = game.battle->selectedTile;
     const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
     const int refund =
-        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode).value_or(0);
+        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode, turret.path)
+            .value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
     for (const auto& [id, slot] : {std::pair{hudId::sellButton, 1}, {hudId::upgradeButton, BuildBarLayout::upgradeSlot}})
         if (game.selectedItem == id) {

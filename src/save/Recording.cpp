@@ -215,6 +215,11 @@ void appendCommand(std::string& out, const Command& command) {
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             break;
+        case Command::Kind::ChoosePath:
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
+            appendVarint(out, zigzag(command.option));
+            break;
         default:
             break;
     }
@@ -312,6 +317,15 @@ std::string levelsLine(const std::vector<RecordedEntity>& entities) {
     return line + '\n';
 }
 
+// "paths" and the x, y and path of each turret on one, in grid order; nothing when none is.
+std::string pathsLine(const std::vector<RecordedEntity>& entities) {
+    std::string triples;
+    for (const RecordedEntity& entity : entities)
+        if (entity.path != 0)
+            triples += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' + std::to_string(entity.path);
+    return triples.empty() ? "" : "paths" + triples + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -338,6 +352,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         text += keyLine("expedition", expeditionText(start.expedition));
     }
     if (format >= 3) text += levelsLine(start.entities);
+    if (format >= choicesRecordingFormat) text += pathsLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -388,6 +403,7 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
+               (format < choicesRecordingFormat || readPaths(start)) &&
                readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
@@ -598,6 +614,30 @@ private:
         return true;
     }
 
+    // Format 5's optional line: the turrets on a level-IV path, each once and in
+    // grid order, each at level III.
+    bool readPaths(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 6) != "paths ") return true;
+        if (!keyed("paths")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.empty() || fields.size() % 3 != 0) return fail("paths");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<int> path = parseInt(fields[i + 2], 1, pathCount);
+            if (!x || !y || !path || *x * islandSize + *y <= previousTile) return fail("paths");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end() || turret->level != topTurretLevel) return fail("paths");
+            turret->path = *path;
+        }
+        return true;
+    }
+
     static constexpr int lastElementIndex = elementCount - 1;
 
     TextLines& lines;
@@ -756,6 +796,7 @@ private:
             case Command::Kind::SellTile:
             case Command::Kind::UpgradeTile:
             case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+            case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
             default: return true;
         }
     }
@@ -791,6 +832,14 @@ private:
             case Command::Kind::Build: {
                 const Outcome outcome = readTile(command.tile);
                 return outcome != Outcome::Whole ? outcome : readBuildingName(command.building);
+            }
+            case Command::Kind::ChoosePath: {
+                Outcome outcome = readTile(command.tile);
+                if (outcome != Outcome::Whole) return outcome;
+                long long path = 0;
+                outcome = signedVarint(path, 1, pathCount, "a path out of range");
+                command.option = static_cast<int>(path);
+                return outcome;
             }
             case Command::Kind::Buy: {
                 long long option = 0;
@@ -890,7 +939,8 @@ RecordingRead readFormat(std::string_view number, int& format) {
 bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
-           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level;
+           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level &&
+           path == other.path;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {

@@ -21,6 +21,8 @@ struct SavedEntity {
     int yOffset = 0;
     // A turret's level, from the "levels:" line; 1 when the line does not name it.
     int level = 1;
+    // A turret's level-IV path, from the "paths:" line; 0 when the line does not name it.
+    int path = 0;
 };
 
 // The content of save.cfg, read and checked completely before anything in the
@@ -66,6 +68,11 @@ struct SavedEntity {
 //   a turret is upgraded; a game that does not know it skips it and loads the
 //   turrets at level 1. A file without the expedition's lines, or of the first
 //   island, has no such line.
+// - "paths:" names the turrets of the "levels:" line at level 3 that took a
+//   level-IV path: x, y and the path (1 or 2) of each, separated by single
+//   spaces, each tile once. The game writes it after the "levels:" line, and
+//   only when a turret is on a path; a game that does not know it skips it and
+//   loads those turrets at level 3.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
