@@ -291,3 +291,41 @@ private:
     Battle& battle;
     Player player;
 };
+
+// The upgrading player who also takes one level-IV path: each look at the
+// island first puts every turret of the kind (its row's index) at level III on
+// the path, the one nearest the altar first, while the crystals allow, then
+// plays as Upgrading<Player>.
+template <typename Player>
+class TakingPath {
+public:
+    TakingPath(Battle& battle, int kind, int path) : battle(battle), kind(kind), path(path), player(battle) {}
+
+    void decide() {
+        while (takeOne()) {
+        }
+        player.decide();
+    }
+
+private:
+    bool takeOne() {
+        if (!upgradesUnlocked(battle.mode, battle.expedition)) return false;
+        const TurretKind& row = turretKinds[kind];
+        sf::Vector2i best{-1, -1};
+        int bestDistance = 1 << 30;
+        for (const sf::Vector2i& at : turretsOf(battle, row.spriteName)) {
+            if (pathRefusal(battle, at, path) != PathRefusal::Offered) continue;
+            const int distance = distanceToAltar(at.x, at.y);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = at;
+            }
+        }
+        return best.x >= 0 && takePathOnTile(battle, best, path);
+    }
+
+    Battle& battle;
+    int kind;
+    int path;
+    Upgrading<Player> player;
+};

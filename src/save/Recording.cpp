@@ -785,7 +785,8 @@ private:
 
     // Which commands a format holds: an expedition's came with format 2, its
     // upgrades with format 3; format 4 names what is bought, sold and
-    // upgraded where earlier formats kept the bars' buttons.
+    // upgraded where earlier formats kept the bars' buttons; format 5 adds the
+    // choice of a turret's path.
     bool formatHolds(Command::Kind kind) const {
         switch (kind) {
             case Command::Kind::CallNextWave: return format >= 2;
@@ -797,7 +798,14 @@ private:
             case Command::Kind::UpgradeTile:
             case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
             case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
-            default: return true;
+            case Command::Kind::SelectTile:
+            case Command::Kind::OpenBar:
+            case Command::Kind::TogglePause:
+            case Command::Kind::Pause:
+            case Command::Kind::Resume:
+            case Command::Kind::CycleSpeed: return true;
+            // A number no kind has (15 on a game without it) was never written.
+            default: return false;
         }
     }
 

@@ -74,10 +74,15 @@ Recording sampleRecording(int format = recordingFormat) {
         named ? std::vector<Command>{select(3, 4), openBar(-1000, 1000), build("turret_ice", 3, 4),
                                      build("a_kind_of_32_letters_and_digits9", -1000, 1000)}
               : std::vector<Command>{select(3, 4), openBar(-1000, 1000), buy(1), buy(9)};
-    const std::vector<Command> sold =
+    std::vector<Command> sold =
         named ? std::vector<Command>{Command::sellTile({3, 4}), Command::upgradeTile({-1000, 1000}),
                                      plain(Command::Kind::CloseBar), plain(Command::Kind::TogglePause)}
               : std::vector<Command>{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)};
+    // Format 5 adds the choice of a path.
+    if (format >= choicesRecordingFormat) {
+        sold.push_back(Command::choosePath({3, 4}, 2));
+        sold.push_back(Command::choosePath({-1000, 1000}, 1));
+    }
     recording.frames = {
         {{}, frameOf(4167)},
         {bought, frameOf(4150)},
@@ -180,7 +185,8 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.start.generator.table[0] = -5;
     recording.start.generator.front = 30;
     recording.start.generator.rear = 27;
-    // Format 1 had no levels line; a Classic battle in format 4 has it, and no expedition line.
+    // Format 1 had no levels line; a Classic battle in format 4 and later has it, and no
+    // expedition line; format 5 writes no paths line when no turret is on a path.
     recording.format = classicRecordingFormat;
     const std::vector<std::string> first = linesOf(recordingBytes(recording));
     ASSERT_EQ(first.size(), 19u);
@@ -189,7 +195,7 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.format = recordingFormat;
     std::vector<std::string> lines = linesOf(recordingBytes(recording));
     ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[0], "shorewatch-recording 4");
+    EXPECT_EQ(lines[0], "shorewatch-recording 5");
     EXPECT_EQ(lines[17], "levels");
     lines.erase(lines.begin() + 17);
     EXPECT_EQ(lines[1], "version 1.0");
@@ -404,7 +410,7 @@ TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest =
         recordingBytes(sampleRecording(classicRecordingFormat)).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"5", "made by a newer version of Shorewatch (format 5)"},
+        {"6", "made by a newer version of Shorewatch (format 6)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -529,6 +535,12 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
         {"sell in format 4", named + bytesOf({0x01, 0x01, 0x04}) + end},
         {"upgrade in format 4", named + bytesOf({0x01, 0x01, 0x0a}) + end},
         {"command kind 15", named + bytesOf({0x01, 0x01, 0x0f}) + end},
+        {"the kind after the last", named + bytesOf({0x01, 0x01, Command::lastKind + 1}) + end},
+        {"choose a path in format 4", textPartOf(sampleRecording(namedCommandsRecordingFormat)) +
+                                          bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x02}) + end},
+        {"path 3", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x06}) + end},
+        {"path 0", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x00}) + end},
+        {"a path's choice without its path", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03}) + end},
         {"build in format 1", text + buildAt + bytesOf({0x04}) + "mine" + end},
         {"close bar in format 1", text + bytesOf({0x01, 0x01, 0x0e}) + end},
         {"a kind without a name", named + buildAt + bytesOf({0x00}) + end},
@@ -695,4 +707,51 @@ TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
     EXPECT_NE(two.error.find("an unknown command"), std::string::npos) << two.error;
     // The first island's recording says "levels" alone, and reads.
     EXPECT_TRUE(readRecording(replaced(bare, "expedition 1 0 0", "expedition 0 0 0")).recording);
+}
+
+// An expedition's battle whose turrets took level-IV paths: the "paths" line
+// after the levels in format 5, written only when a turret is on a path, and
+// each of its triples a turret at level III.
+TEST(RecordingTest, PathsReadBackInFormatFiveOnly) {
+    Recording recording = sampleRecording(recordingFormat);
+    // Commands format 4 holds too, so that the format alone tells the two apart.
+    recording.frames = sampleRecording(namedCommandsRecordingFormat).frames;
+    recording.start.mode = Mode::Expedition;
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0, upgradeScripts};
+    recording.start.entities.insert(recording.start.entities.begin() + 2,
+                                    RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 3, 2});
+    recording.start.entities[1].level = 3;
+    recording.start.entities[1].path = 1;
+    const std::string good = recordingBytes(recording);
+    const std::string paths = "levels 3 4 3 3 6 3\npaths 3 4 1 3 6 2\n";
+    ASSERT_NE(good.find(" 2\n" + paths + "generator "), std::string::npos) << good;
+    expectSameRecording(readBack(good), recording);
+
+    const auto withPaths = [&](const std::string& other) { return replaced(good, "paths 3 4 1 3 6 2\n", other); };
+    // Without it every turret is on no path, as a format-4 battle's.
+    const Recording noPaths = readBack(withPaths(""));
+    EXPECT_EQ(noPaths.start.entities[1].path, 0);
+    EXPECT_EQ(noPaths.start.entities[2].path, 0);
+    EXPECT_EQ(noPaths.start.entities[2].level, 3);
+    const std::pair<const char*, std::string> refused[] = {
+        {"paths alone", withPaths("paths\n")},
+        {"paths and a space", withPaths("paths \n")},
+        {"a path 3", withPaths("paths 3 4 3\n")},
+        {"a path 0", withPaths("paths 3 4 0\n")},
+        {"out of grid order", withPaths("paths 3 6 2 3 4 1\n")},
+        {"a tile twice", withPaths("paths 3 4 1 3 4 2\n")},
+        {"a turret at level II", replaced(good, "levels 3 4 3", "levels 3 4 2")},
+        {"a tree", withPaths("paths 0 5 1\n")},
+        {"an empty tile", withPaths("paths 1 1 1\n")},
+        {"a field short", withPaths("paths 3 4\n")},
+        {"before the levels", replaced(good, paths, "paths 3 4 1 3 6 2\nlevels 3 4 3 3 6 3\n")},
+        {"a paths line in format 4", replaced(good, "recording 5\n", "recording 4\n")},
+    };
+    for (const auto& [name, bytes] : refused) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    EXPECT_TRUE(readRecording(replaced(withPaths(""), "recording 5\n", "recording 4\n")).recording)
+        << "the same battle without its paths is a format-4 recording";
 }
