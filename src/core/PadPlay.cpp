@@ -13,6 +13,7 @@ namespace {
 // The buttons of the bar shown, or 0 when none is.
 int barButtons(const Game& game) {
     if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
+    if (game.hud->sellBar().shown && game.hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
     if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
     return 0;
 }
@@ -44,6 +45,12 @@ int Game::padMarkedItem() const {
     if (buttons == 0) return hudId::none;
     const int button = std::clamp(padBarButton, 1, buttons);
     if (hud->buildBar().shown) return button;
+    if (hud->pathBarShown()) {
+        // The path bar's third slot is no path: it marks nothing.
+        for (int path = 1; path <= pathCount; ++path)
+            if (button == BuildBarLayout::pathSlots[path - 1]) return hudId::pathButtons[path - 1];
+        return button == 1 ? hudId::sellButton : hudId::none;
+    }
     return button == 2 ? hudId::upgradeButton : hudId::sellButton;
 }
 

@@ -97,6 +97,10 @@ sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sell
 
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
+sf::FloatRect BuildBarLayout::pathBarArea() const {
+    return areaAt(*this, 0, static_cast<float>(barWidthFor(pathBarSlots)), barHeight);
+}
+
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount) {
     BuildBarLayout bar;
     bar.shown = shown;

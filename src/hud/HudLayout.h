@@ -54,6 +54,9 @@ constexpr int hint = -9;
 // The upgrade bar's "Upgrade" button, beside its "Sell" (sellButton) on the
 // player's turret in the expedition from its second island on.
 constexpr int upgradeButton = -10;
+// The path bar's two paths, beside its "Sell" on the player's turret at level
+// III (pathButtons[0] takes path 1); clear of the ids other bars' buttons take.
+constexpr int pathButtons[2] = {-21, -22};
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
@@ -313,6 +316,22 @@ struct BuildBarLayout {
     }
     sf::Vector2i upgradePriceCorner() const {
         return {static_cast<int>(corner.x + 42 * scale), static_cast<int>(corner.y + 31 * scale)};
+    }
+
+    // The path bar (its picture path_hud, four wells wide) stands where the
+    // upgrade bar would on a turret at level III: "Sell" in the first slot, the
+    // two level-IV paths in the second and fourth, each showing its turret's
+    // picture, and a price strip under each (the refund, the paths' prices).
+    // The third slot is kept for another button.
+    static constexpr int pathSlots[2] = {2, 4};
+    static constexpr int pathBarSlots = 4;
+    sf::FloatRect pathBarArea() const;
+    // Where a slot's picture (a turret, 18 by 20) sits, and where its price is written.
+    sf::Vector2f pathIconCorner(int slot) const {
+        return {corner.x + (slotLeft(slot) + 9) * scale, corner.y + 5 * scale};
+    }
+    sf::Vector2i pathPriceCorner(int slot) const {
+        return {static_cast<int>(corner.x + (slotLeft(slot) + 12) * scale), static_cast<int>(corner.y + 31 * scale)};
     }
 };
 

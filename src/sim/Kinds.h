@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "audio/SoundKinds.h"
 #include "sim/ElementIds.h"
@@ -384,6 +385,20 @@ inline std::string turretLevelPicture(std::string_view spriteName, int level) {
     std::string name(spriteName);
     if (level > 1) name += "_" + std::to_string(level);
     return name;
+}
+
+// A turret's level-IV paths, 1 and 2, taken from level III: how many a kind
+// has, and the one a turret is on (0: none), or null.
+inline constexpr int pathCount = static_cast<int>(std::extent_v<decltype(TurretKind::paths)>);
+inline bool isPath(int path) { return path >= 1 && path <= pathCount; }
+inline const TurretPath* turretPath(const TurretKind& kind, int path) {
+    return isPath(path) ? &kind.paths[path - 1] : nullptr;
+}
+
+// The picture of a turret at a level or on a path ("turret_longshot").
+inline std::string turretPicture(const TurretKind& kind, int level, int path) {
+    if (const TurretPath* taken = turretPath(kind, path)) return taken->picture;
+    return turretLevelPicture(kind.spriteName, level);
 }
 
 // The turret kind that fires shots of this sprite; an unknown shot acts like a basic one.

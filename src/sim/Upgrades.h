@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,7 @@ inline bool upgradesUnlocked(Mode mode, const ExpeditionBattle& battle) {
 // The upgrade that makes a turret of this kind reach `level` (2 or 3).
 inline const TurretUpgrade& upgradeTo(const TurretKind& kind, int level) { return kind.upgrades[level - 2]; }
 
-// A turret's level-IV paths, 1 and 2, taken from level III: how many a kind
-// has, and the one a turret is on (0: none), or null.
-inline constexpr int pathCount = static_cast<int>(std::extent_v<decltype(TurretKind::paths)>);
 inline constexpr int pathLevel = topTurretLevel + 1;
-inline bool isPath(int path) { return path >= 1 && path <= pathCount; }
-inline const TurretPath* turretPath(const TurretKind& kind, int path) {
-    return isPath(path) ? &kind.paths[path - 1] : nullptr;
-}
 
 // What a turret at a level, on a path or none, does: a path is taken at level
 // III and its own numbers replace the level's.
@@ -70,11 +62,6 @@ inline std::string levelNumeral(int level) {
 }
 // The level a turret shows: IV on a path, its own level otherwise.
 inline int shownLevel(int level, int path) { return isPath(path) ? pathLevel : level; }
-// The picture of a turret at a level or on a path.
-inline std::string turretPicture(const TurretKind& kind, int level, int path) {
-    if (const TurretPath* taken = turretPath(kind, path)) return taken->picture;
-    return turretLevelPicture(kind.spriteName, level);
-}
 
 // One of a turret's numbers as a text's piece: its English pattern, also the
 // message the HUD translates ("damage %1"), and the values for %1 and %2. A

@@ -38,6 +38,9 @@ std::set<std::string> catalogueNames() {
         // The expedition's upgrades: the bar, its arrow, each kind's turret at levels II and III.
         "upgrade_hud", "upgrade_icon", "turret_2", "turret_3", "turret_ice_2", "turret_ice_3",
         "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
+        // The turrets on their level-IV paths, and the bar that offers them.
+        "path_hud", "turret_longshot", "turret_volley", "turret_deepfreeze", "turret_shatter", "turret_blast",
+        "turret_furnace", "turret_chain", "turret_sunder",
         // The mark where one of the player's buildings was knocked down.
         "building_lost",
     };
@@ -62,7 +65,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 143u);
+    ASSERT_EQ(expected.size(), 152u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -111,7 +114,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 143u);
+    EXPECT_EQ(assets.sprites.size(), 152u);
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -122,8 +125,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 146u);
-    EXPECT_EQ(assets.textures.size(), 143u);
+    EXPECT_EQ(assets.sprites.size(), 155u);
+    EXPECT_EQ(assets.textures.size(), 152u);
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

@@ -238,6 +238,34 @@ Canvas upgradeBar()
     return c;
 }
 
+// The path bar, the upgrade bar of a turret at level III: "Sell" with its
+// coins and the two paths (the second and fourth slots), a price strip under
+// each; the third slot is a well of its own, without a strip.
+Canvas pathBar()
+{
+    using Bar = BuildBarLayout;
+    const int width = Bar::pictureWidthFor(4);
+    Canvas c(width, Bar::pictureHeight);
+    panel(c, 0, 0, width, Bar::pictureHeight);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const int x = Bar::wellInset + Bar::slotLeft(slot);
+        well(c, x, 4, slotW, slotH);
+        if (slot == 3) continue;
+        well(c, x, 31, slotW, 11);
+        c.grid(x + 2, 33, {".32.", "3221", ".21.", "..1."},
+               {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 - 2 * k;
+        c.fillRect(12 + 2 * k, y, 8, 2, pal::gold[2]);
+        c.fillRect(12 + 2 * k, y, 8, 1, pal::gold[3]);
+        c.set(11 + 2 * k, y, pal::gold[0]);
+        c.set(20 + 2 * k, y, pal::gold[0]);
+        c.fillRect(12 + 2 * k, y + 2, 8, 1, pal::gold[0]);
+    }
+    return c;
+}
+
 // The upgrade's icon, drawn in the upgrade bar's second slot: a gold arrow
 // pointing up, lit from the upper left.
 Canvas upgradeIcon()
@@ -545,6 +573,7 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
     art.push_back({"textures/sell_hud.png", sellBar()});
     art.push_back({"textures/upgrade_hud.png", upgradeBar()});
+    art.push_back({"textures/path_hud.png", pathBar()});
     art.push_back({"textures/upgrade_icon.png", upgradeIcon()});
     // One white pixel, stretched and tinted into the monsters' health bars.
     Canvas white(1, 1);
