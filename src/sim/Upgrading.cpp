@@ -141,9 +141,8 @@ bool takePath(Battle& battle, sf::Vector2i tile, int path) {
     const int price = turretPath(kind, path)->level.price;
     battle.crystals -= price;
     turret.path = path;
-    // Heard and seen as an upgrade.
-    GameEvent upgraded{GameEvent::What::TurretUpgraded, tile, &kind};
-    upgraded.crystals = price;
-    battle.world->events.push_back(upgraded);
+    GameEvent took{GameEvent::What::TurretTookPath, tile, &kind};
+    took.crystals = price;
+    battle.world->events.push_back(took);
     return true;
 }

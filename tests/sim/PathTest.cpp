@@ -50,7 +50,8 @@ protected:
 
     int upgradeEvents() const {
         int count = 0;
-        for (const GameEvent& event : world.events) count += event.what == GameEvent::What::TurretUpgraded;
+        for (const GameEvent& event : world.events)
+            count += event.what == GameEvent::What::TurretUpgraded || event.what == GameEvent::What::TurretTookPath;
         return count;
     }
 };
@@ -232,6 +233,9 @@ TEST_F(PathTest, TakingAPathCostsItsPriceAtLevelThreeOnce) {
     EXPECT_EQ(world.getEntity(4, 4)->level, topTurretLevel);
     EXPECT_EQ(battle.crystals, 5000 - 350);
     ASSERT_EQ(upgradeEvents(), 1);
+    EXPECT_EQ(world.events[0].what, GameEvent::What::TurretTookPath);
+    EXPECT_EQ(world.events[0].tile, sf::Vector2i(4, 4));
+    EXPECT_EQ(world.events[0].turret, &turretKind("turret_fire"));
     EXPECT_EQ(world.events[0].crystals, 350);
     EXPECT_EQ(battle.apply(Command::choosePath({4, 4}, blast)), CommandResult::Refused) << "one path only";
     EXPECT_EQ(pathRefusal(battle, {4, 4}, blast), PathRefusal::OnAPath);
