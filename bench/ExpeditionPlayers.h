@@ -296,10 +296,10 @@ private:
 // island first puts every turret of the kind (its row's index) at level III on
 // the path, the one nearest the altar first, while the crystals allow, then
 // plays as Upgrading<Player>.
-template <typename Player>
+template <typename Player, int kind, int path>
 class TakingPath {
 public:
-    TakingPath(Battle& battle, int kind, int path) : battle(battle), kind(kind), path(path), player(battle) {}
+    explicit TakingPath(Battle& battle) : battle(battle), player(battle) {}
 
     void decide() {
         while (takeOne()) {
@@ -325,7 +325,5 @@ private:
     }
 
     Battle& battle;
-    int kind;
-    int path;
     Upgrading<Player> player;
 };

@@ -581,7 +581,7 @@ void secondIslandPaths(const fs::path& folder) {
     r.frame({command(Command::Kind::TogglePause)});
     r.frame({raw(Command::choosePath(ice, 2))});
     r.frame({command(Command::Kind::TogglePause)});
-    TakingPath<IceWallPlayer> player(*game.battle, 2, 2);
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
     r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.idle(30);
     r.end("expedition-reedmarsh-paths.rec");
@@ -597,7 +597,7 @@ void secondIslandPathsLoaded(const fs::path& folder) {
     Game& game = *r.game;
     saveAndLoad(game);
     r.begin();
-    TakingPath<IceWallPlayer> player(*game.battle, 2, 2);
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
     r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
     r.frame({openBar(fire), sell()});
     r.idle(30);
