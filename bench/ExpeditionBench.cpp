@@ -8,8 +8,9 @@
 // (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
-// fire, only ice), three that upgrade, and eight that also take a level-IV
-// path, one for each path.
+// fire, only ice), three that upgrade, the upgrading sensible player with
+// its turrets on the targeting rules First and Strongest, and eight that also
+// take a level-IV path, one for each path.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -137,6 +138,9 @@ const Policy policies[] = {
     {"sensible+up", playIsland<Upgrading<SensiblePlayer>>, false, false},
     {"magic+fire+up", playIsland<Upgrading<MagicFirePlayer>>, false, false},
     {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
+    // The upgrading sensible player whose turrets shoot by a rule of their own.
+    {"sensible+up first", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::First>>, false, false},
+    {"sensible+up strongest", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest>>, false, false},
     // Each level-IV path, taken by the upgrading player whose turrets are of its kind.
     {"sensible+longshot", playIsland<TakingPath<SensiblePlayer, 0, 1>>, false, false},
     {"sensible+volley", playIsland<TakingPath<SensiblePlayer, 0, 2>>, false, false},

@@ -14,7 +14,7 @@ namespace {
 int barButtons(const Game& game) {
     if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
     if (game.hud->sellBar().shown && game.hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
-    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
+    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
     return 0;
 }
 
@@ -45,13 +45,11 @@ int Game::padMarkedItem() const {
     if (buttons == 0) return hudId::none;
     const int button = std::clamp(padBarButton, 1, buttons);
     if (hud->buildBar().shown) return button;
-    if (hud->pathBarShown()) {
-        // The path bar's third slot is no path: it marks nothing.
+    if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
+    if (hud->pathBarShown())
         for (int path = 1; path <= pathCount; ++path)
             if (button == BuildBarLayout::pathSlots[path - 1]) return hudId::pathButtons[path - 1];
-        return button == 1 ? hudId::sellButton : hudId::none;
-    }
-    return button == 2 ? hudId::upgradeButton : hudId::sellButton;
+    return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
 }
 
 void Game::pressPadButton(PadButton button) {

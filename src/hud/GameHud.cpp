@@ -19,6 +19,7 @@
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -37,6 +38,9 @@ int legible(float size) { return std::max(static_cast<int>(size), smallestLegibl
 std::string secondsToWaveText(const std::string& pattern, double seconds) {
     return filledIn(pattern, {std::to_string(static_cast<int>(std::ceil(seconds)))});
 }
+
+// The picture of a targeting rule's icon: "targeting_" and its stable name.
+std::string targetingIconOf(const TargetingRow& rule) { return std::string("targeting_") + rule.stableName; }
 
 // The text in the language shown.
 const std::string& shown(const Game& game, std::string_view english) { return game.assetManager.text(english); }
@@ -85,6 +89,8 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
             content.icon = turretLevelPicture(entity.getSpriteName(), entity.level);
             content.lines[0] = shown(game, panel.name) + " " + levelNumeral(entity.level);
             content.lines[1] = numbersShown(game.assetManager, turretNumberPieces(kind, entity.level));
+            // and whom it shoots
+            content.lines[3] += "   " + filledIn(shown(game, "Targets: %1"), {shown(game, targetingRow(entity.targeting).label)});
         }
         // On a level-IV path: the path's name, numbers and rule.
         if (const TurretPath* path = upgrades ? turretPath(turretKind(entity.getSpriteName()), entity.path) : nullptr) {
@@ -234,6 +240,17 @@ PanelContent pathPanel(const Game& game, const Entity& turret, int path) {
              assets.text(row.panel.effect), priceLine}};
 }
 
+// With the pointer on the targeting button: the turret, its rule and what it
+// does, and the rule the button gives it next.
+PanelContent targetingPanel(const Game& game, const Entity& turret) {
+    const AssetManager& assets = game.assetManager;
+    const TargetingRow& rule = targetingRow(turret.targeting);
+    const TargetingRow& next = targetingRow(nextTargetingRule(turret.targeting));
+    return {targetingIconOf(rule), 7, 11, 1.5f,
+            {filledIn(assets.text("Targets: %1"), {assets.text(rule.label)}), assets.text(rule.meaning),
+             filledIn(assets.text("Next: %1"), {assets.text(next.label)})}};
+}
+
 // The keys panel while the pad was used last: its buttons instead of the keys.
 PanelContent padPanel(const Game& game, bool upgrades) {
     return {speedButtonSprite(game.battle->speed), 9, 16, 1.5f,
@@ -270,6 +287,10 @@ bool panelContent(const Game& game, PanelContent& content) {
         }
     if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
         content = upgradePanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
+        return true;
+    }
+    if (game.selectedItem == hudId::targetingButton && game.hud->upgradeBarShown()) {
+        content = targetingPanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
         return true;
     }
     if (!game.checkIfValidTileHovered()) return false;
@@ -338,21 +359,41 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
 }
 
+// What the upgrade bar and the path bar share: "Sell" and its refund, and the
+// targeting button with the turret's rule named over its icon.
+void addSellAndTargeting(const Game& game, const BuildBarLayout& bar, const Entity& turret, DrawList& list) {
+    const float s = bar.scale;
+    for (const auto& [id, frame] : {std::pair{hudId::sellButton, bar.highlightCorner(1)},
+                                    {hudId::targetingButton, bar.targetingHighlightCorner()}})
+        if (game.selectedItem == id) list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    const int refund =
+        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode, turret.path)
+            .value_or(0);
+    const int size = static_cast<int>(5 * s);
+    const sf::Vector2i sellLabel = bar.sellLabelTop();
+    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
+    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
+    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
+    const TargetingRow& rule = targetingRow(turret.targeting);
+    const sf::Vector2f ruleIcon = bar.targetingIconCorner();
+    list.sprite(ruleIcon.x, ruleIcon.y, targetingIconOf(rule), s, s);
+    const sf::Vector2i ruleLabel = bar.targetingLabelTop();
+    list.text(ruleLabel.x, ruleLabel.y, shown(game, rule.label), size, sf::Color::White, true, hudFont);
+}
+
 // The upgrade bar: "Sell" and its refund, "Upgrade" and the next level's price,
-// greyed out at the top level or when the crystals are too few.
+// greyed out at the top level or when the crystals are too few, and the
+// targeting button: the turret's rule, its icon and its name.
 void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const float s = bar.scale;
     const sf::Vector2i tile = game.battle->selectedTile;
     const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
-    const int refund =
-        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode, turret.path)
-            .value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
-    for (const auto& [id, slot] : {std::pair{hudId::sellButton, 1}, {hudId::upgradeButton, BuildBarLayout::upgradeSlot}})
-        if (game.selectedItem == id) {
-            const sf::Vector2f frame = bar.highlightCorner(slot);
-            list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
-        }
+    if (game.selectedItem == hudId::upgradeButton) {
+        const sf::Vector2f frame = bar.highlightCorner(BuildBarLayout::upgradeSlot);
+        list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    }
+    addSellAndTargeting(game, bar, turret, list);
     const sf::Vector2f icon = bar.upgradeIconCorner();
     list.sprite(icon.x, icon.y, "upgrade_icon", s, s);
     const UpgradeRefusal refusal = upgradeRefusal(*game.battle, tile);
@@ -361,13 +402,9 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
         list.sprite(greyed.x, greyed.y, "build_hud_disabled", s, s);
     }
     const int size = static_cast<int>(5 * s);
-    const sf::Vector2i sellLabel = bar.sellLabelTop();
-    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
     const sf::Vector2i upgradeLabel = bar.upgradeLabelTop();
     list.text(upgradeLabel.x, upgradeLabel.y, shown(game, "Upgrade"), size,
               refusal == UpgradeRefusal::Offered ? sf::Color::White : menuLabelGrey, true, hudFont);
-    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
-    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
     const sf::Vector2i priceAt = bar.upgradePriceCorner();
     const TurretUpgrade* next = nextUpgrade(turretKind(turret.spriteName), turret.level);
     if (next == nullptr) {
@@ -378,40 +415,25 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     }
 }
 
-// The path bar: "Sell" and its refund, each path's turret and its price,
-// greyed out when the crystals are too few.
+// The path bar: "Sell" and its refund, the targeting button, each path's
+// turret and its price, greyed out when the crystals are too few.
 void addPathBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const float s = bar.scale;
     const sf::Vector2i tile = game.battle->selectedTile;
     const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
     const TurretKind& kind = turretKind(turret.spriteName);
-    const int refund =
-        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode, turret.path)
-            .value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "path_hud", s, s);
-    if (game.selectedItem == hudId::sellButton) {
-        const sf::Vector2f frame = bar.highlightCorner(1);
-        list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
-    }
+    addSellAndTargeting(game, bar, turret, list);
     const int size = static_cast<int>(5 * s);
-    const sf::Vector2i sellLabel = bar.sellLabelTop();
-    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
-    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
-    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
     for (int path = 1; path <= pathCount; ++path) {
-        const int slot = BuildBarLayout::pathSlots[path - 1];
         const TurretPath& row = *turretPath(kind, path);
-        const sf::Vector2f icon = bar.pathIconCorner(slot);
+        const sf::Vector2f icon = bar.pathIconCorner(path);
         list.sprite(icon.x, icon.y, row.picture, s, s);
-        if (pathRefusal(*game.battle, tile, path) != PathRefusal::Offered) {
-            const sf::Vector2f greyed = bar.highlightCorner(slot);
-            list.sprite(greyed.x, greyed.y, "build_hud_disabled", s, s);
-        }
-        if (game.selectedItem == hudId::pathButtons[path - 1]) {
-            const sf::Vector2f frame = bar.highlightCorner(slot);
-            list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
-        }
-        const sf::Vector2i priceAt = bar.pathPriceCorner(slot);
+        const sf::Vector2f well = bar.pathHighlightCorner(path);
+        if (pathRefusal(*game.battle, tile, path) != PathRefusal::Offered)
+            list.sprite(well.x, well.y, "build_hud_disabled", s, s);
+        if (game.selectedItem == hudId::pathButtons[path - 1]) list.sprite(well.x, well.y, "build_hud_selected", s, s);
+        const sf::Vector2i priceAt = bar.pathPriceCorner(path);
         const sf::Color colour = game.battle->crystals < row.level.price ? sf::Color::Red : sf::Color::White;
         list.text(priceAt.x, priceAt.y, std::to_string(row.level.price), size, colour, false, hudFont);
     }

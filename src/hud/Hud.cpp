@@ -64,7 +64,7 @@ BuildBarLayout Hud::sellBar() const {
     // The path bar, four wells wide, is kept in the window as the build bar is.
     if (pathBarShown())
         return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, true, BuildBarLayout::pathBarSlots),
-                            g.windowWidth, g.windowHeight);
+                            g.windowWidth, g.windowHeight, BuildBarLayout::pathBarPictureWidth);
     return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
 }
 
@@ -80,12 +80,14 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
     if (hud.pathBarShown()) {
         for (int path = 1; path <= pathCount; ++path)
-            hud.addHudElement(bar.buttonArea(BuildBarLayout::pathSlots[path - 1]), hudId::pathButtons[path - 1]);
+            hud.addHudElement(bar.pathButtonArea(path), hudId::pathButtons[path - 1]);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.pathBarArea(), hudId::sellBarBackground);
         return;
     }
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
         return;
     }

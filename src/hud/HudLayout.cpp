@@ -70,7 +70,8 @@ constexpr int buttonSize = 24;
 constexpr int barWidthFor(int slotCount) { return BuildBarLayout::pictureWidthFor(slotCount) - 2 * clickInset; }
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
-constexpr int upgradeBarWidth = 58;
+constexpr int upgradeBarWidth =
+    BuildBarLayout::targetingWellLeft + BuildBarLayout::wellWidth + BuildBarLayout::frameAfterLastWell - 2 * clickInset;
 
 sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
     return {static_cast<int>(bar.corner.x + clickInset * bar.scale),
@@ -95,10 +96,18 @@ sf::FloatRect BuildBarLayout::barArea() const {
 
 sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sellBarWidth, barHeight); }
 
+sf::FloatRect BuildBarLayout::targetingButtonArea() const {
+    return areaAt(*this, static_cast<float>(buttonInset + targetingWellLeft - wellInset), buttonSize, buttonSize);
+}
+
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
 sf::FloatRect BuildBarLayout::pathBarArea() const {
-    return areaAt(*this, 0, static_cast<float>(barWidthFor(pathBarSlots)), barHeight);
+    return areaAt(*this, 0, static_cast<float>(pathBarPictureWidth - 2 * clickInset), barHeight);
+}
+
+sf::FloatRect BuildBarLayout::pathButtonArea(int path) const {
+    return areaAt(*this, static_cast<float>(buttonInset + pathWellLefts[path - 1] - wellInset), buttonSize, buttonSize);
 }
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount) {
@@ -110,8 +119,9 @@ BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile
     return bar;
 }
 
-BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight) {
-    const int width = static_cast<int>(BuildBarLayout::pictureWidthFor(bar.slotCount) * bar.scale);
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth) {
+    const int width =
+        static_cast<int>((pictureWidth > 0 ? pictureWidth : BuildBarLayout::pictureWidthFor(bar.slotCount)) * bar.scale);
     const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
     bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
     bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));

@@ -54,6 +54,9 @@ constexpr int hint = -9;
 // The upgrade bar's "Upgrade" button, beside its "Sell" (sellButton) on the
 // player's turret in the expedition from its second island on.
 constexpr int upgradeButton = -10;
+// The upgrade bar's targeting button, its third: the turret's rule, and a
+// click sets the next one.
+constexpr int targetingButton = -11;
 // The path bar's two paths, beside its "Sell" on the player's turret at level
 // III (pathButtons[0] takes path 1); clear of the ids other bars' buttons take.
 constexpr int pathButtons[2] = {-21, -22};
@@ -299,17 +302,35 @@ struct BuildBarLayout {
         return {static_cast<int>(corner.x + 18 * scale), static_cast<int>(corner.y + 7 * scale)};
     }
 
-    // The upgrade bar (its picture upgrade_hud, 66 by 46 texture pixels) stands
+    // The upgrade bar (its picture upgrade_hud, 104 by 46 texture pixels) stands
     // where the sell bar would: "Sell" in the first slot, "Upgrade" in the
     // second, and under each its own price strip: the refund under "Sell", the
-    // next level's price under "Upgrade".
+    // next level's price under "Upgrade"; in the third slot, its well a
+    // little further on than a pitch so that a long name of its rule clears
+    // "Upgrade"'s button, the targeting button, the turret's rule named over its icon.
     static constexpr int upgradeSlot = 2;
+    static constexpr int targetingSlot = 3;
+    static constexpr int targetingWellLeft = wellInset + 2 * slotPitch + 4;
     sf::FloatRect upgradeBarArea() const;
     sf::Vector2i upgradeLabelTop() const {
         return {static_cast<int>(corner.x + 48 * scale), static_cast<int>(corner.y + 7 * scale)};
     }
     // Where the upgrade's icon (upgrade_icon, 12 by 10) sits in its slot.
     sf::Vector2f upgradeIconCorner() const { return {corner.x + 42 * scale, corner.y + 15 * scale}; }
+    // The targeting button's square, where the frame around it is drawn when
+    // hovered, the top middle of its rule's name, and where the rule's icon
+    // (targeting_<rule>, 12 by 10) sits.
+    sf::FloatRect targetingButtonArea() const;
+    sf::Vector2f targetingHighlightCorner() const {
+        return {corner.x + targetingWellLeft * scale, corner.y + wellInset * scale};
+    }
+    sf::Vector2i targetingLabelTop() const {
+        return {static_cast<int>(corner.x + (targetingWellLeft + wellWidth / 2) * scale),
+                static_cast<int>(corner.y + 7 * scale)};
+    }
+    sf::Vector2f targetingIconCorner() const {
+        return {corner.x + (targetingWellLeft + wellWidth / 2 - 6) * scale, corner.y + 15 * scale};
+    }
     // Where the refund and the upgrade's price are written in their strips.
     sf::Vector2i upgradeBarRefundCorner() const {
         return {static_cast<int>(corner.x + 12 * scale), static_cast<int>(corner.y + 31 * scale)};
@@ -318,20 +339,28 @@ struct BuildBarLayout {
         return {static_cast<int>(corner.x + 42 * scale), static_cast<int>(corner.y + 31 * scale)};
     }
 
-    // The path bar (its picture path_hud, four wells wide) stands where the
-    // upgrade bar would on a turret at level III: "Sell" in the first slot, the
-    // two level-IV paths in the second and fourth, each showing its turret's
-    // picture, and a price strip under each (the refund, the paths' prices).
-    // The third slot is kept for another button.
+    // The path bar (its picture path_hud) stands where the upgrade bar would on
+    // a turret at level III: "Sell" in the first slot, the first level-IV path
+    // in the second, the targeting button in the third where the upgrade bar
+    // has it, and the second path a pitch after it; each path shows its
+    // turret's picture and has a price strip under it, as "Sell" its refund.
+    // The keys and the pad's walk number them as slots 1 to 4.
     static constexpr int pathSlots[2] = {2, 4};
     static constexpr int pathBarSlots = 4;
+    static constexpr int pathWellLefts[2] = {wellInset + slotPitch, targetingWellLeft + slotPitch};
+    static constexpr int pathBarPictureWidth = pathWellLefts[1] + wellWidth + frameAfterLastWell;
     sf::FloatRect pathBarArea() const;
-    // Where a slot's picture (a turret, 18 by 20) sits, and where its price is written.
-    sf::Vector2f pathIconCorner(int slot) const {
-        return {corner.x + (slotLeft(slot) + 9) * scale, corner.y + 5 * scale};
+    sf::FloatRect pathButtonArea(int path) const;
+    sf::Vector2f pathHighlightCorner(int path) const {
+        return {corner.x + pathWellLefts[path - 1] * scale, corner.y + wellInset * scale};
     }
-    sf::Vector2i pathPriceCorner(int slot) const {
-        return {static_cast<int>(corner.x + (slotLeft(slot) + 12) * scale), static_cast<int>(corner.y + 31 * scale)};
+    // Where a path's picture (its turret, 18 by 20) sits, and where its price is written.
+    sf::Vector2f pathIconCorner(int path) const {
+        return {corner.x + (pathWellLefts[path - 1] + 5) * scale, corner.y + 5 * scale};
+    }
+    sf::Vector2i pathPriceCorner(int path) const {
+        return {static_cast<int>(corner.x + (pathWellLefts[path - 1] + 8) * scale),
+                static_cast<int>(corner.y + 31 * scale)};
     }
 };
 
@@ -484,7 +513,8 @@ struct BuildInfoLayout {
 // window large enough for the island at its scale (1920 x 1080 at scale 2) no
 // bar needs it; on a smaller one the bars of the left and right corner tiles
 // would otherwise stick out of the window.
-BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
+// pictureWidth, in texture pixels, for a bar whose picture is not its slots' (0: it is).
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth = 0);
 
 // The pixel scales the game is drawn at, largest first. 2 is the scale of a
 // 1920 x 1080 window; the others are for smaller screens.

@@ -13,6 +13,7 @@
 #include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/TileKind.h"
@@ -116,6 +117,8 @@ void inGameAction(Game& game, int id) {
         game.apply(Command::sellTile(game.battle->selectedTile));
     } else if (id == hudId::upgradeButton) {
         game.apply(Command::upgradeTile(game.battle->selectedTile));
+    } else if (id == hudId::targetingButton) {
+        game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
     } else if (id == hudId::pathButtons[0] || id == hudId::pathButtons[1]) {
         game.apply(Command::choosePath(game.battle->selectedTile, id == hudId::pathButtons[0] ? 1 : 2));
     } else if (id == hudId::nextWave) {

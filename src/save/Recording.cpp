@@ -17,6 +17,7 @@
 #include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 
 namespace {
@@ -215,6 +216,7 @@ void appendCommand(std::string& out, const Command& command) {
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             break;
+        case Command::Kind::SetTargeting:
         case Command::Kind::ChoosePath:
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
@@ -317,6 +319,17 @@ std::string levelsLine(const std::vector<RecordedEntity>& entities) {
     return line + '\n';
 }
 
+// "targeting" and the x, y and rule of each turret that shoots by another rule
+// than Nearest, in grid order; nothing when none does.
+std::string targetingLine(const std::vector<RecordedEntity>& entities) {
+    std::string line;
+    for (const RecordedEntity& entity : entities)
+        if (entity.targeting != TargetingRule::Nearest)
+            line += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' +
+                    targetingRow(entity.targeting).stableName;
+    return line.empty() ? "" : "targeting" + line + '\n';
+}
+
 // "paths" and the x, y and path of each turret on one, in grid order; nothing when none is.
 std::string pathsLine(const std::vector<RecordedEntity>& entities) {
     std::string triples;
@@ -352,6 +365,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         text += keyLine("expedition", expeditionText(start.expedition));
     }
     if (format >= 3) text += levelsLine(start.entities);
+    if (format >= targetingRecordingFormat) text += targetingLine(start.entities);
     if (format >= choicesRecordingFormat) text += pathsLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
@@ -403,8 +417,8 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               (format < choicesRecordingFormat || readPaths(start)) &&
-               readGenerator(start.generator) &&
+               (format < targetingRecordingFormat || readTargetingOf(start)) &&
+               (format < choicesRecordingFormat || readPaths(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -588,6 +602,32 @@ private:
         if (!toCome || !waveTimer || !elapsed) return fail("expedition");
         start.mode = Mode::Expedition;
         battle = {*island, *wave, *toCome, *waveTimer, *elapsed, scripts};
+        return true;
+    }
+
+    // Format 5's optional line of the turrets' targeting rules: each once, in
+    // grid order, on an island where turrets take rules.
+    bool readTargetingOf(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 10) != "targeting ") return true;
+        if (!keyed("targeting")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.size() % 3 != 0 || !targetingOpen(start.mode, start.expedition)) return fail("targeting");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<TargetingRule> rule = targetingRuleNamed(fields[i + 2]);
+            // Nearest is what no line says: the writer never names it.
+            if (!x || !y || !rule || *rule == TargetingRule::Nearest || *x * islandSize + *y <= previousTile)
+                return fail("targeting");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end()) return fail("targeting");
+            turret->targeting = *rule;
+        }
         return true;
     }
 
@@ -797,6 +837,7 @@ private:
             case Command::Kind::SellTile:
             case Command::Kind::UpgradeTile:
             case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+            case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
             case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
             case Command::Kind::SelectTile:
             case Command::Kind::OpenBar:
@@ -804,7 +845,7 @@ private:
             case Command::Kind::Pause:
             case Command::Kind::Resume:
             case Command::Kind::CycleSpeed: return true;
-            // A number no kind has (15 on a game without it) was never written.
+            // A number no kind has was never written.
             default: return false;
         }
     }
@@ -840,6 +881,13 @@ private:
             case Command::Kind::Build: {
                 const Outcome outcome = readTile(command.tile);
                 return outcome != Outcome::Whole ? outcome : readBuildingName(command.building);
+            }
+            case Command::Kind::SetTargeting: {
+                if (const Outcome outcome = readTile(command.tile); outcome != Outcome::Whole) return outcome;
+                long long rule = 0;
+                const Outcome outcome = signedVarint(rule, 0, targetingRuleCount - 1, "a targeting rule out of range");
+                command.option = static_cast<int>(rule);
+                return outcome;
             }
             case Command::Kind::ChoosePath: {
                 Outcome outcome = readTile(command.tile);
@@ -948,7 +996,7 @@ bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
            fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level &&
-           path == other.path;
+           targeting == other.targeting && path == other.path;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {

@@ -8,6 +8,7 @@
 
 #include "sim/WholeNumber.h"
 #include "sim/Expedition.h"
+#include "sim/TargetingRule.h"
 #include "world/TileKind.h"
 
 // One entity line of a saved game: "e:x y type spriteName health xOffset yOffset".
@@ -21,6 +22,8 @@ struct SavedEntity {
     int yOffset = 0;
     // A turret's level, from the "levels:" line; 1 when the line does not name it.
     int level = 1;
+    // A turret's targeting rule, from the "targeting:" line; Nearest when the line does not name it.
+    TargetingRule targeting = TargetingRule::Nearest;
     // A turret's level-IV path, from the "paths:" line; 0 when the line does not name it.
     int path = 0;
 };
@@ -68,6 +71,12 @@ struct SavedEntity {
 //   a turret is upgraded; a game that does not know it skips it and loads the
 //   turrets at level 1. A file without the expedition's lines, or of the first
 //   island, has no such line.
+// - "targeting:" names the turrets of such a battle that shoot by another rule
+//   than Nearest: x, y and the rule's stable name (first, strongest or
+//   weakest; nearest is allowed too) of each, all separated by single spaces,
+//   each tile once and holding a turret. The game writes it after "levels:",
+//   and only when a turret has another rule; a game that does not know it
+//   skips it, and its turrets shoot the nearest monster.
 // - "paths:" names the turrets of the "levels:" line at level 3 that took a
 //   level-IV path: x, y and the path (1 or 2) of each, separated by single
 //   spaces, each tile once. The game writes it after the "levels:" line, and

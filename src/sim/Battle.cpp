@@ -6,6 +6,7 @@
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -188,6 +189,9 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::UpgradeTile:
             if (paused) return CommandResult::Ignored;
             return upgrade(command.tile);
+        case Command::Kind::SetTargeting:
+            if (paused) return CommandResult::Ignored;
+            return setTargeting(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
         case Command::Kind::ChoosePath:
             if (paused) return CommandResult::Ignored;
             return takePath(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/TargetingRule.h"
+
 class World;
 struct ElementKind;
 struct MonsterKind;
@@ -36,6 +38,8 @@ public:
     // 0 toward -y, 1 toward +x, 2 toward +y, 3 toward -x; 0 and 1 are drawn mirrored.
     virtual int getDirection() const { return 2; }
     virtual bool checkIfPathEmpty() const { return false; }
+    // Steps of its route still to take to the altar: a monster's, 0 for anything else.
+    virtual int routeStepsLeft() const { return 0; }
     virtual void findPath() {}
     virtual void setIsMoving(bool) {}
     // The picture drawn over the entity while an element's effect shows on it, or null.
@@ -87,6 +91,8 @@ public:
     int level = 1;
     // The level-IV path a turret at level III took, 1 or 2; 0 for none.
     int path = 0;
+    // Whom a turret shoots (sim/TargetingRule.h); Nearest for everything else.
+    TargetingRule targeting = TargetingRule::Nearest;
     double timeToNextMove = 0;
     std::string type;
     std::string spriteName;

@@ -15,6 +15,7 @@
 #include "save/Recording.h"
 #include "sim/Command.h"
 #include "sim/Rules.h"
+#include "sim/TargetingRule.h"
 #include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
 #include "support/WindowShot.h"
@@ -174,6 +175,14 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     tap(PadButton::A);
     EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
+    // Right once more to the targeting button, the last: A gives the turret the next rule.
+    tap(PadButton::Right);
+    tap(PadButton::Right);
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::targetingButton);
+    tap(PadButton::A);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->targeting, TargetingRule::First);
+    play(20);
 
     // B closes the bar and pauses nothing.
     tap(PadButton::X);
@@ -214,6 +223,7 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     const Recording& recording = *read.recording;
     EXPECT_EQ(countOf(recording, Command::Kind::Build), 2);
     EXPECT_EQ(countOf(recording, Command::Kind::UpgradeTile), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::SetTargeting), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::SellTile), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::CycleSpeed), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::TogglePause), 3);
@@ -373,8 +383,8 @@ TEST_F(PadPlayTest, Screenshots) {
 }
 
 // On a turret at level III the bar X opens is the path bar: the cross walks
-// its four slots (the third, kept for another button, marks nothing) and A on
-// the fourth takes the second path, as the key 4 would.
+// its four buttons (the targeting button the third) and A on the fourth takes
+// the second path, as the key 4 would.
 TEST_F(PadPlayTest, ThePathBarIsWalkedAndTheSecondPathTakenWithThePad) {
     game.battle->setUpExpeditionIsland(1, 7);
     game.battle->crystals = 1000;
@@ -391,7 +401,7 @@ TEST_F(PadPlayTest, ThePathBarIsWalkedAndTheSecondPathTakenWithThePad) {
     ASSERT_TRUE(game.hud->pathBarShown());
     play(1);
     EXPECT_EQ(game.selectedItem, hudId::sellButton);
-    const int marked[] = {hudId::pathButtons[0], hudId::none, hudId::pathButtons[1], hudId::pathButtons[1]};
+    const int marked[] = {hudId::pathButtons[0], hudId::targetingButton, hudId::pathButtons[1], hudId::pathButtons[1]};
     for (const int item : marked) {
         tap(PadButton::Right);
         play(1);

@@ -21,6 +21,7 @@
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "support/TextFit.h"
 #include "world/World.h"
 
@@ -244,6 +245,18 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                      game.battle->buildMenuOpen = true;
                                      game.selectedItem = hudId::upgradeButton;
                                  }});
+    // Each targeting rule named on a turret's panel, and on the targeting button's.
+    for (const TargetingRow& rule : targetingRows)
+        for (const bool button : {false, true})
+            cases.push_back({std::string(button ? "the targeting button on " : "a turret on ") + rule.stableName,
+                             [this, &rule, button] {
+                                 put(6, 6, "turret", "turret_magic", turretHealth);
+                                 world().getEntity(6, 6)->targeting = rule.rule;
+                                 game.battle->selectedTile = {6, 6};
+                                 game.battle->buildMenuOpen = button;
+                                 game.selectedItem = button ? hudId::targetingButton : hudId::none;
+                                 game.hoveredTile = {6, 6};
+                             }});
     // Each path's panel, with the pointer on its button and on the turret that took it.
     for (const TurretKind& kind : turretKinds)
         for (int path = 1; path <= pathCount; ++path) {
@@ -320,6 +333,7 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         sf::Vector2i tile;
         int level;
         int crystals;
+        TargetingRule rule = TargetingRule::Nearest;
         int path = 0;
     };
     const Case cases[] = {
@@ -328,12 +342,17 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         {"too few crystals", {6, 6}, 2, 0},
         {"the path bar at level III", {6, 6}, topTurretLevel, 999999},
         {"the path bar with too few crystals", {6, 6}, topTurretLevel, 0},
-        {"at the top level, on a path", {6, 6}, topTurretLevel, 999999, 1},
+        {"at the top level, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Nearest, 1},
+        {"shooting the first", {6, 6}, 1, 999999, TargetingRule::First},
+        {"shooting the strongest", {6, 6}, 2, 0, TargetingRule::Strongest},
+        {"shooting the weakest", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest},
+        {"shooting the weakest, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forEveryLanguageAndWindow([&](float) {
             world().getEntity(6, 6)->level = c.level;
+            world().getEntity(6, 6)->targeting = c.rule;
             world().getEntity(6, 6)->path = c.path;
             game.battle->crystals = c.crystals;
             game.battle->selectedTile = c.tile;
@@ -353,14 +372,15 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
                 return;
             }
             if (game.hud->pathBarShown()) {
-                // "Sell" left of the first path; each path's price in its own strip, left of the next slot.
-                const sf::FloatRect first = bar.buttonArea(BuildBarLayout::pathSlots[0]);
+                // "Sell" left of the first path; each path's price in its own strip; the
+                // turret's rule between the first path's button and the second's.
+                const sf::FloatRect first = bar.pathButtonArea(1);
+                const sf::FloatRect second = bar.pathButtonArea(2);
                 EXPECT_LE(sell->area.left + sell->area.width, first.left) << where(sell->area);
                 for (int path = 1; path <= pathCount; ++path) {
-                    const int slot = BuildBarLayout::pathSlots[path - 1];
                     const TurretKind& kind = turretKind(world().getEntity(6, 6)->spriteName);
-                    // Both paths may cost the same: the price in this slot's column.
-                    const sf::FloatRect own = bar.buttonArea(slot);
+                    // Both paths may cost the same: the price in this path's column.
+                    const sf::FloatRect own = bar.pathButtonArea(path);
                     const std::string price = std::to_string(kind.paths[path - 1].level.price);
                     int inItsColumn = 0;
                     for (const ShownText& text : shown)
@@ -368,6 +388,10 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
                                        text.area.left + text.area.width <= own.left + own.width;
                     EXPECT_EQ(inItsColumn, 1) << "path " << path;
                 }
+                const ShownText* rule = textNamed(shown, game.assetManager.text(targetingRow(c.rule).label));
+                ASSERT_NE(rule, nullptr);
+                EXPECT_GE(rule->area.left, first.left + first.width) << where(rule->area);
+                EXPECT_LE(rule->area.left + rule->area.width, second.left) << where(rule->area);
                 return;
             }
             const sf::FloatRect second = bar.buttonArea(BuildBarLayout::upgradeSlot);
@@ -378,6 +402,11 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
             const sf::FloatRect area = bar.upgradeBarArea();
             EXPECT_GE(upgrade->area.left, first.left + first.width) << where(upgrade->area);
             EXPECT_LE(upgrade->area.left + upgrade->area.width, area.left + area.width) << where(upgrade->area);
+            // The turret's rule stays right of "Upgrade"'s button, in the bar.
+            const ShownText* rule = textNamed(shown, game.assetManager.text(targetingRow(c.rule).label));
+            ASSERT_NE(rule, nullptr);
+            EXPECT_GE(rule->area.left, second.left + second.width) << where(rule->area);
+            EXPECT_LE(rule->area.left + rule->area.width, area.left + area.width) << where(rule->area);
             const ShownText* price = textNamed(shown, game.assetManager.text("max"));
             if (c.level == topTurretLevel) {
                 ASSERT_NE(price, nullptr);

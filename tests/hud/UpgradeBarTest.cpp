@@ -10,6 +10,7 @@
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
 #include "sim/Kinds.h"
+#include "sim/TargetingRule.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 
@@ -223,10 +224,11 @@ TEST_F(UpgradeBarTest, AnUpgradedTurretShowsItsLevelsPictureAndReach) {
     EXPECT_EQ(reach.square.right, 10);
 }
 
-// At level III the bar offers the kind's two level-IV paths in its second and
-// fourth slots (the third is kept for another button): each its turret's
+// At level III the bar offers the kind's two level-IV paths beside its
+// targeting button, the second and fourth of its buttons: each its turret's
 // picture and its price, greyed when the crystals are too few; the keys 2 and
-// 4 and the buttons take them, and the bar then is the upgrade bar at its top.
+// 4 and the buttons take them (the key 3 still sets the rule), and the bar then
+// is the upgrade bar at its top.
 TEST_F(UpgradeBarTest, AtLevelThreeTheBarOffersTheTwoPathsToTheKeysTwoAndFour) {
     world.getEntity(6, 6)->level = 3;
     game.battle->crystals = 349;
@@ -237,8 +239,12 @@ TEST_F(UpgradeBarTest, AtLevelThreeTheBarOffersTheTwoPathsToTheKeysTwoAndFour) {
     ASSERT_NE(element(hudId::pathButtons[0]), nullptr);
     ASSERT_NE(element(hudId::pathButtons[1]), nullptr);
     EXPECT_EQ(element(hudId::sellButton)->rect, bar.buttonArea(1));
-    EXPECT_EQ(element(hudId::pathButtons[0])->rect, bar.buttonArea(2));
-    EXPECT_EQ(element(hudId::pathButtons[1])->rect, bar.buttonArea(4));
+    EXPECT_EQ(element(hudId::pathButtons[0])->rect, bar.pathButtonArea(1));
+    EXPECT_EQ(element(hudId::pathButtons[1])->rect, bar.pathButtonArea(2));
+    ASSERT_NE(element(hudId::targetingButton), nullptr);
+    EXPECT_EQ(element(hudId::targetingButton)->rect, bar.targetingButtonArea());
+    EXPECT_GE(bar.targetingButtonArea().left, bar.pathButtonArea(1).left + bar.pathButtonArea(1).width);
+    EXPECT_LE(bar.targetingButtonArea().left + bar.targetingButtonArea().width, bar.pathButtonArea(2).left);
     EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.pathBarArea());
     EXPECT_EQ(element(hudId::upgradeButton), nullptr);
     DrawList list = gameHudDrawList(*game.hud);
@@ -251,6 +257,9 @@ TEST_F(UpgradeBarTest, AtLevelThreeTheBarOffersTheTwoPathsToTheKeysTwoAndFour) {
     EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250) / 2))) << "the refund";
     key(sf::Keyboard::Num4);
     EXPECT_EQ(world.getEntity(6, 6)->path, 0) << "too few crystals";
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(world.getEntity(6, 6)->targeting, TargetingRule::First) << "the key 3 sets the rule on the path bar too";
+    EXPECT_EQ(named(gameHudDrawList(*game.hud), "targeting_first").size(), 1u);
 
     game.battle->crystals = 1000;
     list = gameHudDrawList(*game.hud);
@@ -317,4 +326,63 @@ TEST_F(UpgradeBarTest, BelowLevelThreeAndInClassicNoPathIsOffered) {
     EXPECT_FALSE(game.hud->pathBarShown());
     key(sf::Keyboard::Num4);
     EXPECT_EQ(world.getEntity(6, 6)->path, 0);
+}
+
+// The bar's third button names the turret's rule over its icon; it, the key 3
+// and its slot walk the rules in turn (with the turret's panel naming the
+// rule), and outside the upgrade bar, or paused, neither does anything.
+TEST_F(UpgradeBarTest, TheThirdButtonAndTheKeyThreeWalkTheTargetingRules) {
+    rightClick({6, 6});
+    const BuildBarLayout bar = game.hud->sellBar();
+    ASSERT_NE(element(hudId::targetingButton), nullptr);
+    EXPECT_EQ(element(hudId::targetingButton)->rect, bar.targetingButtonArea());
+    EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.upgradeBarArea());
+    const auto rule = [&] { return world.getEntity(6, 6)->targeting; };
+    // The bar alone, without the button's panel (which shows the rule's icon too).
+    const auto shows = [&](const char* name, const char* icon) {
+        game.selectedItem = hudId::none;
+        const DrawList list = gameHudDrawList(*game.hud);
+        EXPECT_TRUE(holds(textsOf(list), name)) << name;
+        ASSERT_EQ(named(list, icon).size(), 1u) << icon;
+        EXPECT_EQ(named(list, icon)[0].x, bar.targetingIconCorner().x);
+    };
+    shows("Nearest", "targeting_nearest");
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::First);
+    shows("First", "targeting_first");
+    click(hudId::targetingButton);
+    EXPECT_EQ(rule(), TargetingRule::Strongest);
+    EXPECT_TRUE(game.hud->upgradeBarShown()) << "the bar stays open";
+    key(sf::Keyboard::Numpad3);
+    EXPECT_EQ(rule(), TargetingRule::Weakest);
+    shows("Weakest", "targeting_weakest");
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(game.battle->crystals, 1000) << "a rule costs nothing";
+
+    // With the pointer on the button the panel tells the rule, what it does and the next one.
+    game.selectedItem = hudId::targetingButton;
+    std::vector<std::string> lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "Targets: Weakest"));
+    EXPECT_TRUE(holds(lines, "Shoots the one with the least health."));
+    EXPECT_TRUE(holds(lines, "Next: Nearest"));
+    // On the turret itself the panel names the rule after its health.
+    game.selectedItem = hudId::none;
+    game.hoveredTile = {6, 6};
+    lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "HP: 10/10   Targets: Weakest"));
+
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::Nearest) << "round again";
+    game.battle->paused = true;
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::Nearest) << "paused";
+    game.battle->paused = false;
+    for (const auto& [mode, island] : {std::pair{Mode::Classic, 1}, std::pair{Mode::Expedition, 0}}) {
+        playOn(mode, island);
+        rightClick({6, 6});
+        EXPECT_EQ(element(hudId::targetingButton), nullptr);
+        key(sf::Keyboard::Num3);
+        EXPECT_EQ(rule(), TargetingRule::Nearest);
+        EXPECT_NE(world.getEntity(6, 6), nullptr);
+    }
 }

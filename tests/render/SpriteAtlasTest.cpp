@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 152);
+    EXPECT_EQ(pictures, 216);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -85,6 +85,7 @@ bool isCommandKind(int number) {
         case Command::Kind::SellTile:
         case Command::Kind::UpgradeTile:
         case Command::Kind::CloseBar:
+        case Command::Kind::SetTargeting:
         case Command::Kind::ChoosePath: return true;
     }
     return false;
