@@ -7,6 +7,7 @@
 
 #include "sim/Elements.h"
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
 
@@ -111,13 +112,18 @@ void Projectile::hitTargetTile() {
     if (entity == nullptr) return;
     const TurretKind& kind = turret != nullptr ? *turret : world->battle->rules->turretOfShot(spriteName);
     world->events.push_back({GameEvent::What::ShotLanded, {targetTileX, targetTileY}, &kind});
+    BattleObserver* observer = world->battle->observer;
+    if (observer != nullptr) observer->blowBegins({firedFrom, &kind, level});
     const ShotEffect& shot = turretShot(kind, level, path);
     const TurretPath* taken = turretPath(kind, path);
     if (taken != nullptr && taken->splash > 0) {
         splashAround(*world, targetTileX, targetTileY, taken->splash);
         // Its blows may have changed the tile (a Fire explosion of a neighbour): the shot acts on what stands there now.
         entity = world->getEntity(targetTileX, targetTileY);
-        if (entity == nullptr) return;
+        if (entity == nullptr) {
+            if (observer != nullptr) observer->blowEnds();
+            return;
+        }
     }
     // A path's bonuses read the monster as the shot finds it, before its slow takes.
     const int damage = shot.damage + (taken != nullptr ? pathBonus(*taken, *entity) : 0);
@@ -138,4 +144,5 @@ void Projectile::hitTargetTile() {
     const bool piercing = taken != nullptr && taken->piercing;
     // The blow comes last: it may destroy the entity.
     entity->takeShotDamage(damage, favoured, piercing);
+    if (observer != nullptr) observer->blowEnds();
 }

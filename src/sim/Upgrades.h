@@ -55,6 +55,9 @@ inline int turretPaidFor(const TurretKind& kind, int level, int path = 0) {
     return paid;
 }
 
+// Seconds as the panel, the how-to page and the almanac write them: "0.3", "0.15", "3".
+std::string secondsText(double seconds);
+
 // "I", "II", "III", or "IV" on a path.
 inline std::string levelNumeral(int level) {
     if (level >= pathLevel) return "IV";
