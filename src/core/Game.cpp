@@ -260,6 +260,7 @@ CommandResult Game::apply(const Command& command) {
         // The upgrade's own sound comes with its event (audio/EventSounds).
         case Command::Kind::Upgrade:
         case Command::Kind::UpgradeTile:
+        case Command::Kind::ChoosePath:
             if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
             break;
         case Command::Kind::SetTargeting:

@@ -34,6 +34,8 @@ bool Game::takePadEvent(const sf::Event& event) {
 
 int Game::shownBarButtons() const {
     if (hud->buildBar().shown) return static_cast<int>(battle->rules->buildableCount());
+    // On a turret at level III the bar offers its two paths beside the targeting button.
+    if (hud->sellBar().shown && hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
     if (hud->sellBar().shown) return hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
     return 0;
 }
@@ -46,6 +48,9 @@ int Game::barMarkedItem() const {
     const int button = std::clamp(barButton, 1, buttons);
     if (hud->buildBar().shown) return button;
     if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
+    if (hud->pathBarShown())
+        for (int path = 1; path <= pathCount; ++path)
+            if (button == BuildBarLayout::pathSlots[path - 1]) return hudId::pathButtons[path - 1];
     return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
 }
 
@@ -55,7 +60,11 @@ void Game::pressBarButton(int button) {
         hud->pressBuildButton(button);
     else if (button == 1 && battle->sellBarOpen())
         apply(Command::sellTile(battle->selectedTile));
-    else if (button == BuildBarLayout::upgradeSlot && battle->upgradeBarOpen())
+    else if (hud->pathBarShown() && button == BuildBarLayout::pathSlots[0])
+        apply(Command::choosePath(battle->selectedTile, 1));
+    else if (hud->pathBarShown() && button == BuildBarLayout::pathSlots[1])
+        apply(Command::choosePath(battle->selectedTile, 2));
+    else if (button == BuildBarLayout::upgradeSlot && battle->upgradeBarOpen() && !hud->pathBarShown())
         apply(Command::upgradeTile(battle->selectedTile));
     else if (button == BuildBarLayout::targetingSlot && battle->upgradeBarOpen())
         apply(nextTargetingCommand(*battle, battle->selectedTile));
