@@ -31,7 +31,11 @@ bool firstClassicGame(const Game& game) {
 
 void loadGame(Game& game) {
     game.hud->classicTeaches = false;
-    if (game.loadSavedBattle()) game.changeGameState(InGame);
+    if (!game.loadSavedBattle()) return;
+    // A shared game's clock is its steps': a resumed one goes on where it was saved.
+    const long double savedTime = game.battle->time;
+    game.changeGameState(InGame);
+    if (game.battle->shared) game.battle->time = savedTime;
 }
 
 // A new Classic game on a new island, set up at once.

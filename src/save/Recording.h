@@ -11,6 +11,7 @@
 #include "save/AtomicFile.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Random.h"
 #include "world/TileKind.h"
 
@@ -23,11 +24,13 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on.
-constexpr int recordingFormat = 4;
+// built and the tile it is built, sold or upgraded on. Format 5 may add lines
+// after the levels; this game's is the island's code and a shared game's draws.
+constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
+constexpr int codesRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -52,6 +55,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and 3; format 4: an expedition's
 //                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
+//   shared 7KQ2M9XARV w0 ... w30 front rear 12 3f60... 20270103 0   format 5, a battle with a code
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -82,6 +86,13 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   upgraded turret, in grid order, each an entity line's turret, on an
 //   island from the second on (index 1 and up), upgrades being the current
 //   scripts'.
+// - Format 5 and later, a battle whose island has a code: "shared" and the
+//   code's ten letters, which must name the difficulty and the element above.
+//   A shared game follows it with its own draws: the arrivals' generator (31
+//   words, front and rear, as the generator line), the monsters come (0 to
+//   savedNumberLimit), the frame time carried over (a double, 0 up to a step),
+//   the daily island's day (0, or yyyymmdd) and whether it is practice (0 or
+//   1). A Classic battle with a code has the code alone.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -172,6 +183,9 @@ struct BattleStart {
     Mode mode = Mode::Classic;
     // Only for Mode::Expedition.
     ExpeditionBattle expedition;
+    // The island's code, when it has one, and a shared game's own draws (format 5).
+    std::optional<IslandCode> code;
+    std::optional<SharedGame> shared;
     Random generator;
 
     bool operator==(const BattleStart& other) const;

@@ -42,6 +42,8 @@ BattleStart battleStartOf(const Battle& battle) {
     start.buildMenuOpen = battle.buildMenuOpen;
     start.mode = battle.mode;
     if (battle.mode == Mode::Expedition) start.expedition = battle.expedition;
+    start.code = battle.code;
+    start.shared = battle.shared;
     start.generator = world.random;
     return start;
 }
@@ -88,6 +90,8 @@ void enterBattleStart(Battle& battle, const BattleStart& start) {
     battle.buildMenuOpen = start.buildMenuOpen;
     battle.mode = start.mode;
     battle.expedition = start.expedition;
+    battle.code = start.code;
+    battle.shared = start.shared;
     world.random = start.generator;
 }
 

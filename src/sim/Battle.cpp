@@ -72,6 +72,12 @@ void Battle::startShared(const IslandCode& islandCode) {
     startClassic(islandCode.seed, islandCode.difficulty, islandCode.element);
     code = islandCode;
     shared = sharedGameOf(islandCode);
+    // Every player of the code starts from the same moment: no clock or selection carried over.
+    time = 0;
+    spawnTimer = 0;
+    paused = false;
+    selectedTile = {-1, -1};
+    buildMenuOpen = false;
 }
 
 void Battle::turnClocks(double dt) {
