@@ -6,8 +6,10 @@
 #include "core/Catalogue.h"
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
+#include "core/FinishedGame.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "hud/IslandEntry.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
 #include "sim/TurretAura.h"
@@ -136,6 +138,7 @@ void Game::run() {
     removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
+    dailyKept = daily.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -159,6 +162,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
+    // The new-game screen's island line takes the keys while it is written, and Ctrl+V; the score screen Ctrl+C.
+    if (takeIslandKey(*this, e) || takeCodeCopyKey(*this, e)) return;
     if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
@@ -225,6 +230,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
     if (e.type == sf::Event::Closed) {
+        // A day's attempt ends where it stands when the window is closed on it.
+        if (gameState == InGame && isDailyAttempt(*this)) keepDailyAttempt(*this, DailyState::Ended);
         window->close();
     }
 }
@@ -284,6 +291,11 @@ bool Game::loadSavedBattle() {
     // "Load Game" empties the effects and shots whether or not a game is loaded.
     clearParticlesAndProjectiles();
     return ::loadSavedBattle(*battle);
+}
+
+void Game::startSharedBattle(const IslandCode& code) {
+    feedback.clear();
+    battle->startShared(code);
 }
 
 void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {

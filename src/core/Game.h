@@ -17,6 +17,7 @@
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/Daily.h"
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
@@ -141,6 +142,8 @@ public:
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
     void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
+    // A shared game of an island's code (sim/IslandCode.h).
+    void startSharedBattle(const IslandCode& code);
     bool loadSavedBattle();
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
@@ -269,6 +272,11 @@ public:
     bool progressKept = false;
     // Writes progress.cfg when the game keeps it.
     void saveProgress();
+    // The daily island's attempts; run() reads daily.cfg and keeps it, otherwise they stay in memory.
+    DailyFile daily;
+    bool dailyKept = false;
+    // Why daily.cfg could not be written the last time; the score screen says so.
+    WriteProblem dailyProblem = WriteProblem::None;
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
 

@@ -48,6 +48,9 @@ void Game::drawScreenTransition() {
         if (value >= coveredLength) {
             const int leaving = gameState;
             gameState = static_cast<int>(nextGameState);
+            // A day's attempt left ends (its last heart lost) or waits in save.cfg ("Save & Exit").
+            if (leaving == InGame && isDailyAttempt(*this))
+                keepDailyAttempt(*this, gameState == Score ? DailyState::Ended : DailyState::Saved);
             if (gameState == Score) {
                 sound.play(SoundId::GameOver);
                 recordFinishedGame(*this);
@@ -58,6 +61,8 @@ void Game::drawScreenTransition() {
             }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
+            // "Code copied" is said on the score screen it was copied from.
+            if (leaving == Score) hud->codeCopied = false;
             // The map tells of an unreadable progress.cfg only once, too.
             if (leaving == ExpeditionMap) progress.keptAside.as.reset();
             // "Retry" on the score screen: the new island is made now, before its recording starts.

@@ -13,6 +13,7 @@
 #include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
+#include "hud/IslandEntry.h"
 #include "hud/RecordsFocus.h"
 #include "save/ScoreTable.h"
 #include "sim/Elements.h"
@@ -118,9 +119,15 @@ public:
     struct ClassicChoice {
         int difficulty = 0;
         int element = 0;
+        // A shared game is retried on its own code; the daily island's as practice.
+        std::optional<IslandCode> code;
+        int day = 0;
     };
     std::optional<ClassicChoice> retryChosen;
     void setUpRetriedGame();
+    // A shared game of the code begins at once (the wipe opens on it): the daily
+    // island's when `day` is its day (yyyymmdd), practice when today's attempt was made.
+    void startSharedGame(const IslandCode& code, int day = 0, bool practice = false);
 
     // What the records screen knows of a record's recording.
     enum class RecordingState {
@@ -182,7 +189,11 @@ public:
     int selectedElement = 0;
     // The new-game screen's mode; it persists like the difficulty.
     int selectedMode = static_cast<int>(Mode::Classic);
-    std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}};
+    std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}, {dailyMode, "Mode: Daily"}};
+    // The new-game screen's island: random, or a code's.
+    IslandEntry islandEntry;
+    // The score screen's code was copied: it says so until the screen is left.
+    bool codeCopied = false;
     // Whether the keyboard marks a line on the screens it walks (hud/KeyFocus.h):
     // set by their keys, cleared by the mouse moving. keyFocus is the line, on
     // the screen keyScreen stands for.

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "core/Catalogue.h"
 #include "hud/HowToPlayPage.h"
+#include "hud/IslandEntry.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
@@ -99,12 +101,19 @@ DrawList newGameDrawList(const Hud& hud) {
     paint.overlay();
     paint.title(paint.text("NEW GAME"), hud.grid.titleTop(), hud.grid.lineTop(-2));
     paint.line(paint.text("Difficulty:"), -2, menuLabelGrey);
-    const std::string& difficulty = shownName(paint, hud.difficultyNames, hud.selectedDifficulty);
+    // The daily island's difficulty and element are its code's.
+    const Game& game = *hud.game;
+    const bool daily = hud.selectedMode == dailyMode;
+    const int today = utcDayOf(game.platform->secondsSince1970());
+    const IslandCode dailyCode = dailyIslandCode(today);
+    const std::string& difficulty =
+        shownName(paint, hud.difficultyNames, daily ? dailyCode.difficulty : hud.selectedDifficulty);
     paint.line(difficulty, -1, sf::Color::White);
     paint.line(paint.text("Element:"), elementCaptionLine, menuLabelGrey);
-    const std::string& elementName = shownName(paint, hud.elementNames, hud.selectedElement);
+    const int element = daily ? dailyCode.element : hud.selectedElement;
+    const std::string& elementName = shownName(paint, hud.elementNames, element);
     paint.line(elementName, elementLine, sf::Color::White);
-    const auto description = hud.elementDescriptions.find(hud.selectedElement);
+    const auto description = hud.elementDescriptions.find(element);
     if (description != hud.elementDescriptions.end())
         paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine),
                         paint.text(description->second), descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
@@ -116,6 +125,23 @@ DrawList newGameDrawList(const Hud& hud) {
     paint.highlightIfHovered(ok, confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
     paint.highlightIfHovered(elementName, elementLine, hudId::element);
+    std::vector<std::string> notes;
+    if (daily) {
+        // The day's island, and whether a battle on it now still counts.
+        paint.line(filledIn(paint.text("Island: %1"), {islandCodeText(dailyCode)}), islandLine, menuLabelGrey);
+        if (game.daily.attempts.of(today) != nullptr)
+            notes.push_back(paint.text("Today's attempt is made: another battle on this island is practice."));
+    } else if (hud.selectedMode == static_cast<int>(Mode::Classic)) {
+        const std::string island = islandLineText(game);
+        paint.line(island, islandLine, sf::Color::White);
+        paint.highlightIfHovered(island, islandLine, hudId::island);
+        if (hud.islandEntry.editing) {
+            notes.push_back(pickedLettersText(hud.islandEntry));
+            notes.push_back(paint.text("Type or paste a code (Ctrl+V), or pick its letters with the arrows; Enter takes it."));
+        }
+        if (hud.islandEntry.refused) notes.push_back(paint.text("That is not an island's code."));
+    }
+    if (!notes.empty()) addFootNotes(paint.list, hud, notes, islandLine);
     return paint.list;
 }
 

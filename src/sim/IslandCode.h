@@ -73,6 +73,14 @@ struct SharedGame {
 // A shared game of the code as it starts: its arrivals' generator seeded from the whole code.
 SharedGame sharedGameOf(const IslandCode& code);
 
+// The day, as yyyymmdd in UTC, of a moment in seconds since 1970 (the same
+// moment is the same day everywhere); 0 before 1970.
+int utcDayOf(long long secondsSince1970);
+// The day before a day (yyyymmdd); 0 for none.
+int dayBefore(int day);
+// The daily island of a day: a Normal island of its own seed and one of the four elements, the same for every player.
+IslandCode dailyIslandCode(int day);
+
 // How many whole steps a carry of frame time holds. A step short by a rounding
 // of the additions (thirty frames of 1/30 s) counts as whole, so that every
 // frame rate plays the same steps.
