@@ -13,7 +13,8 @@
 namespace {
 
 const char* const usage =
-    "Usage: shorewatch [--replay FILE | --verify FILE | --island CODE | --daily | --help | --version]\n";
+    "Usage: shorewatch [--replay FILE | --verify FILE | --island CODE | --daily |\n"
+    "                   --help | --version]\n";
 
 CommandLine refused(std::string problem) {
     CommandLine line;

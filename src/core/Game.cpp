@@ -6,10 +6,8 @@
 #include "core/Catalogue.h"
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
-#include "core/FinishedGame.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
-#include "hud/IslandEntry.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
 #include "sim/TurretAura.h"
@@ -163,7 +161,7 @@ void Game::handleEvent(const sf::Event& e) {
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
     // The new-game screen's island line takes the keys while it is written, and Ctrl+V; the score screen Ctrl+C.
-    if (takeIslandKey(*this, e) || takeCodeCopyKey(*this, e)) return;
+    if (hud->takeIslandKey(e) || hud->takeCodeCopyKey(e)) return;
     if (takeWatchingKey(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
@@ -230,8 +228,7 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
     if (e.type == sf::Event::Closed) {
-        // A day's attempt ends where it stands when the window is closed on it.
-        if (gameState == InGame && isDailyAttempt(*this)) keepDailyAttempt(*this, DailyState::Ended);
+        windowClosing();
         window->close();
     }
 }

@@ -82,6 +82,8 @@ public:
 
     // Asks for a screen change; it takes effect at the transition's midpoint.
     void changeGameState(int state);
+    // The window is being closed: a day's attempt on the screen ends where it stands.
+    void windowClosing();
     void drawScreenTransition();
     // The battle's effects and shots, and the HUD's rewards and flashes over them.
     void clearParticlesAndProjectiles();

@@ -21,6 +21,10 @@ void drawBlack(sf::RenderWindow& window, double left, double width, double heigh
 
 }  // namespace
 
+void Game::windowClosing() {
+    if (gameState == InGame && isDailyAttempt(*this)) keepDailyAttempt(*this, DailyState::Ended);
+}
+
 void Game::changeGameState(int state) {
     if (state == InGame) {
         battle->time = 0;

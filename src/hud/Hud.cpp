@@ -188,7 +188,7 @@ void Hud::updateHudElements(int state) {
             addTranslatedLine(*this, "OK", confirmLine, hudId::startGame);
             addTranslatedLine(*this, modeNames[selectedMode], modeLine, hudId::mode);
             if (selectedMode == static_cast<int>(Mode::Classic))
-                addMeasuredLine(*this, highlighted(islandLineText(*game)), islandLine, hudId::island);
+                addMeasuredLine(*this, highlighted(islandLineText()), islandLine, hudId::island);
             break;
         case ExpeditionMap:
             addMapIslands();

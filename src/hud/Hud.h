@@ -125,6 +125,14 @@ public:
     };
     std::optional<ClassicChoice> retryChosen;
     void setUpRetriedGame();
+    // The new-game screen's island line (hud/IslandLine.cpp): "Island: Random",
+    // "Island: <code>", or while it is written the letters so far and the one picked.
+    std::string islandLineText() const;
+    // Its keys while it is written (letters, Backspace, the arrows, Enter, Back),
+    // and Ctrl+V on the screen at any time; true when the event was the island's.
+    bool takeIslandKey(const sf::Event& event);
+    // Ctrl+C on the score screen of a battle whose island has a code: the code goes to the clipboard.
+    bool takeCodeCopyKey(const sf::Event& event);
     // A shared game of the code begins at once (the wipe opens on it): the daily
     // island's when `day` is its day (yyyymmdd), practice when today's attempt was made.
     void startSharedGame(const IslandCode& code, int day = 0, bool practice = false);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <SFML/Window/Event.hpp>
 #include <optional>
 #include <string>
 
 #include "sim/IslandCode.h"
-
-class Game;
 
 // The new-game screen's island: a random one, or the island of a code the
 // player typed, picked letter by letter with the arrows or the pad, or pasted.
@@ -35,14 +32,5 @@ struct IslandEntry {
     void add(char letter);
 };
 
-// "Island: Random", "Island: <code>", or while writing the letters so far and the picked letter.
-std::string islandLineText(const Game& game);
 // The row of a code's letters under the screen while writing, the picked one marked.
 std::string pickedLettersText(const IslandEntry& entry);
-
-// The new-game screen's keys while the island's line is written (letters,
-// Backspace, the arrows, Enter, Back) and Ctrl+V there at any time; true when
-// the event was the island's.
-bool takeIslandKey(Game& game, const sf::Event& event);
-// Ctrl+C on the score screen of a battle whose island has a code: the code goes to the clipboard.
-bool takeCodeCopyKey(Game& game, const sf::Event& event);

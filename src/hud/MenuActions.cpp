@@ -169,9 +169,10 @@ void Hud::cycleNewGameLine(int id, int step) {
         default: return;
     }
     // Another difficulty or element is another island than the code's: a random one again.
+    const bool islandChanged = islandEntry.editing || (id != hudId::mode && islandEntry.code);
     if (id != hudId::mode) islandEntry.code.reset();
     islandEntry.cancel();
-    game->layOutHud();
+    if (islandChanged) game->layOutHud();
 }
 
 void Hud::startSharedGame(const IslandCode& code, int day, bool practice) {

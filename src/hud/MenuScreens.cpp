@@ -132,7 +132,7 @@ DrawList newGameDrawList(const Hud& hud) {
         if (game.daily.attempts.of(today) != nullptr)
             notes.push_back(paint.text("Today's attempt is made: another battle on this island is practice."));
     } else if (hud.selectedMode == static_cast<int>(Mode::Classic)) {
-        const std::string island = islandLineText(game);
+        const std::string island = hud.islandLineText();
         paint.line(island, islandLine, sf::Color::White);
         paint.highlightIfHovered(island, islandLine, hudId::island);
         if (hud.islandEntry.editing) {

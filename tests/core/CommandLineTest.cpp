@@ -26,6 +26,11 @@ TEST(CommandLineTest, ArgumentsAreReadAsTheirActionsOrRefused) {
         {{"--verify", ""}, Action::Refuse, "", "--verify takes one recording"},
         {{"-h"}, Action::Refuse, "", "Unknown argument: -h"},
         {{"--HELP"}, Action::Refuse, "", "Unknown argument: --HELP"},
+        {{"--daily"}, Action::Daily, "", ""},
+        {{"--daily", "2027-01-03"}, Action::Refuse, "", "--daily takes no other argument"},
+        {{"--island"}, Action::Refuse, "", "--island takes one island code"},
+        {{"--island", "7KQ2M9XAR0"}, Action::Refuse, "", "Not an island's code: 7KQ2M9XAR0"},
+        {{"--island", "ABC"}, Action::Refuse, "", "Not an island's code: ABC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.empty() ? std::string("no arguments") : c.arguments[0]);
@@ -45,7 +50,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
         std::string err;
         int status;
     };
-    const std::string usage = commandLineHelp().substr(0, commandLineHelp().find('\n') + 1);
+    // The usage: its lines up to the closing bracket.
+    const std::string usage = commandLineHelp().substr(0, commandLineHelp().find("]\n") + 2);
     const std::vector<Case> cases = {
         {{"--help"}, commandLineHelp(), "", 0},
         {{"--version"}, versionLine() + "\n", "", 0},
@@ -64,10 +70,18 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     }
 }
 
+TEST(CommandLineTest, IslandTakesAReadableCodeAndNamesItsIsland) {
+    const IslandCode code{islandCodeRules, 99u, 1, 3};
+    const CommandLine line = readCommandLine({"--island", islandCodeText(code)});
+    EXPECT_EQ(line.action, CommandLine::Action::Island);
+    ASSERT_TRUE(line.island.has_value());
+    EXPECT_EQ(*line.island, code);
+}
+
 TEST(CommandLineTest, TheHelpNamesEveryOptionAndTheVersionIsANumber) {
     const std::string help = commandLineHelp();
     EXPECT_EQ(help.rfind("Usage: shorewatch [", 0), 0u) << help;
-    for (const char* option : {"--replay FILE", "--verify FILE", "--help", "--version"}) {
+    for (const char* option : {"--replay FILE", "--verify FILE", "--island CODE", "--daily", "--help", "--version"}) {
         // Once in the usage line, once where the option is told.
         const std::string::size_type first = help.find(option);
         ASSERT_NE(first, std::string::npos) << option;

@@ -66,7 +66,7 @@ protected:
 }  // namespace
 
 TEST_F(IslandCodeScreenTest, ACodeTypedOnTheIslandLineBeginsASharedGameOfItsIsland) {
-    EXPECT_EQ(islandLineText(game), "Island: Random");
+    EXPECT_EQ(game.hud->islandLineText(), "Island: Random");
     act(hudId::island);
     ASSERT_TRUE(game.hud->islandEntry.editing);
     // Small letters are taken as capitals; O, which no code has, is not taken at all.
@@ -78,7 +78,7 @@ TEST_F(IslandCodeScreenTest, ACodeTypedOnTheIslandLineBeginsASharedGameOfItsIsla
     press(sf::Keyboard::Enter);
     ASSERT_TRUE(game.hud->islandEntry.code.has_value());
     EXPECT_EQ(*game.hud->islandEntry.code, code);
-    EXPECT_EQ(islandLineText(game), "Island: " + text);
+    EXPECT_EQ(game.hud->islandLineText(), "Island: " + text);
     EXPECT_EQ(game.hud->selectedDifficulty, code.difficulty);
     EXPECT_EQ(game.hud->selectedElement, code.element);
     act(hudId::startGame);
@@ -111,7 +111,7 @@ TEST_F(IslandCodeScreenTest, AWrongCodeIsRefusedWithANoteAndTheLineStaysOpen) {
     for (int i = 0; i < 5; ++i) frame(1.0 / 60);
     EXPECT_FALSE(game.hud->islandEntry.editing);
     EXPECT_EQ(game.screenTransition, 0);
-    EXPECT_EQ(islandLineText(game), "Island: Random");
+    EXPECT_EQ(game.hud->islandLineText(), "Island: Random");
 }
 
 TEST_F(IslandCodeScreenTest, TheArrowsPickTheLettersAsThePadDoes) {

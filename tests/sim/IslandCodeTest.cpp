@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/IslandCode.h"
 
@@ -106,4 +109,35 @@ TEST(IslandCodeTest, StepsInACarryCountARoundedShortStepAsWhole) {
         {1.0 / 60, 4}, {thirtieth, 240}, {sharedStepSeconds * 2.999, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(sharedStepsIn(c.carry), c.steps) << c.carry;
+}
+
+TEST(IslandCodeTest, TheDayOfAMomentIsItsUtcDate) {
+    struct Case {
+        long long seconds;
+        int day;
+    };
+    const Case cases[] = {
+        {0, 19700101},          {86399, 19700101},      {86400, 19700102},      {951782400, 20000229},
+        {951868800, 20000301},  {1798977600, 20270103}, {1798934399, 20270102}, {4107542400, 21000301},
+        {-1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utcDayOf(c.seconds), c.day) << c.seconds;
+    const std::pair<int, int> before[] = {{20270101, 20261231}, {20000301, 20000229}, {21000301, 21000228},
+                                          {20270103, 20270102}, {19700101, 0}};
+    for (const auto& [day, previous] : before) EXPECT_EQ(dayBefore(day), previous) << day;
+}
+
+TEST(IslandCodeTest, EveryDayHasAnIslandOfItsOwnOnNormalWithAnElement) {
+    std::vector<std::string> seen;
+    for (int day = 20270101, i = 0; i < 60; ++i, day = utcDayOf((i + 20819LL) * 86400)) {
+        const IslandCode code = dailyIslandCode(day);
+        EXPECT_EQ(code, dailyIslandCode(day));
+        EXPECT_EQ(code.difficulty, 1);
+        EXPECT_GE(code.element, 0);
+        EXPECT_LE(code.element, 3);
+        const std::string text = islandCodeText(code);
+        EXPECT_EQ(readIslandCode(text), code);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << day;
+        seen.push_back(text);
+    }
 }
