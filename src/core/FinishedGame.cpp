@@ -32,6 +32,7 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
     record.element = game.battle->world->element;
     record.seconds = wholeSeconds(game.battle->time);
     record.date = recordDate(now);
+    if (game.battle->code) record.code = islandCodeText(*game.battle->code);
     return record;
 }
 

@@ -202,6 +202,8 @@ public:
     IslandEntry islandEntry;
     // The score screen's code was copied: it says so until the screen is left.
     bool codeCopied = false;
+    // The records screen shows the daily islands' page (Tab) instead of the records.
+    bool recordsShowDaily = false;
     // Whether the keyboard marks a line on the screens it walks (hud/KeyFocus.h):
     // set by their keys, cleared by the mouse moving. keyFocus is the line, on
     // the screen keyScreen stands for.

@@ -131,7 +131,9 @@ long long daysFromCivil(long long year, unsigned month, unsigned dayOfMonth) {
     return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
 }
 
-int civilFromDays(long long days) {
+}  // namespace
+
+long long civilDayOf(long long days) {
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
     const unsigned dayOfEra = static_cast<unsigned>(days - era * 146097);
@@ -141,19 +143,17 @@ int civilFromDays(long long days) {
     const unsigned monthIndex = (5 * dayOfYear + 2) / 153;
     const unsigned dayOfMonth = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
     const unsigned month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    return static_cast<int>((year + (month <= 2)) * 10000 + month * 100 + dayOfMonth);
+    return (year + (month <= 2)) * 10000 + month * 100 + dayOfMonth;
 }
-
-}  // namespace
 
 int utcDayOf(long long secondsSince1970) {
     if (secondsSince1970 < 0) return 0;
-    return civilFromDays(secondsSince1970 / 86400);
+    return static_cast<int>(civilDayOf(secondsSince1970 / 86400));
 }
 
 int dayBefore(int day) {
     const long long days = daysFromCivil(day / 10000, static_cast<unsigned>(day / 100 % 100), static_cast<unsigned>(day % 100));
-    return days <= 0 ? 0 : civilFromDays(days - 1);
+    return days <= 0 ? 0 : static_cast<int>(civilDayOf(days - 1));
 }
 
 IslandCode dailyIslandCode(int day) {

@@ -73,6 +73,9 @@ struct SharedGame {
 // A shared game of the code as it starts: its arrivals' generator seeded from the whole code.
 SharedGame sharedGameOf(const IslandCode& code);
 
+// The date, as yyyymmdd, of a count of days since 1970-01-01 (the proleptic
+// Gregorian calendar; before 1970 too).
+long long civilDayOf(long long daysSince1970);
 // The day, as yyyymmdd in UTC, of a moment in seconds since 1970 (the same
 // moment is the same day everywhere); 0 before 1970.
 int utcDayOf(long long secondsSince1970);

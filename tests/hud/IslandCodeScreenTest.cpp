@@ -8,6 +8,9 @@
 #include "core/FinishedGame.h"
 #include "core/GameState.h"
 #include "hud/IslandEntry.h"
+#include "hud/RecordsFocus.h"
+#include "hud/RecordsScreen.h"
+#include "render/DrawList.h"
 #include "render/AssetManager.h"
 #include "save/Daily.h"
 #include "sim/IslandCode.h"
@@ -264,4 +267,55 @@ TEST(IslandCodeScreenshotTest, TheNewGameAndScoreScreensShowTheCode) {
             ASSERT_TRUE(score.saveToFile(std::string(shots) + "/score_code" + suffix + ".png"));
         }
     }
+}
+
+// The records screen names the marked game's island, and Tab turns to the last
+// 30 days of the daily island; to SHOREWATCH_SCREENSHOTS when set.
+TEST_F(IslandCodeScreenTest, TheRecordsShowAGamesCodeAndTabTheLastThirtyDailyIslands) {
+    game.records.table.add(1, GameRecord{1200, 30, 150, 1, 95, "2027-01-03T10:00:00Z", islandCodeText(code)});
+    DailyAttempt today;
+    today.day = 20270103;
+    today.state = DailyState::Ended;
+    today.score = 845;
+    today.kills = 21;
+    today.seconds = 130;
+    today.hearts = 0;
+    game.daily.attempts.put(today);
+    DailyAttempt older = today;
+    older.day = 20261220;
+    older.state = DailyState::Saved;
+    game.daily.attempts.put(older);
+    game.hud->openRecords();
+    game.gameState = RecordsScreen;
+    game.screenTransition = 0;
+    game.hud->recordsFocus = RecordsFocus{1, 0};
+    game.hud->updateHudElements(RecordsScreen);
+    const auto shows = [&](const std::string& text) {
+        const DrawList list = recordsDrawList(*game.hud);
+        for (const DrawCommand& command : list.commands)
+            if (command.kind == DrawCommand::Text && command.name == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows("Island: " + islandCodeText(code)));
+    EXPECT_FALSE(shows("DAILY ISLANDS"));
+    game.drawBackdrop();
+    game.hud->drawRecords();
+    const sf::Image records = windowPicture(*game.window);
+    press(sf::Keyboard::Tab);
+    ASSERT_TRUE(game.hud->recordsShowDaily);
+    EXPECT_TRUE(shows("DAILY ISLANDS"));
+    EXPECT_TRUE(shows("2027-01-03"));
+    EXPECT_TRUE(shows("845"));
+    EXPECT_TRUE(shows("2026-12-05"));   // the thirtieth day shown
+    EXPECT_FALSE(shows("2026-12-04"));  // and no more
+    EXPECT_TRUE(shows(islandCodeText(dailyIslandCode(20261220))));
+    game.drawBackdrop();
+    game.hud->drawRecords();
+    const sf::Image daily = windowPicture(*game.window);
+    if (const char* shots = std::getenv("SHOREWATCH_SCREENSHOTS")) {
+        ASSERT_TRUE(records.saveToFile(std::string(shots) + "/records_code.png"));
+        ASSERT_TRUE(daily.saveToFile(std::string(shots) + "/records_daily.png"));
+    }
+    press(sf::Keyboard::Tab);
+    EXPECT_FALSE(game.hud->recordsShowDaily);
 }
