@@ -4,8 +4,6 @@ namespace {
 
 char upper(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; }
 
-constexpr int letterCount = static_cast<int>(islandCodeLetters.size());
-
 }  // namespace
 
 void IslandEntry::begin() {
@@ -55,14 +53,3 @@ void IslandEntry::add(char letter) {
     typed += upper(letter);
     refused = false;
 }
-
-std::string pickedLettersText(const IslandEntry& entry) {
-    std::string row;
-    for (int i = 0; i < letterCount; ++i) {
-        if (i > 0) row += ' ';
-        const char letter = islandCodeLetters[static_cast<std::size_t>(i)];
-        row += i == entry.pickedLetter ? std::string("[") + letter + "]" : std::string(1, letter);
-    }
-    return row;
-}
-

@@ -32,5 +32,3 @@ struct IslandEntry {
     void add(char letter);
 };
 
-// The row of a code's letters under the screen while writing, the picked one marked.
-std::string pickedLettersText(const IslandEntry& entry);

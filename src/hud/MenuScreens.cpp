@@ -75,6 +75,25 @@ struct MenuPainter {
     }
 };
 
+// While the island's line is written: the code's letters on the line under it,
+// the one the arrows (or the pad's cross) pick in gold, and under them how to write it.
+void addLettersToPick(MenuPainter& paint, const Hud& hud) {
+    const MenuGrid& grid = hud.grid;
+    const int size = grid.textSize;
+    const int cell = size * 9 / 10;
+    const int count = static_cast<int>(islandCodeLetters.size());
+    const int left = grid.windowCentreX - (count - 1) * cell / 2;
+    const int top = grid.lineTop(islandLine + 1) + (grid.textSize - size) / 2;
+    for (int i = 0; i < count; ++i) {
+        const bool picked = i == hud.islandEntry.pickedLetter;
+        paint.list.text(left + i * cell, top, std::string(1, islandCodeLetters[static_cast<std::size_t>(i)]), size,
+                        picked ? recordGold : menuLabelGrey, true, "pixelmix");
+    }
+    paint.list.text(grid.windowCentreX, top + size + grid.lineGap / 2,
+                    paint.text("Type or paste a code (Ctrl+V), or pick its letters with the arrows; Enter takes it."),
+                    descriptionSize(grid), menuLabelGrey, true, "pixelmix");
+}
+
 // The value of a new-game line in the language shown: its English words from
 // the HUD's names, empty for a value without a name.
 const std::string& shownName(const MenuPainter& paint, const std::map<int, std::string>& names, int value) {
@@ -135,10 +154,7 @@ DrawList newGameDrawList(const Hud& hud) {
         const std::string island = hud.islandLineText();
         paint.line(island, islandLine, sf::Color::White);
         paint.highlightIfHovered(island, islandLine, hudId::island);
-        if (hud.islandEntry.editing) {
-            notes.push_back(pickedLettersText(hud.islandEntry));
-            notes.push_back(paint.text("Type or paste a code (Ctrl+V), or pick its letters with the arrows; Enter takes it."));
-        }
+        if (hud.islandEntry.editing) addLettersToPick(paint, hud);
         if (hud.islandEntry.refused) notes.push_back(paint.text("That is not an island's code."));
     }
     if (!notes.empty()) addFootNotes(paint.list, hud, notes, islandLine);

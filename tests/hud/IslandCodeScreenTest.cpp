@@ -252,6 +252,16 @@ TEST(IslandCodeScreenshotTest, TheNewGameAndScoreScreensShowTheCode) {
         game.drawBackdrop();
         game.hud->drawNewGameScreen();
         const sf::Image newGame = windowPicture(*game.window);
+        // The line being written: four letters, the arrows on the fifth, the letters to pick under the screen.
+        game.hud->islandEntry.begin();
+        game.hud->islandEntry.typed = islandCodeText(code).substr(0, 4);
+        game.hud->islandEntry.pickedLetter = 9;
+        game.hud->updateHudElements(NewGameScreen);
+        game.drawBackdrop();
+        game.hud->drawNewGameScreen();
+        const sf::Image typing = windowPicture(*game.window);
+        EXPECT_GT(differingPixels(newGame, typing, {0, 0, size.x, size.y}), 1000);
+        game.hud->islandEntry.cancel();
         game.startSharedBattle(code);
         game.battle->monstersKilled = 41;
         game.battle->crystalsEarned = 230;
@@ -264,6 +274,7 @@ TEST(IslandCodeScreenshotTest, TheNewGameAndScoreScreensShowTheCode) {
         if (const char* shots = std::getenv("SHOREWATCH_SCREENSHOTS")) {
             const std::string suffix = size.x == 1920 ? "" : "_1280x800";
             ASSERT_TRUE(newGame.saveToFile(std::string(shots) + "/new_game_code" + suffix + ".png"));
+            ASSERT_TRUE(typing.saveToFile(std::string(shots) + "/new_game_code_typing" + suffix + ".png"));
             ASSERT_TRUE(score.saveToFile(std::string(shots) + "/score_code" + suffix + ".png"));
         }
     }
