@@ -158,6 +158,9 @@ int verifyCommand(const std::string& path, std::string& output) {
     }
     const Verdict verdict = verifyRecording(*read.recording);
     output = "Played " + std::to_string(verdict.frames) + " frames of " + path + "\n";
+    // The island's code, for another player to meet it; a shared game says so.
+    if (const std::optional<IslandCode>& code = read.recording->start.code)
+        output += "Island: " + islandCodeText(*code) + (read.recording->start.shared ? ", a shared game\n" : "\n");
     output += resultLine("Replayed: ", verdict.result);
     if (!read.recording->end) {
         output += "The recording was cut short: it claims no result.\n";

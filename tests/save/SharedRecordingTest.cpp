@@ -82,6 +82,18 @@ TEST(SharedRecordingTest, ASharedRecordingVerifiesAndItsSharedLineIsWhatItReplay
     const Verdict verdict = verifyRecording(*read.recording);
     EXPECT_TRUE(verdict.matches);
     EXPECT_EQ(verdict.result, *recording.end);
+    // --verify names the island and that it was a shared game.
+    const std::string path = ::testing::TempDir() + "shared-verify.rec";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    std::string output;
+    EXPECT_EQ(verifyCommand(path, output), 0) << output;
+    EXPECT_NE(output.find("\nIsland: " + islandCodeText(code) + ", a shared game\n"), std::string::npos) << output;
+    std::remove(path.c_str());
     // Without its shared line the same frames play Classic's rules, and come to another end.
     Recording classic = *read.recording;
     classic.start.shared.reset();
