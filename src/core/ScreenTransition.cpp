@@ -65,6 +65,10 @@ void Game::drawScreenTransition() {
             }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
+            // And of an unreadable daily.cfg on the screen that told it.
+            if ((leaving == RecordsScreen && hud->recordsShowDaily) ||
+                (leaving == NewGameScreen && hud->selectedMode == dailyMode))
+                daily.keptAside.as.reset();
             // "Code copied" is said on the score screen it was copied from.
             if (leaving == Score) hud->codeCopied = false;
             // The map tells of an unreadable progress.cfg only once, too.

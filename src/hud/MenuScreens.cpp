@@ -150,6 +150,9 @@ DrawList newGameDrawList(const Hud& hud) {
         paint.line(filledIn(paint.text("Island: %1"), {islandCodeText(dailyCode)}), islandLine, menuLabelGrey);
         if (game.daily.attempts.of(today) != nullptr)
             notes.push_back(paint.text("Today's attempt is made: another battle on this island is practice."));
+        if (game.daily.keptAside.as)
+            notes.push_back(filledIn(paint.text("daily.cfg could not be read: it was kept as %1."),
+                                     {*game.daily.keptAside.as}));
     } else if (hud.selectedMode == static_cast<int>(Mode::Classic)) {
         const std::string island = hud.islandLineText();
         paint.line(island, islandLine, sf::Color::White);

@@ -424,7 +424,12 @@ DrawList recordsDrawList(const Hud& hud) {
         list.text(grid.windowCentreX, layout.titleTop(), assets.text("DAILY ISLANDS"), grid.titleSize,
                   sf::Color::White, true, "arcade");
         addDailyDays(list, hud, layout);
-        addNoteStrip(list, hud, layout, {{assets.text("Tab: the records."), menuLabelGrey}});
+        std::vector<std::pair<std::string, sf::Color>> notes{{assets.text("Tab: the records."), menuLabelGrey}};
+        if (game.daily.keptAside.as)
+            notes.emplace_back(
+                filledIn(assets.text("daily.cfg could not be read: it was kept as %1."), {*game.daily.keptAside.as}),
+                recordGold);
+        addNoteStrip(list, hud, layout, notes);
         addActionableLine(list, grid, grid.lineTop(confirmLine), assets.text("Back"), marked(hud).onBack());
         return list;
     }
