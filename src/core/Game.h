@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "hud/Feedback.h"
+#include "render/Weather.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
@@ -120,6 +121,9 @@ public:
     void drawEntities();
     void drawProjectiles();
     void drawParticles();
+    void drawWeather();
+    // The weather follows the island's look and moves on with the frame, not while paused.
+    void moveWeather(double frameTime);
     // The reach of the turret under the pointer or on the build bar's hovered button.
     void drawReach();
     // A health bar over every wounded monster, unless the player turned them off.
@@ -261,6 +265,8 @@ public:
     SoundBoard sound;
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
+    // The island look's weather, drawn over the battle (paint only).
+    Weather weather;
     // A menu screen or the paused battle as last kept, reused while it stays the same.
     StillPicture stillFrame;
     DrawScratch drawScratch;

@@ -21,8 +21,14 @@
 #include "render/SpriteBatch.h"
 #include "world/World.h"
 
+IslandLook lookOf(const Game& game) {
+    const Battle& battle = *game.battle;
+    return battle.mode == Mode::Expedition ? battle.islandScript().look : IslandLook::Meadow;
+}
+
 GroundView groundViewOf(const Game& game) {
     GroundView ground;
+    ground.look = lookOf(game);
     static_assert(sizeof ground.map == sizeof game.battle->world->map, "the ground mirrors the island's map");
     std::memcpy(ground.map, game.battle->world->map, sizeof ground.map);
     ground.projection = game.projection;
@@ -40,7 +46,10 @@ BackdropCache::Inputs backdropInputsOf(const Game& game) {
     inputs.windowWidth = game.windowWidth;
     inputs.windowHeight = game.windowHeight;
     inputs.withGround = game.gameState == InGame;
-    if (inputs.withGround) inputs.ground = groundViewOf(game);
+    if (inputs.withGround) {
+        inputs.ground = groundViewOf(game);
+        inputs.look = inputs.ground.look;
+    }
     return inputs;
 }
 
@@ -55,7 +64,7 @@ bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.ele
 
 DrawList entityDrawList(const Game& game) {
     DrawList list;
-    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game));
+    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game), lookOf(game));
     return list;
 }
 
@@ -161,7 +170,7 @@ void Game::drawMap() {
 // Entities, shots and effects go straight into the batch, without a list.
 void Game::drawEntities() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this));
+    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this), lookOf(*this));
     batch.flush();
 }
 
@@ -174,6 +183,24 @@ void Game::drawProjectiles() {
 void Game::drawParticles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
     batchParticles(battle->turretParticles, battle->particles, projection, batch);
+    batch.flush();
+}
+
+DrawList weatherDrawList(const Game& game) {
+    DrawList list;
+    game.weather.fill(list);
+    return list;
+}
+
+void Game::moveWeather(double frameTime) {
+    if (gameState != InGame) return;
+    weather.follow(lookOf(*this), windowWidth, windowHeight, projection.scale);
+    if (!battle->paused) weather.advance(static_cast<float>(frameTime));
+}
+
+void Game::drawWeather() {
+    SpriteBatch batch(assetManager, *window, drawScratch.vertices);
+    weather.batch(batch);
     batch.flush();
 }
 
@@ -211,6 +238,7 @@ DrawList battleLayersDrawList(const Game& game) {
     list.append(healthBarDrawList(game));
     list.append(projectileDrawList(game));
     list.append(particleDrawList(game));
+    list.append(weatherDrawList(game));
     list.append(gameHudDrawList(*game.hud));
     if (game.watchingBegun()) list.append(watchingDrawList(game));
     list.append(countdownDrawList(game));

@@ -70,6 +70,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
         return;
     }

@@ -14,6 +14,7 @@
 #include "save/SaveFile.h"
 #include "core/FinishedGame.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/TileKind.h"
@@ -143,6 +144,8 @@ void inGameAction(Game& game, int id) {
         game.apply(Command::sellTile(game.battle->selectedTile));
     } else if (id == hudId::upgradeButton) {
         game.apply(Command::upgradeTile(game.battle->selectedTile));
+    } else if (id == hudId::targetingButton) {
+        game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});

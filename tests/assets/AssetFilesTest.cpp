@@ -89,8 +89,11 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"map_island", 192, 48, true},    {"star", 22, 10, true},
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
         {"map_wave", 9, 3, true},         {"victory_banner", 64, 48, true},
-        // The upgrade bar: two slots and a price strip under each; its button's arrow.
-        {"upgrade_hud", 66, 46, true},    {"upgrade_icon", 12, 10, true},
+        // The upgrade bar: two slots and a price strip under each, and the
+        // targeting button's slot; its button's arrow, and the rules' icons.
+        {"upgrade_hud", 104, 46, true},   {"upgrade_icon", 12, 10, true},
+        {"targeting_nearest", 12, 10, true}, {"targeting_first", 12, 10, true},
+        {"targeting_strongest", 12, 10, true}, {"targeting_weakest", 12, 10, true},
     };
     for (const Size& s : sizes) {
         const sf::Image img = load(texture(s.file));

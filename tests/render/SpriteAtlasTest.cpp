@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 143);
+    EXPECT_EQ(pictures, 207);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
