@@ -53,6 +53,8 @@ bool Hud::takeIslandKey(const sf::Event& event) {
     if (!islandChosenHere(game)) return false;
     IslandEntry& entry = game.hud->islandEntry;
     const bool pressed = event.type == sf::Event::KeyPressed;
+    // A key pressed since: the release waited for came (or, from the pad, never comes).
+    if (pressed) islandEntry.backReleasePending = false;
     if (pressed && event.key.control && event.key.code == sf::Keyboard::V) {
         islandEntry.take(sf::Clipboard::getString().toAnsiString());
         showCodeChoices(*this);
