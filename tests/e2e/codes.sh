@@ -7,7 +7,7 @@
 # line, and the map), and a second start of the same code gives the same map.
 # Then "Mode: Daily" twice: the first battle is the day's attempt, kept in
 # daily.cfg as begun and, once left with Save & Exit, as saved with its
-# recording in replays/; the second is practice, and daily.cfg keeps the
+# recording in replays/, which verifies; the second is practice, and daily.cfg keeps the
 # attempt as it was.
 # Usage: codes.sh <shorewatch binary> <repository root>
 set -euo pipefail
@@ -85,6 +85,9 @@ await "$screen_limit" "Save & Exit wrote no save.cfg" test -f save.cfg
 await "$screen_limit" "daily.cfg does not keep the attempt as saved" grep -Eq "^day [0-9]{8} $island_code saved [0-9]+ [0-9]+ [0-9]+ [0-5] daily-[0-9]{8}\.rec\$" daily.cfg
 recording=$(sed -n 's/.* \(daily-[0-9]*\.rec\)$/\1/p' daily.cfg)
 await "$screen_limit" "the attempt's recording is not in replays/" test -f "replays/$recording"
+# It plays again to what it claims, a shared game of the day's code.
+env -u DISPLAY "$binary" --verify "replays/$recording" >verify.out 2>&1 || fail "the attempt's recording does not verify: $(cat verify.out)"
+grep -qx "Island: $island_code, a shared game" verify.out || fail "--verify does not name the day's code: $(cat verify.out)"
 cp daily.cfg attempt.cfg
 snap b-menu
 start_daily b 3
