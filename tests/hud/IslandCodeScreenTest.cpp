@@ -2,11 +2,13 @@
 
 #include <SFML/Window/Clipboard.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "core/FinishedGame.h"
 #include "core/GameState.h"
+#include "hud/GameHud.h"
 #include "hud/IslandEntry.h"
 #include "hud/RecordsFocus.h"
 #include "hud/RecordsScreen.h"
@@ -263,6 +265,21 @@ TEST(IslandCodeScreenshotTest, TheNewGameAndScoreScreensShowTheCode) {
         EXPECT_GT(differingPixels(newGame, typing, {0, 0, size.x, size.y}), 1000);
         game.hud->islandEntry.cancel();
         game.startSharedBattle(code);
+        // The battle of a day's practice names its island and says it is practice.
+        game.battle->shared->day = 20270103;
+        game.battle->shared->practice = true;
+        game.gameState = InGame;
+        game.hud->updateHudElements(InGame);
+        game.drawBackdrop();
+        game.drawEntities();
+        game.hud->drawGameHud(0);
+        const sf::Image battle = windowPicture(*game.window);
+        const DrawList hud = gameHudDrawList(*game.hud);
+        EXPECT_TRUE(std::any_of(hud.commands.begin(), hud.commands.end(), [&](const DrawCommand& command) {
+            return command.name == "Daily island 2027-01-03, practice: " + islandCodeText(code);
+        }));
+        game.battle->shared->day = 0;
+        game.battle->shared->practice = false;
         game.battle->monstersKilled = 41;
         game.battle->crystalsEarned = 230;
         game.gameState = Score;
@@ -276,6 +293,7 @@ TEST(IslandCodeScreenshotTest, TheNewGameAndScoreScreensShowTheCode) {
             ASSERT_TRUE(newGame.saveToFile(std::string(shots) + "/new_game_code" + suffix + ".png"));
             ASSERT_TRUE(typing.saveToFile(std::string(shots) + "/new_game_code_typing" + suffix + ".png"));
             ASSERT_TRUE(score.saveToFile(std::string(shots) + "/score_code" + suffix + ".png"));
+            ASSERT_TRUE(battle.saveToFile(std::string(shots) + "/battle_practice" + suffix + ".png"));
         }
     }
 }
