@@ -44,19 +44,19 @@ bool Hud::takeCodeCopyKey(const sf::Event& event) {
     if (game.gameState != Score || !game.battle->code) return false;
     if (event.type != sf::Event::KeyPressed || !event.key.control || event.key.code != sf::Keyboard::C) return false;
     sf::Clipboard::setString(islandCodeText(*game.battle->code));
-    game.hud->codeCopied = true;
+    codeCopied = true;
     return true;
 }
 
 bool Hud::takeIslandKey(const sf::Event& event) {
     Game& game = *this->game;
     if (!islandChosenHere(game)) return false;
-    IslandEntry& entry = game.hud->islandEntry;
+    IslandEntry& entry = islandEntry;
     const bool pressed = event.type == sf::Event::KeyPressed;
     // A key pressed since: the release waited for came (or, from the pad, never comes).
-    if (pressed) islandEntry.backReleasePending = false;
+    if (pressed) entry.backReleasePending = false;
     if (pressed && event.key.control && event.key.code == sf::Keyboard::V) {
-        islandEntry.take(sf::Clipboard::getString().toAnsiString());
+        entry.take(sf::Clipboard::getString().toAnsiString());
         showCodeChoices(*this);
         game.layOutHud();
         return true;
@@ -70,6 +70,8 @@ bool Hud::takeIslandKey(const sf::Event& event) {
     if (event.type == sf::Event::TextEntered) {
         const sf::Uint32 unicode = event.text.unicode;
         if (unicode < 128) entry.add(static_cast<char>(unicode));
+        // The line is measured on its text, which grew.
+        game.layOutHud();
         return true;
     }
     // Every other key's release, and the mouse, are the screen's as ever.
@@ -77,6 +79,7 @@ bool Hud::takeIslandKey(const sf::Event& event) {
     const sf::Keyboard::Key key = event.key.code;
     if (key == sf::Keyboard::BackSpace) {
         if (!entry.typed.empty()) entry.typed.pop_back();
+        game.layOutHud();
         return true;
     }
     if (keyDoes(game.controls, Action::Back, key)) {
@@ -93,11 +96,11 @@ bool Hud::takeIslandKey(const sf::Event& event) {
             if (!entry.typed.empty()) entry.typed.pop_back();
             break;
         case MenuKey::Enter:
-            if (entry.finish()) showCodeChoices(*game.hud);
-            game.layOutHud();
+            if (entry.finish()) showCodeChoices(*this);
             break;
         default: break;
     }
+    game.layOutHud();
     // Letters typed arrive as text: no key of the screen acts while the line is written.
     return true;
 }
