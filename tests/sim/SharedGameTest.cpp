@@ -209,3 +209,42 @@ TEST(SharedGameTest, AClassicBattleKeepsItsOwnDrawsAndItsFrameStep) {
     play(classic, 1.0 / 60, 30);
     EXPECT_NE(classic.world->random, before);
 }
+
+TEST(SharedGameTest, APauseMovesNoArrival) {
+    Battle steady;
+    steady.startShared(sharedCode);
+    Battle paused;
+    paused.startShared(sharedCode);
+    const std::vector<Arrival> first = play(steady, 1.0 / 60, 40);
+    // The same forty seconds of play, with three seconds of pause after the twelfth.
+    std::vector<Arrival> second = play(paused, 1.0 / 60, 12);
+    paused.apply({Command::Kind::Pause});
+    play(paused, 1.0 / 60, 3);
+    paused.apply({Command::Kind::Resume});
+    for (const Arrival& arrival : play(paused, 1.0 / 60, 28)) second.push_back(arrival);
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_EQ(second, first);
+}
+
+TEST(SharedGameTest, WithTheWholeShoreTakenTheNextMonsterWaitsWithoutADraw) {
+    Battle battle;
+    battle.startShared(sharedCode);
+    battle.world->clearEntities();
+    for (int i = 0; i < World::size; ++i)
+        for (const sf::Vector2i tile : {sf::Vector2i(0, i), sf::Vector2i(World::lastTile, i), sf::Vector2i(i, 0),
+                                        sf::Vector2i(i, World::lastTile)})
+            if (battle.world->getEntity(tile.x, tile.y) == nullptr)
+                battle.world->placeNewBuilding(tile.x, tile.y, "tree", "tree", 0, 0, 1);
+    battle.time = 10;
+    battle.spawnTimer = 5;
+    const SharedGame before = *battle.shared;
+    battle.callNewWave();
+    EXPECT_EQ(*battle.shared, before);
+    // A tile freed: the waiting monster comes at once, on it.
+    delete battle.world->entities[7][0];
+    battle.world->entities[7][0] = nullptr;
+    battle.callNewWave();
+    EXPECT_EQ(battle.shared->monstersCome, 1);
+    ASSERT_NE(battle.world->getEntity(7, 0), nullptr);
+    EXPECT_TRUE(battle.world->getEntity(7, 0)->type == "wasp" || battle.world->getEntity(7, 0)->type == "slime");
+}
