@@ -1,5 +1,6 @@
 #include "sim/Battle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -103,7 +104,8 @@ void Battle::turn(double dt) {
         spawnTimer += sharedStepSeconds;
         playTurn(sharedStepSeconds);
     }
-    shared->carry -= steps * sharedStepSeconds;
+    // A step a rounding short was counted whole: what it lacked is no time to carry.
+    shared->carry = std::max(0.0, shared->carry - steps * sharedStepSeconds);
 }
 
 void Battle::playTurn(double dt) {

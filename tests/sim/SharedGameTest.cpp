@@ -165,6 +165,16 @@ TEST(SharedGameTest, ATurnShorterThanAStepIsCarriedOverAndAPausedBattlesClocksSt
     battle.turn(1);
     battle.turnClocks(1);
     EXPECT_EQ(battle.time, static_cast<long double>(sharedStepSeconds));
+    // Frames whose sum falls a rounding short of whole steps leave no carry below zero,
+    // which no recording or save could hold.
+    battle.paused = false;
+    for (const double frame : {1.0 / 30, 1.0 / 60, 1.0 / 144, 0.1, 1.0 / 7}) {
+        for (int i = 0; i < 500; ++i) {
+            battle.turn(frame);
+            ASSERT_GE(battle.shared->carry, 0) << frame;
+            ASSERT_LT(battle.shared->carry, sharedStepSeconds) << frame;
+        }
+    }
 }
 
 TEST(SharedGameTest, ATakenArrivalTileGivesWayToTheNextFreeShoreTileWithoutAnotherDraw) {
