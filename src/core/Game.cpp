@@ -7,6 +7,7 @@
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
+#include "hud/RecordsFocus.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
@@ -137,6 +138,7 @@ void Game::run() {
     removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
+    metKindsKept = metKinds.load();
     dailyKept = daily.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
@@ -164,6 +166,8 @@ void Game::handleEvent(const sf::Event& e) {
     // The new-game screen's island line takes the keys while it is written, and Ctrl+V; the score screen Ctrl+C.
     if (hud->takeIslandKey(e) || hud->takeCodeCopyKey(e)) return;
     if (takeWatchingKey(e)) return;
+    // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
+    if (hud->takeAlmanacEvent(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
@@ -184,6 +188,9 @@ void Game::handleEvent(const sf::Event& e) {
             apply({Command::Kind::SelectTile, hoveredTile});
         }
     }
+    // A right click on a record's row opens its battle report (a left click watches it).
+    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && gameState == RecordsScreen)
+        if (const std::optional<RecordsFocus> record = recordOfRowId(selectedItem)) hud->openRecordReport(*record);
     // A right click on the play field opens the build menu even over a HUD element.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
         apply({Command::Kind::OpenBar, hoveredTile});
@@ -212,6 +219,8 @@ void Game::handleEvent(const sf::Event& e) {
                 changeGameState(NewGameScreen);
             } else if (gameState == ExpeditionEnd) {
                 hud->openExpeditionMap();
+            } else if (gameState == BattleReportScreen) {
+                changeGameState(reportReturnsTo);
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }
@@ -320,6 +329,11 @@ void Game::loadControls(const std::string& path) {
 
 void Game::saveProgress() {
     if (progressKept) progress.save();
+}
+
+void Game::saveMetKinds() {
+    if (!metKindsKept) return;
+    metKindsProblem = metKinds.save() ? WriteProblem::None : lastWriteProblem();
 }
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }

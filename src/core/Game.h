@@ -19,9 +19,11 @@
 #include "render/StillPicture.h"
 #include "save/Recording.h"
 #include "save/Daily.h"
+#include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
+#include "sim/BattleReport.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "world/IsoProjection.h"
@@ -280,6 +282,14 @@ public:
     bool progressKept = false;
     // Writes progress.cfg when the game keeps it.
     void saveProgress();
+    // The kinds the player has met, which the almanac shows: run() reads
+    // almanac.cfg and keeps it; otherwise they stay in memory.
+    MetKindsFile metKinds;
+    bool metKindsKept = false;
+    // Why almanac.cfg could not be written the last time; the almanac says so once.
+    WriteProblem metKindsProblem = WriteProblem::None;
+    // Writes almanac.cfg when the game keeps it.
+    void saveMetKinds();
     // The daily island's attempts; run() reads daily.cfg and keeps it, otherwise they stay in memory.
     DailyFile daily;
     bool dailyKept = false;
@@ -302,6 +312,13 @@ public:
     // island end; None while it could (or when no recordings are kept).
     WriteProblem recordingProblem = WriteProblem::None;
 
+    // The battle report on its screen (the report screen), or why the recording
+    // could not be read for it, and the screen its "Back" leads to.
+    std::optional<BattleReport> shownReport;
+    std::string reportProblem;
+    int reportReturnsTo = MainMenu;
+    // Whether the last battle left a recording to report on.
+    bool lastBattleReportable() const { return !lastRecordingPath.empty() && recordingProblem == WriteProblem::None; }
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;
 };

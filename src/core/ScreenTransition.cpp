@@ -55,7 +55,8 @@ void Game::drawScreenTransition() {
             // A day's attempt left ends (its last heart lost) or waits in save.cfg ("Save & Exit").
             if (leaving == InGame && isDailyAttempt(*this))
                 keepDailyAttempt(*this, gameState == Score ? DailyState::Ended : DailyState::Saved);
-            if (gameState == Score) {
+            // Back from the battle's report the game is over already.
+            if (gameState == Score && leaving != BattleReportScreen) {
                 sound.play(SoundId::GameOver);
                 recordFinishedGame(*this);
             }

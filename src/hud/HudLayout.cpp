@@ -37,6 +37,12 @@ sf::FloatRect pauseGearArea(int windowWidth, float scale) {
     return area;
 }
 
+sf::FloatRect pauseAlmanacArea(int windowWidth, float scale) {
+    sf::FloatRect area = cornerButtonArea(windowWidth, scale, pauseAlmanacButtonSlot);
+    area.top = pauseGearArea(windowWidth, scale).top;
+    return area;
+}
+
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
 sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot) {

@@ -26,6 +26,9 @@ constexpr int credits = 4;
 constexpr int exitGame = 5;
 // The main menu's trophy button, which opens the records.
 constexpr int records = 7;
+// The book that opens the almanac: on the main menu, and on the pause screen.
+constexpr int almanac = 8;
+constexpr int almanacFromPause = -16;
 // New-game screen.
 constexpr int difficulty = 1;
 constexpr int element = 2;
@@ -37,6 +40,8 @@ constexpr int island = 5;
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
 constexpr int retryGame = 2;
+// The score screen's and an island's end's "Report": the battle's report (hud/ReportScreen.h).
+constexpr int openReport = 3;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
@@ -63,6 +68,9 @@ constexpr int targetingButton = -11;
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
 constexpr int firstRecordRow = 100;
+// The almanac's cells, one for each of its entries from here on (hud/Almanac.h),
+// clear of the records' rows; its "Back" is leaveScreen.
+constexpr int firstAlmanacEntry = 300;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -177,6 +185,19 @@ inline ScoreRetryText scoreRetryText(const MenuGrid& grid, int windowHeight, boo
     const int size = grid.textSize / 2;
     return {windowHeight - size - size / 4, size};
 }
+// Where "Report" is written: on the line below "Retry" at the menus' size, or,
+// on a window too short for that line, beside "Retry" on its right, as large.
+struct ScoreReportText {
+    int x = 0;  // the middle of the line
+    int top = 0;
+    int size = 0;
+};
+inline ScoreReportText scoreReportText(const MenuGrid& grid, int windowWidth, int windowHeight, bool elementShown) {
+    const int top = grid.lineTop(scoreRetryLine(elementShown) + 1);
+    if (top + grid.textSize <= windowHeight) return {grid.windowCentreX, top, grid.textSize};
+    const ScoreRetryText retry = scoreRetryText(grid, windowHeight, elementShown);
+    return {grid.windowCentreX + windowWidth / 4, retry.top, retry.size};
+}
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
@@ -195,6 +216,10 @@ sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot);
 constexpr int optionsButtonSlot = 0;
 // The trophy's place: left of the corner's own slot.
 constexpr int recordsButtonSlot = 1;
+// The almanac's book: left of the trophy on the main menu; on the pause
+// screen left of the gear, under the hearts as the gear is (pauseAlmanacArea).
+constexpr int almanacButtonSlot = 2;
+constexpr int pauseAlmanacButtonSlot = 1;
 
 // The gear button: the corner's own slot, its 16-pixel picture drawn at the
 // game's scale in the middle of it; the whole slot is what a click hits.
@@ -207,6 +232,7 @@ constexpr int heartsHeight = 20;
 // On the pause screen the hearts fill the corner, so its gear stands in the
 // corner's slot moved down under them.
 sf::FloatRect pauseGearArea(int windowWidth, float scale);
+sf::FloatRect pauseAlmanacArea(int windowWidth, float scale);
 
 // The options screen's rows, top to bottom. A row's element id is its index
 // plus one; it sits on the menu grid's line lineOfOptionRow(row).

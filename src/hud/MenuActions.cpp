@@ -4,10 +4,12 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/BuildOptions.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
@@ -99,6 +101,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.hud->openRecords(); break;
         case hudId::openOptions: openOptions(game); break;
+        case hudId::almanac: openAlmanac(game); break;
         default: break;
     }
 }
@@ -133,6 +136,8 @@ void inGameAction(Game& game, int id) {
         saveAndExit(game);
     } else if (id == hudId::openOptionsFromPause) {
         openOptions(game);
+    } else if (id == hudId::almanacFromPause) {
+        openAlmanac(game);
     } else if (id == hudId::returnToGame) {
         game.apply({Command::Kind::Resume});
     } else if (id == hudId::gameSpeed) {
@@ -209,7 +214,12 @@ void Hud::executeMenuAction() {
         optionsAction(*game, id);
         return;
     }
-    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause;
+    if (almanacShown(*game)) {
+        almanacAction(*game, id);
+        return;
+    }
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause ||
+                           id == hudId::almanacFromPause;
     if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;
@@ -225,12 +235,17 @@ void Hud::executeMenuAction() {
                     retryChosen->day = game->battle->shared->day;
                 }
                 game->changeGameState(InGame);
+            } else if (id == hudId::openReport) {
+                openBattleReport(*game, game->lastRecordingPath, Score);
             } else if (id != hudId::none) {
                 game->changeGameState(MainMenu);
             }
             break;
         case Credits:
             if (id != hudId::none) game->changeGameState(MainMenu);
+            break;
+        case BattleReportScreen:
+            if (id == hudId::leaveScreen) leaveBattleReport(*game);
             break;
         case RecordsScreen: recordsScreenAction(*this, id); break;
         case ExpeditionMap: expeditionMapAction(*this, id); break;

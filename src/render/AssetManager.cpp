@@ -56,6 +56,9 @@ const SpriteRow spriteTable[] = {
     {"turret_poison", true, "", 0, 0, 0, 0},
     {"trophy", false, "", 0, 0, 20, 20},
     {"trophy", false, "lit", 20, 0, 20, 20},
+    // The almanac's book, and the same book lit.
+    {"almanac", false, "", 0, 0, 20, 20},
+    {"almanac", false, "lit", 20, 0, 20, 20},
     // The game-speed button: one cell per speed, and the frame of the hovered button.
     {"speed_button", false, "1", 0, 0, 20, 11},
     {"speed_button", false, "2", 20, 0, 20, 11},

@@ -11,6 +11,7 @@
 #include "sim/Projectile.h"
 #include "sim/Ruleset.h"
 
+class BattleObserver;
 class World;
 struct MonsterKind;
 struct WaveGroup;
@@ -154,6 +155,8 @@ public:
     std::optional<IslandCode> code;
     // A shared game's own draws and step; nothing in any other battle.
     std::optional<SharedGame> shared;
+    // Who follows the battle's deeds for a report, or null; it never changes the battle.
+    BattleObserver* observer = nullptr;
 
 private:
     // The island's part of a turn: the entities, the effects, the shots and the waves.

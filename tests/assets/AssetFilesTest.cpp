@@ -71,7 +71,7 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"turret_fire", 12, 16, false},   {"turret_magic", 12, 16, false},
         {"turret_poison", 12, 16, false}, {"projectile", 5, 5, true},
         {"projectile_ice", 5, 5, true},   {"projectile_fire", 5, 5, true},
-        {"projectile_magic", 5, 5, true}, {"trophy", 40, 20, true},
+        {"projectile_magic", 5, 5, true}, {"trophy", 40, 20, true}, {"almanac", 40, 20, true},
         {"gear", 32, 16, true},
         // Three cells of the speed button, and its frame when hovered.
         {"speed_button", 60, 11, true},   {"speed_button_hovered", 20, 11, true},

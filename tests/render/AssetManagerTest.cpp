@@ -22,7 +22,7 @@ std::set<std::string> catalogueNames() {
         "water_left",   "water_right",  "slime_red",       "slime_green",     "slime_blue",
         "wasp_red",     "wasp_green",   "wasp_blue",       "turret",          "turret_ice",
         "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
-        "projectile_fire", "projectile_magic", "trophy",         "trophy_lit",
+        "projectile_fire", "projectile_magic", "trophy",         "trophy_lit", "almanac", "almanac_lit",
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
         "reach", "sell_hud", "pixel", "gear", "gear_lit",
         "element_water", "element_fire", "element_ground", "element_air",
@@ -71,7 +71,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 207u);
+    ASSERT_EQ(expected.size(), 209u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -100,7 +100,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
     const std::vector<Case> cases = {
         {"tile", 32, 26},       {"tile_mine", 32, 26},   {"tile_hovered", 32, 16}, {"tile_selected", 34, 18},
         {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
-        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20},
+        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20}, {"almanac", 20, 20}, {"almanac_lit", 20, 20},
         {"gear", 16, 16},       {"gear_lit", 16, 16},
         {"next_wave", 20, 11},  {"next_wave_lit", 20, 11},
         {"map_island", 64, 48}, {"map_island_lit", 64, 48}, {"map_island_locked", 64, 48},

@@ -421,6 +421,56 @@ Canvas trophy()
     return c;
 }
 
+// The almanac's button: a red book with a gold emblem on a small panel, and
+// beside it the same button lit with a gold frame, as the trophy's.
+Canvas almanacBook()
+{
+    Canvas book(14, 14);
+    book.grid(1, 1,
+              {
+                  "s33333333321",
+                  "s32222222211",
+                  "s32GggggG211",
+                  "s32g2222g211",
+                  "s32g2GG2g211",
+                  "s32g2222g211",
+                  "s32GggggG211",
+                  "s32222222211",
+                  "s32222222211",
+                  "s21111111111",
+                  "spppppppppq.",
+                  "sqqqqqqqqq..",
+              },
+              {{'s', pal::red[0]}, {'1', pal::red[1]}, {'2', pal::red[2]}, {'3', pal::red[3]},
+               {'g', pal::gold[2]}, {'G', pal::gold[3]}, {'p', pal::foam}, {'q', pal::stone[2]}});
+    book.outline(pal::ink);
+    return book;
+}
+
+Canvas almanacButton()
+{
+    const int size = 20;
+    Canvas c(2 * size, size);
+    const Canvas book = almanacBook();
+    panel(c, 0, 0, size, size);
+    c.paste(book, 3, 3);
+    panel(c, size, 0, size, size);
+    for (int k = 0; k < size; ++k) {
+        const bool inner = k > 0 && k < size - 1;
+        c.set(size + k, 0, pal::gold[3]);
+        c.set(size + k, size - 1, pal::gold[3]);
+        c.set(size, k, pal::gold[3]);
+        c.set(2 * size - 1, k, pal::gold[3]);
+        if (!inner) continue;
+        c.set(size + k, 1, pal::gold[2]);
+        c.set(size + k, size - 2, pal::gold[1]);
+        c.set(size + 1, k, pal::gold[2]);
+        c.set(2 * size - 2, k, pal::gold[1]);
+    }
+    c.paste(book, size + 3, 3);
+    return c;
+}
+
 // The game-speed button, 20x11: a small panel with "x1", "x2" or "x3" in
 // pixel letters, the faster speeds in warmer gold.
 const int speedW = 20, speedH = 11;
@@ -627,6 +677,7 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/gem.png", gem()});
     art.push_back({"textures/heart.png", heart()});
     art.push_back({"textures/trophy.png", trophy()});
+    art.push_back({"textures/almanac.png", almanacButton()});
     art.push_back({"textures/speed_button.png", speedButtons()});
     art.push_back({"textures/speed_button_hovered.png", speedButtonHovered()});
     art.push_back({"textures/next_wave.png", nextWaveButtons()});
