@@ -35,6 +35,12 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
 }
 
 void recordFinishedGame(Game& game) {
+    // A practice battle names no place in the records: its recording is the last battle's.
+    if (game.practice) {
+        game.records.lastPlace.reset();
+        game.records.notKept = WriteProblem::None;
+        return;
+    }
     const int difficulty = game.battle->world->difficulty;
     const GameRecord record = finishedGameRecord(game, static_cast<long long>(std::time(nullptr)));
     // The recording goes under the record's name before the table that names it
@@ -60,7 +66,7 @@ IslandOutcome islandOutcomeOf(const Game& game) {
 void finishExpeditionIsland(Game& game) {
     const IslandOutcome outcome = islandOutcomeOf(game);
     game.islandOutcome = outcome;
-    if (!outcome.won) return;
+    if (!outcome.won || game.practice) return;
     game.progress.progress.recordWin(outcome.island, outcome.stars, std::llround(outcome.seconds * 1000));
     game.saveProgress();
 }

@@ -10,7 +10,8 @@ class Game;
 // seconds, and the moment `now` (seconds since 1970) as its date.
 GameRecord finishedGameRecord(const Game& game, long long now);
 // Enters the game that has just ended into the records, dated with the
-// calendar time; called once, when the score screen opens.
+// calendar time; called once, when the score screen opens. A practice battle
+// enters nothing.
 void recordFinishedGame(Game& game);
 
 // How the expedition's island under way came out: won when its last wave is
@@ -18,5 +19,5 @@ void recordFinishedGame(Game& game);
 IslandOutcome islandOutcomeOf(const Game& game);
 // Ends an expedition's island: its outcome for the end screen and, for a win,
 // its stars and time in the progress (written to progress.cfg when the game
-// keeps it); called once, when the end screen opens.
+// keeps it), unless it was practice; called once, when the end screen opens.
 void finishExpeditionIsland(Game& game);

@@ -277,17 +277,20 @@ void Game::clearParticlesAndProjectiles() {
 
 void Game::startClassicBattle(unsigned seed, int difficulty, int element) {
     feedback.clear();
+    practice = false;
     battle->startClassic(seed, difficulty, element);
 }
 
 bool Game::loadSavedBattle() {
     // "Load Game" empties the effects and shots whether or not a game is loaded.
     clearParticlesAndProjectiles();
+    practice = false;
     return ::loadSavedBattle(*battle);
 }
 
 void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
     feedback.clear();
+    practice = false;
     battle->setUpExpeditionIsland(island, drawSeed);
     battle->world->difficulty = difficulty;
     battle->world->element = element;
@@ -407,6 +410,7 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
+        if (practice && watching == nullptr) drawPracticeLabel();
         drawCountdown();
     }
     if (screenTransition != 0) {

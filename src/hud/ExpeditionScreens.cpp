@@ -196,10 +196,11 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
         clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
+    std::vector<std::string> notes;
+    if (game.practice) notes.push_back(assets.text(practiceNote));
     if (game.recordingProblem != WriteProblem::None)
-        addFootNotes(list, hud,
-                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
-                     firstEndActionLine + 1);
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes, firstEndActionLine + 1);
     return list;
 }
 

@@ -203,7 +203,7 @@ void Hud::updateHudElements(int state) {
                 addOptionRows();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
-                addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
+                addTranslatedLine(*this, pauseLeaveLabel(game->practice), saveAndExitLine, hudId::saveAndExit, false);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);

@@ -57,6 +57,10 @@ DrawList scoreDrawList(const Hud& hud) {
                       placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
                       "pixelmix");
     }
+    // A practice battle has no place: the line says why.
+    if (game.practice)
+        list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)), assets.text(practiceNote), grid.textSize,
+                  menuLabelGrey, true, "pixelmix");
     // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
     std::vector<std::string> notes;
     if (game.records.notKept != WriteProblem::None)

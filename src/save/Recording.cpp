@@ -23,6 +23,8 @@ namespace {
 
 const std::string_view formatKey = "shorewatch-recording ";
 const std::string_view framesLine = "frames";
+// A practice battle's line in the start (format 5 on).
+const std::string_view practiceLine = "practice";
 const char* const cutShortText = "cut short before its frames";
 
 // At 240 frames a second, a killed game loses at most a second of its frames.
@@ -338,6 +340,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         text += keyLine("expedition", expeditionText(start.expedition));
     }
     if (format >= 3) text += levelsLine(start.entities);
+    if (format >= practiceRecordingFormat && start.practice) text += std::string(practiceLine) + '\n';
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -388,7 +391,7 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               readGenerator(start.generator) &&
+               (format < practiceRecordingFormat || readPractice(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -596,6 +599,14 @@ private:
             turret->level = *level;
         }
         return true;
+    }
+
+    // "practice" alone, or no such line.
+    bool readPractice(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || *line != practiceLine) return true;
+        start.practice = true;
+        return keyed(practiceLine, true);
     }
 
     static constexpr int lastElementIndex = elementCount - 1;
@@ -908,7 +919,8 @@ bool BattleStart::operator==(const BattleStart& other) const {
            selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
-           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
+           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
+           practice == other.practice;
 }
 
 

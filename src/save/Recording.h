@@ -23,11 +23,14 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on.
-constexpr int recordingFormat = 4;
+// built and the tile it is built, sold or upgraded on. Format 5 adds optional
+// lines to the start, each written only when it holds something.
+constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
+// The first format that can say a battle was practice.
+constexpr int practiceRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -52,6 +55,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and 3; format 4: an expedition's
 //                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
+//   practice                                                format 5, only for a practice battle
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -82,6 +86,8 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   upgraded turret, in grid order, each an entity line's turret, on an
 //   island from the second on (index 1 and up), upgrades being the current
 //   scripts'.
+// - Format 5 and later, optionally: "practice" alone, for a battle taken over
+//   from a recording, which never enters the records.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -173,6 +179,8 @@ struct BattleStart {
     // Only for Mode::Expedition.
     ExpeditionBattle expedition;
     Random generator;
+    // A practice battle (taken over from a recording): it never enters the records.
+    bool practice = false;
 
     bool operator==(const BattleStart& other) const;
 };

@@ -189,7 +189,7 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.format = recordingFormat;
     std::vector<std::string> lines = linesOf(recordingBytes(recording));
     ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[0], "shorewatch-recording 4");
+    EXPECT_EQ(lines[0], "shorewatch-recording 5");
     EXPECT_EQ(lines[17], "levels");
     lines.erase(lines.begin() + 17);
     EXPECT_EQ(lines[1], "version 1.0");
@@ -404,7 +404,7 @@ TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest =
         recordingBytes(sampleRecording(classicRecordingFormat)).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"5", "made by a newer version of Shorewatch (format 5)"},
+        {"6", "made by a newer version of Shorewatch (format 6)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
