@@ -6,8 +6,9 @@
 # map, the pause, the worst battle, a window without the focus), the memory of
 # a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
-# size of a 10-minute battle's recording and how fast it is verified.
-# Usage: tools/bench.sh [--build-only | --balance | --replay]
+# size of a 10-minute battle's recording and how fast it is verified, and how
+# long a seek anywhere in that recording takes.
+# Usage: tools/bench.sh [--build-only | --balance | --replay | --seek]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
@@ -45,6 +46,11 @@ replay() {
   # No window either: the battle is played, recorded and replayed on battles alone.
   env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
 }
+seek() {
+  echo "== Seeking: anywhere in the 10-minute battle's recording, as the time bar seeks"
+  env -u DISPLAY "$build/bench/shorewatch_bench_seek" "$root/bench/data/ten-minute-battle.rec"
+}
+if [ "${1:-}" = --seek ]; then seek; exit 0; fi
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
 if [ "${1:-}" = --expedition ]; then expedition; exit 0; fi
 if [ "${1:-}" = --replay ]; then replay; exit 0; fi
@@ -57,3 +63,4 @@ echo "== Memory: $minutes simulated minutes of the worst battle"
 balance
 expedition
 replay
+seek
