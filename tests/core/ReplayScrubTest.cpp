@@ -11,6 +11,7 @@
 #include "core/GameFixture.h"
 #include "core/Watching.h"
 #include "hud/HudLayout.h"
+#include "render/DrawList.h"
 #include "save/Progress.h"
 #include "save/SaveFile.h"
 #include "save/Verification.h"
@@ -215,6 +216,21 @@ TEST_F(ReplayScrubTest, AClickOnTheTimeBarSeeksToTheFrameUnderThePointer) {
     }
 }
 
+// The clock of an hour's recording stands in its room left of the track at every pixel scale.
+TEST_F(ReplayScrubTest, TheTimeBarsClockFitsLeftOfTheTrack) {
+    for (const float scale : {1.0f, 1.5f, 2.0f, 3.0f, 4.0f}) {
+        const TimeBarLayout bar = timeBarLayout(1920, 1080, scale);
+        const sf::FloatRect clock =
+            placedText(game.assetManager, static_cast<int>(bar.clockCorner.x), static_cast<int>(bar.clockCorner.y),
+                       timeBarClock(3599, 3599), static_cast<int>(TimeBarLayout::clockTextSize * scale),
+                       sf::Color::White, false, "pixelmix")
+                .getGlobalBounds();
+        EXPECT_LT(clock.left + clock.width, bar.area.left) << scale;
+        EXPECT_GE(clock.top, bar.row.top) << scale;
+        EXPECT_LE(clock.top + clock.height, bar.row.top + bar.row.height) << scale;
+    }
+}
+
 TEST(TimeBarClockTest, TheClockReadsMinutesAndSeconds) {
     EXPECT_EQ(timeBarClock(0, 0), "0:00 / 0:00");
     EXPECT_EQ(timeBarClock(65.9, 600.2), "1:05 / 10:00");
@@ -360,19 +376,22 @@ TEST_F(ReplayScrubTest, AnIslandWonInPracticeEntersNoProgress) {
 
 // SHOREWATCH_SCREENSHOTS=<folder> shorewatch_tests --gtest_filter=ReplayScrubTest.Screenshot
 // The time bar under a battle watched a third of the way, at 1920 x 1080 and at
-// 1280 x 800 (time_bar.png, time_bar_1280x800.png), and a practice battle taken over (practice.png).
+// 1280 x 800 (time_bar.png, time_bar_1280x800.png), a practice battle taken over
+// (practice.png) and its score screen (practice_score_1280x800.png).
 TEST_F(ReplayScrubTest, Screenshot) {
     const char* shots = std::getenv("SHOREWATCH_SCREENSHOTS");
     if (shots == nullptr) GTEST_SKIP() << "SHOREWATCH_SCREENSHOTS is not set";
     const Recording recording = corpusRecording(folder, "named-commands/classic-easy-every-command.rec");
+    enum class Then { Watch, TakeOver, Lose };
     struct Shot {
         int width;
         int height;
-        bool takenOver;
+        Then then;
         const char* name;
     };
-    for (const Shot shot : {Shot{1920, 1080, false, "time_bar"}, Shot{1280, 800, false, "time_bar_1280x800"},
-                            Shot{1920, 1080, true, "practice"}}) {
+    for (const Shot shot : {Shot{1920, 1080, Then::Watch, "time_bar"}, Shot{1280, 800, Then::Watch, "time_bar_1280x800"},
+                            Shot{1920, 1080, Then::TakeOver, "practice"},
+                            Shot{1280, 800, Then::Lose, "practice_score_1280x800"}}) {
         SCOPED_TRACE(shot.name);
         Game shown(shot.width, shot.height, automaticScale, false);
         shown.platform = &recorder;
@@ -389,9 +408,16 @@ TEST_F(ReplayScrubTest, Screenshot) {
         }
         shown.seekWatching(recording.frames.size() / 3);
         shown.watchFrame(1.0 / 60);
-        if (shot.takenOver) {
+        if (shot.then != Then::Watch) {
             shown.takeOver();
             for (int i = 0; i < 30; ++i) shown.step(1.0 / 60);
+        }
+        if (shot.then == Then::Lose) {
+            shown.battle->hearts = 0;
+            for (int i = 0; i < 600 && (shown.gameState != Score || shown.screenTransition != 0); ++i) {
+                shown.step(1.0 / 60);
+                shown.draw();
+            }
         }
         shown.draw();
         ASSERT_TRUE(savedWindowShot(*shown.window, std::string(shots) + "/" + shot.name + ".png"));
