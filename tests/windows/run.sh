@@ -169,6 +169,9 @@ for file in "$work"/wine-replays/*/*.rec; do
   on_linux=$verified
   grep -q "^Replayed: score $score, " <<<"$on_linux" || fail "on Linux, ${file##*/} did not replay to $score: $on_linux"
   grep -q '^Match: ' <<<"$on_linux" || fail "on Linux, ${file##*/} did not match: $on_linux"
+  # A Wine program started while the last one's server is still shutting down
+  # may end at once, with status 1 and not a word: each starts a server afresh.
+  wineserver -w
   verify "$file" wine "$exe"
   [ "$(grep '^Replayed: ' <<<"$verified")" = "$(grep '^Replayed: ' <<<"$on_linux")" ] ||
     fail "${file##*/} replayed differently under Wine: $verified"

@@ -7,7 +7,8 @@
 # display: the game only reads FILE, from where it was started.
 set -euo pipefail
 : "${WINEPREFIX:?set WINEPREFIX}" "${SHOREWATCH_EXE:?set SHOREWATCH_EXE}"
-if [ "${1:-}" = --verify ]; then exec wine "$SHOREWATCH_EXE" "$@"; fi
+# As below, a Wine server still shutting down must be gone first.
+if [ "${1:-}" = --verify ]; then wineserver -w; exec wine "$SHOREWATCH_EXE" "$@"; fi
 roaming="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming"
 mkdir -p "$roaming"
 rm -rf "$roaming/Shorewatch"
