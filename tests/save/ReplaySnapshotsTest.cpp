@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,24 @@
 
 namespace {
 
-Recording corpusRecording(const char* name) {
-    const RecordingRead read = loadRecording(std::string("tests/data/recordings/") + name);
+Recording corpusRecording(const std::string& name) {
+    const RecordingRead read = loadRecording("tests/data/recordings/" + name);
     EXPECT_TRUE(read.recording) << name << ": " << read.error;
     return read.recording.value_or(Recording{});
+}
+
+// The states after each of the marks' frames, played from the start, in the marks' order.
+std::vector<std::string> playedStates(const Recording& recording, const std::vector<std::size_t>& marks) {
+    std::vector<std::string> played;
+    Battle battle;
+    enterBattleStart(battle, recording.start);
+    std::size_t at = 0;
+    for (const std::size_t mark : marks) {
+        playRecordedFrames(battle, recording, at, mark);
+        at = mark;
+        played.push_back(wholeBattleText(battle));
+    }
+    return played;
 }
 
 }  // namespace
@@ -29,15 +45,7 @@ TEST(ReplaySnapshotsTest, EveryFrameSoughtIsTheFramePlayedFromTheStart) {
     ASSERT_GT(frames, 1000u);
     constexpr std::size_t spacing = 97;
     std::vector<std::size_t> marks = {0, 1, spacing - 1, spacing, spacing + 1, 5 * spacing, frames / 2, frames - 1, frames};
-    std::vector<std::string> played;
-    Battle battle;
-    enterBattleStart(battle, recording.start);
-    std::size_t at = 0;
-    for (const std::size_t mark : marks) {
-        playRecordedFrames(battle, recording, at, mark);
-        at = mark;
-        played.push_back(wholeBattleText(battle));
-    }
+    const std::vector<std::string> played = playedStates(recording, marks);
 
     for (const std::size_t ahead : {std::size_t{0}, 3 * spacing + 5, frames}) {
         SCOPED_TRACE(ahead);
@@ -57,6 +65,34 @@ TEST(ReplaySnapshotsTest, EveryFrameSoughtIsTheFramePlayedFromTheStart) {
         snapshots.seek(sought, frames + 1000);
         EXPECT_EQ(wholeBattleText(sought), played.back());
         EXPECT_EQ(battleEndOf(sought), *recording.end);
+    }
+}
+
+// Every battle of the recordings every build plays again, whatever its mode,
+// format and start, seeks to where playing it lands: a copy of the battle is
+// the battle in every field the rules read, its own and its island's.
+TEST(ReplaySnapshotsTest, EveryRecordingOfTheCorpusSeeksToWherePlayingItLands) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("tests/data/recordings"))
+        if (entry.path().extension() == ".rec")
+            names.push_back(std::filesystem::relative(entry.path(), "tests/data/recordings").generic_string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 20u);
+    constexpr std::size_t spacing = 101;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Recording recording = corpusRecording(name);
+        const std::size_t frames = recording.frames.size();
+        std::vector<std::size_t> marks = {0, spacing + 1, frames / 2 + 3, frames - 1, frames};
+        std::sort(marks.begin(), marks.end());
+        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+        const std::vector<std::string> played = playedStates(recording, marks);
+        ReplaySnapshots snapshots(recording, spacing);
+        Battle sought;
+        for (std::size_t i = marks.size(); i-- > 0;) {
+            snapshots.seek(sought, marks[i]);
+            EXPECT_EQ(wholeBattleText(sought), played[i]) << marks[i];
+        }
     }
 }
 
