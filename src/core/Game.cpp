@@ -410,7 +410,7 @@ void Game::draw() {
         drawParticles();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
-        if (practice && watching == nullptr) drawPracticeLabel();
+        drawPracticeLabel();
         drawCountdown();
     }
     if (screenTransition != 0) {

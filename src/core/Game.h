@@ -206,7 +206,7 @@ public:
     void takeOver();
     // "REPLAY" and the watching's speed in the bottom left corner, and its keys.
     void drawWatchingLabel();
-    // "PRACTICE" over a battle taken over from a recording.
+    // "PRACTICE" over a practice battle, taken over or watched (core/Watching.h's showsPractice).
     void drawPracticeLabel();
 
     sf::Clock clock;

@@ -213,7 +213,7 @@ DrawList battleLayersDrawList(const Game& game) {
     list.append(particleDrawList(game));
     list.append(gameHudDrawList(*game.hud));
     if (game.watchingBegun()) list.append(watchingDrawList(game));
-    if (game.practice && game.watching == nullptr) list.append(practiceDrawList(game));
+    if (showsPractice(game)) list.append(practiceDrawList(game));
     list.append(countdownDrawList(game));
     return list;
 }

@@ -266,6 +266,13 @@ DrawList practiceDrawList(const Game& game) {
     return list;
 }
 
-void Game::drawPracticeLabel() { drawList(practiceDrawList(*this)); }
+bool showsPractice(const Game& game) {
+    if (game.watching != nullptr) return game.watchingBegun() && game.watching->replay.recording.start.practice;
+    return game.practice;
+}
+
+void Game::drawPracticeLabel() {
+    if (showsPractice(*this)) drawList(practiceDrawList(*this));
+}
 
 void Game::drawWatchingLabel() { drawList(watchingDrawList(*this)); }

@@ -68,5 +68,8 @@ std::string watchingLabel(const Watching& watched);
 // What is written over a watched game in the bottom left corner: the label,
 // and the keys under it. Game::drawWatchingLabel draws exactly this list.
 DrawList watchingDrawList(const Game& game);
-// "PRACTICE" over a battle taken over from a recording, at the top of the window between the counters.
+// "PRACTICE" over a battle taken over from a recording, and over a watched
+// recording of one, at the top of the window between the counters.
 DrawList practiceDrawList(const Game& game);
+// Whether the battle on the screen is practice: taken over, or watched from a practice battle's recording.
+bool showsPractice(const Game& game);

@@ -254,6 +254,7 @@ TEST_F(ReplayScrubTest, ATakenOverBattleIsPracticeNeverEntersTheRecordsAndItsRec
     ASSERT_EQ(game.watching, nullptr);
     ASSERT_EQ(game.battle, &game.playersBattle);
     EXPECT_TRUE(game.practice);
+    EXPECT_TRUE(showsPractice(game));
     EXPECT_EQ(game.gameState, InGame);
     // The moment shown, and paused as the watching was, by the player's own command.
     EXPECT_TRUE(game.battle->paused);
@@ -298,9 +299,18 @@ TEST_F(ReplayScrubTest, ATakenOverBattleIsPracticeNeverEntersTheRecordsAndItsRec
     // The player's turrets made another battle of it than the recorded one.
     EXPECT_NE(verdict.result, *recording.end);
 
+    // Watched again, the practice recording says it is practice, as the battle did; the one taken over did not.
+    watch(practice);
+    EXPECT_TRUE(showsPractice(game));
+    game.endWatching();
+    watch(recording);
+    EXPECT_FALSE(showsPractice(game));
+    game.endWatching();
+
     // The next battle started as ever is not practice.
     game.startClassicBattle(5, 0, noElement);
     EXPECT_FALSE(game.practice);
+    EXPECT_FALSE(showsPractice(game));
 }
 
 // A recording of the formats whose commands named the bars' buttons cannot be
