@@ -169,6 +169,7 @@ void Game::takeOver() {
     start.practice = true;
     std::vector<RecordedFrame> before;
     if (keptWhole) before.assign(recording.frames.begin(), recording.frames.begin() + static_cast<std::ptrdiff_t>(at));
+    // Ending the watching deletes its battle and puts the player's clocks back: the moment is kept aside first.
     const Battle moment = watched.battle;
     const bool waiting = watched.paused;
     endWatching();
@@ -235,19 +236,19 @@ DrawList watchingDrawList(const Game& game) {
     const sf::FloatRect& track = bar.track;
     list.sprite(bar.row.left, bar.row.top, "pixel", bar.row.width, bar.row.height, false, hudPanelTint);
     list.sprite(track.left, track.top, "pixel", track.width, track.height, false, sf::Color(70, 70, 90));
-    list.sprite(track.left, track.top, "pixel", track.width * played, track.height, false, sf::Color(255, 220, 90));
+    list.sprite(track.left, track.top, "pixel", track.width * played, track.height, false, replayGold);
     const float markWidth = 2 * s;
     const float markHeight = track.height + 6 * s;
     list.sprite(track.left + track.width * played - markWidth / 2, track.top + track.height / 2 - markHeight / 2,
                 "pixel", markWidth, markHeight, false, sf::Color::White);
     list.text(static_cast<int>(bar.clockCorner.x), static_cast<int>(bar.clockCorner.y), timeBarClock(at, length),
               static_cast<int>(TimeBarLayout::clockTextSize * s), sf::Color::White, false, "pixelmix");
-    list.text(left, labelTop, watchingLabel(watched, assets), keysSize * 2, sf::Color(255, 220, 90), false,
+    list.text(left, labelTop, watchingLabel(watched, assets), keysSize * 2, replayGold, false,
               "pixelmix_bold");
     list.text(left, seekKeysTop,
-              filledIn(assets.text("%1/%2: 10 s     %3/%4: a frame     %5: take over"),
+              filledIn(assets.text("%1/%2: %3 s     %4/%5: a frame     %6: take over"),
                        {firstKeyWord(assets, keys, Action::SeekBack), firstKeyWord(assets, keys, Action::SeekForward),
-                        firstKeyWord(assets, keys, Action::FrameBack), firstKeyWord(assets, keys, Action::FrameForward),
+                        std::to_string(static_cast<int>(Watching::seekSeconds)), firstKeyWord(assets, keys, Action::FrameBack), firstKeyWord(assets, keys, Action::FrameForward),
                         firstKeyWord(assets, keys, Action::TakeOver)}),
               keysSize, sf::Color::White, false, "pixelmix");
     list.text(left, keysTop,
@@ -262,7 +263,7 @@ DrawList practiceDrawList(const Game& game) {
     const float s = game.projection.scale;
     DrawList list;
     list.text(game.windowWidth / 2, static_cast<int>(8 * s), game.assetManager.text("PRACTICE"),
-              static_cast<int>(16 * s), sf::Color(255, 220, 90), true, "pixelmix_bold");
+              static_cast<int>(16 * s), replayGold, true, "pixelmix_bold");
     return list;
 }
 

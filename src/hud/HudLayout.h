@@ -78,6 +78,8 @@ inline const sf::Color nextWaveButtonLitTint(104, 92, 168, 255);
 // keyboard, and the red of the mark on a recording that does not give its score.
 inline const sf::Color markedRecordTint(255, 255, 255, 40);
 inline const sf::Color warningRed(235, 80, 64, 255);
+// The watched recording's corner, the time played on its time bar, and a practice battle's mark.
+inline const sf::Color replayGold(255, 220, 90, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
