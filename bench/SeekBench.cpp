@@ -5,7 +5,7 @@
 //
 // Defaults: bench/data/ten-minute-battle.rec (the recording bench's 10-minute
 // battle at 240 frames a second), 200 points, the game's own spacing of the
-// snapshots (ReplaySnapshots::defaultSpacing).
+// snapshots (ReplaySnapshots::spacingFor the recording's length).
 //
 // Printed, each on a battle alone, as the watching seeks:
 // - cold: the first seek, to the recording's last frame, right after it is
@@ -68,8 +68,7 @@ std::string stateText(const Battle& battle) {
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "bench/data/ten-minute-battle.rec";
     const int points = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
-    const std::size_t spacing =
-        argc > 3 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[3]))) : ReplaySnapshots::defaultSpacing;
+    const std::size_t spacing = argc > 3 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[3]))) : 0;
     const RecordingRead read = loadRecording(path);
     if (!read.recording) {
         std::printf("The recording %s cannot be read: %s\n", path.c_str(), read.error.c_str());
@@ -79,14 +78,15 @@ int main(int argc, char** argv) {
     const std::size_t frames = recording.frames.size();
     const std::vector<double> clock = recordingClock(recording);
     std::printf("%s: %zu frames, %.1f s of frames; a snapshot every %zu frames\n", path.c_str(), frames, clock.back(),
-                spacing);
+                spacing == 0 ? ReplaySnapshots::spacingFor(frames) : spacing);
 
     const double residentBefore = residentMegabytes();
     // The states to land on, played once from the start: the marks, in frame order.
     std::vector<std::size_t> marks;
     for (int i = 0; i < points; ++i)
         marks.push_back(static_cast<std::size_t>(static_cast<double>(frames) * i / points));
-    for (std::size_t before = spacing - 1; before < frames; before += spacing) marks.push_back(before);
+    const std::size_t every = spacing == 0 ? ReplaySnapshots::spacingFor(frames) : spacing;
+    for (std::size_t before = every - 1; before < frames; before += every) marks.push_back(before);
     marks.push_back(frames);
     std::sort(marks.begin(), marks.end());
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());

@@ -14,8 +14,14 @@ void playRecordedFrames(Battle& battle, const Recording& recording, std::size_t 
     }
 }
 
+std::size_t ReplaySnapshots::spacingFor(std::size_t frames) {
+    return std::max(defaultSpacing, (frames + mostCopies - 1) / mostCopies);
+}
+
 ReplaySnapshots::ReplaySnapshots(const Recording& recording_, std::size_t spacing)
-    : recording(recording_), every(std::max<std::size_t>(1, spacing)), ahead(std::make_unique<Battle>()) {
+    : recording(recording_),
+      every(spacing == 0 ? spacingFor(recording_.frames.size()) : spacing),
+      ahead(std::make_unique<Battle>()) {
     enterBattleStart(*ahead, recording.start);
     kept.push_back(std::make_unique<Battle>(*ahead));
 }

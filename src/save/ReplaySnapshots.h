@@ -19,9 +19,14 @@ public:
     // 5 s of a battle at 240 frames a second, 20 s at 60: a seek plays at most
     // that many frames, and a 10-minute battle keeps about 120 copies.
     static constexpr std::size_t defaultSpacing = 1200;
+    // A recording longer than mostCopies times that (83 minutes at 240 frames a
+    // second) has its copies further apart, so that they stay within memory.
+    static constexpr std::size_t mostCopies = 1000;
+    // The spacing of a recording of that many frames.
+    static std::size_t spacingFor(std::size_t frames);
 
-    // The recording must outlive the snapshots.
-    explicit ReplaySnapshots(const Recording& recording, std::size_t spacing = defaultSpacing);
+    // The recording must outlive the snapshots. A spacing of 0 is spacingFor the recording's length.
+    explicit ReplaySnapshots(const Recording& recording, std::size_t spacing = 0);
     ~ReplaySnapshots();
     ReplaySnapshots(const ReplaySnapshots&) = delete;
     ReplaySnapshots& operator=(const ReplaySnapshots&) = delete;

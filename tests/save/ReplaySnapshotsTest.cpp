@@ -96,6 +96,24 @@ TEST(ReplaySnapshotsTest, EveryRecordingOfTheCorpusSeeksToWherePlayingItLands) {
     }
 }
 
+// Copies 1200 frames apart, and further apart only for a recording so long
+// that more than 1000 would be kept: a recording at the reader's limit keeps no more.
+TEST(ReplaySnapshotsTest, TheCopiesStayWithinTheirNumberForTheLongestRecording) {
+    EXPECT_EQ(ReplaySnapshots::spacingFor(0), ReplaySnapshots::defaultSpacing);
+    EXPECT_EQ(ReplaySnapshots::spacingFor(144000), ReplaySnapshots::defaultSpacing);
+    const std::size_t longest = ReplaySnapshots::defaultSpacing * ReplaySnapshots::mostCopies;
+    EXPECT_EQ(ReplaySnapshots::spacingFor(longest), ReplaySnapshots::defaultSpacing);
+    EXPECT_EQ(ReplaySnapshots::spacingFor(longest + 1), ReplaySnapshots::defaultSpacing + 1);
+    const std::size_t spacing = ReplaySnapshots::spacingFor(recordingFrameLimit);
+    EXPECT_LE(recordingFrameLimit / spacing + 1, ReplaySnapshots::mostCopies + 1);
+    Recording recording;
+    recording.frames.assign(3 * ReplaySnapshots::defaultSpacing, RecordedFrame{{}, 1.0 / 240});
+    ReplaySnapshots snapshots(recording);
+    EXPECT_EQ(snapshots.spacing(), ReplaySnapshots::defaultSpacing);
+    EXPECT_TRUE(snapshots.takeAhead(recording.frames.size()));
+    EXPECT_EQ(snapshots.copies(), 4u);
+}
+
 // The recording's clock adds up its frames' times; a time finds the first frame
 // starting at or after it, and a hair's rounding does not move it a frame.
 TEST(ReplaySnapshotsTest, TheClockFindsTheFrameStartingAtATime) {
