@@ -142,7 +142,8 @@ ControlsRead readBody(const std::vector<std::string_view>& lines) {
         return damaged(std::min(lines.size(), mappingLines) + 1);
     for (int action = 0; action < listed; ++action) {
         if (!readKeyLine(splitFields(lines[1 + action]), action, controls)) return damaged(2 + action);
-        if (!readPadLine(splitFields(lines[padLines + action]), action, controls)) return damaged(padLines + action + 1);
+        if (!readPadLine(splitFields(lines[padLines + action]), action, controls))
+            return damaged(padLines + action + 1);
     }
     if (lines.size() > mappingLines) {
         PadMapping mapping{};

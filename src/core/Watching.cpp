@@ -249,7 +249,8 @@ DrawList watchingDrawList(const Game& game) {
     list.text(left, seekKeysTop,
               filledIn(assets.text("%1/%2: %3 s     %4/%5: a frame     %6: take over"),
                        {firstKeyWord(assets, keys, Action::SeekBack), firstKeyWord(assets, keys, Action::SeekForward),
-                        std::to_string(static_cast<int>(Watching::seekSeconds)), firstKeyWord(assets, keys, Action::FrameBack), firstKeyWord(assets, keys, Action::FrameForward),
+                        std::to_string(static_cast<int>(Watching::seekSeconds)),
+                        firstKeyWord(assets, keys, Action::FrameBack), firstKeyWord(assets, keys, Action::FrameForward),
                         firstKeyWord(assets, keys, Action::TakeOver)}),
               keysSize, sf::Color::White, false, "pixelmix");
     list.text(left, keysTop,
