@@ -1,15 +1,14 @@
 #include "core/Watching.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Catalogue.h"
 #include "core/Game.h"
+#include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
 #include "hud/KeyWords.h"
 #include "hud/HudLayout.h"
@@ -197,12 +196,6 @@ double watchedSeconds(const Watching& watched) {
 double recordingSeconds(const Watching& watched) { return watched.clock.back(); }
 
 std::string timeBarClock(double seconds, double length) {
-    const auto minutesAndSeconds = [](double value) {
-        const long long whole = std::max(0LL, static_cast<long long>(std::floor(value)));
-        char text[32];
-        std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
-        return std::string(text);
-    };
     return minutesAndSeconds(seconds) + " / " + minutesAndSeconds(length);
 }
 
