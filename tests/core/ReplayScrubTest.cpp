@@ -292,7 +292,13 @@ TEST_F(ReplayScrubTest, ATakenOverBattleIsPracticeNeverEntersTheRecordsAndItsRec
     EXPECT_EQ(unmarked.start, recording.start);
     ASSERT_GT(practice.frames.size(), moment);
     for (std::size_t i = 0; i < moment; ++i) ASSERT_EQ(practice.frames[i], recording.frames[i]) << i;
-    EXPECT_NE(practice.frames.back(), recording.frames.back());
+    // From the moment on, the frames are the player's: the pause of the taken-over watching, then the turrets.
+    ASSERT_FALSE(practice.frames[moment].commands.empty());
+    EXPECT_EQ(practice.frames[moment].commands.front().kind, Command::Kind::Pause);
+    int turretsBought = 0;
+    for (std::size_t i = moment; i < practice.frames.size(); ++i)
+        for (const Command& command : practice.frames[i].commands) turretsBought += command.kind == Command::Kind::Build;
+    EXPECT_GT(turretsBought, 0);
     EXPECT_EQ(recordingBytes(practice), readFile(path));
     const Verdict verdict = verifyRecording(practice);
     EXPECT_TRUE(verdict.matches);
