@@ -12,11 +12,13 @@
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "hud/Feedback.h"
+#include "render/Weather.h"
 #include "render/AssetManager.h"
 #include "render/BackdropCache.h"
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
@@ -117,6 +119,9 @@ public:
     void drawEntities();
     void drawProjectiles();
     void drawParticles();
+    void drawWeather();
+    // The weather follows the island's look and moves on with the frame, not while paused.
+    void moveWeather(double frameTime);
     // The reach of the turret under the pointer or on the build bar's hovered button.
     void drawReach();
     // A health bar over every wounded monster, unless the player turned them off.
@@ -273,6 +278,8 @@ public:
     SoundBoard sound;
     // The backdrop as last painted, reused while it stays the same.
     BackdropCache backdrop;
+    // The island look's weather, drawn over the battle (paint only).
+    Weather weather;
     // A menu screen or the paused battle as last kept, reused while it stays the same.
     StillPicture stillFrame;
     DrawScratch drawScratch;
@@ -286,6 +293,14 @@ public:
     bool progressKept = false;
     // Writes progress.cfg when the game keeps it.
     void saveProgress();
+    // The kinds the player has met, which the almanac shows: run() reads
+    // almanac.cfg and keeps it; otherwise they stay in memory.
+    MetKindsFile metKinds;
+    bool metKindsKept = false;
+    // Why almanac.cfg could not be written the last time; the almanac says so once.
+    WriteProblem metKindsProblem = WriteProblem::None;
+    // Writes almanac.cfg when the game keeps it.
+    void saveMetKinds();
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
 

@@ -11,6 +11,7 @@
 #include "hud/Hud.h"
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
+#include "hud/Almanac.h"
 #include "hud/RecordsScreen.h"
 #include "hud/ScoreScreen.h"
 #include "sim/Kinds.h"
@@ -21,8 +22,14 @@
 #include "render/SpriteBatch.h"
 #include "world/World.h"
 
+IslandLook lookOf(const Game& game) {
+    const Battle& battle = *game.battle;
+    return battle.mode == Mode::Expedition ? battle.islandScript().look : IslandLook::Meadow;
+}
+
 GroundView groundViewOf(const Game& game) {
     GroundView ground;
+    ground.look = lookOf(game);
     static_assert(sizeof ground.map == sizeof game.battle->world->map, "the ground mirrors the island's map");
     std::memcpy(ground.map, game.battle->world->map, sizeof ground.map);
     ground.projection = game.projection;
@@ -40,7 +47,10 @@ BackdropCache::Inputs backdropInputsOf(const Game& game) {
     inputs.windowWidth = game.windowWidth;
     inputs.windowHeight = game.windowHeight;
     inputs.withGround = game.gameState == InGame;
-    if (inputs.withGround) inputs.ground = groundViewOf(game);
+    if (inputs.withGround) {
+        inputs.ground = groundViewOf(game);
+        inputs.look = inputs.ground.look;
+    }
     return inputs;
 }
 
@@ -55,7 +65,7 @@ bool belongingMarksOf(const Game& game) { return elementMarksShown(game.play.ele
 
 DrawList entityDrawList(const Game& game) {
     DrawList list;
-    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game));
+    fillEntityDrawList(*game.battle->world, game.projection, list, belongingMarksOf(game), lookOf(game));
     return list;
 }
 
@@ -161,7 +171,7 @@ void Game::drawMap() {
 // Entities, shots and effects go straight into the batch, without a list.
 void Game::drawEntities() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
-    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this));
+    batchEntities(*battle->world, projection, batch, belongingMarksOf(*this), lookOf(*this));
     batch.flush();
 }
 
@@ -174,6 +184,24 @@ void Game::drawProjectiles() {
 void Game::drawParticles() {
     SpriteBatch batch(assetManager, *window, drawScratch.vertices);
     batchParticles(battle->turretParticles, battle->particles, projection, batch);
+    batch.flush();
+}
+
+DrawList weatherDrawList(const Game& game) {
+    DrawList list;
+    game.weather.fill(list);
+    return list;
+}
+
+void Game::moveWeather(double frameTime) {
+    if (gameState != InGame) return;
+    weather.follow(lookOf(*this), windowWidth, windowHeight, projection.scale);
+    if (!battle->paused) weather.advance(static_cast<float>(frameTime));
+}
+
+void Game::drawWeather() {
+    SpriteBatch batch(assetManager, *window, drawScratch.vertices);
+    weather.batch(batch);
     batch.flush();
 }
 
@@ -211,6 +239,7 @@ DrawList battleLayersDrawList(const Game& game) {
     list.append(healthBarDrawList(game));
     list.append(projectileDrawList(game));
     list.append(particleDrawList(game));
+    list.append(weatherDrawList(game));
     list.append(gameHudDrawList(*game.hud));
     if (game.watchingBegun()) list.append(watchingDrawList(game));
     if (showsPractice(game)) list.append(practiceDrawList(game));
@@ -229,13 +258,15 @@ DrawList screenDrawList(const Game& game) {
         case Options: return optionsDrawList(hud);
         case ExpeditionMap: return expeditionMapDrawList(hud);
         case ExpeditionEnd: return expeditionEndDrawList(hud);
+        case Almanac: return almanacDrawList(hud);
         case InGame: return gameHudDrawList(hud);
         default: return unknownStateDrawList(game);
     }
 }
 
 DrawList pauseOverlayDrawList(const Game& game) {
-    return game.hud->options.overGame ? optionsDrawList(*game.hud) : pauseDrawList(*game.hud);
+    if (game.hud->options.overGame) return optionsDrawList(*game.hud);
+    return game.hud->almanac.overGame ? almanacDrawList(*game.hud) : pauseDrawList(*game.hud);
 }
 
 namespace {

@@ -11,6 +11,8 @@ class Game;
 // itself knows nothing of Game.
 
 // The island's ground and its markers as the game stands.
+// The look the battle on the screen is painted in: its island's, the meadow for Classic.
+IslandLook lookOf(const Game& game);
 GroundView groundViewOf(const Game& game);
 // What the backdrop is painted from: the ground only on the play field.
 BackdropCache::Inputs backdropInputsOf(const Game& game);
@@ -21,6 +23,7 @@ DrawList mapDrawList(const Game& game);
 DrawList entityDrawList(const Game& game);
 DrawList projectileDrawList(const Game& game);
 DrawList particleDrawList(const Game& game);
+DrawList weatherDrawList(const Game& game);
 
 // The reach the game shows now: the turret whose build-bar button is under the
 // pointer, on the selected tile, or else the built turret under the pointer.

@@ -70,6 +70,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
         return;
     }
@@ -154,6 +155,7 @@ static HintSituation hintSituationOf(const Hud& hud) {
 }
 
 void Hud::followBattle() {
+    meetKindsOnIsland();
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
     if (!game->battle->paused) {
@@ -181,6 +183,11 @@ void Hud::updateHudElements(int state) {
             addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
+            addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, almanacButtonSlot),
+                          hudId::almanac);
+            break;
+        case Almanac:
+            addAlmanacElements();
             break;
         case NewGameScreen:
             addTranslatedLine(*this, difficultyNames[selectedDifficulty], -1, hudId::difficulty);
@@ -201,9 +208,13 @@ void Hud::updateHudElements(int state) {
         case InGame:
             if (game->battle->paused && options.overGame) {
                 addOptionRows();
+            } else if (game->battle->paused && almanac.overGame) {
+                addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, pauseLeaveLabel(game->practice), saveAndExitLine, hudId::saveAndExit, false);
+                if (game->watching == nullptr)
+                    addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);

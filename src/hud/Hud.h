@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Controls.h"
+#include "hud/AlmanacLayout.h"
 #include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
@@ -93,6 +94,12 @@ public:
     bool takeFullScreenKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    // Lays out the almanac's cells and its "Back" (hud/Almanac.h, as the next one).
+    void addAlmanacElements();
+    // While the almanac shows, its keys and clicks; true when it took the event.
+    bool takeAlmanacEvent(const sf::Event& event);
+    // Once a frame: the kinds standing on the island of the player's battle are met.
+    void meetKindsOnIsland();
     ControlsPageState controlsPageState;
     // R or the trophy on the main menu: the records through the wipe, the
     // keyboard on "Back" (hud/RecordsScreen.cpp, as the next two).
@@ -163,6 +170,7 @@ public:
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;
+    AlmanacScreen almanac;
     // The records screen's record or "Back" the keyboard is on.
     RecordsFocus recordsFocus;
     // The records screen's note on a recording that could not be read; empty: none.

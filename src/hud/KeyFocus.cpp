@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -34,12 +35,14 @@ MenuKey pauseKeyOf(const Controls& controls, sf::Keyboard::Key key) {
 std::vector<int> keyLinesOf(const Game& game) {
     switch (game.gameState) {
         case MainMenu:
-            return {hudId::newGame, hudId::loadGame,    hudId::howToPlay, hudId::credits,
-                    hudId::exitGame, hudId::openOptions, hudId::records};
+            return {hudId::newGame,  hudId::loadGame,    hudId::howToPlay, hudId::credits,
+                    hudId::exitGame, hudId::openOptions, hudId::records,   hudId::almanac};
         case NewGameScreen: return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
         case InGame:
-            if (!game.battle->paused || game.hud->options.overGame || game.watching != nullptr) return {};
-            return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause};
+            if (!game.battle->paused || game.hud->options.overGame || game.hud->almanac.overGame ||
+                game.watching != nullptr)
+                return {};
+            return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause};
         case Score: return {hudId::leaveScreen, hudId::retryGame};
         case Credits: return {hudId::leaveScreen};
         case ExpeditionEnd: {
@@ -55,6 +58,7 @@ std::vector<int> keyLinesOf(const Game& game) {
 
 int Hud::keyFocusedItem() const {
     if (!focusByKeys) return hudId::none;
+    if (almanacShown(*game)) return almanacKeyFocusedItem(*this);
     const std::vector<int> lines = keyLinesOf(*game);
     if (lines.empty()) return hudId::none;
     const int line = keyScreen == keyScreenOf(*game) ? keyFocus : 0;

@@ -6,6 +6,8 @@
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 
+#include "render/Looks.h"
+
 #include "core/Language.h"
 #include "core/Platform.h"
 
@@ -54,6 +56,9 @@ const SpriteRow spriteTable[] = {
     {"turret_poison", true, "", 0, 0, 0, 0},
     {"trophy", false, "", 0, 0, 20, 20},
     {"trophy", false, "lit", 20, 0, 20, 20},
+    // The almanac's book, and the same book lit.
+    {"almanac", false, "", 0, 0, 20, 20},
+    {"almanac", false, "lit", 20, 0, 20, 20},
     // The game-speed button: one cell per speed, and the frame of the hovered button.
     {"speed_button", false, "1", 0, 0, 20, 11},
     {"speed_button", false, "2", 20, 0, 20, 11},
@@ -67,6 +72,11 @@ const SpriteRow spriteTable[] = {
     // The upgrade bar (the sell bar with "Upgrade" beside "Sell") and its button's icon.
     {"upgrade_hud", true, "", 0, 0, 0, 0},
     {"upgrade_icon", true, "", 0, 0, 0, 0},
+    // The targeting rules' icons on the upgrade bar's third button (sim/Targeting.h's stable names).
+    {"targeting_nearest", true, "", 0, 0, 0, 0},
+    {"targeting_first", true, "", 0, 0, 0, 0},
+    {"targeting_strongest", true, "", 0, 0, 0, 0},
+    {"targeting_weakest", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},
@@ -96,6 +106,7 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     for (const SpriteRow& row : spriteTable) {
         addSprite(row.file, row.wholeFile, row.variant, row.left, row.top, row.width, row.height);
     }
+    for (const LookKind& look : lookKinds()) addLookPictures(look);
     for (const MonsterKind& kind : monsterKinds) addMonsterPictures(kind);
     for (const MonsterKind& kind : expeditionMonsterKinds) addMonsterPictures(kind);
     for (const TurretKind& kind : turretKinds) {
@@ -114,6 +125,29 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
     loadsFiles = true;
     loadFonts();
     atlas.build(textures, sprites);
+}
+
+namespace {
+
+bool isLookedFile(std::string_view file) {
+    for (const char* looked : lookedPictureFiles())
+        if (file == looked) return true;
+    return false;
+}
+
+}  // namespace
+
+void AssetManager::addLookPictures(const LookKind& look) {
+    if (look.folder[0] == '\0') return;
+    // The same cuts of the look's own pictures; the markers of the hovered and
+    // the selected tile are the meadow's on every look.
+    for (const SpriteRow& row : spriteTable) {
+        const std::string_view variant = row.variant;
+        if (!isLookedFile(row.file) || variant == "hovered" || variant == "selected") continue;
+        addSprite(std::string(look.folder) + "/" + row.file, row.wholeFile, row.variant, row.left, row.top, row.width,
+                  row.height);
+    }
+    if (look.mote[0] != '\0') addSprite(look.mote, true, "", 0, 0, 0, 0);
 }
 
 void AssetManager::loadFonts() {

@@ -9,6 +9,7 @@
 #include "core/Catalogue.h"
 #include "render/SpriteAtlas.h"
 
+struct LookKind;
 struct MonsterKind;
 struct ParticleKind;
 
@@ -36,6 +37,8 @@ public:
                    int top, int width, int height);
     // A monster kind's picture and its small head, per colour when it has colours.
     void addMonsterPictures(const MonsterKind& kind);
+    // A look's own ground, water, tree, altar and background, and its weather's mote.
+    void addLookPictures(const LookKind& look);
     // Frames 1 to lastFrame of an effect, each a whole picture.
     void addAnimation(const ParticleKind& kind);
     // An unknown name yields (and from then on keeps) an empty sprite.

@@ -3,7 +3,12 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include "render/AssetManager.h"
+#include "render/Looks.h"
 #include "render/SpriteBatch.h"
+
+namespace {
+const std::string meadowBackground = "bg";
+}  // namespace
 
 float backgroundScale(const sf::IntRect& picture, int windowWidth, int windowHeight) {
     float scale = 3;
@@ -29,7 +34,7 @@ int leadingWindowVeils(const DrawList& list, int windowWidth, int windowHeight) 
 
 bool BackdropCache::Inputs::operator==(const Inputs& other) const {
     if (windowWidth != other.windowWidth || windowHeight != other.windowHeight || withGround != other.withGround ||
-        veils != other.veils)
+        veils != other.veils || look != other.look)
         return false;
     // Without the ground the background alone depends on nothing else.
     return !withGround || ground == other.ground;
@@ -68,8 +73,10 @@ void BackdropCache::paint(AssetManager& assets, const Inputs& inputs) {
 void BackdropCache::paintOnto(sf::RenderTarget& target, AssetManager& assets, const Inputs& inputs) {
     target.clear(sf::Color(0, 0, 0, 255));
     SpriteBatch batch(assets, target);
-    const float bgScale = backgroundScale(assets.getSprite("bg").getTextureRect(), inputs.windowWidth, inputs.windowHeight);
-    batch.add(0, 0, "bg", bgScale, bgScale);
+    const std::string& background = lookPicture(inputs.look, meadowBackground);
+    const float bgScale =
+        backgroundScale(assets.getSprite(background).getTextureRect(), inputs.windowWidth, inputs.windowHeight);
+    batch.add(0, 0, background, bgScale, bgScale);
     batch.add(0, 0, "overlay", static_cast<float>(inputs.windowWidth), static_cast<float>(inputs.windowHeight));
     if (inputs.withGround) {
         for (const DrawCommand& command : groundDrawList(inputs.ground).commands) batch.add(command);

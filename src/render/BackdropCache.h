@@ -41,6 +41,8 @@ public:
         // How many more times the tint is stretched over the window on top:
         // the veil a menu lays over the background first of all.
         int veils = 0;
+        // The island's look: its sky and sea behind the ground.
+        IslandLook look = IslandLook::Meadow;
         bool operator==(const Inputs& other) const;
     };
 

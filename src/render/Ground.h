@@ -3,6 +3,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include "render/DrawList.h"
+#include "world/IslandLook.h"
 #include "world/IsoProjection.h"
 
 // Everything the island's ground is painted from: the tile kinds, the markers
@@ -18,6 +19,7 @@ struct GroundView {
     bool pointerOverHud = false;
     bool paused = false;
     int windowHeight = 0;  // the falling water runs down to it
+    IslandLook look = IslandLook::Meadow;  // the ground and water it is painted with
 
     // Whether the two paint the same ground (paused, whatever the markers).
     bool operator==(const GroundView& other) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "render/Looks.h"
 #include "render/SpriteBatch.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -25,7 +26,8 @@ constexpr float belongingMarkTop = 9;
 // list, or straight into a batch.
 
 template <typename Paint>
-void paintEntities(const World& world, const IsoProjection& projection, bool belongingMarks, Paint&& paint) {
+void paintEntities(const World& world, const IsoProjection& projection, bool belongingMarks, IslandLook look,
+                   Paint&& paint) {
     const float s = projection.scale;
     for (int y = 0; y < World::size; ++y) {
         for (int x = 0; x < World::size; ++x) {
@@ -44,7 +46,7 @@ void paintEntities(const World& world, const IsoProjection& projection, bool bel
             if (entity->level > 1)
                 paint(left, top, turretLevelPicture(entity->spriteName, entity->level), s, s, mirrored);
             else
-                paint(left, top, entity->spriteName, s, s, mirrored);
+                paint(left, top, lookPicture(look, entity->spriteName), s, s, mirrored);
             // An element's effect shows as its small mark over the monster's head.
             if (const char* mark = entity->statusMark()) {
                 const float centre = left + monsterKind(entity->type).cellWidth * s / 2;
@@ -104,13 +106,15 @@ struct IntoBatch {
 
 }  // namespace
 
-void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list, bool belongingMarks) {
+void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list, bool belongingMarks,
+                        IslandLook look) {
     list.commands.clear();
-    paintEntities(world, projection, belongingMarks, IntoList{list});
+    paintEntities(world, projection, belongingMarks, look, IntoList{list});
 }
 
-void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch, bool belongingMarks) {
-    paintEntities(world, projection, belongingMarks, IntoBatch{batch});
+void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch, bool belongingMarks,
+                   IslandLook look) {
+    paintEntities(world, projection, belongingMarks, look, IntoBatch{batch});
 }
 
 void fillProjectileDrawList(const std::vector<Projectile>& projectiles, const IsoProjection& projection,

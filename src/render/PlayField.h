@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "render/DrawList.h"
+#include "world/IslandLook.h"
 #include "world/IsoProjection.h"
 
 class SpriteBatch;
@@ -18,10 +19,11 @@ struct turretParticle;
 // Everything standing on the grid, row by row so that nearer things cover farther ones.
 // With belongingMarks, every monster carries the mark of the element it belongs
 // to beside its feet (its element's `badge`), clear of the effects' marks over its head.
+// Trees and the altar are drawn in the island's look.
 void fillEntityDrawList(const World& world, const IsoProjection& projection, DrawList& list,
-                        bool belongingMarks = false);
+                        bool belongingMarks = false, IslandLook look = IslandLook::Meadow);
 void batchEntities(const World& world, const IsoProjection& projection, SpriteBatch& batch,
-                   bool belongingMarks = false);
+                   bool belongingMarks = false, IslandLook look = IslandLook::Meadow);
 
 // Shots in flight, centred on their positions. Shots and effects keep the
 // battle's pixels (IsoProjection::battle); the projection puts them on the window.

@@ -6,6 +6,7 @@
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -216,6 +217,9 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::UpgradeTile:
             if (paused) return CommandResult::Ignored;
             return upgrade(command.tile);
+        case Command::Kind::SetTargeting:
+            if (paused) return CommandResult::Ignored;
+            return setTargeting(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
         case Command::Kind::Buy: return buyFromBar(command.option);
         case Command::Kind::Sell: {
             // The bar may have lost its building to the monsters since it opened.

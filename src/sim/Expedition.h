@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "world/IslandLook.h"
+
 // The expedition: a chain of islands, each built from a fixed seed and played
 // through a script of waves, won when its last wave is cleared.
 
@@ -51,6 +53,8 @@ struct ExpeditionIsland {
     const char* story;
     unsigned seed;
     MapSpot spot;
+    // Only paint: the ground, trees, sky and weather it is drawn with.
+    IslandLook look = IslandLook::Meadow;
     std::vector<Wave> waves;
 };
 

@@ -18,6 +18,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Only slimes come ashore here, and one old tortoise. Build, and learn what the turrets can do.",
          .seed = 1001u,
          .spot = {0.083f, 1.00f},
+         .look = IslandLook::Sandbar,
          .waves = {
              {20, {{"slime", "red", 5, 4, 2.2}}},
              {18, {{"slime", "green", 6, 5, 2.2}}},
@@ -31,6 +32,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Wasps join the slimes. Right-click a turret of yours: from here on it can be upgraded.",
          .seed = 2010u,
          .spot = {0.188f, 0.70f},
+         .look = IslandLook::Marsh,
          .waves = {
              {20, {{"slime", "green", 6, 3, 2.0}}},
              {18, {{"wasp", "blue", 3, 2, 1.4}, {"slime", "red", 4, 4, 2.0}}},
@@ -46,6 +48,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Shore crabs come ashore: their shells shrug off basic shots.",
          .seed = 3005u,
          .spot = {0.302f, 0.96f},
+         .look = IslandLook::Saltcliff,
          .waves = {
              {20, {{"slime", "blue", 6, 3, 2.0}}},
              {18, {{"wasp", "red", 3, 2, 1.4}, {"slime", "green", 4, 4, 2.0}}},
@@ -64,6 +67,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Geckos dart past ice and frost alike; only a stun holds them.",
          .seed = 4006u,
          .spot = {0.406f, 0.59f},
+         .look = IslandLook::Ashland,
          .waves = {
              {20, {{"slime", "red", 7, 6, 1.9}}},
              {18, {{"wasp", "green", 4, 5, 1.3}, {"slime", "blue", 4, 7, 1.9}}},
@@ -83,6 +87,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Gulls fly straight over the ponds, where no slime can walk.",
          .seed = 5004u,
          .spot = {0.510f, 0.93f},
+         .look = IslandLook::Marsh,
          .waves = {
              {20, {{"slime", "green", 7, 3, 1.8}}},
              {17, {{"wasp", "blue", 4, 2, 1.2}, {"slime", "red", 4, 3, 1.8}}},
@@ -103,6 +108,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Jellies break in two when they die. Thirteen waves, the last over forty strong.",
          .seed = 6009u,
          .spot = {0.615f, 0.52f},
+         .look = IslandLook::Sandbar,
          .waves = {
              {20, {{"slime", "blue", 8, 3, 1.7}}},
              {17, {{"wasp", "red", 4, 2, 1.1}, {"slime", "green", 5, 3, 1.7}, {"jelly", "", 3, 3, 1.6}}},
@@ -123,6 +129,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "Everything the sea has sent so far, of every colour. Choose your element well.",
          .seed = 7009u,
          .spot = {0.719f, 0.85f},
+         .look = IslandLook::Ashland,
          .waves = {
              {20, {{"slime", "red", 8, 3, 1.6}}},
              {16, {{"wasp", "green", 4, 2, 1.1}, {"slime", "blue", 5, 3, 1.6}, {"crab", "", 2, 2, 1.7}}},
@@ -144,6 +151,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "The waves grow long and the pauses short.",
          .seed = 8009u,
          .spot = {0.813f, 0.41f},
+         .look = IslandLook::Stormlit,
          .waves = {
              {20, {{"slime", "green", 9, 9, 1.5}}},
              {16, {{"wasp", "blue", 5, 8, 1.0}, {"slime", "red", 5, 10, 1.5}, {"gull", "", 2, 6, 1.0}}},
@@ -165,6 +173,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "The last shore before the Spire. Few have held it.",
          .seed = 9013u,
          .spot = {0.917f, 0.74f},
+         .look = IslandLook::Stormlit,
          .waves = {
              {20, {{"slime", "blue", 9, 5, 1.5}}},
              {15, {{"wasp", "red", 5, 4, 1.0}, {"slime", "green", 5, 6, 1.5}, {"crab", "", 3, 4, 1.5}}},
@@ -187,6 +196,7 @@ const ExpeditionIslands& currentExpeditionIslands() {
          .story = "The expedition's end: hold the altar against everything.",
          .seed = 10003u,
          .spot = {0.906f, 0.00f},
+         .look = IslandLook::Saltcliff,
          .waves = {
              {20, {{"slime", "red", 10, 8, 1.4}}},
              {15, {{"wasp", "green", 6, 7, 0.9}, {"gull", "", 3, 6, 0.9}, {"crab", "", 4, 7, 1.4}}},

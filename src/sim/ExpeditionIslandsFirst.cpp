@@ -11,6 +11,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Only slimes come ashore here. Build, and learn what the turrets can do.",
          .seed = 1001u,
          .spot = {0.083f, 1.00f},
+         .look = IslandLook::Sandbar,
          .waves = {
              {20, {{"slime", "red", 5, 4, 2.2}}},
              {18, {{"slime", "green", 6, 5, 2.2}}},
@@ -24,6 +25,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Wasps join the slimes: quick, frail and many.",
          .seed = 2010u,
          .spot = {0.188f, 0.70f},
+         .look = IslandLook::Marsh,
          .waves = {
              {20, {{"slime", "green", 6, 3, 2.0}}},
              {18, {{"wasp", "blue", 3, 2, 1.4}, {"slime", "red", 4, 4, 2.0}}},
@@ -39,6 +41,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Eleven waves, each bigger than the last. Mines pay for turrets.",
          .seed = 3005u,
          .spot = {0.302f, 0.96f},
+         .look = IslandLook::Saltcliff,
          .waves = {
              {20, {{"slime", "blue", 6, 3, 2.0}}},
              {18, {{"wasp", "red", 3, 2, 1.4}, {"slime", "green", 4, 4, 2.0}}},
@@ -57,6 +60,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "The monsters are tougher from the first wave. Fire makes short work of them.",
          .seed = 4006u,
          .spot = {0.406f, 0.59f},
+         .look = IslandLook::Ashland,
          .waves = {
              {20, {{"slime", "red", 7, 6, 1.9}}},
              {18, {{"wasp", "green", 4, 5, 1.3}, {"slime", "blue", 4, 7, 1.9}}},
@@ -76,6 +80,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Long waves with short pauses. Call waves early for crystals.",
          .seed = 5004u,
          .spot = {0.510f, 0.93f},
+         .look = IslandLook::Marsh,
          .waves = {
              {20, {{"slime", "green", 7, 3, 1.8}}},
              {17, {{"wasp", "blue", 4, 2, 1.2}, {"slime", "red", 4, 3, 1.8}}},
@@ -96,6 +101,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Thirteen waves, and the last of them over forty strong.",
          .seed = 6009u,
          .spot = {0.615f, 0.52f},
+         .look = IslandLook::Sandbar,
          .waves = {
              {20, {{"slime", "blue", 8, 3, 1.7}}},
              {17, {{"wasp", "red", 4, 2, 1.1}, {"slime", "green", 5, 3, 1.7}}},
@@ -116,6 +122,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "Slimes and wasps of every colour. Choose your element well.",
          .seed = 7009u,
          .spot = {0.719f, 0.85f},
+         .look = IslandLook::Ashland,
          .waves = {
              {20, {{"slime", "red", 8, 3, 1.6}}},
              {16, {{"wasp", "green", 4, 2, 1.1}, {"slime", "blue", 5, 3, 1.6}}},
@@ -137,6 +144,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "The waves grow long and the pauses short.",
          .seed = 8009u,
          .spot = {0.813f, 0.41f},
+         .look = IslandLook::Stormlit,
          .waves = {
              {20, {{"slime", "green", 9, 9, 1.5}}},
              {16, {{"wasp", "blue", 5, 8, 1.0}, {"slime", "red", 5, 10, 1.5}}},
@@ -158,6 +166,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "The last shore before the Spire. Few have held it.",
          .seed = 9013u,
          .spot = {0.917f, 0.74f},
+         .look = IslandLook::Stormlit,
          .waves = {
              {20, {{"slime", "blue", 9, 5, 1.5}}},
              {15, {{"wasp", "red", 5, 4, 1.0}, {"slime", "green", 5, 6, 1.5}}},
@@ -180,6 +189,7 @@ const ExpeditionIslands& firstExpeditionIslands() {
          .story = "The expedition's end: hold the altar against everything.",
          .seed = 10003u,
          .spot = {0.906f, 0.00f},
+         .look = IslandLook::Saltcliff,
          .waves = {
              {20, {{"slime", "red", 10, 8, 1.4}}},
              {15, {{"wasp", "green", 6, 7, 0.9}, {"slime", "blue", 6, 9, 1.4}}},

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 143);
+    EXPECT_EQ(pictures, 209);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

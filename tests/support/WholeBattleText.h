@@ -36,7 +36,8 @@ inline std::string wholeBattleText(const Battle& battle) {
             out << "\n" << x << ',' << y << ' ' << e->x << ',' << e->y << ' ' << e->type << ' ' << e->spriteName << ' '
                 << e->xOffset << ',' << e->yOffset << " hp " << e->health << '/' << e->fullHealth << " level "
                 << e->level << " wait " << e->timeToNextMove << " target " << e->targetX << ',' << e->targetY
-                << " kind " << static_cast<int>(e->kind) << ' ' << e->monster << ' ' << e->turret << " slow "
+                << " kind " << static_cast<int>(e->kind) << ' ' << e->monster << ' ' << e->turret << " rule "
+                << static_cast<int>(e->targeting) << " slow "
                 << e->actionMultipier << " own " << (e->world == &world);
             if (const auto* monster = dynamic_cast<const Enemy*>(e)) {
                 out << " moving " << monster->isMoving << " dir " << monster->direction << " move " << monster->moveX

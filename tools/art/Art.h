@@ -22,6 +22,7 @@ void drawEffects(ArtSet& art);    // projectiles and particles/
 void drawInterface(ArtSet& art);  // cursor, gem, heart, panels, overlay
 void drawScenery(ArtSet& art);    // bg
 void drawExpedition(ArtSet& art); // the map's islands, route, stars and sea; the victory banner
+void drawLooks(ArtSet& art);      // the expedition's looks: <look>/tile.png ... and their weather motes
 void drawIcon(ArtSet& art);       // icon.png, made from the other pictures
 
 ArtSet drawEverything();

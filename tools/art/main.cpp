@@ -28,6 +28,7 @@ ArtSet drawEverything()
     drawBuildings(art);
     drawEffects(art);
     drawExpedition(art);
+    drawLooks(art);
     drawIcon(art);
     return art;
 }
