@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Seeking in a watched recording and taking it over, with the real game:
 # `--replay` opens a 3-minute battle of the recordings every build plays again
-# with its REPLAY corner over the time bar; Right, five times, seeks 50 s on
-# (the bar's gold part passes a quarter of its length); P pauses the watching
-# and T takes it over: the battle is the player's, paused, under the pause's
+# with its REPLAY corner over the time bar; P pauses the watching, and Right,
+# five times, seeks 50 s on (the bar's gold part grows by more than a quarter
+# of its length); T takes it over: the battle is the player's, paused, under the pause's
 # lines, without the REPLAY corner; P plays on, with PRACTICE at the top, a right click
 # opens the build bar (the player's own command: a watched battle takes none),
 # Escape pauses it again and "Leave practice" leads to the main menu. The
@@ -32,8 +32,6 @@ practice_mark="$((240 * pixel_scale))x$((20 * pixel_scale))+$((screen_width / 2 
 
 gold_count() { convert -extract "$2" "$1.ppm" -fill black +opaque "$gold" -fill white -opaque "$gold" -format '%[fx:round(mean * w * h)]' info:; }
 shows_replay_corner() { [ "$(gold_count "$1" "$corner")" -gt 100 ]; }
-# The track's gold part, the time played, reaches past <share> percent of its length.
-played_past() { [ "$(gold_count "$1" "$track")" -gt $((track_width * 4 * pixel_scale * $2 / 100)) ]; }
 shows_practice() { [ "$(gold_count "$1" "$practice_mark")" -gt 100 ] && [ "$(gold_count "$1" "$corner")" -eq 0 ]; }
 # Paused, the pause's veils dim the PRACTICE mark with the rest of the battle.
 # The pause's first line, "Return to game", in white.
@@ -42,14 +40,29 @@ pause_lines() { [ "$(white_count "$1" "$(menu_line_region 400 1 text)")" -gt 200
 paused_practice() { [ "$(gold_count "$1" "$corner")" -eq 0 ] && pause_lines "$1"; }
 running_practice() { shows_practice "$1" && ! pause_lines "$1"; }
 
+# The gold part's length, in pixels along the track.
+played_length() { echo $(($(gold_count "$1" "$track") / (4 * pixel_scale))); }
+# The gold part has grown by more than <pixels> since screenshot <before>.
+played_on() { [ "$(played_length "$1")" -gt $(($(played_length "$2") + $3)) ]; }
+# "REPLAY  paused" is another label than "REPLAY  x1": the corner's gold differs by more than 20 pixels.
+label_changed() {
+    local count
+    convert -extract "$corner" "$1.ppm" -fill black +opaque "$gold" -fill white -opaque "$gold" "$1-label.ppm"
+    convert -extract "$corner" "$2.ppm" -fill black +opaque "$gold" -fill white -opaque "$gold" "$2-label.ppm"
+    count=$(compare -metric AE "$1-label.ppm" "$2-label.ppm" null: 2>&1) || true
+    [[ "$count" =~ ^[0-9]+$ ]] && [ "$count" -gt 20 ]
+}
+
 start_game --replay watched.rec
 await_screen watched "the recording was not shown with its REPLAY corner" shows_replay_corner watched
-played_past watched 20 && fail "the time bar starts past a fifth of the battle"
+# Paused, the bar stands still: what moves it now is the seeking alone.
+press p
+await_screen paused_watch "P did not pause the watching" label_changed watched paused_watch
 for _ in 1 2 3 4 5; do press Right; done
-await_screen sought "Right five times did not seek the time bar past a quarter" played_past sought 25
+# 50 s of the battle's 180 s: more than a quarter of the track further.
+await_screen sought "Right five times did not seek the time bar 50 s on" played_on sought paused_watch $((track_width / 4))
 shows_replay_corner sought || fail "the time bar hid the REPLAY corner"
 
-press p
 press t
 await_screen taken_over "T did not give the player the paused battle marked PRACTICE" paused_practice taken_over
 press p
