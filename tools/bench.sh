@@ -7,8 +7,8 @@
 # a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
 # size of a 10-minute battle's recording and how fast it is verified, and how
-# long a seek anywhere in that recording takes.
-# Usage: tools/bench.sh [--build-only | --balance | --replay | --seek]
+# long its battle report takes, and how long a seek anywhere in that recording takes.
+# Usage: tools/bench.sh [--build-only | --balance | --replay | --report | --seek]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
@@ -46,12 +46,17 @@ replay() {
   # No window either: the battle is played, recorded and replayed on battles alone.
   env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
 }
+report() {
+  echo "== Battle report: the 10-minute recording played again with the report's gatherer, beside the replay alone"
+  env -u DISPLAY "$build/bench/shorewatch_bench_report" bench/data/ten-minute-battle.rec 5
+}
 seek() {
   echo "== Seeking: anywhere in the 10-minute battle's recording, as the time bar seeks"
   env -u DISPLAY "$build/bench/shorewatch_bench_seek" "$root/bench/data/ten-minute-battle.rec"
 }
 if [ "${1:-}" = --seek ]; then seek; exit 0; fi
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
+if [ "${1:-}" = --report ]; then report; exit 0; fi
 if [ "${1:-}" = --expedition ]; then expedition; exit 0; fi
 if [ "${1:-}" = --replay ]; then replay; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"
@@ -63,4 +68,5 @@ echo "== Memory: $minutes simulated minutes of the worst battle"
 balance
 expedition
 replay
+report
 seek

@@ -7,6 +7,7 @@
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
+#include "hud/RecordsFocus.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
@@ -184,6 +185,9 @@ void Game::handleEvent(const sf::Event& e) {
             apply({Command::Kind::SelectTile, hoveredTile});
         }
     }
+    // A right click on a record's row opens its battle report (a left click watches it).
+    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && gameState == RecordsScreen)
+        if (const std::optional<RecordsFocus> record = recordOfRowId(selectedItem)) hud->openRecordReport(*record);
     // A right click on the play field opens the build menu even over a HUD element.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
         apply({Command::Kind::OpenBar, hoveredTile});
@@ -212,6 +216,8 @@ void Game::handleEvent(const sf::Event& e) {
                 changeGameState(NewGameScreen);
             } else if (gameState == ExpeditionEnd) {
                 hud->openExpeditionMap();
+            } else if (gameState == BattleReportScreen) {
+                changeGameState(reportReturnsTo);
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }

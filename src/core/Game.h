@@ -22,6 +22,7 @@
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
+#include "sim/BattleReport.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "world/IsoProjection.h"
@@ -318,6 +319,13 @@ public:
     // island end; None while it could (or when no recordings are kept).
     WriteProblem recordingProblem = WriteProblem::None;
 
+    // The battle report on its screen (the report screen), or why the recording
+    // could not be read for it, and the screen its "Back" leads to.
+    std::optional<BattleReport> shownReport;
+    std::string reportProblem;
+    int reportReturnsTo = MainMenu;
+    // Whether the last battle left a recording to report on.
+    bool lastBattleReportable() const { return !lastRecordingPath.empty() && recordingProblem == WriteProblem::None; }
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;
     // The battle on the screen was taken over from a recording: it never enters

@@ -9,6 +9,7 @@
 #include "hud/ExpeditionScreens.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
 #include "hud/Almanac.h"
@@ -254,6 +255,7 @@ DrawList screenDrawList(const Game& game) {
         case NewGameScreen: return newGameDrawList(hud);
         case Score: return scoreDrawList(hud);
         case Credits: return creditsDrawList(hud);
+        case BattleReportScreen: return reportDrawList(hud);
         case RecordsScreen: return recordsDrawList(hud);
         case Options: return optionsDrawList(hud);
         case ExpeditionMap: return expeditionMapDrawList(hud);

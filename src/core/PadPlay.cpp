@@ -54,6 +54,12 @@ void Game::pressPadButton(PadButton button) {
         padUsedLast = true;
         return;
     }
+    // On the records X opens the marked game's battle report, as the records' key does.
+    if (gameState == RecordsScreen && button == PadButton::X) {
+        hud->openRecordReport(hud->recordsFocus);
+        padUsedLast = true;
+        return;
+    }
     std::optional<Action> action = padAction(*this, button);
     if (gameState == InGame && !battle->paused && watching == nullptr) {
         // An open bar: the cross's sides or the shoulders walk its buttons, A

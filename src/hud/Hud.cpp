@@ -203,6 +203,7 @@ void Hud::updateHudElements(int state) {
             const bool won = game->islandOutcome && game->islandOutcome->won;
             for (int id : {hudId::toMap, hudId::retryIsland})
                 addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
+            if (game->lastBattleReportable()) addTranslatedLine(*this, "Report", endReportLine, hudId::openReport);
             break;
         }
         case InGame:
@@ -233,11 +234,21 @@ void Hud::updateHudElements(int state) {
                                      "pixelmix")
                               .getGlobalBounds(),
                           hudId::retryGame);
+            if (game->lastBattleReportable()) {
+                const ScoreReportText report = scoreReportText(grid, game->windowWidth, game->windowHeight,
+                                                               findElementKind(game->battle->world->element) != nullptr);
+                addHudElement(placedText(game->assetManager, report.x, report.top,
+                                         highlighted(game->assetManager.text("Report")), report.size, sf::Color::White,
+                                         true, "pixelmix")
+                                  .getGlobalBounds(),
+                              hudId::openReport);
+            }
         }
             break;
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
+        case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

@@ -71,6 +71,9 @@ public:
     void drawMainMenu();
     void drawNewGameScreen();
     void drawCredits();
+    void drawReport();
+    // The report screen's "Back" as a click finds it.
+    sf::FloatRect reportBackArea() const;
     void drawPauseOverlay();
     void drawGameHud(int unused);
     void drawScore();
@@ -107,6 +110,9 @@ public:
     // The arrows and Enter on the records screen; true when the key was the
     // records'. Escape leaves on its release, as on the other screens.
     bool takeRecordsKey(const sf::Event& event);
+    // The battle report of a record's recording on its screen, back to the records afterwards;
+    // a record without one, or a recording that cannot be read, is only told of, as for watching.
+    void openRecordReport(const RecordsFocus& record);
     // Lays out the records' rows that have a recording, each one clickable.
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):

@@ -39,6 +39,8 @@ constexpr int mode = 4;
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
 constexpr int retryGame = 2;
+// The score screen's and an island's end's "Report": the battle's report (hud/ReportScreen.h).
+constexpr int openReport = 3;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
@@ -178,6 +180,19 @@ inline ScoreRetryText scoreRetryText(const MenuGrid& grid, int windowHeight, boo
     if (top + grid.textSize <= windowHeight) return {top, grid.textSize};
     const int size = grid.textSize / 2;
     return {windowHeight - size - size / 4, size};
+}
+// Where "Report" is written: on the line below "Retry" at the menus' size, or,
+// on a window too short for that line, beside "Retry" on its right, as large.
+struct ScoreReportText {
+    int x = 0;  // the middle of the line
+    int top = 0;
+    int size = 0;
+};
+inline ScoreReportText scoreReportText(const MenuGrid& grid, int windowWidth, int windowHeight, bool elementShown) {
+    const int top = grid.lineTop(scoreRetryLine(elementShown) + 1);
+    if (top + grid.textSize <= windowHeight) return {grid.windowCentreX, top, grid.textSize};
+    const ScoreRetryText retry = scoreRetryText(grid, windowHeight, elementShown);
+    return {grid.windowCentreX + windowWidth / 4, retry.top, retry.size};
 }
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;

@@ -7,6 +7,7 @@
 #include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
 
@@ -43,13 +44,17 @@ std::vector<int> keyLinesOf(const Game& game) {
                 game.watching != nullptr)
                 return {};
             return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause};
-        case Score: return {hudId::leaveScreen, hudId::retryGame};
-        case Credits: return {hudId::leaveScreen};
+        case Score:
+            if (game.lastBattleReportable()) return {hudId::leaveScreen, hudId::retryGame, hudId::openReport};
+            return {hudId::leaveScreen, hudId::retryGame};
+        case Credits:
+        case BattleReportScreen: return {hudId::leaveScreen};
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
             std::sort(lines.begin(), lines.end(),
                       [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
+            if (game.lastBattleReportable()) lines.push_back(hudId::openReport);
             return lines;
         }
         default: return {};

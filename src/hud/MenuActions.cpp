@@ -9,6 +9,7 @@
 #include "hud/ExpeditionScreens.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
@@ -191,12 +192,17 @@ void Hud::executeMenuAction() {
             if (id == hudId::retryGame) {
                 retryChosen = {game->battle->world->difficulty, game->battle->world->element};
                 game->changeGameState(InGame);
+            } else if (id == hudId::openReport) {
+                openBattleReport(*game, game->lastRecordingPath, Score);
             } else if (id != hudId::none) {
                 game->changeGameState(MainMenu);
             }
             break;
         case Credits:
             if (id != hudId::none) game->changeGameState(MainMenu);
+            break;
+        case BattleReportScreen:
+            if (id == hudId::leaveScreen) leaveBattleReport(*game);
             break;
         case RecordsScreen: recordsScreenAction(*this, id); break;
         case ExpeditionMap: expeditionMapAction(*this, id); break;

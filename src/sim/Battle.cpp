@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
@@ -114,6 +115,7 @@ void Battle::turn(double dt) {
     for (turretParticle& aura : turretParticles) aura.particle.update(dt);
     updateAndDropFinished(projectiles, dt);
     callNewWave();
+    if (observer != nullptr) observer->turnEnded(*this);
 }
 
 void Battle::step(double frameTime) {

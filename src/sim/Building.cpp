@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Reach.h"
@@ -104,10 +105,12 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
     shot.turret = &kind;
+    shot.firedFrom = {x, y};
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;
     battle.addProjectile(shot);
     world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});
+    if (battle.observer != nullptr) battle.observer->shotFired(*this);
     timeToNextMove = 0;
 }
