@@ -411,6 +411,8 @@ TEST_F(ReplayScrubTest, Screenshot) {
         SCOPED_TRACE(shot.name);
         Game shown(shot.width, shot.height, automaticScale, false);
         shown.platform = &recorder;
+        // The practice battle is recorded, so that its score screen offers its report.
+        shown.replaysFolder = shown.records.replaysFolder = "replays";
         shown.pointerOverride = sf::Vector2i(5, 5);
         shown.gameState = RecordsScreen;
         shown.watch(recording, RecordsScreen);
