@@ -37,6 +37,12 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
 }
 
 void recordFinishedGame(Game& game) {
+    // A practice battle names no place in the records: its recording is the last battle's.
+    if (game.practice) {
+        game.records.lastPlace.reset();
+        game.records.notKept = WriteProblem::None;
+        return;
+    }
     // The daily island is kept apart (daily.cfg), and its practice counts for nothing.
     if (game.battle->shared && game.battle->shared->day != 0) return;
     const int difficulty = game.battle->world->difficulty;
@@ -51,7 +57,8 @@ void recordFinishedGame(Game& game) {
 
 bool isDailyAttempt(const Game& game) {
     const std::optional<SharedGame>& shared = game.battle->shared;
-    return game.watching == nullptr && shared && shared->day != 0 && !shared->practice;
+    // A battle taken over from a recording is practice, whatever it was.
+    return game.watching == nullptr && !game.practice && shared && shared->day != 0 && !shared->practice;
 }
 
 void beginDailyAttempt(Game& game, int day) {
@@ -97,6 +104,7 @@ IslandOutcome islandOutcomeOf(const Game& game) {
 void finishExpeditionIsland(Game& game) {
     const IslandOutcome outcome = islandOutcomeOf(game);
     game.islandOutcome = outcome;
+    if (game.practice) return;
     // Kept going, the island was won already: what counts now is the wave reached.
     if (outcome.keptGoing) {
         if (game.progress.progress.recordBestWave(outcome.island, outcome.wave)) game.saveProgress();

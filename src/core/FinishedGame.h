@@ -11,7 +11,8 @@ class Game;
 // seconds, and the moment `now` (seconds since 1970) as its date.
 GameRecord finishedGameRecord(const Game& game, long long now);
 // Enters the game that has just ended into the records, dated with the
-// calendar time; called once, when the score screen opens.
+// calendar time; called once, when the score screen opens. A practice battle
+// enters nothing.
 void recordFinishedGame(Game& game);
 
 // Whether the player's battle on the screen is a day's attempt at the daily island: not its practice, nor watched.
@@ -28,5 +29,5 @@ IslandOutcome islandOutcomeOf(const Game& game);
 // Ends an expedition's island: its outcome for the end screen and, for a win,
 // its stars and time in the progress (a challenge's win: the challenge; an
 // island that kept going: the wave it reached), written to progress.cfg when
-// the game keeps it; called once, when the end screen opens.
+// the game keeps it, unless it was practice; called once, when the end screen opens.
 void finishExpeditionIsland(Game& game);

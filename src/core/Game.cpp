@@ -296,12 +296,14 @@ void Game::clearParticlesAndProjectiles() {
 
 void Game::startClassicBattle(unsigned seed, int difficulty, int element) {
     feedback.clear();
+    practice = false;
     battle->startClassic(seed, difficulty, element);
 }
 
 bool Game::loadSavedBattle() {
     // "Load Game" empties the effects and shots whether or not a game is loaded.
     clearParticlesAndProjectiles();
+    practice = false;
     return ::loadSavedBattle(*battle);
 }
 
@@ -318,11 +320,13 @@ bool Game::keepGoingOffered() const {
 
 void Game::startSharedBattle(const IslandCode& code) {
     feedback.clear();
+    practice = false;
     battle->startShared(code);
 }
 
 void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element, Challenge challenge) {
     feedback.clear();
+    practice = false;
     battle->setUpExpeditionIsland(island, drawSeed, challenge);
     battle->world->difficulty = difficulty;
     battle->world->element = element;
@@ -449,6 +453,7 @@ void Game::draw() {
         drawWeather();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
+        drawPracticeLabel();
         drawCountdown();
     }
     if (screenTransition != 0) {

@@ -191,6 +191,9 @@ public:
     // Removes what writes cut short left in the player's folder and in the replays folder.
     void removeWriteLeftovers();
     void startRecording();
+    // The recording starts from `start` with `before` as its first frames: a
+    // battle taken over from a recording keeps what led up to the moment.
+    void startRecordingFrom(const BattleStart& start, const std::vector<RecordedFrame>& before);
     void stopRecording();
     // Ends the battle's recording under `name` in the replays folder; false when
     // it went nowhere (recordingProblem says why, when it was a write).
@@ -216,8 +219,22 @@ public:
     void pauseWatching();
     // Ends the watching at once, the game's own battle back in place.
     void endWatching();
+    // Puts the watched battle on a recorded frame (the state after that many
+    // frames), exactly as playing up to it gives; by the recording's clock,
+    // seconds on from the moment shown (back when negative); or where x falls
+    // on the time bar. Frames past the recording's end are its end.
+    void seekWatching(std::size_t frame);
+    void seekWatchingBy(double seconds);
+    void seekWatchingToBar(float x);
+    // While the watching is paused: `frames` frames on (played as in watching) or back.
+    void stepWatchingFrame(int frames);
+    // "Take over": the watching ends and the player plays on from the moment
+    // shown, in a practice battle, recorded as practice and never entered in the records.
+    void takeOver();
     // "REPLAY" and the watching's speed in the bottom left corner, and its keys.
     void drawWatchingLabel();
+    // "PRACTICE" over a practice battle, taken over or watched (core/Watching.h's showsPractice).
+    void drawPracticeLabel();
 
     sf::Clock clock;
     sf::Event event{};
@@ -340,6 +357,10 @@ public:
     bool lastBattleReportable() const { return !lastRecordingPath.empty() && recordingProblem == WriteProblem::None; }
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;
+    // The battle on the screen was taken over from a recording: it never enters
+    // the records or the expedition's progress, and is not saved. Every other
+    // battle's start turns it off.
+    bool practice = false;
 };
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so

@@ -48,9 +48,11 @@ void Game::removeWriteLeftovers() {
     if (!replaysFolder.empty()) ::removeWriteLeftovers(replaysFolder, isReplaysFile);
 }
 
-void Game::startRecording() {
+void Game::startRecording() { startRecordingFrom(battleStartOf(*battle), {}); }
+
+void Game::startRecordingFrom(const BattleStart& start, const std::vector<RecordedFrame>& before) {
     if (recording()) stopRecording();
-    recordingStart = battleStartOf(*battle);
+    recordingStart = start;
     recordingFrame = {};
     recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
@@ -72,7 +74,11 @@ void Game::startRecording() {
         return;
     }
     // A battle that cannot be written is still played; it only leaves no recording.
-    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) recordingProblem = journal.problem();
+    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) {
+        recordingProblem = journal.problem();
+        return;
+    }
+    for (const RecordedFrame& frame : before) journal.addFrame(frame);
 }
 
 void Game::stopRecording() {

@@ -266,10 +266,11 @@ DrawList expeditionEndDrawList(const Hud& hud) {
         clickableLine(list, hud, endActionLabel(outcome.won, hudId::keepGoing),
                       endActionLine(outcome.won, hudId::keepGoing, true), hudId::keepGoing, false);
     if (game.lastBattleReportable()) clickableLine(list, hud, "Report", endReportLine, hudId::openReport, false);
+    std::vector<std::string> notes;
+    if (game.practice) notes.push_back(assets.text(practiceNote));
     if (game.recordingProblem != WriteProblem::None)
-        addFootNotes(list, hud,
-                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
-                     firstEndActionLine + 1);
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes, firstEndActionLine + 1);
     return list;
 }
 

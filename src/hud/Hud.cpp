@@ -240,7 +240,7 @@ void Hud::updateHudElements(int state) {
                 addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
-                addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
+                addTranslatedLine(*this, pauseLeaveLabel(game->practice), saveAndExitLine, hudId::saveAndExit, false);
                 if (game->watching == nullptr)
                     addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "hud/BuildOptions.h"
 #include "world/IsoProjection.h"
@@ -93,6 +94,8 @@ inline const sf::Color nextWaveButtonLitTint(104, 92, 168, 255);
 // keyboard, and the red of the mark on a recording that does not give its score.
 inline const sf::Color markedRecordTint(255, 255, 255, 40);
 inline const sf::Color warningRed(235, 80, 64, 255);
+// The watched recording's corner, the time played on its time bar, and a practice battle's mark.
+inline const sf::Color replayGold(255, 220, 90, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -219,6 +222,10 @@ inline ScoreReportText scoreReportText(const MenuGrid& grid, int windowWidth, in
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
+// What the score screen and an island's end say of a practice battle.
+inline constexpr std::string_view practiceNote = "Practice: not entered in the records.";
+// The pause's second line: a practice battle is left, never saved.
+constexpr std::string_view pauseLeaveLabel(bool practice) { return practice ? "Leave practice" : "Save & Exit"; }
 
 // The square picture buttons of the main menu's top right corner, counted from
 // the corner: slot 0 sits in the corner, slot 1 to its left, and so on. Each is
@@ -664,3 +671,43 @@ bool islandFits(int windowWidth, int windowHeight, float scale);
 // The largest of the pixel scales, the large windows' among them, at which
 // the island fits the window; the smallest one when none does.
 float fittingScale(int windowWidth, int windowHeight);
+
+// The time bar along the bottom of a watched recording: the clock ("1:05 /
+// 10:00") at its left end, the track after it. A click anywhere over the track
+// seeks to the moment under the pointer; the corner's label and keys stand above the bar.
+struct TimeBarLayout {
+    // Texture pixels, times the pixel scale in the window.
+    static constexpr float height = 14;
+    static constexpr float margin = 8;
+    // Room for the clock: 13 characters of the keys' face at 8 texels.
+    static constexpr float clockRoom = 84;
+    static constexpr float trackHeight = 4;
+    static constexpr float clockTextSize = 8;
+
+    // The row the bar takes, the whole width of the window.
+    sf::FloatRect row;
+    // Where a click or a drag seeks: the track, with a little room around it.
+    sf::FloatRect area;
+    sf::FloatRect track;
+    sf::Vector2f clockCorner;
+
+    // How far along the track x lies: 0 at its left end, 1 at its right, clamped.
+    float fractionAt(float x) const {
+        if (track.width <= 0) return 0;
+        return std::clamp((x - track.left) / track.width, 0.f, 1.f);
+    }
+};
+inline TimeBarLayout timeBarLayout(int windowWidth, int windowHeight, float scale) {
+    TimeBarLayout bar;
+    const float s = scale;
+    const float w = static_cast<float>(windowWidth);
+    const float h = static_cast<float>(windowHeight);
+    bar.row = {0, h - TimeBarLayout::height * s, w, TimeBarLayout::height * s};
+    bar.clockCorner = {TimeBarLayout::margin * s, bar.row.top + 3 * s};
+    const float trackLeft = (TimeBarLayout::margin + TimeBarLayout::clockRoom) * s;
+    const float trackWidth = std::max(0.f, w - TimeBarLayout::margin * s - trackLeft);
+    bar.track = {trackLeft, bar.row.top + (TimeBarLayout::height - TimeBarLayout::trackHeight) * s / 2, trackWidth,
+                 TimeBarLayout::trackHeight * s};
+    bar.area = {trackLeft - 4 * s, bar.row.top, trackWidth + 8 * s, bar.row.height};
+    return bar;
+}

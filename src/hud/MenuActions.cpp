@@ -63,6 +63,11 @@ void startDailyGame(Game& game) {
 }
 
 void saveAndExit(Game& game) {
+    // A practice battle is left as it is: the saved game, if any, stays the player's own.
+    if (game.practice) {
+        game.changeGameState(MainMenu);
+        return;
+    }
     // A save that could not be written keeps the game paused, and says why.
     if (!saveBattle(*game.battle)) {
         game.saveProblem = lastWriteProblem();

@@ -224,7 +224,7 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.overlay();
     paint.title(paint.text("Paused"), hud.grid.centredTitleTop(), hud.grid.lineTop(returnToGameLine));
     const std::string& returnToGame = paint.text("Return to game");
-    const std::string& saveAndExit = paint.text("Save & Exit");
+    const std::string& saveAndExit = paint.text(pauseLeaveLabel(hud.game->practice));
     paint.line(returnToGame, returnToGameLine, sf::Color::White);
     paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);

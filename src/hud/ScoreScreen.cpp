@@ -77,6 +77,10 @@ DrawList scoreDrawList(const Hud& hud) {
         const int size = grid.textSize * 3 / 4;
         list.text(cx, std::max(size / 2, grid.titleTop() - 2 * size), line, size, menuLabelGrey, true, "pixelmix");
     }
+    // A practice battle has no place: the line says why.
+    if (game.practice)
+        list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)), assets.text(practiceNote), grid.textSize,
+                  menuLabelGrey, true, "pixelmix");
     // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
     std::vector<std::string> notes;
     if (game.dailyProblem != WriteProblem::None)

@@ -25,6 +25,8 @@ namespace {
 
 const std::string_view formatKey = "shorewatch-recording ";
 const std::string_view framesLine = "frames";
+// A practice battle's line in the start (format 5 on).
+const std::string_view practiceLine = "practice";
 const char* const cutShortText = "cut short before its frames";
 
 // At 240 frames a second, a killed game loses at most a second of its frames.
@@ -382,6 +384,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         format >= challengeRecordingFormat && start.mode == Mode::Expedition && !fields.empty())
         text += keyLine("challenge", fields);
     if (format >= codesRecordingFormat && start.code) text += sharedLine(*start.code, start.shared);
+    if (format >= practiceRecordingFormat && start.practice) text += std::string(practiceLine) + '\n';
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -434,7 +437,8 @@ public:
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
                (format < targetingRecordingFormat || readTargetingOf(start)) &&
                (format < choicesRecordingFormat || readPaths(start)) && readChallenge(start) &&
-               (format < codesRecordingFormat || readShared(start)) && readGenerator(start.generator) &&
+               (format < codesRecordingFormat || readShared(start)) &&
+               (format < practiceRecordingFormat || readPractice(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -752,6 +756,14 @@ private:
         return true;
     }
 
+    // "practice" alone, or no such line.
+    bool readPractice(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || *line != practiceLine) return true;
+        start.practice = true;
+        return keyed(practiceLine, true);
+    }
+
     static constexpr int lastElementIndex = elementCount - 1;
 
     TextLines& lines;
@@ -1065,7 +1077,7 @@ bool BattleStart::operator==(const BattleStart& other) const {
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
            expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
            expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing &&
-           code == other.code && shared == other.shared;
+           code == other.code && shared == other.shared && practice == other.practice;
 }
 
 

@@ -26,10 +26,10 @@
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
 // built and the tile it is built, sold or upgraded on. Format 5 is format 4
-// with optional lines between the levels and the generator (the turrets'
-// targeting rules, their level-IV paths, the challenge played, the island's
-// code with a shared game's draws, below) and the commands SetTargeting,
-// ChoosePath and KeepGoing.
+// with optional lines between the levels and the generator, each written only
+// when it holds something (the turrets' targeting rules, their level-IV paths,
+// the challenge played, the island's code with a shared game's draws, a
+// practice battle, below) and the commands SetTargeting, ChoosePath and KeepGoing.
 constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
@@ -38,6 +38,8 @@ constexpr int challengeRecordingFormat = 5;
 constexpr int targetingRecordingFormat = 5;
 constexpr int choicesRecordingFormat = 5;
 constexpr int codesRecordingFormat = 5;
+// The first format that can say a battle was practice.
+constexpr int practiceRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -66,6 +68,7 @@ constexpr int codesRecordingFormat = 5;
 //   paths 9 9 1                                             format 5, only when a turret is on a path
 //   challenge heroic keptgoing                              format 5, only when it holds something
 //   shared 7KQ2M9XARV w0 ... w30 front rear 12 3f60... 20270103 0   format 5, a battle with a code
+//   practice                                                format 5, only for a practice battle
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -120,6 +123,8 @@ constexpr int codesRecordingFormat = 5;
 //   savedNumberLimit), the frame time carried over (a double, 0 up to a step),
 //   the daily island's day (0, or yyyymmdd) and whether it is practice (0 or
 //   1). A Classic battle with a code has the code alone.
+// - Format 5 and later, optionally: "practice" alone, for a battle taken over
+//   from a recording, which never enters the records.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -222,6 +227,8 @@ struct BattleStart {
     std::optional<IslandCode> code;
     std::optional<SharedGame> shared;
     Random generator;
+    // A practice battle (taken over from a recording): it never enters the records.
+    bool practice = false;
 
     bool operator==(const BattleStart& other) const;
 };

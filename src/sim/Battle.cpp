@@ -51,6 +51,39 @@ std::optional<Buildable> Battle::buildableInSlot(int slot) const {
 
 Battle::~Battle() { delete world; }
 
+Battle::Battle(const Battle& other) : Battle(*other.rules) { *this = other; }
+
+Battle& Battle::operator=(const Battle& other) {
+    if (&other == this) return *this;
+    rules = other.rules;
+    world->copyIsland(*other.world);
+    particles = other.particles;
+    turretParticles = other.turretParticles;
+    projectiles = other.projectiles;
+    // A shot acts on whatever stands on its tile of its own island.
+    for (Projectile& shot : projectiles) shot.world = world;
+    time = other.time;
+    spawnTimer = other.spawnTimer;
+    deltaTime = other.deltaTime;
+    paused = other.paused;
+    speed = other.speed;
+    selectedTile = other.selectedTile;
+    buildMenuOpen = other.buildMenuOpen;
+    pathsInitialized = other.pathsInitialized;
+    hearts = other.hearts;
+    crystals = other.crystals;
+    crystalsEarned = other.crystalsEarned;
+    monstersKilled = other.monstersKilled;
+    mode = other.mode;
+    expedition = other.expedition;
+    code = other.code;
+    shared = other.shared;
+    // The script made for a challenge is made again for the copy's own island when asked for.
+    madeScript.reset();
+    // Whoever follows the other battle's deeds does not follow the copy's.
+    return *this;
+}
+
 void Battle::resetCounters() {
     clearParticlesAndProjectiles();
     pathsInitialized = false;

@@ -33,9 +33,11 @@ public:
     // them, played by the rules given (the game's own unless asked otherwise).
     explicit Battle(const Ruleset& rules = standardRuleset());
     ~Battle();
-    // Its entities point back at its world, and its world at it: a battle stays where it was made.
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
+    // A copy is a battle of its own, the same in every field: its island and
+    // entities are copied, and point back at the copy; the rules are shared.
+    // A field added to the battle is copied in operator= too.
+    Battle(const Battle& other);
+    Battle& operator=(const Battle& other);
 
     // A new Classic game: a fresh island from the seed, the counters as a new
     // game has them, no effects or shots, the chosen difficulty and element.

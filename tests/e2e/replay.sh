@@ -27,9 +27,10 @@ grep -q "^$zeros [0-9]* [0-9]*\$" "$work/zeros.rec" || fail "could not craft the
 
 e2e_drive 540 <<'DRIVER'
 # The REPLAY corner's label, "REPLAY  x1" and so on, in its gold, at the
-# window's bottom left: 8 texture pixels in, its 16-pixel line 36 above the bottom.
+# window's bottom left: 8 texture pixels in, its 16-pixel line 60 above the
+# bottom, over the two lines of keys and the time bar.
 gold='#FFDC5A'
-corner="$((200 * pixel_scale))x$((20 * pixel_scale))+0+$((screen_height - 38 * pixel_scale))"
+corner="$((200 * pixel_scale))x$((20 * pixel_scale))+0+$((screen_height - 62 * pixel_scale))"
 # The label's pixels in screenshot <name>, white on black, as the picture <name>-label.ppm.
 label_mask() {
     convert -extract "$corner" "$1.ppm" -fill black +opaque "$gold" -fill white -opaque "$gold" "$1-label.ppm" ||

@@ -92,12 +92,20 @@ std::vector<FitCase> pauseCases() {
         const auto setUp = shown.setUp;
         shown.setUp = [setUp](Game& game) {
             game.saveProblem = WriteProblem::None;
+            game.practice = false;
             setUp(game);
         };
     }
+    // A practice battle's pause, "Leave practice" hovered.
+    cases.push_back({"practice", [](Game& game) {
+                         game.saveProblem = WriteProblem::None;
+                         game.practice = true;
+                         game.selectedItem = hudId::saveAndExit;
+                     }});
     for (const WriteProblem problem : writeProblems)
         cases.push_back({"not saved, reason " + std::to_string(static_cast<int>(problem)), [problem](Game& game) {
                              game.saveProblem = problem;
+                             game.practice = false;
                              game.selectedItem = hudId::saveAndExit;
                          }});
     return cases;
@@ -114,6 +122,7 @@ std::vector<FitCase> scoreCases() {
             game.records.lastPlace = place;
             game.records.notKept = WriteProblem::None;
             game.recordingProblem = WriteProblem::None;
+            game.practice = false;
             game.selectedItem = hovered;
         };
     };
@@ -127,6 +136,15 @@ std::vector<FitCase> scoreCases() {
         }
     for (int element = 0; element < elementCount; ++element)
         cases.push_back({"element " + std::to_string(element), score(1, element, std::nullopt, hudId::none)});
+    // A practice battle's line where the place would stand, with an element and without, its recording not kept.
+    for (const int element : {noElement, fireElement}) {
+        const auto shown = score(2, element, std::nullopt, hudId::leaveScreen);
+        cases.push_back({"practice, element " + std::to_string(element), [=](Game& game) {
+                             shown(game);
+                             game.practice = true;
+                             game.recordingProblem = WriteProblem::DiskFull;
+                         }});
+    }
     // Neither the record nor the recording kept, under an element's name, for each reason.
     for (const WriteProblem problem : writeProblems) {
         const auto shown = score(2, fireElement, std::nullopt, hudId::leaveScreen);
@@ -231,6 +249,8 @@ std::vector<FitCase> endCases() {
                                      game.selectedItem = hovered;
                                      // Each end also says its recording was not kept, the islands taking the reasons in turn.
                                      game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                                     // Every other one was practice, which says so above it.
+                                     game.practice = island % 2 == 1;
                                  }});
     // A heroic island kept going to the most waves: its title, its line of waves.
     for (int island = 0; island < expeditionIslandCount; ++island)
@@ -293,6 +313,8 @@ const std::vector<FitScreen>& fitScreens() {
          true},
         {"IslandEnd", ExpeditionEnd, endCases(), [](const Game& game) { return expeditionEndDrawList(*game.hud); }},
         {"Watching", InGame, watchingCases(), [](const Game& game) { return watchingDrawList(game); }},
+        {"Practice", InGame, {{"a practice battle", [](Game& game) { game.practice = true; }}},
+         [](const Game& game) { return practiceDrawList(game); }},
         {"UnknownState", -1, {{"a state the game does not know", [](Game&) {}}},
          [](const Game& game) { return unknownStateDrawList(game); }},
     };

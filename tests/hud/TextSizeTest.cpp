@@ -260,7 +260,8 @@ TEST(TextSizeTest, TheBattleHudsTextsStandNinePixelsTallOnALaptopInEveryLanguage
 }
 
 // A watched recording's lines on a laptop's window, in every language: the
-// "REPLAY" corner and the keys' line under it stand at least 9 pixels tall.
+// "REPLAY" corner, the two keys' lines under it and the time bar's clock stand
+// at least 9 pixels tall.
 TEST(TextSizeTest, AWatchedGamesLinesStandNinePixelsTallOnALaptopInEveryLanguage) {
     ScopedWorkingDirectory folder;
     Game game(1920, 1080, 2.0f, false);
@@ -280,7 +281,7 @@ TEST(TextSizeTest, AWatchedGamesLinesStandNinePixelsTallOnALaptopInEveryLanguage
                     << language << ", " << size.x << " x " << size.y << ": \"" << command.name << "\" at size "
                     << command.size;
             }
-            EXPECT_EQ(texts, 2);
+            EXPECT_EQ(texts, 4);
         }
     }
     game.endWatching();
