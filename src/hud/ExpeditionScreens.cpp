@@ -1,5 +1,6 @@
 #include "hud/ExpeditionScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +28,25 @@ int focusedIsland(const Hud& hud) {
     return hud.mapFocus;
 }
 
+// "3. Saltcliff": an island's number and name in the language shown (the
+// islands' table holds their English names).
+std::string islandName(const Game& game, int island) {
+    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
+    return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
+}
+
+void addBox(DrawList& list, const sf::FloatRect& box, sf::Color tint) {
+    list.sprite(box.left, box.top, "pixel", box.width, box.height, false, tint);
+}
+
+// The box's rim: a line of one texture pixel round it.
+void addRim(DrawList& list, const sf::FloatRect& box, float scale, sf::Color tint) {
+    list.sprite(box.left, box.top, "pixel", box.width, scale, false, tint);
+    list.sprite(box.left, box.top + box.height - scale, "pixel", box.width, scale, false, tint);
+    list.sprite(box.left, box.top, "pixel", scale, box.height, false, tint);
+    list.sprite(box.left + box.width - scale, box.top, "pixel", scale, box.height, false, tint);
+}
+
 // The open sea, tile by tile, and wave marks scattered over it the same way every time.
 void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight) {
     const float tile = 128 * layout.scale;
@@ -42,6 +62,26 @@ void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight
             const float y = static_cast<float>(row * 90 + static_cast<int>((shift >> 20) % 70));
             list.sprite(x * layout.scale, y * layout.scale, "map_wave", layout.scale, layout.scale);
         }
+}
+
+// What makes the sea a chart: faint lines of its grid, a frame round it and
+// the compass rose in its bottom right corner.
+void drawChartMarks(DrawList& list, const ExpeditionMapLayout& layout) {
+    const float s = layout.scale;
+    const float width = static_cast<float>(layout.windowWidth), height = static_cast<float>(layout.windowHeight);
+    const sf::Color gridLine(200, 220, 240, 34);
+    for (float x = ExpeditionMapLayout::gridPitch * s / 2; x < width; x += ExpeditionMapLayout::gridPitch * s)
+        list.sprite(x, 0, "pixel", s, height, false, gridLine);
+    for (float y = ExpeditionMapLayout::gridPitch * s / 2; y < height; y += ExpeditionMapLayout::gridPitch * s)
+        list.sprite(0, y, "pixel", width, s, false, gridLine);
+    const sf::Color frame(236, 210, 150, 150);
+    const float inset = ExpeditionMapLayout::frameInset * s;
+    list.sprite(inset, inset, "pixel", width - 2 * inset, s, false, frame);
+    list.sprite(inset, height - inset - s, "pixel", width - 2 * inset, s, false, frame);
+    list.sprite(inset, inset, "pixel", s, height - 2 * inset, false, frame);
+    list.sprite(width - inset - s, inset, "pixel", s, height - 2 * inset, false, frame);
+    const sf::Vector2f compass = layout.compassCorner();
+    list.sprite(compass.x, compass.y, "map_compass", s, s);
 }
 
 // A stud every 9 texture pixels from each island's foot to the next one's, none
@@ -79,22 +119,26 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
     const Game& game = *hud.game;
     const bool open = game.progress.progress.unlocked(island);
     const sf::FloatRect area = layout.islandArea(island);
-    const std::string picture = !open ? "map_island_locked" : island == litIsland(game) ? "map_island_lit" : "map_island";
-    list.sprite(area.left, area.top, picture, layout.scale, layout.scale);
+    list.sprite(area.left, area.top, chartIslandPicture(island, open, island == litIsland(game)), layout.scale,
+                layout.scale);
     const bool focused = focusedIsland(hud) == island;
-    const std::string number = focused ? highlighted(std::to_string(island + 1)) : std::to_string(island + 1);
-    const sf::Vector2f foot = layout.islandCentre(island);
-    list.text(static_cast<int>(foot.x), static_cast<int>(foot.y - ExpeditionMapLayout::numberAbove * layout.scale),
-              number, descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
+    const sf::Vector2f nameTop = layout.nameTop(island);
+    addBox(list, islandNameBox(hud, island), hudPanelTint);
+    list.text(static_cast<int>(nameTop.x), static_cast<int>(nameTop.y), islandNameShown(hud, island),
+              descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
 }
 
-// "3. Saltcliff": an island's number and name in the language shown (the
-// islands' table holds their English names).
-std::string islandName(const Game& game, int island) {
-    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
-    return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
+// The focused island's story line in the language shown.
+std::string storyShown(const Hud& hud) {
+    return hud.game->assetManager.text(expeditionIslands()[static_cast<std::size_t>(focusedIsland(hud))].story);
 }
+
+// The story box: dark and nearly opaque, so its lines read on any sea, with a
+// rim of the chart's frame; its story in a lighter grey than the menus'.
+const sf::Color storyBoxTint(14, 12, 26, 225);
+const sf::Color storyRimTint(236, 210, 150, 200);
+const sf::Color storyGrey(200, 200, 214);
 
 // "3. Saltcliff - best 7:32": the focused island's name, and its best time once won.
 std::string islandTitle(const Game& game, int island) {
@@ -119,8 +163,39 @@ void clickableLine(DrawList& list, const Hud& hud, std::string_view english, int
 
 }  // namespace
 
+std::string islandNameShown(const Hud& hud, int island) {
+    const std::string name = islandName(*hud.game, island);
+    return focusedIsland(hud) == island ? highlighted(name) : name;
+}
 
+sf::FloatRect islandNameBox(const Hud& hud, int island) {
+    const ExpeditionMapLayout layout{hud.grid, hud.game->windowWidth, hud.game->projection.scale,
+                                     hud.game->windowHeight};
+    const sf::Vector2f top = layout.nameTop(island);
+    const sf::Text line = placedText(hud.game->assetManager, static_cast<int>(top.x), static_cast<int>(top.y),
+                                     islandNameShown(hud, island), descriptionSize(hud.grid), sf::Color::White, true,
+                                     "pixelmix");
+    return layout.namePlate(line.getGlobalBounds());
+}
 
+sf::FloatRect storyBox(const Hud& hud) {
+    Game& game = *hud.game;
+    const ExpeditionMapLayout layout{hud.grid, game.windowWidth, game.projection.scale, game.windowHeight};
+    const int focused = focusedIsland(hud);
+    const sf::Text title = placedText(game.assetManager, hud.grid.windowCentreX,
+                                      hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
+                                      hud.grid.textSize, sf::Color::White, true, "pixelmix");
+    const sf::Text story = placedText(game.assetManager, hud.grid.windowCentreX,
+                                      hud.grid.lineTop(ExpeditionMapLayout::storyLine), storyShown(hud),
+                                      descriptionSize(hud.grid), sf::Color::White, true, "pixelmix");
+    // Both lines' letters, and the whole height of their lines.
+    const sf::FloatRect a = title.getGlobalBounds(), b = story.getGlobalBounds();
+    const float left = std::min(a.left, b.left), right = std::max(a.left + a.width, b.left + b.width);
+    const float top = std::min(a.top, static_cast<float>(hud.grid.lineTop(ExpeditionMapLayout::nameLine)));
+    const float bottom = std::max(b.top + b.height,
+                                  static_cast<float>(hud.grid.lineTop(ExpeditionMapLayout::storyLine) + descriptionSize(hud.grid)));
+    return layout.storyBox({left, top, right - left, bottom - top});
+}
 
 int litIsland(const Game& game) {
     const Progress& progress = game.progress.progress;
@@ -138,16 +213,19 @@ DrawList expeditionMapDrawList(const Hud& hud) {
     const AssetManager& assets = game.assetManager;
     DrawList list;
     drawSea(list, layout, game.windowHeight);
+    drawChartMarks(list, layout);
     list.text(hud.grid.windowCentreX, layout.titleTop(), assets.text("EXPEDITION"), hud.grid.titleSize,
               sf::Color::White, true, "arcade");
     drawRoute(list, layout, litIsland(game));
     for (int island = 0; island < expeditionIslandCount; ++island) drawIsland(list, hud, layout, island);
     const int focused = focusedIsland(hud);
+    const sf::FloatRect story = storyBox(hud);
+    addBox(list, story, storyBoxTint);
+    addRim(list, story, layout.scale, storyRimTint);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
               hud.grid.textSize, sf::Color::White, true, "pixelmix");
-    list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine),
-              assets.text(expeditionIslands()[static_cast<std::size_t>(focused)].story), descriptionSize(hud.grid),
-              menuLabelGrey, true, "pixelmix");
+    list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine), storyShown(hud),
+              descriptionSize(hud.grid), storyGrey, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
     if (game.progress.keptAside.as)
