@@ -262,6 +262,9 @@ public:
     BackdropCache backdrop;
     // The island look's weather, drawn over the battle (paint only).
     Weather weather;
+    // When set, the battle on the screen is painted in this look instead of its
+    // island's own: the frame benchmark paints one battle in every look. Paint only.
+    std::optional<IslandLook> paintedLook;
     // A menu screen or the paused battle as last kept, reused while it stays the same.
     StillPicture stillFrame;
     DrawScratch drawScratch;

@@ -22,6 +22,7 @@
 #include "world/World.h"
 
 IslandLook lookOf(const Game& game) {
+    if (game.paintedLook) return *game.paintedLook;
     const Battle& battle = *game.battle;
     return battle.mode == Mode::Expedition ? battle.islandScript().look : IslandLook::Meadow;
 }
