@@ -21,11 +21,7 @@
 #include "render/SpriteBatch.h"
 #include "world/World.h"
 
-IslandLook lookOf(const Game& game) {
-    if (game.paintedLook) return *game.paintedLook;
-    const Battle& battle = *game.battle;
-    return battle.mode == Mode::Expedition ? battle.islandScript().look : IslandLook::Meadow;
-}
+IslandLook lookOf(const Game& game) { return game.lookShown(); }
 
 GroundView groundViewOf(const Game& game) {
     GroundView ground;
