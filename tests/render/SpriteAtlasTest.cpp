@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 203);
+    EXPECT_EQ(pictures, 237);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {
