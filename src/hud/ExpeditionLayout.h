@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <optional>
@@ -84,6 +85,17 @@ struct ExpeditionMapLayout {
 int chartShapeOf(int island);
 // The island's picture on the chart, in its look and shape: "marsh/map_island_2_lit".
 std::string chartIslandPicture(int island, bool open, bool lit);
+
+// The chart's colours. Its texts stand on dark plates, so that they read on
+// the lightest water: an island's name (white, or grey when locked) on its
+// plate, the focused island's story (a lighter grey than the menus') in its
+// nearly opaque box, rimmed in the frame's colour.
+inline const sf::Color namePlateTint(14, 12, 26, 200);
+inline const sf::Color lockedNameGrey(182, 182, 190);
+inline const sf::Color storyBoxTint(14, 12, 26, 225);
+inline const sf::Color storyGrey(200, 200, 214);
+inline const sf::Color chartFrameTint(236, 210, 150, 170);
+inline const sf::Color chartGridTint(200, 220, 240, 34);
 
 // The map's islands' ids: clear of "Back" (hudId::leaveScreen).
 constexpr int firstMapIslandId = 200;

@@ -69,12 +69,12 @@ void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight
 void drawChartMarks(DrawList& list, const ExpeditionMapLayout& layout) {
     const float s = layout.scale;
     const float width = static_cast<float>(layout.windowWidth), height = static_cast<float>(layout.windowHeight);
-    const sf::Color gridLine(200, 220, 240, 34);
+    const sf::Color gridLine = chartGridTint;
     for (float x = ExpeditionMapLayout::gridPitch * s / 2; x < width; x += ExpeditionMapLayout::gridPitch * s)
         list.sprite(x, 0, "pixel", s, height, false, gridLine);
     for (float y = ExpeditionMapLayout::gridPitch * s / 2; y < height; y += ExpeditionMapLayout::gridPitch * s)
         list.sprite(0, y, "pixel", width, s, false, gridLine);
-    const sf::Color frame(236, 210, 150, 150);
+    const sf::Color frame = chartFrameTint;
     const float inset = ExpeditionMapLayout::frameInset * s;
     list.sprite(inset, inset, "pixel", width - 2 * inset, s, false, frame);
     list.sprite(inset, height - inset - s, "pixel", width - 2 * inset, s, false, frame);
@@ -123,9 +123,9 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
                 layout.scale);
     const bool focused = focusedIsland(hud) == island;
     const sf::Vector2f nameTop = layout.nameTop(island);
-    addBox(list, islandNameBox(hud, island), hudPanelTint);
+    addBox(list, islandNameBox(hud, island), namePlateTint);
     list.text(static_cast<int>(nameTop.x), static_cast<int>(nameTop.y), islandNameShown(hud, island),
-              descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
+              descriptionSize(hud.grid), focused || open ? sf::Color::White : lockedNameGrey, true, "pixelmix");
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
 }
 
@@ -133,12 +133,6 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
 std::string storyShown(const Hud& hud) {
     return hud.game->assetManager.text(expeditionIslands()[static_cast<std::size_t>(focusedIsland(hud))].story);
 }
-
-// The story box: dark and nearly opaque, so its lines read on any sea, with a
-// rim of the chart's frame; its story in a lighter grey than the menus'.
-const sf::Color storyBoxTint(14, 12, 26, 225);
-const sf::Color storyRimTint(236, 210, 150, 200);
-const sf::Color storyGrey(200, 200, 214);
 
 // "3. Saltcliff - best 7:32": the focused island's name, and its best time once won.
 std::string islandTitle(const Game& game, int island) {
@@ -221,7 +215,7 @@ DrawList expeditionMapDrawList(const Hud& hud) {
     const int focused = focusedIsland(hud);
     const sf::FloatRect story = storyBox(hud);
     addBox(list, story, storyBoxTint);
-    addRim(list, story, layout.scale, storyRimTint);
+    addRim(list, story, layout.scale, chartFrameTint);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
               hud.grid.textSize, sf::Color::White, true, "pixelmix");
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine), storyShown(hud),

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Image.hpp>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -142,6 +146,67 @@ TEST_F(ChartTest, TheStoryBoxHoldsItsLinesInsideTheWindowClearOfTheIslandsAndOve
             }
         }
     }
+}
+
+namespace {
+
+// The relative luminance of a colour (sRGB), and the contrast of two: 1 to 21.
+double luminance(sf::Color c) {
+    const auto linear = [](std::uint8_t v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(sf::Color a, sf::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `over` laid on `under` at its own opacity.
+sf::Color laidOn(sf::Color over, sf::Color under) {
+    const auto channel = [&](std::uint8_t o, std::uint8_t u) {
+        return static_cast<std::uint8_t>(std::lround((o * over.a + u * (255 - over.a)) / 255.0));
+    };
+    return {channel(over.r, under.r), channel(over.g, under.g), channel(over.b, under.b)};
+}
+
+// The lightest colour the chart's sea shows anywhere: a pixel of its tile or of
+// a wave mark's, under one of the grid's lines or not.
+sf::Color lightestWater() {
+    sf::Color lightest = sf::Color::Black;
+    for (const char* file : {"assets/textures/map_sea.png", "assets/textures/map_wave.png"}) {
+        sf::Image image;
+        EXPECT_TRUE(image.loadFromFile(file)) << file;
+        for (unsigned y = 0; y < image.getSize().y; ++y)
+            for (unsigned x = 0; x < image.getSize().x; ++x) {
+                sf::Color water = image.getPixel(x, y);
+                if (water.a == 0) continue;
+                water.a = 255;
+                for (const sf::Color seen : {water, laidOn(chartGridTint, water)})
+                    if (luminance(seen) > luminance(lightest)) lightest = seen;
+            }
+    }
+    return lightest;
+}
+
+}  // namespace
+
+// The chart's texts read on its lightest water: the names on their plates and
+// the story in its box stand at a contrast of 4.5 to 1 at least (the least
+// asked of small text), the locked islands' grey names too.
+TEST(ChartColoursTest, TheNamesAndTheStoryStandOutOfTheirPlatesOverTheLightestWater) {
+    const sf::Color water = lightestWater();
+    ASSERT_GT(luminance(water), luminance(sf::Color(33, 76, 140))) << "the sea has light water and foam";
+    const sf::Color plate = laidOn(namePlateTint, water);
+    const sf::Color box = laidOn(storyBoxTint, water);
+    EXPECT_GE(contrast(sf::Color::White, plate), 4.5);
+    EXPECT_GE(contrast(lockedNameGrey, plate), 4.5);
+    EXPECT_GE(contrast(storyGrey, box), 4.5);
+    EXPECT_GE(contrast(sf::Color::White, box), 4.5);
+    // Without its plate a locked name would not stand out of the foam.
+    EXPECT_LT(contrast(lockedNameGrey, water), 4.5);
 }
 
 // The names the text-size check measures are drawn: each island's number and
