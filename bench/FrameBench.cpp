@@ -7,8 +7,9 @@
 // the pause over the worst battle and the worst battle, whole frames of the loop;
 // and the worst battle's whole frame painted in each island look, side by side.
 //
-// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step | --screens | --looks]
-// (--screens: the screens' CPU per shown frame alone; --looks: the looks' frames alone)
+// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step | --screens | --looks [look]]
+// (--screens: the screens' CPU per shown frame alone; --looks: the looks' frames alone, or one
+// look's, "meadow" or its folder's name, as callgrind counts them one process each)
 // Between frames the game steps by frame times such as its clock measures them,
 // a few microseconds either side of 1/240 s; with --fixed-step by exactly 1/240 s,
 // which puts many walking monsters on half pixels (see SpriteBatch).
@@ -20,7 +21,6 @@
 #include <ctime>
 #include <functional>
 #include <iterator>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -201,10 +201,18 @@ void shownFrames(Game& game, int frames, const std::function<double(int)>& frame
 // on every look alike; the first frame after a change of look (a new backdrop
 // to paint, the weather started afresh) is not counted. Wall time and the CPU
 // of every thread, medians; and how many draws the weather's motes take.
-void looksFrames(Game& game, int frames, const std::function<double(int)>& frameTimeOf) {
+const char* lookName(const LookKind& look) { return look.folder[0] == '\0' ? "meadow" : look.folder; }
+
+void looksFrames(Game& game, int frames, const std::function<double(int)>& frameTimeOf, const std::string& only = "") {
     WorstBattle worst;
     worst.setUp(game, 8);
-    const std::span<const LookKind> looks = lookKinds();
+    std::vector<LookKind> looks;
+    for (const LookKind& look : lookKinds())
+        if (only.empty() || only == lookName(look)) looks.push_back(look);
+    if (looks.empty()) {
+        std::printf("no look %s\n", only.c_str());
+        return;
+    }
     std::vector<std::vector<double>> wall(looks.size()), cpu(looks.size());
     std::vector<std::size_t> motes(looks.size());
     std::vector<int> weatherDraws(looks.size());
@@ -240,7 +248,7 @@ void looksFrames(Game& game, int frames, const std::function<double(int)>& frame
     std::printf("   %-12s %10s %10s %12s %8s %14s\n", "look", "wall ms", "CPU ms", "vs meadow", "motes",
                 "weather draws");
     for (std::size_t k = 0; k < looks.size(); ++k) {
-        const char* name = looks[k].folder[0] == '\0' ? "meadow" : looks[k].folder;
+        const char* name = lookName(looks[k]);
         std::printf("   %-12s %10.3f %10.3f %+11.1f%% %8zu %14d\n", name, median(wall[k]), median(cpu[k]),
                     100 * (median(wall[k]) / median(wall[0]) - 1), motes[k], weatherDraws[k]);
     }
@@ -269,7 +277,7 @@ int main(int argc, char** argv) {
     std::printf("Frames of 1920x1080 in the software renderer; medians of %d frames each, in ms; %s.\n\n", frames,
                 fixedStep ? "steps of exactly 1/240 s" : "steps of 1/240 s as a clock measures them");
     if (looksOnly) {
-        looksFrames(game, frames, frameTimeOf);
+        looksFrames(game, frames, frameTimeOf, argc > 3 ? argv[3] : "");
         return 0;
     }
     for (const Scene& scene : screensOnly ? std::vector<Scene>() : std::vector<Scene>(std::begin(scenes), std::end(scenes))) {

@@ -69,17 +69,11 @@ void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight
 void drawChartMarks(DrawList& list, const ExpeditionMapLayout& layout) {
     const float s = layout.scale;
     const float width = static_cast<float>(layout.windowWidth), height = static_cast<float>(layout.windowHeight);
-    const sf::Color gridLine = chartGridTint;
-    for (float x = ExpeditionMapLayout::gridPitch * s / 2; x < width; x += ExpeditionMapLayout::gridPitch * s)
-        list.sprite(x, 0, "pixel", s, height, false, gridLine);
-    for (float y = ExpeditionMapLayout::gridPitch * s / 2; y < height; y += ExpeditionMapLayout::gridPitch * s)
-        list.sprite(0, y, "pixel", width, s, false, gridLine);
-    const sf::Color frame = chartFrameTint;
+    const float pitch = ExpeditionMapLayout::gridPitch * s;
+    for (float x = pitch / 2; x < width; x += pitch) list.sprite(x, 0, "pixel", s, height, false, chartGridTint);
+    for (float y = pitch / 2; y < height; y += pitch) list.sprite(0, y, "pixel", width, s, false, chartGridTint);
     const float inset = ExpeditionMapLayout::frameInset * s;
-    list.sprite(inset, inset, "pixel", width - 2 * inset, s, false, frame);
-    list.sprite(inset, height - inset - s, "pixel", width - 2 * inset, s, false, frame);
-    list.sprite(inset, inset, "pixel", s, height - 2 * inset, false, frame);
-    list.sprite(width - inset - s, inset, "pixel", s, height - 2 * inset, false, frame);
+    addRim(list, {inset, inset, width - 2 * inset, height - 2 * inset}, s, chartFrameTint);
     const sf::Vector2f compass = layout.compassCorner();
     list.sprite(compass.x, compass.y, "map_compass", s, s);
 }
