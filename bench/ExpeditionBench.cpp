@@ -8,7 +8,8 @@
 // (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
-// fire, only ice), and three that upgrade.
+// fire, only ice), three that upgrade, and the upgrading sensible player with
+// its turrets on the targeting rules First and Strongest.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -132,6 +133,9 @@ const Policy policies[] = {
     {"sensible+up", playIsland<Upgrading<SensiblePlayer>>, false, false},
     {"magic+fire+up", playIsland<Upgrading<MagicFirePlayer>>, false, false},
     {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
+    // The upgrading sensible player whose turrets shoot by a rule of their own.
+    {"sensible+up first", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::First>>, false, false},
+    {"sensible+up strongest", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest>>, false, false},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 

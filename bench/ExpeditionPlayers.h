@@ -8,6 +8,7 @@
 #include "PlayerMoves.h"
 #include "sim/PathFinding.h"
 #include "sim/Reach.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 
 // The expedition bench's other two scripted players (beside SensiblePlayer):
@@ -288,6 +289,30 @@ private:
         return false;
     }
 
+    Battle& battle;
+    Player player;
+};
+
+// The same player, whose every turret shoots by one rule: each look at the
+// island, after the player's own, gives the rule to each turret that has
+// another (a new one: Nearest), where turrets take rules.
+template <typename Player, TargetingRule rule>
+class Targeting {
+public:
+    explicit Targeting(Battle& battle) : battle(battle), player(battle) {}
+
+    void decide() {
+        player.decide();
+        if (!targetingOpen(battle.mode, battle.expedition)) return;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                const Entity* entity = battle.world->getEntity(x, y);
+                if (entity != nullptr && entity->kind == EntityKind::Turret && entity->targeting != rule)
+                    targetOnTile(battle, {x, y}, rule);
+            }
+    }
+
+private:
     Battle& battle;
     Player player;
 };

@@ -9,6 +9,7 @@
 #include "sim/Command.h"
 #include "sim/Kinds.h"
 #include "sim/Rules.h"
+#include "sim/TargetingRule.h"
 #include "world/Entity.h"
 #include "world/TileKind.h"
 #include "world/World.h"
@@ -118,4 +119,15 @@ inline bool upgradeOnTile(Battle& battle, sf::Vector2i tile) {
     command(battle, Command::upgradeTile(tile));
     turret = battle.world->getEntity(tile.x, tile.y);
     return turret != nullptr && turret->level > levelBefore;
+}
+
+// A right click on the player's turret, then the rule set, as the player's
+// commands (the upgrade bar's targeting button pressed until it shows the
+// rule makes the same; refused where turrets take no rules). True when the
+// turret shoots by the rule.
+inline bool targetOnTile(Battle& battle, sf::Vector2i tile, TargetingRule rule) {
+    command(battle, {Command::Kind::OpenBar, tile});
+    command(battle, Command::setTargeting(tile, static_cast<int>(rule)));
+    const Entity* turret = battle.world->getEntity(tile.x, tile.y);
+    return turret != nullptr && turret->targeting == rule;
 }

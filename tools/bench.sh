@@ -7,8 +7,9 @@
 # battle's whole frame in each island look side by side, the memory of
 # a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
-# size of a 10-minute battle's recording and how fast it is verified.
-# Usage: tools/bench.sh [--build-only | --balance | --replay]
+# size of a 10-minute battle's recording and how fast it is verified, and how
+# long its battle report takes.
+# Usage: tools/bench.sh [--build-only | --balance | --replay | --report]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
@@ -46,7 +47,12 @@ replay() {
   # No window either: the battle is played, recorded and replayed on battles alone.
   env -u DISPLAY "$build/bench/shorewatch_bench_replay" 10 3
 }
+report() {
+  echo "== Battle report: the 10-minute recording played again with the report's gatherer, beside the replay alone"
+  env -u DISPLAY "$build/bench/shorewatch_bench_report" bench/data/ten-minute-battle.rec 5
+}
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
+if [ "${1:-}" = --report ]; then report; exit 0; fi
 if [ "${1:-}" = --expedition ]; then expedition; exit 0; fi
 if [ "${1:-}" = --replay ]; then replay; exit 0; fi
 echo "== Simulation: route search and the worst battle's frame step"
@@ -58,3 +64,4 @@ echo "== Memory: $minutes simulated minutes of the worst battle"
 balance
 expedition
 replay
+report

@@ -7,11 +7,13 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
+#include "save/RecordingReport.h"
 #include "save/Verification.h"
 
 namespace {
 
-const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --help | --version]\n";
+const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --report FILE]\n"
+                          "       shorewatch [--help | --version]\n";
 
 CommandLine refused(std::string problem) {
     CommandLine line;
@@ -67,6 +69,10 @@ std::string commandLineHelp() {
     "  --replay FILE   watch the battle recorded in FILE, then go on to the main menu\n"
     "  --verify FILE   play the recording in FILE again without a window and say\n"
     "                  whether it comes to the result it claims (status 0 if so)\n"
+    "  --report FILE   play the recording in FILE again without a window and print\n"
+    "                  its battle report as JSON: each turret's shots, damage and\n"
+    "                  kills, each foe kind's count, the spawns, the crystals,\n"
+    "                  hearts and monsters each second, and the hearts lost\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n";
 }
@@ -83,10 +89,13 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
         line.action = option == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
         return line;
     }
-    if (option != "--replay" && option != "--verify") return refused("Unknown argument: " + option);
+    if (option != "--replay" && option != "--verify" && option != "--report")
+        return refused("Unknown argument: " + option);
     if (arguments.size() != 2 || arguments[1].empty()) return refused(option + " takes one recording");
     CommandLine line;
-    line.action = option == "--replay" ? CommandLine::Action::Replay : CommandLine::Action::Verify;
+    line.action = option == "--replay"   ? CommandLine::Action::Replay
+                  : option == "--verify" ? CommandLine::Action::Verify
+                                         : CommandLine::Action::Report;
     line.file = arguments[1];
     return line;
 }
@@ -112,6 +121,14 @@ int shorewatchMain(const std::vector<std::string>& arguments) {
             const int status = verifyCommand(openablePath(line.file), output);
             std::fputs(output.c_str(), stdout);
             std::fflush(stdout);
+            return status;
+        }
+        case CommandLine::Action::Report: {
+            // As --verify: the report goes to standard output, a recording it cannot read is told on the error stream.
+            std::string output;
+            const int status = reportCommand(openablePath(line.file), output);
+            std::fputs(output.c_str(), status == 0 ? stdout : stderr);
+            std::fflush(status == 0 ? stdout : stderr);
             return status;
         }
         default: return play(line);

@@ -6,9 +6,9 @@
 // What the game is asked to do by its arguments. With none it plays, as it
 // always has; "--replay FILE" opens a recording to watch it; "--verify FILE"
 // simulates a recording without a window and says whether it gives the result
-// it claims; "--help" and "--version" say what the program is and take nothing else.
+// it claims; "--report FILE" prints its battle report as JSON; "--help" and "--version" say what the program is and take nothing else.
 struct CommandLine {
-    enum class Action { Play, Replay, Verify, Help, Version, Refuse };
+    enum class Action { Play, Replay, Verify, Report, Help, Version, Refuse };
     Action action = Action::Play;
     // The recording, as given (relative to the folder the command was started in).
     std::string file;

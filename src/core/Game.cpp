@@ -7,9 +7,11 @@
 #include "core/ControlsFile.h"
 #include "core/DisplayModes.h"
 #include "hud/Hud.h"
+#include "hud/RecordsFocus.h"
 #include "hud/HudLayout.h"
 #include "save/SaveFile.h"
 #include "sim/Rules.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -136,6 +138,7 @@ void Game::run() {
     removeWriteLeftovers();
     records.load();
     progressKept = progress.load();
+    metKindsKept = metKinds.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -160,6 +163,8 @@ void Game::handleEvent(const sf::Event& e) {
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
     if (takeWatchingKey(e)) return;
+    // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
+    if (hud->takeAlmanacEvent(e)) return;
     // O opens the options; while they show, they take the arrows, Enter and Escape.
     if (hud->takeOptionsKey(e)) return;
     if (hud->takeRecordsKey(e)) return;
@@ -180,6 +185,9 @@ void Game::handleEvent(const sf::Event& e) {
             apply({Command::Kind::SelectTile, hoveredTile});
         }
     }
+    // A right click on a record's row opens its battle report (a left click watches it).
+    if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && gameState == RecordsScreen)
+        if (const std::optional<RecordsFocus> record = recordOfRowId(selectedItem)) hud->openRecordReport(*record);
     // A right click on the play field opens the build menu even over a HUD element.
     if (e.type == sf::Event::MouseButtonPressed && e.mouseButton.button == sf::Mouse::Right && inGame) {
         apply({Command::Kind::OpenBar, hoveredTile});
@@ -190,11 +198,14 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Mute, e.key.code)) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Records, e.key.code) && gameState == MainMenu) hud->openRecords();
     // The sell bar's "Sell" answers to the key 1 as to a click, and where the
-    // bar offers upgrades its "Upgrade" to the key 2.
+    // bar offers upgrades its "Upgrade" to the key 2 and its targeting button to the key 3.
     const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
     if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
     const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(2), e.key.code);
     if (keyTwo && inGame && !battle->paused && battle->upgradeBarOpen()) apply(Command::upgradeTile(battle->selectedTile));
+    const bool keyThree = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(3), e.key.code);
+    if (keyThree && inGame && !battle->paused && battle->upgradeBarOpen())
+        apply(nextTargetingCommand(*battle, battle->selectedTile));
     if (e.type == sf::Event::KeyReleased) {
         if (keyDoes(controls, Action::Debug, e.key.code)) {
             showDebugInfo = false;
@@ -205,6 +216,8 @@ void Game::handleEvent(const sf::Event& e) {
                 changeGameState(NewGameScreen);
             } else if (gameState == ExpeditionEnd) {
                 hud->openExpeditionMap();
+            } else if (gameState == BattleReportScreen) {
+                changeGameState(reportReturnsTo);
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }
@@ -251,6 +264,10 @@ CommandResult Game::apply(const Command& command) {
         case Command::Kind::Upgrade:
         case Command::Kind::UpgradeTile:
             if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
+            break;
+        case Command::Kind::SetTargeting:
+            if (result != CommandResult::Ignored)
+                sound.play(result == CommandResult::Done ? SoundId::MenuClick : SoundId::PurchaseRefused);
             break;
         case Command::Kind::CallNextWave:
             if (result == CommandResult::Done) feedback.noticeWaveBonus(battle->crystals - crystalsBefore);
@@ -303,6 +320,11 @@ void Game::loadControls(const std::string& path) {
 
 void Game::saveProgress() {
     if (progressKept) progress.save();
+}
+
+void Game::saveMetKinds() {
+    if (!metKindsKept) return;
+    metKindsProblem = metKinds.save() ? WriteProblem::None : lastWriteProblem();
 }
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }

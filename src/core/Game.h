@@ -18,9 +18,11 @@
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
 #include "sim/Battle.h"
+#include "sim/BattleReport.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "world/IsoProjection.h"
@@ -281,6 +283,14 @@ public:
     bool progressKept = false;
     // Writes progress.cfg when the game keeps it.
     void saveProgress();
+    // The kinds the player has met, which the almanac shows: run() reads
+    // almanac.cfg and keeps it; otherwise they stay in memory.
+    MetKindsFile metKinds;
+    bool metKindsKept = false;
+    // Why almanac.cfg could not be written the last time; the almanac says so once.
+    WriteProblem metKindsProblem = WriteProblem::None;
+    // Writes almanac.cfg when the game keeps it.
+    void saveMetKinds();
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
 
@@ -298,6 +308,13 @@ public:
     // island end; None while it could (or when no recordings are kept).
     WriteProblem recordingProblem = WriteProblem::None;
 
+    // The battle report on its screen (the report screen), or why the recording
+    // could not be read for it, and the screen its "Back" leads to.
+    std::optional<BattleReport> shownReport;
+    std::string reportProblem;
+    int reportReturnsTo = MainMenu;
+    // Whether the last battle left a recording to report on.
+    bool lastBattleReportable() const { return !lastRecordingPath.empty() && recordingProblem == WriteProblem::None; }
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;
 };

@@ -9,8 +9,10 @@
 #include "hud/ExpeditionScreens.h"
 #include "hud/GameHud.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
+#include "hud/Almanac.h"
 #include "hud/RecordsScreen.h"
 #include "hud/ScoreScreen.h"
 #include "sim/Kinds.h"
@@ -249,17 +251,20 @@ DrawList screenDrawList(const Game& game) {
         case NewGameScreen: return newGameDrawList(hud);
         case Score: return scoreDrawList(hud);
         case Credits: return creditsDrawList(hud);
+        case BattleReportScreen: return reportDrawList(hud);
         case RecordsScreen: return recordsDrawList(hud);
         case Options: return optionsDrawList(hud);
         case ExpeditionMap: return expeditionMapDrawList(hud);
         case ExpeditionEnd: return expeditionEndDrawList(hud);
+        case Almanac: return almanacDrawList(hud);
         case InGame: return gameHudDrawList(hud);
         default: return unknownStateDrawList(game);
     }
 }
 
 DrawList pauseOverlayDrawList(const Game& game) {
-    return game.hud->options.overGame ? optionsDrawList(*game.hud) : pauseDrawList(*game.hud);
+    if (game.hud->options.overGame) return optionsDrawList(*game.hud);
+    return game.hud->almanac.overGame ? almanacDrawList(*game.hud) : pauseDrawList(*game.hud);
 }
 
 namespace {

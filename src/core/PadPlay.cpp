@@ -13,7 +13,7 @@ namespace {
 // The buttons of the bar shown, or 0 when none is.
 int barButtons(const Game& game) {
     if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
-    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? 2 : 1;
+    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
     return 0;
 }
 
@@ -44,12 +44,19 @@ int Game::padMarkedItem() const {
     if (buttons == 0) return hudId::none;
     const int button = std::clamp(padBarButton, 1, buttons);
     if (hud->buildBar().shown) return button;
-    return button == 2 ? hudId::upgradeButton : hudId::sellButton;
+    if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
+    return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
 }
 
 void Game::pressPadButton(PadButton button) {
     // The Controls page binds pad buttons themselves, not the keys they stand for.
     if (takeControlsPagePadButton(*this, button)) {
+        padUsedLast = true;
+        return;
+    }
+    // On the records X opens the marked game's battle report, as the records' key does.
+    if (gameState == RecordsScreen && button == PadButton::X) {
+        hud->openRecordReport(hud->recordsFocus);
         padUsedLast = true;
         return;
     }

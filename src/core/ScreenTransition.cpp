@@ -48,7 +48,8 @@ void Game::drawScreenTransition() {
         if (value >= coveredLength) {
             const int leaving = gameState;
             gameState = static_cast<int>(nextGameState);
-            if (gameState == Score) {
+            // Back from the battle's report the game is over already.
+            if (gameState == Score && leaving != BattleReportScreen) {
                 sound.play(SoundId::GameOver);
                 recordFinishedGame(*this);
             }

@@ -112,6 +112,8 @@ constexpr int firstEndActionLine = confirmLine;
 // The line of an end screen's action.
 int endActionLine(bool won, int id);
 std::string endActionLabel(bool won, int id);
+// "Report" (hudId::openReport) stands under both, when the battle left a recording.
+constexpr int endReportLine = firstEndActionLine + 2;
 
 // "7:05": minutes and seconds of game time.
 std::string minutesAndSeconds(double seconds);

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/MenuFocus.h"
 #include "hud/MenuScreens.h"
 #include "hud/WriteWarnings.h"
@@ -262,6 +263,7 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
         clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
+    if (game.lastBattleReportable()) clickableLine(list, hud, "Report", endReportLine, hudId::openReport, false);
     if (game.recordingProblem != WriteProblem::None)
         addFootNotes(list, hud,
                      {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
@@ -292,6 +294,8 @@ void expeditionEndAction(Hud& hud, int id) {
         hud.game->changeGameState(ExpeditionMap);
     } else if (id == hudId::retryIsland) {
         playExpeditionIsland(*hud.game, outcome.island);
+    } else if (id == hudId::openReport) {
+        openBattleReport(*hud.game, hud.game->lastRecordingPath, ExpeditionEnd);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -37,6 +38,9 @@ int legible(float size) { return std::max(static_cast<int>(size), smallestLegibl
 std::string secondsToWaveText(const std::string& pattern, double seconds) {
     return filledIn(pattern, {std::to_string(static_cast<int>(std::ceil(seconds)))});
 }
+
+// The picture of a targeting rule's icon: "targeting_" and its stable name.
+std::string targetingIconOf(const TargetingRow& rule) { return std::string("targeting_") + rule.stableName; }
 
 // The text in the language shown.
 const std::string& shown(const Game& game, std::string_view english) { return game.assetManager.text(english); }
@@ -85,6 +89,8 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
             content.icon = turretLevelPicture(entity.getSpriteName(), entity.level);
             content.lines[0] = shown(game, panel.name) + " " + levelNumeral(entity.level);
             content.lines[1] = numbersShown(game.assetManager, turretNumberPieces(kind, entity.level));
+            // and whom it shoots
+            content.lines[3] += "   " + filledIn(shown(game, "Targets: %1"), {shown(game, targetingRow(entity.targeting).label)});
         }
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
@@ -208,6 +214,17 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
              price}};
 }
 
+// With the pointer on the targeting button: the turret, its rule and what it
+// does, and the rule the button gives it next.
+PanelContent targetingPanel(const Game& game, const Entity& turret) {
+    const AssetManager& assets = game.assetManager;
+    const TargetingRow& rule = targetingRow(turret.targeting);
+    const TargetingRow& next = targetingRow(nextTargetingRule(turret.targeting));
+    return {targetingIconOf(rule), 7, 11, 1.5f,
+            {filledIn(assets.text("Targets: %1"), {assets.text(rule.label)}), assets.text(rule.meaning),
+             filledIn(assets.text("Next: %1"), {assets.text(next.label)})}};
+}
+
 // The keys panel while the pad was used last: its buttons instead of the keys.
 PanelContent padPanel(const Game& game, bool upgrades) {
     return {speedButtonSprite(game.battle->speed), 9, 16, 1.5f,
@@ -238,6 +255,10 @@ bool panelContent(const Game& game, PanelContent& content) {
     }
     if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
         content = upgradePanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
+        return true;
+    }
+    if (game.selectedItem == hudId::targetingButton && game.hud->upgradeBarShown()) {
+        content = targetingPanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
         return true;
     }
     if (!game.checkIfValidTileHovered()) return false;
@@ -307,7 +328,8 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
 }
 
 // The upgrade bar: "Sell" and its refund, "Upgrade" and the next level's price,
-// greyed out at the top level or when the crystals are too few.
+// greyed out at the top level or when the crystals are too few, and the
+// targeting button: the turret's rule, its icon and its name.
 void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     const float s = bar.scale;
     const sf::Vector2i tile = game.battle->selectedTile;
@@ -315,11 +337,10 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     const int refund =
         saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode).value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
-    for (const auto& [id, slot] : {std::pair{hudId::sellButton, 1}, {hudId::upgradeButton, BuildBarLayout::upgradeSlot}})
-        if (game.selectedItem == id) {
-            const sf::Vector2f frame = bar.highlightCorner(slot);
-            list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
-        }
+    for (const auto& [id, frame] : {std::pair{hudId::sellButton, bar.highlightCorner(1)},
+                                    {hudId::upgradeButton, bar.highlightCorner(BuildBarLayout::upgradeSlot)},
+                                    {hudId::targetingButton, bar.targetingHighlightCorner()}})
+        if (game.selectedItem == id) list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
     const sf::Vector2f icon = bar.upgradeIconCorner();
     list.sprite(icon.x, icon.y, "upgrade_icon", s, s);
     const UpgradeRefusal refusal = upgradeRefusal(*game.battle, tile);
@@ -333,6 +354,11 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     const sf::Vector2i upgradeLabel = bar.upgradeLabelTop();
     list.text(upgradeLabel.x, upgradeLabel.y, shown(game, "Upgrade"), size,
               refusal == UpgradeRefusal::Offered ? sf::Color::White : menuLabelGrey, true, hudFont);
+    const TargetingRow& rule = targetingRow(turret.targeting);
+    const sf::Vector2f ruleIcon = bar.targetingIconCorner();
+    list.sprite(ruleIcon.x, ruleIcon.y, targetingIconOf(rule), s, s);
+    const sf::Vector2i ruleLabel = bar.targetingLabelTop();
+    list.text(ruleLabel.x, ruleLabel.y, shown(game, rule.label), size, sf::Color::White, true, hudFont);
     const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
     list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
     const sf::Vector2i priceAt = bar.upgradePriceCorner();

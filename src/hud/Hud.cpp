@@ -70,6 +70,7 @@ static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
         hud.addHudElement(bar.upgradeBarArea(), hudId::sellBarBackground);
         return;
     }
@@ -154,6 +155,7 @@ static HintSituation hintSituationOf(const Hud& hud) {
 }
 
 void Hud::followBattle() {
+    meetKindsOnIsland();
     // The pause stops the hints with the battle: none comes or goes behind it.
     bool hintChanged = false;
     if (!game->battle->paused) {
@@ -181,6 +183,11 @@ void Hud::updateHudElements(int state) {
             addHudElement(gearArea(game->windowWidth, game->projection.scale), hudId::openOptions);
             addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, recordsButtonSlot),
                           hudId::records);
+            addHudElement(cornerButtonArea(game->windowWidth, game->projection.scale, almanacButtonSlot),
+                          hudId::almanac);
+            break;
+        case Almanac:
+            addAlmanacElements();
             break;
         case NewGameScreen:
             addTranslatedLine(*this, difficultyNames[selectedDifficulty], -1, hudId::difficulty);
@@ -196,14 +203,19 @@ void Hud::updateHudElements(int state) {
             const bool won = game->islandOutcome && game->islandOutcome->won;
             for (int id : {hudId::toMap, hudId::retryIsland})
                 addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
+            if (game->lastBattleReportable()) addTranslatedLine(*this, "Report", endReportLine, hudId::openReport);
             break;
         }
         case InGame:
             if (game->battle->paused && options.overGame) {
                 addOptionRows();
+            } else if (game->battle->paused && almanac.overGame) {
+                addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
                 addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
+                if (game->watching == nullptr)
+                    addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
             } else if (const BuildBarLayout bar = buildBar(); bar.shown) {
                 addBuildBar(*this, bar);
@@ -222,11 +234,21 @@ void Hud::updateHudElements(int state) {
                                      "pixelmix")
                               .getGlobalBounds(),
                           hudId::retryGame);
+            if (game->lastBattleReportable()) {
+                const ScoreReportText report = scoreReportText(grid, game->windowWidth, game->windowHeight,
+                                                               findElementKind(game->battle->world->element) != nullptr);
+                addHudElement(placedText(game->assetManager, report.x, report.top,
+                                         highlighted(game->assetManager.text("Report")), report.size, sf::Color::White,
+                                         true, "pixelmix")
+                                  .getGlobalBounds(),
+                              hudId::openReport);
+            }
         }
             break;
         case Credits:
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
+        case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
             addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);

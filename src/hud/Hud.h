@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Controls.h"
+#include "hud/AlmanacLayout.h"
 #include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
@@ -70,6 +71,9 @@ public:
     void drawMainMenu();
     void drawNewGameScreen();
     void drawCredits();
+    void drawReport();
+    // The report screen's "Back" as a click finds it.
+    sf::FloatRect reportBackArea() const;
     void drawPauseOverlay();
     void drawGameHud(int unused);
     void drawScore();
@@ -93,6 +97,12 @@ public:
     bool takeFullScreenKey(const sf::Event& event);
     // Lays out the options' rows: each row's "> text <" as measured.
     void addOptionRows();
+    // Lays out the almanac's cells and its "Back" (hud/Almanac.h, as the next one).
+    void addAlmanacElements();
+    // While the almanac shows, its keys and clicks; true when it took the event.
+    bool takeAlmanacEvent(const sf::Event& event);
+    // Once a frame: the kinds standing on the island of the player's battle are met.
+    void meetKindsOnIsland();
     ControlsPageState controlsPageState;
     // R or the trophy on the main menu: the records through the wipe, the
     // keyboard on "Back" (hud/RecordsScreen.cpp, as the next two).
@@ -100,6 +110,9 @@ public:
     // The arrows and Enter on the records screen; true when the key was the
     // records'. Escape leaves on its release, as on the other screens.
     bool takeRecordsKey(const sf::Event& event);
+    // The battle report of a record's recording on its screen, back to the records afterwards;
+    // a record without one, or a recording that cannot be read, is only told of, as for watching.
+    void openRecordReport(const RecordsFocus& record);
     // Lays out the records' rows that have a recording, each one clickable.
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
@@ -163,6 +176,7 @@ public:
     // Where the menus put their lines, and how large.
     MenuGrid grid;
     OptionsScreen options;
+    AlmanacScreen almanac;
     // The records screen's record or "Back" the keyboard is on.
     RecordsFocus recordsFocus;
     // The records screen's note on a recording that could not be read; empty: none.

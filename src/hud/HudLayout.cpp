@@ -37,6 +37,12 @@ sf::FloatRect pauseGearArea(int windowWidth, float scale) {
     return area;
 }
 
+sf::FloatRect pauseAlmanacArea(int windowWidth, float scale) {
+    sf::FloatRect area = cornerButtonArea(windowWidth, scale, pauseAlmanacButtonSlot);
+    area.top = pauseGearArea(windowWidth, scale).top;
+    return area;
+}
+
 std::string highlighted(const std::string& label) { return "> " + label + " <"; }
 
 sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot) {
@@ -70,7 +76,8 @@ constexpr int buttonSize = 24;
 constexpr int barWidthFor(int slotCount) { return BuildBarLayout::pictureWidthFor(slotCount) - 2 * clickInset; }
 constexpr int barHeight = 40;
 constexpr int sellBarWidth = 56;
-constexpr int upgradeBarWidth = 58;
+constexpr int upgradeBarWidth =
+    BuildBarLayout::targetingWellLeft + BuildBarLayout::wellWidth + BuildBarLayout::frameAfterLastWell - 2 * clickInset;
 
 sf::Vector2i clickableCorner(const BuildBarLayout& bar) {
     return {static_cast<int>(bar.corner.x + clickInset * bar.scale),
@@ -94,6 +101,10 @@ sf::FloatRect BuildBarLayout::barArea() const {
 }
 
 sf::FloatRect BuildBarLayout::sellBarArea() const { return areaAt(*this, 0, sellBarWidth, barHeight); }
+
+sf::FloatRect BuildBarLayout::targetingButtonArea() const {
+    return areaAt(*this, static_cast<float>(buttonInset + targetingWellLeft - wellInset), buttonSize, buttonSize);
+}
 
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 

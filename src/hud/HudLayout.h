@@ -26,6 +26,9 @@ constexpr int credits = 4;
 constexpr int exitGame = 5;
 // The main menu's trophy button, which opens the records.
 constexpr int records = 7;
+// The book that opens the almanac: on the main menu, and on the pause screen.
+constexpr int almanac = 8;
+constexpr int almanacFromPause = -16;
 // New-game screen.
 constexpr int difficulty = 1;
 constexpr int element = 2;
@@ -35,6 +38,8 @@ constexpr int mode = 4;
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
 constexpr int retryGame = 2;
+// The score screen's and an island's end's "Report": the battle's report (hud/ReportScreen.h).
+constexpr int openReport = 3;
 // In the game: the build bar's buttons are their build options' ids (1 to BuildBarLayout::slots).
 constexpr int returnToGame = -1;
 constexpr int saveAndExit = -2;
@@ -54,10 +59,16 @@ constexpr int hint = -9;
 // The upgrade bar's "Upgrade" button, beside its "Sell" (sellButton) on the
 // player's turret in the expedition from its second island on.
 constexpr int upgradeButton = -10;
+// The upgrade bar's targeting button, its third: the turret's rule, and a
+// click sets the next one.
+constexpr int targetingButton = -11;
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
 constexpr int firstRecordRow = 100;
+// The almanac's cells, one for each of its entries from here on (hud/Almanac.h),
+// clear of the records' rows; its "Back" is leaveScreen.
+constexpr int firstAlmanacEntry = 300;
 }  // namespace hudId
 
 // The menus' colours: grey labels, and the darker grey of "> hovered <" lines.
@@ -167,6 +178,19 @@ inline ScoreRetryText scoreRetryText(const MenuGrid& grid, int windowHeight, boo
     const int size = grid.textSize / 2;
     return {windowHeight - size - size / 4, size};
 }
+// Where "Report" is written: on the line below "Retry" at the menus' size, or,
+// on a window too short for that line, beside "Retry" on its right, as large.
+struct ScoreReportText {
+    int x = 0;  // the middle of the line
+    int top = 0;
+    int size = 0;
+};
+inline ScoreReportText scoreReportText(const MenuGrid& grid, int windowWidth, int windowHeight, bool elementShown) {
+    const int top = grid.lineTop(scoreRetryLine(elementShown) + 1);
+    if (top + grid.textSize <= windowHeight) return {grid.windowCentreX, top, grid.textSize};
+    const ScoreRetryText retry = scoreRetryText(grid, windowHeight, elementShown);
+    return {grid.windowCentreX + windowWidth / 4, retry.top, retry.size};
+}
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
@@ -185,6 +209,10 @@ sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot);
 constexpr int optionsButtonSlot = 0;
 // The trophy's place: left of the corner's own slot.
 constexpr int recordsButtonSlot = 1;
+// The almanac's book: left of the trophy on the main menu; on the pause
+// screen left of the gear, under the hearts as the gear is (pauseAlmanacArea).
+constexpr int almanacButtonSlot = 2;
+constexpr int pauseAlmanacButtonSlot = 1;
 
 // The gear button: the corner's own slot, its 16-pixel picture drawn at the
 // game's scale in the middle of it; the whole slot is what a click hits.
@@ -197,6 +225,7 @@ constexpr int heartsHeight = 20;
 // On the pause screen the hearts fill the corner, so its gear stands in the
 // corner's slot moved down under them.
 sf::FloatRect pauseGearArea(int windowWidth, float scale);
+sf::FloatRect pauseAlmanacArea(int windowWidth, float scale);
 
 // The options screen's rows, top to bottom. A row's element id is its index
 // plus one; it sits on the menu grid's line lineOfOptionRow(row).
@@ -296,17 +325,35 @@ struct BuildBarLayout {
         return {static_cast<int>(corner.x + 18 * scale), static_cast<int>(corner.y + 7 * scale)};
     }
 
-    // The upgrade bar (its picture upgrade_hud, 66 by 46 texture pixels) stands
+    // The upgrade bar (its picture upgrade_hud, 104 by 46 texture pixels) stands
     // where the sell bar would: "Sell" in the first slot, "Upgrade" in the
     // second, and under each its own price strip: the refund under "Sell", the
-    // next level's price under "Upgrade".
+    // next level's price under "Upgrade"; in the third slot, its well a
+    // little further on than a pitch so that a long name of its rule clears
+    // "Upgrade"'s button, the targeting button, the turret's rule named over its icon.
     static constexpr int upgradeSlot = 2;
+    static constexpr int targetingSlot = 3;
+    static constexpr int targetingWellLeft = wellInset + 2 * slotPitch + 4;
     sf::FloatRect upgradeBarArea() const;
     sf::Vector2i upgradeLabelTop() const {
         return {static_cast<int>(corner.x + 48 * scale), static_cast<int>(corner.y + 7 * scale)};
     }
     // Where the upgrade's icon (upgrade_icon, 12 by 10) sits in its slot.
     sf::Vector2f upgradeIconCorner() const { return {corner.x + 42 * scale, corner.y + 15 * scale}; }
+    // The targeting button's square, where the frame around it is drawn when
+    // hovered, the top middle of its rule's name, and where the rule's icon
+    // (targeting_<rule>, 12 by 10) sits.
+    sf::FloatRect targetingButtonArea() const;
+    sf::Vector2f targetingHighlightCorner() const {
+        return {corner.x + targetingWellLeft * scale, corner.y + wellInset * scale};
+    }
+    sf::Vector2i targetingLabelTop() const {
+        return {static_cast<int>(corner.x + (targetingWellLeft + wellWidth / 2) * scale),
+                static_cast<int>(corner.y + 7 * scale)};
+    }
+    sf::Vector2f targetingIconCorner() const {
+        return {corner.x + (targetingWellLeft + wellWidth / 2 - 6) * scale, corner.y + 15 * scale};
+    }
     // Where the refund and the upgrade's price are written in their strips.
     sf::Vector2i upgradeBarRefundCorner() const {
         return {static_cast<int>(corner.x + 12 * scale), static_cast<int>(corner.y + 31 * scale)};

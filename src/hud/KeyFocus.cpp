@@ -4,8 +4,10 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/ExpeditionLayout.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
 
@@ -34,19 +36,25 @@ MenuKey pauseKeyOf(const Controls& controls, sf::Keyboard::Key key) {
 std::vector<int> keyLinesOf(const Game& game) {
     switch (game.gameState) {
         case MainMenu:
-            return {hudId::newGame, hudId::loadGame,    hudId::howToPlay, hudId::credits,
-                    hudId::exitGame, hudId::openOptions, hudId::records};
+            return {hudId::newGame,  hudId::loadGame,    hudId::howToPlay, hudId::credits,
+                    hudId::exitGame, hudId::openOptions, hudId::records,   hudId::almanac};
         case NewGameScreen: return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
         case InGame:
-            if (!game.battle->paused || game.hud->options.overGame || game.watching != nullptr) return {};
-            return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause};
-        case Score: return {hudId::leaveScreen, hudId::retryGame};
-        case Credits: return {hudId::leaveScreen};
+            if (!game.battle->paused || game.hud->options.overGame || game.hud->almanac.overGame ||
+                game.watching != nullptr)
+                return {};
+            return {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause};
+        case Score:
+            if (game.lastBattleReportable()) return {hudId::leaveScreen, hudId::retryGame, hudId::openReport};
+            return {hudId::leaveScreen, hudId::retryGame};
+        case Credits:
+        case BattleReportScreen: return {hudId::leaveScreen};
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
             std::sort(lines.begin(), lines.end(),
                       [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
+            if (game.lastBattleReportable()) lines.push_back(hudId::openReport);
             return lines;
         }
         default: return {};
@@ -55,6 +63,7 @@ std::vector<int> keyLinesOf(const Game& game) {
 
 int Hud::keyFocusedItem() const {
     if (!focusByKeys) return hudId::none;
+    if (almanacShown(*game)) return almanacKeyFocusedItem(*this);
     const std::vector<int> lines = keyLinesOf(*game);
     if (lines.empty()) return hudId::none;
     const int line = keyScreen == keyScreenOf(*game) ? keyFocus : 0;

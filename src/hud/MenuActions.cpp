@@ -4,15 +4,18 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/Almanac.h"
 #include "hud/BuildOptions.h"
 #include "hud/ExpeditionScreens.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
+#include "hud/ReportScreen.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/TileKind.h"
@@ -85,6 +88,7 @@ void mainMenuAction(Game& game, int id) {
         case hudId::exitGame: exitGame(game); break;
         case hudId::records: game.hud->openRecords(); break;
         case hudId::openOptions: openOptions(game); break;
+        case hudId::almanac: openAlmanac(game); break;
         default: break;
     }
 }
@@ -105,6 +109,8 @@ void inGameAction(Game& game, int id) {
         saveAndExit(game);
     } else if (id == hudId::openOptionsFromPause) {
         openOptions(game);
+    } else if (id == hudId::almanacFromPause) {
+        openAlmanac(game);
     } else if (id == hudId::returnToGame) {
         game.apply({Command::Kind::Resume});
     } else if (id == hudId::gameSpeed) {
@@ -116,6 +122,8 @@ void inGameAction(Game& game, int id) {
         game.apply(Command::sellTile(game.battle->selectedTile));
     } else if (id == hudId::upgradeButton) {
         game.apply(Command::upgradeTile(game.battle->selectedTile));
+    } else if (id == hudId::targetingButton) {
+        game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});
@@ -162,7 +170,12 @@ void Hud::executeMenuAction() {
         optionsAction(*game, id);
         return;
     }
-    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause;
+    if (almanacShown(*game)) {
+        almanacAction(*game, id);
+        return;
+    }
+    const bool pauseLine = id == hudId::returnToGame || id == hudId::saveAndExit || id == hudId::openOptionsFromPause ||
+                           id == hudId::almanacFromPause;
     if (id != hudId::none && (game->gameState != InGame || pauseLine)) game->sound.play(SoundId::MenuClick);
     switch (game->gameState) {
         case MainMenu: mainMenuAction(*game, id); break;
@@ -174,12 +187,17 @@ void Hud::executeMenuAction() {
             if (id == hudId::retryGame) {
                 retryChosen = {game->battle->world->difficulty, game->battle->world->element};
                 game->changeGameState(InGame);
+            } else if (id == hudId::openReport) {
+                openBattleReport(*game, game->lastRecordingPath, Score);
             } else if (id != hudId::none) {
                 game->changeGameState(MainMenu);
             }
             break;
         case Credits:
             if (id != hudId::none) game->changeGameState(MainMenu);
+            break;
+        case BattleReportScreen:
+            if (id == hudId::leaveScreen) leaveBattleReport(*game);
             break;
         case RecordsScreen: recordsScreenAction(*this, id); break;
         case ExpeditionMap: expeditionMapAction(*this, id); break;

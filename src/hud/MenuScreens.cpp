@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "hud/Almanac.h"
 #include "hud/HowToPlayPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
@@ -62,8 +63,13 @@ struct MenuPainter {
     // its lit picture and its name under it.
     void cornerButton(const std::string& picture, int slot, int id, const std::string& label) {
         const Game& game = *hud.game;
+        pictureButton(picture, cornerButtonArea(game.windowWidth, game.projection.scale, slot), id, label);
+    }
+
+    // A picture button in its area, lit and named under it while the pointer is on it.
+    void pictureButton(const std::string& picture, const sf::FloatRect& area, int id, const std::string& label) {
+        const Game& game = *hud.game;
         const float scale = game.projection.scale;
-        const sf::FloatRect area = cornerButtonArea(game.windowWidth, scale, slot);
         list.sprite(area.left, area.top, picture, scale, scale);
         if (game.selectedItem != id) return;
         list.sprite(area.left, area.top, picture + "_lit", scale, scale);
@@ -89,6 +95,7 @@ DrawList mainMenuDrawList(const Hud& hud) {
     paint.title("SHOREWATCH", hud.grid.titleTop(), hud.grid.lineTop(-2));
     for (const MainMenuLine& line : mainMenuLines)
         paint.clickableLine(paint.text(line.label), lineOfMainMenuId(line.id), line.id);
+    paint.cornerButton("almanac", almanacButtonSlot, hudId::almanac, paint.text("Almanac"));
     paint.gear(hudId::openOptions);
     paint.cornerButton("trophy", recordsButtonSlot, hudId::records, paint.text("Records"));
     return paint.list;
@@ -177,9 +184,12 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);
     paint.highlightIfHovered(saveAndExit, saveAndExitLine, hudId::saveAndExit);
+    const Game& game = *hud.game;
+    if (game.watching == nullptr)
+        paint.pictureButton("almanac", pauseAlmanacArea(game.windowWidth, game.projection.scale),
+                            hudId::almanacFromPause, paint.text("Almanac"));
     paint.gear(hudId::openOptionsFromPause);
     // "Save & Exit" that could not save stays here, and says why.
-    const Game& game = *hud.game;
     if (game.saveProblem != WriteProblem::None)
         addFootNotes(paint.list, hud,
                      {failedWriteText(game.assetManager, "The game could not be saved: %1.", game.saveProblem)},
@@ -207,5 +217,9 @@ int addTitle(DrawList& list, const Hud& hud, const std::string& text, int top, i
 void Hud::drawMainMenu() { game->drawList(mainMenuDrawList(*this)); }
 void Hud::drawNewGameScreen() { game->drawList(newGameDrawList(*this)); }
 void Hud::drawCredits() { game->drawList(creditsDrawList(*this)); }
-void Hud::drawPauseOverlay() { game->drawList(options.overGame ? optionsDrawList(*this) : pauseDrawList(*this)); }
+void Hud::drawPauseOverlay() {
+    game->drawList(options.overGame  ? optionsDrawList(*this)
+                   : almanac.overGame ? almanacDrawList(*this)
+                                      : pauseDrawList(*this));
+}
 void Hud::drawOptions() { game->drawList(optionsDrawList(*this)); }

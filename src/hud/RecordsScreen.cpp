@@ -15,6 +15,8 @@
 #include "hud/HudLayout.h"
 #include "hud/MenuFocus.h"
 #include "hud/RecordsFocus.h"
+#include "hud/ReportScreen.h"
+#include "save/RecordingReport.h"
 #include "save/Recording.h"
 #include "sim/Elements.h"
 
@@ -189,6 +191,8 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
     const AssetManager& assets = hud.game->assetManager;
     std::vector<std::pair<std::string, sf::Color>> lines = {
         {filledIn(assets.text(recordsLegendPattern), {firstKeyWord(assets, hud.game->controls, Action::MenuEnter)}),
+         menuLabelGrey},
+        {filledIn(assets.text(recordsReportLegendPattern), {firstKeyWord(assets, hud.game->controls, Action::Records)}),
          menuLabelGrey}};
     if (anyRecordingThatDoesNotGiveItsScore(hud))
         lines.emplace_back(assets.text("A red ! marks a game whose recording does not give its score."), warningRed);
@@ -241,23 +245,29 @@ PickableRows pickableRows(const Hud& hud) {
     return rows;
 }
 
-// Watches the record's recording, back to the records afterwards. A recording
-// that cannot be read is only told of, on the line above "Back".
-void watchRecord(Hud& hud, const RecordsFocus& at) {
+// The recording of the record the focus is on, read; nothing for a record
+// without one. A recording that cannot be read is only told of, on the line above "Back".
+std::optional<Recording> recordingOfRecord(Hud& hud, const RecordsFocus& at) {
     Game& game = *hud.game;
     const std::vector<GameRecord>& games = game.records.table.games[at.difficulty];
-    if (at.row < 0 || at.row >= static_cast<int>(games.size())) return;
+    if (at.row < 0 || at.row >= static_cast<int>(games.size())) return std::nullopt;
     const GameRecord& record = games[static_cast<std::size_t>(at.row)];
-    if (hud.recordingState(at.difficulty, record) == Hud::RecordingState::None) return;
+    if (hud.recordingState(at.difficulty, record) == Hud::RecordingState::None) return std::nullopt;
     RecordingRead read = loadRecording(game.records.recordingPath(at.difficulty, record));
     if (!read.recording) {
         // The reader's reason stays in English, as in the files' other messages.
         hud.recordsNote = filledIn(game.assetManager.text("%1 could not be read: %2"),
                                    {recordingFileName(at.difficulty, record), read.error});
-        return;
+        return std::nullopt;
     }
     hud.recordsNote.clear();
-    game.watch(std::move(*read.recording), RecordsScreen);
+    return std::move(read.recording);
+}
+
+// Watches the record's recording, back to the records afterwards.
+void watchRecord(Hud& hud, const RecordsFocus& at) {
+    if (std::optional<Recording> recording = recordingOfRecord(hud, at))
+        hud.game->watch(std::move(*recording), RecordsScreen);
 }
 
 // A pick on the records screen, by Enter or a click: "Back" leads to the main
@@ -292,6 +302,11 @@ void Hud::openRecords() {
 
 bool Hud::takeRecordsKey(const sf::Event& event) {
     if (game->gameState != RecordsScreen || event.type != sf::Event::KeyPressed) return false;
+    if (keyDoes(game->controls, Action::Records, event.key.code)) {
+        game->sound.play(SoundId::MenuClick);
+        openRecordReport(recordsFocus);
+        return true;
+    }
     const MenuKey key = menuKeyOf(game->controls, event.key.code);
     if (key == MenuKey::None) return false;
     if (key == MenuKey::Enter) {
@@ -302,6 +317,12 @@ bool Hud::takeRecordsKey(const sf::Event& event) {
         recordsFocus = movedRecordsFocus(recordsFocus, key, pickableRows(*this));
     }
     return true;
+}
+
+void Hud::openRecordReport(const RecordsFocus& record) {
+    if (record.onBack()) return;
+    if (const std::optional<Recording> recording = recordingOfRecord(*this, record))
+        showBattleReport(*game, reportOfRecording(*recording), RecordsScreen);
 }
 
 void Hud::addRecordRows() {

@@ -20,6 +20,8 @@ class Hud;
 DrawList recordsDrawList(const Hud& hud);
 // The legend's first line; %1 is the key that takes a line ("Enter").
 inline constexpr const char* recordsLegendPattern = "%1 or click a game to watch it. Grey games have no recording.";
+// The legend's line under it: %1 is the records' key, which opens the marked game's battle report.
+inline constexpr const char* recordsReportLegendPattern = "%1 or a right click shows a game's battle report.";
 
 // A click on the records screen's element with this id: "Back", or a record's
 // row, which watches its game.

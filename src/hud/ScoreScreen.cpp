@@ -9,6 +9,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/MenuScreens.h"
+#include "hud/ReportScreen.h"
 #include "hud/WriteWarnings.h"
 #include "hud/RecordsScreen.h"
 #include "sim/ScoreFormula.h"
@@ -49,6 +50,13 @@ DrawList scoreDrawList(const Hud& hud) {
     addButton(assets.text("OK"), grid.lineTop(confirmLine), grid.textSize, hudId::leaveScreen);
     const ScoreRetryText retry = scoreRetryText(grid, game.windowHeight, element != nullptr);
     addButton(assets.text("Retry"), retry.top, retry.size, hudId::retryGame);
+    if (game.lastBattleReportable()) {
+        const ScoreReportText report = scoreReportText(grid, game.windowWidth, game.windowHeight, element != nullptr);
+        const std::string label = assets.text("Report");
+        list.text(report.x, report.top, label, report.size, sf::Color::White, true, "pixelmix");
+        if (game.selectedItem == hudId::openReport)
+            list.text(report.x, report.top, highlighted(label), report.size, menuHighlightGrey, true, "pixelmix");
+    }
     // Where the game landed among the records, on a line of its own.
     if (const std::optional<RecordPlace>& place = game.records.lastPlace) {
         const auto name = hud.difficultyNames.find(place->difficulty);
@@ -63,7 +71,10 @@ DrawList scoreDrawList(const Hud& hud) {
         notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
     if (game.recordingProblem != WriteProblem::None)
         notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
-    addFootNotes(list, hud, notes, scoreRetryLine(element != nullptr));
+    // Under the last line: "Report" where it stands on a line of its own, or else "Retry".
+    const bool reportLine = game.lastBattleReportable() &&
+                            scoreReportText(grid, game.windowWidth, game.windowHeight, element != nullptr).x == cx;
+    addFootNotes(list, hud, notes, scoreRetryLine(element != nullptr) + (reportLine ? 1 : 0));
     return list;
 }
 

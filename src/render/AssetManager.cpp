@@ -56,6 +56,9 @@ const SpriteRow spriteTable[] = {
     {"turret_poison", true, "", 0, 0, 0, 0},
     {"trophy", false, "", 0, 0, 20, 20},
     {"trophy", false, "lit", 20, 0, 20, 20},
+    // The almanac's book, and the same book lit.
+    {"almanac", false, "", 0, 0, 20, 20},
+    {"almanac", false, "lit", 20, 0, 20, 20},
     // The game-speed button: one cell per speed, and the frame of the hovered button.
     {"speed_button", false, "1", 0, 0, 20, 11},
     {"speed_button", false, "2", 20, 0, 20, 11},
@@ -69,6 +72,11 @@ const SpriteRow spriteTable[] = {
     // The upgrade bar (the sell bar with "Upgrade" beside "Sell") and its button's icon.
     {"upgrade_hud", true, "", 0, 0, 0, 0},
     {"upgrade_icon", true, "", 0, 0, 0, 0},
+    // The targeting rules' icons on the upgrade bar's third button (sim/Targeting.h's stable names).
+    {"targeting_nearest", true, "", 0, 0, 0, 0},
+    {"targeting_first", true, "", 0, 0, 0, 0},
+    {"targeting_strongest", true, "", 0, 0, 0, 0},
+    {"targeting_weakest", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},

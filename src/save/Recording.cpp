@@ -17,6 +17,7 @@
 #include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 
 namespace {
@@ -215,6 +216,11 @@ void appendCommand(std::string& out, const Command& command) {
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             break;
+        case Command::Kind::SetTargeting:
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
+            appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
+            appendVarint(out, zigzag(command.option));
+            break;
         default:
             break;
     }
@@ -312,6 +318,17 @@ std::string levelsLine(const std::vector<RecordedEntity>& entities) {
     return line + '\n';
 }
 
+// "targeting" and the x, y and rule of each turret that shoots by another rule
+// than Nearest, in grid order; nothing when none does.
+std::string targetingLine(const std::vector<RecordedEntity>& entities) {
+    std::string line;
+    for (const RecordedEntity& entity : entities)
+        if (entity.targeting != TargetingRule::Nearest)
+            line += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' +
+                    targetingRow(entity.targeting).stableName;
+    return line.empty() ? "" : "targeting" + line + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -338,6 +355,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
         text += keyLine("expedition", expeditionText(start.expedition));
     }
     if (format >= 3) text += levelsLine(start.entities);
+    if (format >= targetingRecordingFormat) text += targetingLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -388,7 +406,7 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               readGenerator(start.generator) &&
+               (format < targetingRecordingFormat || readTargetingOf(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -575,6 +593,32 @@ private:
         return true;
     }
 
+    // Format 5's optional line of the turrets' targeting rules: each once, in
+    // grid order, on an island where turrets take rules.
+    bool readTargetingOf(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 10) != "targeting ") return true;
+        if (!keyed("targeting")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.size() % 3 != 0 || !targetingOpen(start.mode, start.expedition)) return fail("targeting");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<TargetingRule> rule = targetingRuleNamed(fields[i + 2]);
+            // Nearest is what no line says: the writer never names it.
+            if (!x || !y || !rule || *rule == TargetingRule::Nearest || *x * islandSize + *y <= previousTile)
+                return fail("targeting");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end()) return fail("targeting");
+            turret->targeting = *rule;
+        }
+        return true;
+    }
+
     // The upgraded turrets, each once and in grid order, on an island that has upgrades.
     bool readLevels(BattleStart& start) {
         const std::optional<std::string_view> line = lines.peek();
@@ -756,6 +800,7 @@ private:
             case Command::Kind::SellTile:
             case Command::Kind::UpgradeTile:
             case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+            case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
             default: return true;
         }
     }
@@ -791,6 +836,13 @@ private:
             case Command::Kind::Build: {
                 const Outcome outcome = readTile(command.tile);
                 return outcome != Outcome::Whole ? outcome : readBuildingName(command.building);
+            }
+            case Command::Kind::SetTargeting: {
+                if (const Outcome outcome = readTile(command.tile); outcome != Outcome::Whole) return outcome;
+                long long rule = 0;
+                const Outcome outcome = signedVarint(rule, 0, targetingRuleCount - 1, "a targeting rule out of range");
+                command.option = static_cast<int>(rule);
+                return outcome;
             }
             case Command::Kind::Buy: {
                 long long option = 0;
@@ -890,7 +942,8 @@ RecordingRead readFormat(std::string_view number, int& format) {
 bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
-           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level;
+           fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level &&
+           targeting == other.targeting;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {

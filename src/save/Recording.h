@@ -12,6 +12,7 @@
 #include "sim/Command.h"
 #include "sim/Expedition.h"
 #include "sim/Random.h"
+#include "sim/TargetingRule.h"
 #include "world/TileKind.h"
 
 // A recorded battle: the whole state at its first frame, then each frame's time
@@ -23,11 +24,13 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on.
-constexpr int recordingFormat = 4;
+// built and the tile it is built, sold or upgraded on. Format 5 adds the
+// turrets' targeting rules and the command that sets one.
+constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
+constexpr int targetingRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -52,6 +55,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   expedition 0 2 5 4014000000000000 4051800000000000     format 2 and 3; format 4: an expedition's
 //                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
+//   targeting 3 4 first 9 9 weakest                         format 5, when a turret has another rule
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -82,6 +86,12 @@ constexpr int namedCommandsRecordingFormat = 4;
 //   upgraded turret, in grid order, each an entity line's turret, on an
 //   island from the second on (index 1 and up), upgrades being the current
 //   scripts'.
+// - Format 5 and later, only when a turret shoots by another rule than
+//   Nearest: "targeting" followed by x, y and the rule's stable name (first,
+//   strongest or weakest; sim/Targeting.h) of each such turret, in grid order,
+//   each an entity line's turret, on an island where turrets take rules (the
+//   same as take upgrades). Without the line every turret shoots the nearest.
+//   Later optional lines of format 5 come after it.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -107,10 +117,12 @@ constexpr int namedCommandsRecordingFormat = 4;
 // With commands there follow: their count (1 or more), then each command's kind
 // byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade in format
 // 3 only, Buy and Sell before format 4, Build, SellTile, UpgradeTile and
-// CloseBar from format 4 on) and, for SelectTile, OpenBar, Build, SellTile and
-// UpgradeTile, the tile's x and y as signed varints (within +-recordedTileLimit),
+// CloseBar from format 4 on, SetTargeting from format 5 on) and, for
+// SelectTile, OpenBar, Build, SellTile, UpgradeTile and SetTargeting, the
+// tile's x and y as signed varints (within +-recordedTileLimit),
 // for Build then the kind's stable name as a varint length (1 to 32) and its
-// bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9). The fields a kind does not use are not kept and
+// bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9), for
+// SetTargeting then the rule's number as a signed varint (0 to 3, sim/TargetingRule.h). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
 // the island either way, is written as the tile at that limit.
 //
@@ -146,6 +158,8 @@ struct RecordedEntity {
     double timeToNextMove = 0;
     // A turret's level (format 3's "levels" line); 1 for everything else.
     int level = 1;
+    // A turret's targeting rule (format 5's "targeting" line); Nearest for everything else.
+    TargetingRule targeting = TargetingRule::Nearest;
 
     bool operator==(const RecordedEntity& other) const;
 };

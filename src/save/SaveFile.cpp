@@ -14,6 +14,7 @@
 #include "sim/Elements.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Particle.h"
 #include "world/Entity.h"
@@ -49,6 +50,19 @@ std::string levelsLine(Entity* const* entities) {
     return triples.empty() ? "" : "levels:" + triples + "\n";
 }
 
+// "targeting:x y rule ...\n" for the turrets that shoot by another rule than
+// Nearest, in grid order; nothing when none does.
+std::string targetingLine(Entity* const* entities) {
+    std::string triples;
+    for (int cell = 0; cell < gridSize * gridSize; ++cell) {
+        const Entity* entity = entities[cell];
+        if (entity == nullptr || entity->type != turretType || entity->targeting == TargetingRule::Nearest) continue;
+        triples += (triples.empty() ? "" : " ") + std::to_string(entity->getX()) + ' ' + std::to_string(entity->getY()) +
+                   ' ' + targetingRow(entity->targeting).stableName;
+    }
+    return triples.empty() ? "" : "targeting:" + triples + "\n";
+}
+
 void addTurretAura(Battle& battle, const SavedEntity& turret) {
     battle.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, battle.rules->turret(turret.spriteName), *battle.rules), turret.x, turret.y);
 }
@@ -59,6 +73,7 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
     entity->createEntity(saved.x, saved.y, saved.type, saved.spriteName, saved.xOffset, saved.yOffset,
                          saved.health, &world);
     entity->level = saved.level;
+    entity->targeting = saved.targeting;
     // A loaded monster waits 0.00 to 0.49 s, like a freshly spawned one.
     if (monster) entity->setTimeToNextMove((world.random.draw() % 50) / 100.0);
     return entity;
@@ -120,6 +135,7 @@ std::string savedBattleText(const Battle& battle) {
     for (int cell = 0; cell < gridSize * gridSize; ++cell)
         if (entities[cell]) text += entityLine(*entities[cell]);
     text += levelsLine(entities);
+    text += targetingLine(entities);
     text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(battle.time));
     text += "\nhearts:" + std::to_string(battle.hearts);
     text += "\ncrystals:" + std::to_string(battle.crystals);

@@ -5,6 +5,7 @@
 
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "sim/Upgrades.h"
 
 namespace {
@@ -69,6 +70,25 @@ bool parseLevels(std::string_view text,
     return true;
 }
 
+// The "targeting:" line's triples onto the turrets they name; false when one is malformed.
+bool parseTargeting(std::string_view text,
+                    std::array<std::array<std::optional<SavedEntity>, islandSize>, islandSize>& entities) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() % 3 != 0) return false;
+    bool named[islandSize][islandSize] = {};
+    for (std::size_t i = 0; i < fields.size(); i += 3) {
+        const std::optional<int> x = parseCoordinate(fields[i]);
+        const std::optional<int> y = parseCoordinate(fields[i + 1]);
+        const std::optional<TargetingRule> rule = targetingRuleNamed(fields[i + 2]);
+        if (!x || !y || !rule || named[*x][*y]) return false;
+        named[*x][*y] = true;
+        std::optional<SavedEntity>& turret = entities[*x][*y];
+        if (!turret || turret->type != turretType) return false;
+        turret->targeting = *rule;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitFields(std::string_view text) {
@@ -123,6 +143,8 @@ bool SavedGame::parse(std::string_view text) {
 
     // The last "levels:" line, read once the entities are known.
     std::optional<std::string_view> levels;
+    // Likewise the last "targeting:" line.
+    std::optional<std::string_view> targeting;
 
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -150,6 +172,10 @@ bool SavedGame::parse(std::string_view text) {
         }
         if (startsWith(line, "levels:")) {
             levels = line.substr(7);
+            continue;
+        }
+        if (startsWith(line, "targeting:")) {
+            targeting = line.substr(10);
             continue;
         }
         if (startsWith(line, "map:")) {
@@ -184,6 +210,9 @@ bool SavedGame::parse(std::string_view text) {
     // Upgrades are the expedition's, from its second island on.
     if (levels && !(expedition && upgradesUnlocked(Mode::Expedition, *expedition) &&
                     parseLevels(*levels, entities)))
+        return false;
+    // So are the targeting rules.
+    if (targeting && !(expedition && targetingOpen(Mode::Expedition, *expedition) && parseTargeting(*targeting, entities)))
         return false;
     return hearts <= mostHearts;
 }

@@ -8,6 +8,7 @@
 
 #include "sim/WholeNumber.h"
 #include "sim/Expedition.h"
+#include "sim/TargetingRule.h"
 #include "world/TileKind.h"
 
 // One entity line of a saved game: "e:x y type spriteName health xOffset yOffset".
@@ -21,6 +22,8 @@ struct SavedEntity {
     int yOffset = 0;
     // A turret's level, from the "levels:" line; 1 when the line does not name it.
     int level = 1;
+    // A turret's targeting rule, from the "targeting:" line; Nearest when the line does not name it.
+    TargetingRule targeting = TargetingRule::Nearest;
 };
 
 // The content of save.cfg, read and checked completely before anything in the
@@ -66,6 +69,12 @@ struct SavedEntity {
 //   a turret is upgraded; a game that does not know it skips it and loads the
 //   turrets at level 1. A file without the expedition's lines, or of the first
 //   island, has no such line.
+// - "targeting:" names the turrets of such a battle that shoot by another rule
+//   than Nearest: x, y and the rule's stable name (first, strongest or
+//   weakest; nearest is allowed too) of each, all separated by single spaces,
+//   each tile once and holding a turret. The game writes it after "levels:",
+//   and only when a turret has another rule; a game that does not know it
+//   skips it, and its turrets shoot the nearest monster.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.

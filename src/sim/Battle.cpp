@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
 #include "sim/Selling.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -85,6 +87,7 @@ void Battle::turn(double dt) {
     for (turretParticle& aura : turretParticles) aura.particle.update(dt);
     updateAndDropFinished(projectiles, dt);
     callNewWave();
+    if (observer != nullptr) observer->turnEnded(*this);
 }
 
 void Battle::step(double frameTime) {
@@ -188,6 +191,9 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::UpgradeTile:
             if (paused) return CommandResult::Ignored;
             return upgrade(command.tile);
+        case Command::Kind::SetTargeting:
+            if (paused) return CommandResult::Ignored;
+            return setTargeting(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
         case Command::Kind::Buy: return buyFromBar(command.option);
         case Command::Kind::Sell: {
             // The bar may have lost its building to the monsters since it opened.

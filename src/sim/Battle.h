@@ -10,6 +10,7 @@
 #include "sim/Projectile.h"
 #include "sim/Ruleset.h"
 
+class BattleObserver;
 class World;
 struct MonsterKind;
 struct WaveGroup;
@@ -140,6 +141,8 @@ public:
     // How this battle is played, and on an expedition where its island's script stands.
     Mode mode = Mode::Classic;
     ExpeditionBattle expedition;
+    // Who follows the battle's deeds for a report, or null; it never changes the battle.
+    BattleObserver* observer = nullptr;
 
 private:
     CommandResult build(std::string_view kind, sf::Vector2i tile);

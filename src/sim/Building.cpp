@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Reach.h"
@@ -43,23 +44,45 @@ void Building::deliverCrystals() {
     timeToNextMove = 0;
 }
 
+namespace {
+
+// How much a rule wants a monster: the lower, the sooner it is shot. Nearest
+// wants every monster alike, so that the nearest one is shot.
+int rulePreference(TargetingRule rule, const Entity& monster) {
+    switch (rule) {
+        case TargetingRule::Nearest: break;
+        case TargetingRule::First: return monster.routeStepsLeft();
+        case TargetingRule::Strongest: return -monster.health;
+        case TargetingRule::Weakest: return monster.health;
+    }
+    return 0;
+}
+
+}  // namespace
+
 Entity* Building::chooseTarget() const {
-    // Only the smallest square around the turret that holds any monster counts
-    // (the largest one looked at is the turret's reach), and in it the nearest
-    // monster, the first in rows from the top between two as near. One pass over
-    // the reach finds it: a turret with nothing near looks every frame.
+    // The monster the rule wants most; between two it wants alike, as Nearest
+    // finds them: only the smallest square around the turret that holds any
+    // monster counts (the largest one looked at is the turret's reach), and in
+    // it the nearest monster, the first in rows from the top between two as
+    // near. One pass over the reach finds it: a turret with nothing near looks
+    // every frame.
     const int reach = level > 1 ? turretReachOf(turretRow(), level) : world->battle->rules->numbers.turretReach;
     const TileSquare square = tilesAround(x, y, reach);
     Entity* chosen = nullptr;
     int bestSquare = reach + 1;
     int best = 0;
+    int bestPreference = 0;
     for (int ty = square.top; ty <= square.bottom; ++ty)
         for (int tx = square.left; tx <= square.right; ++tx) {
             Entity* entity = world->getEntity(tx, ty);
             if (entity == nullptr || (tx == x && ty == y) || !entity->isMonster()) continue;
             const int inSquare = std::max(std::abs(tx - x), std::abs(ty - y));
             const int d = (x - entity->x) * (x - entity->x) + (y - entity->y) * (y - entity->y);
-            if (inSquare < bestSquare || (inSquare == bestSquare && d < best)) {
+            const int preference = rulePreference(targeting, *entity);
+            const bool nearer = inSquare < bestSquare || (inSquare == bestSquare && d < best);
+            if (chosen == nullptr || preference < bestPreference || (preference == bestPreference && nearer)) {
+                bestPreference = preference;
                 bestSquare = inSquare;
                 best = d;
                 chosen = entity;
@@ -76,10 +99,12 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
     shot.turret = &kind;
+    shot.firedFrom = {x, y};
     ++shotsFired;
     const ElementKind* element = findElementKind(world->element);
     shot.elemental = element != nullptr && element->everyNthShot > 0 && shotsFired % element->everyNthShot == 0;
     battle.addProjectile(shot);
     world->events.push_back({GameEvent::What::ShotFired, {x, y}, &kind});
+    if (battle.observer != nullptr) battle.observer->shotFired(*this);
     timeToNextMove = 0;
 }

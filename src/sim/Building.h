@@ -3,8 +3,9 @@
 #include "sim/Kinds.h"
 #include "world/Entity.h"
 
-// Turrets, mines, altar parts and trees. A turret fires at the nearest monster
-// within three tiles at most every 0.3 s (an upgraded one as its level says,
+// Turrets, mines, altar parts and trees. A turret fires at the monster its
+// targeting rule picks (sim/TargetingRule.h: the nearest unless the player
+// chose another) within three tiles at most every 0.3 s (an upgraded one as its level says,
 // sim/Upgrades.h); a mine delivers 20 crystals every 5 s.
 class Building : public Entity {
 public:
@@ -15,7 +16,7 @@ public:
     void createProjectile(int targetX, int targetY, Entity* target);
     // A mine's delivery: 20 crystals and a gem effect.
     void deliverCrystals();
-    // The nearest monster within three tiles of a turret, or null.
+    // The monster within the turret's reach that its targeting rule picks, or null.
     Entity* chooseTarget() const;
 
     // Shots this turret has fired; its every n-th carries the game's element.

@@ -29,8 +29,9 @@ struct Command {
         SellTile = 12,    // the player's building on `tile` is sold
         UpgradeTile = 13, // the player's turret on `tile` takes its next level
         CloseBar = 14,    // the selection is cleared: the bar closes (the mine button, whatever it bought)
+        SetTargeting = 15, // the player's turret on `tile` shoots by the targeting rule `option` (sim/TargetingRule.h)
     };
-    static constexpr std::uint8_t lastKind = 14;
+    static constexpr std::uint8_t lastKind = 15;
 
     static Command build(std::string building, sf::Vector2i tile) {
         Command command{Kind::Build, tile};
@@ -39,11 +40,12 @@ struct Command {
     }
     static Command sellTile(sf::Vector2i tile) { return {Kind::SellTile, tile}; }
     static Command upgradeTile(sf::Vector2i tile) { return {Kind::UpgradeTile, tile}; }
+    static Command setTargeting(sf::Vector2i tile, int rule) { return {Kind::SetTargeting, tile, rule}; }
 
     Kind kind = Kind::SelectTile;
-    // SelectTile, OpenBar, Build, SellTile and UpgradeTile: the tile (any integers).
+    // SelectTile, OpenBar, Build, SellTile, UpgradeTile and SetTargeting: the tile (any integers).
     sf::Vector2i tile{-1, -1};
-    // Buy: the build bar's button, 1 to the number of buttons.
+    // Buy: the build bar's button, 1 to the number of buttons. SetTargeting: the rule's number.
     int option = 0;
     // Build: the building's kind by its stable name, a turret's sprite name ("turret_ice") or "mine".
     std::string building = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/PathFinding.h"
@@ -84,6 +85,7 @@ void Enemy::strike() {
     battle.addParticle(Particle(at.x, at.y, hit.spriteName, hit.lastFrame, hit.scale));
     world->events.push_back({altar ? GameEvent::What::AltarStruck : GameEvent::What::BuildingStruck, {tx, ty},
                              nullptr, &kind()});
+    if (altar && battle.observer != nullptr) battle.observer->altarStruck(*this, kind().altarHearts);
     timeToNextMove = 0;
     // Striking the altar costs the monster health; it may die of it.
     if (altar) decreaseHealth(world->battle->rules->numbers.altarStrikeCost);
@@ -133,7 +135,9 @@ void Enemy::takeShotDamage(int damage, bool favoured) {
 
 void Enemy::takeBlow(int points) {
     const int through = points - kind().armour;
-    if (through > 0) decreaseHealth(through);  // may destroy this monster
+    if (through <= 0) return;
+    if (BattleObserver* observer = world->battle->observer) observer->monsterHurt(*this, std::min(through, health));
+    decreaseHealth(through);  // may destroy this monster
 }
 
 bool Enemy::takeElementEffect(const ElementKind& element) {
@@ -158,6 +162,7 @@ void Enemy::poison(double seconds, int damagePerSecond) {
     if (poisonBlowsLeft <= 0) poisonClock = 0;
     poisonBlowsLeft = static_cast<int>(seconds);
     poisonDamage = damagePerSecond;
+    if (BattleObserver* observer = world->battle->observer) observer->monsterPoisoned(*this);
 }
 
 bool Enemy::pushBack() {
@@ -206,6 +211,10 @@ bool Enemy::sufferEffects(double dt) {
     --poisonBlowsLeft;
     const bool dies = health <= poisonDamage - kind().armour;
     world->events.push_back({GameEvent::What::ElementTook, {x, y}, nullptr, &kind(), 0, groundElement});
+    // Read before the blow, which may destroy this monster.
+    BattleObserver* observer = world->battle->observer;
+    if (observer != nullptr) observer->poisonBlowBegins(*this);
     takeBlow(poisonDamage);  // may destroy this monster
+    if (observer != nullptr) observer->blowEnds();
     return dies;
 }

@@ -22,6 +22,7 @@ public:
     bool getIsMoving() const override { return isMoving; }
     int getDirection() const override { return direction; }
     bool checkIfPathEmpty() const override { return path.empty(); }
+    int routeStepsLeft() const override { return static_cast<int>(path.size()); }
     void findPath() override;
     void setIsMoving(bool value) override { isMoving = value; }
 

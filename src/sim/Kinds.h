@@ -67,16 +67,20 @@ struct MonsterKind {
     std::optional<SoundId> cry;
     // Its name, as the HUD's health bar and the how-to page write it.
     const char* name;
+    // What it is about, in one line of the almanac (message ids, like the name).
+    const char* purpose;
 };
 
 // Classic's monsters, indexed by a spawn's kind draw (draw % 2).
 inline constexpr MonsterKind monsterKinds[2] = {
     {.type = "slime", .pause = 0.8, .baseHealth = 7, .xOffset = 9, .yOffset = 3, .cellWidth = 16, .cellHeight = 16,
      .colourful = true, .element = elementOfItsColour, .armour = 0, .slowable = true, .split = {}, .flies = false,
-     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Slime"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Slime",
+     .purpose = "The plain foe of the endless stream: its colour is its element."},
     {.type = "wasp", .pause = 0.5, .baseHealth = 5, .xOffset = 5, .yOffset = 7, .cellWidth = 22, .cellHeight = 19,
      .colourful = true, .element = airElement, .armour = 0, .slowable = true, .split = {}, .flies = false,
-     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Wasp"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = std::nullopt, .name = "Wasp",
+     .purpose = "Quick and frail, it comes on the wind."},
 };
 
 // The expedition's own monsters: they come only in its islands' wave scripts
@@ -88,27 +92,32 @@ inline constexpr MonsterKind expeditionMonsterKinds[] = {
     // explosion's blow (1) nothing. A stun and a slow deal nothing and hold.
     {.type = "crab", .pause = 0.9, .baseHealth = 8, .xOffset = 6, .yOffset = 2, .cellWidth = 20, .cellHeight = 16,
      .colourful = false, .element = fireElement, .armour = 1, .slowable = true, .split = {}, .flies = false,
-     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::CrabCry, .name = "Shore crab"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::CrabCry, .name = "Shore crab",
+     .purpose = "Its shell blunts every blow: weak shots do nothing to it."},
     // A gecko: fast and frail; an ice slow and a Water freeze do not hold on it
     // (a magic stun and an Air push back do).
     {.type = "gecko", .pause = 0.3, .baseHealth = 3, .xOffset = 5, .yOffset = 1, .cellWidth = 22, .cellHeight = 13,
      .colourful = false, .element = groundElement, .armour = 0, .slowable = false, .split = {}, .flies = false,
-     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GeckoCry, .name = "Gecko"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GeckoCry, .name = "Gecko",
+     .purpose = "Fast, and no slow holds on it: stun it or hit it hard."},
     // A jelly: when it dies it breaks into two small blue slimes of 3 health.
     {.type = "jelly", .pause = 1.0, .baseHealth = 10, .xOffset = 6, .yOffset = 6, .cellWidth = 20, .cellHeight = 20,
      .colourful = false, .element = waterElement, .armour = 0, .slowable = true,
      .split = {.type = "slime", .spriteName = "slime_blue", .count = 2, .health = 3}, .flies = false,
-     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::JellyCry, .name = "Jelly"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::JellyCry, .name = "Jelly",
+     .purpose = "Killing it is half the work: it breaks into small slimes."},
     // A gull: it flies over ponds (its route takes water as open ground) but not
     // through the trees' ground; it strikes what stands around it like any monster.
     {.type = "gull", .pause = 0.6, .baseHealth = 5, .xOffset = 4, .yOffset = 10, .cellWidth = 24, .cellHeight = 20,
      .colourful = false, .element = airElement, .armour = 0, .slowable = true, .split = {}, .flies = true,
-     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GullCry, .name = "Gull"},
+     .altarHearts = 1, .healthBarInHud = false, .cry = SoundId::GullCry, .name = "Gull",
+     .purpose = "It flies over ponds, so its way to the altar is shorter."},
     // The island's tyrant, for the last wave: a giant tortoise, large, slow and
     // strong; a blow of it on the altar costs two hearts, and the HUD shows its health.
     {.type = "tortoise", .pause = 1.6, .baseHealth = 60, .xOffset = 0, .yOffset = 15, .cellWidth = 32, .cellHeight = 28,
      .colourful = false, .element = groundElement, .armour = 0, .slowable = true, .split = {}, .flies = false,
-     .altarHearts = 2, .healthBarInHud = true, .cry = SoundId::TortoiseCry, .name = "Giant tortoise"},
+     .altarHearts = 2, .healthBarInHud = true, .cry = SoundId::TortoiseCry, .name = "Giant tortoise",
+     .purpose = "The island's tyrant, for the last wave: slow, tough and hard on the altar."},
 };
 inline constexpr std::size_t expeditionMonsterKindCount = std::size(expeditionMonsterKinds);
 
@@ -188,6 +197,8 @@ struct TurretKind {
     int price;  // crystals
     BuildSlot slot;
     TurretPanel panel;
+    // What it is for, in one line of the almanac (a message id, like the panel's).
+    const char* purpose;
     KindColour colour;  // its element's colour, e.g. for the outline of its reach
     // Levels II and III. Each kind has its own best use: the basic turret fires
     // faster, the fire turret burns harder, the ice turret reaches farther and
@@ -210,6 +221,7 @@ inline constexpr TurretKind turretKinds[] = {
      .panel = {.name = "BASIC TURRET",
                .description = "Reliable way to deal with monsters.",
                .effect = ""},
+     .purpose = "The steady all-rounder: cheap shots at whatever comes near.",
      .colour = {.r = 142, .g = 217, .b = 60},
      .upgrades = {
          {.price = 100, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.2, .reach = 3},
@@ -221,6 +233,7 @@ inline constexpr TurretKind turretKinds[] = {
      .panel = {.name = "ICE TURRET",
                .description = "Reliable way to deal with monsters.",
                .effect = "Effect: Slows enemies."},
+     .purpose = "Slows what it hits, so that the other turrets get more shots at it.",
      .colour = {.r = 158, .g = 220, .b = 255},
      .upgrades = {
          {.price = 80, .shot = {.damage = 0, .slowFactor = 2, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 4},
@@ -232,6 +245,7 @@ inline constexpr TurretKind turretKinds[] = {
      .panel = {.name = "FIRE TURRET",
                .description = "Reliable way to deal with monsters.",
                .effect = "Effect: Does double the damage."},
+     .purpose = "Hits hard: the answer to shells and to the tyrant.",
      .colour = {.r = 249, .g = 160, .b = 44},
      .upgrades = {
          {.price = 150, .shot = {.damage = 3, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 3},
@@ -243,6 +257,7 @@ inline constexpr TurretKind turretKinds[] = {
      .panel = {.name = "MAGIC TURRET",
                .description = "Reliable way to deal with monsters.",
                .effect = "Effect: Stuns enemies."},
+     .purpose = "Stuns what it hits, holding it still in your turrets' reach.",
      .colour = {.r = 167, .g = 99, .b = 230},
      .upgrades = {
          {.price = 100, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 4.0}, .reloadSeconds = 0.3, .reach = 3},
@@ -292,6 +307,8 @@ struct MineKind {
     BuildSlot slot;
     int delivery;            // crystals per delivery
     double deliverySeconds;  // between two deliveries
+    // What it is for, in one line of the almanac (a message id).
+    const char* purpose;
 };
 
 inline constexpr MineKind mineKind{.type = "mine",
@@ -302,7 +319,8 @@ inline constexpr MineKind mineKind{.type = "mine",
                                    .health = 5,
                                    .slot = {.id = 5, .iconX = 124, .iconY = 7},
                                    .delivery = 20,
-                                   .deliverySeconds = 5.0};
+                                   .deliverySeconds = 5.0,
+                                   .purpose = "Digs crystals out of a deposit: built early, it pays for turrets."};
 
 struct ParticleKind {
     const char* spriteName;  // frames are spriteName + 1 .. spriteName + lastFrame

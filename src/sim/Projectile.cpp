@@ -5,6 +5,7 @@
 
 #include "sim/Elements.h"
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/Upgrades.h"
 
@@ -58,6 +59,8 @@ void Projectile::hitTargetTile() {
     if (entity == nullptr) return;
     const TurretKind& kind = turret != nullptr ? *turret : world->battle->rules->turretOfShot(spriteName);
     world->events.push_back({GameEvent::What::ShotLanded, {targetTileX, targetTileY}, &kind});
+    BattleObserver* observer = world->battle->observer;
+    if (observer != nullptr) observer->blowBegins({firedFrom, &kind, level});
     const ShotEffect& shot = turretShot(kind, level);
     // A slow lasts for good; a later plain or weaker shot does not lift it.
     if (shot.slowFactor > entity->actionMultipier) entity->setActionMultipier(shot.slowFactor);
@@ -72,4 +75,5 @@ void Projectile::hitTargetTile() {
     const bool favoured = favours(world->element, monsterElement(entity->type, entity->spriteName));
     // The blow comes last: it may destroy the entity.
     entity->takeShotDamage(shot.damage, favoured);
+    if (observer != nullptr) observer->blowEnds();
 }

@@ -40,4 +40,6 @@ public:
     // The row of the turret that fired it, which says what it does; a shot
     // made without one acts as its sprite's turret's would.
     const TurretKind* turret = nullptr;
+    // The tile of the turret that fired it, for the battle's report; no rule reads it.
+    sf::Vector2i firedFrom{-1, -1};
 };

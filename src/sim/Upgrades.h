@@ -48,6 +48,9 @@ inline int turretPaidFor(const TurretKind& kind, int level) {
     return paid;
 }
 
+// Seconds as the panel, the how-to page and the almanac write them: "0.3", "0.15", "3".
+std::string secondsText(double seconds);
+
 // "I", "II" or "III".
 inline std::string levelNumeral(int level) { return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I'); }
 

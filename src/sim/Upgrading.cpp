@@ -7,9 +7,6 @@
 #include "world/Entity.h"
 #include "world/World.h"
 
-namespace {
-
-// Seconds as the panel writes them: "0.3", "0.15", "3".
 std::string secondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", seconds);
@@ -18,6 +15,8 @@ std::string secondsText(double seconds) {
     if (written.back() == '.') written.pop_back();
     return written;
 }
+
+namespace {
 
 // The piece in English: its pattern with the values in %1 and %2.
 std::string inEnglish(const NumberPiece& piece) {

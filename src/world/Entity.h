@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/TargetingRule.h"
+
 class World;
 struct ElementKind;
 struct MonsterKind;
@@ -36,6 +38,8 @@ public:
     // 0 toward -y, 1 toward +x, 2 toward +y, 3 toward -x; 0 and 1 are drawn mirrored.
     virtual int getDirection() const { return 2; }
     virtual bool checkIfPathEmpty() const { return false; }
+    // Steps of its route still to take to the altar: a monster's, 0 for anything else.
+    virtual int routeStepsLeft() const { return 0; }
     virtual void findPath() {}
     virtual void setIsMoving(bool) {}
     // The picture drawn over the entity while an element's effect shows on it, or null.
@@ -82,6 +86,8 @@ public:
     int fullHealth = 0;
     // A turret's level, 1 to 3 (upgrades, in the expedition); 1 for everything else.
     int level = 1;
+    // Whom a turret shoots (sim/TargetingRule.h); Nearest for everything else.
+    TargetingRule targeting = TargetingRule::Nearest;
     double timeToNextMove = 0;
     std::string type;
     std::string spriteName;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "sim/Battle.h"
+#include "sim/BattleObserver.h"
 #include "sim/Building.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -155,6 +156,7 @@ void World::destroyEntity(int x, int y) {
     battle->addParticle(Particle(at.x, at.y, explosion.spriteName, explosion.lastFrame, explosion.scale));
     entities[x][y] = nullptr;
     const MonsterKind* monster = entity->monster;
+    if (monster != nullptr && battle->observer != nullptr) battle->observer->monsterDied(*entity);
     delete entity;
     if (monster != nullptr && element == fireElement) explodeAround(x, y);
     // What it breaks into comes after its explosion, unhurt by it.

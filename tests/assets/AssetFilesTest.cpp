@@ -71,7 +71,7 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"turret_fire", 12, 16, false},   {"turret_magic", 12, 16, false},
         {"turret_poison", 12, 16, false}, {"projectile", 5, 5, true},
         {"projectile_ice", 5, 5, true},   {"projectile_fire", 5, 5, true},
-        {"projectile_magic", 5, 5, true}, {"trophy", 40, 20, true},
+        {"projectile_magic", 5, 5, true}, {"trophy", 40, 20, true}, {"almanac", 40, 20, true},
         {"gear", 32, 16, true},
         // Three cells of the speed button, and its frame when hovered.
         {"speed_button", 60, 11, true},   {"speed_button_hovered", 20, 11, true},
@@ -94,8 +94,11 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
         {"map_wave", 9, 3, true},         {"map_compass", 41, 41, true},
         {"victory_banner", 64, 48, true},
-        // The upgrade bar: two slots and a price strip under each; its button's arrow.
-        {"upgrade_hud", 66, 46, true},    {"upgrade_icon", 12, 10, true},
+        // The upgrade bar: two slots and a price strip under each, and the
+        // targeting button's slot; its button's arrow, and the rules' icons.
+        {"upgrade_hud", 104, 46, true},   {"upgrade_icon", 12, 10, true},
+        {"targeting_nearest", 12, 10, true}, {"targeting_first", 12, 10, true},
+        {"targeting_strongest", 12, 10, true}, {"targeting_weakest", 12, 10, true},
     };
     for (const Size& s : sizes) {
         const sf::Image img = load(texture(s.file));

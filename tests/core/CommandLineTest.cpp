@@ -20,6 +20,8 @@ TEST(CommandLineTest, ArgumentsAreReadAsTheirActionsOrRefused) {
         {{"--version"}, Action::Version, "", ""},
         {{"--replay", "a.rec"}, Action::Replay, "a.rec", ""},
         {{"--verify", "dir/b.rec"}, Action::Verify, "dir/b.rec", ""},
+        {{"--report", "c.rec"}, Action::Report, "c.rec", ""},
+        {{"--report"}, Action::Refuse, "", "--report takes one recording"},
         {{"--help", "more"}, Action::Refuse, "", "--help takes no other argument"},
         {{"--version", "--help"}, Action::Refuse, "", "--version takes no other argument"},
         {{"--replay"}, Action::Refuse, "", "--replay takes one recording"},
@@ -45,7 +47,12 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
         std::string err;
         int status;
     };
-    const std::string usage = commandLineHelp().substr(0, commandLineHelp().find('\n') + 1);
+    // The usage: the help's first lines, each naming the program and options in brackets.
+    const std::string help = commandLineHelp();
+    std::string::size_type usageEnd = 0;
+    while (help.find("shorewatch [", usageEnd) < help.find('\n', usageEnd)) usageEnd = help.find('\n', usageEnd) + 1;
+    const std::string usage = help.substr(0, usageEnd);
+    ASSERT_NE(usage, "");
     const std::vector<Case> cases = {
         {{"--help"}, commandLineHelp(), "", 0},
         {{"--version"}, versionLine() + "\n", "", 0},
@@ -67,7 +74,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
 TEST(CommandLineTest, TheHelpNamesEveryOptionAndTheVersionIsANumber) {
     const std::string help = commandLineHelp();
     EXPECT_EQ(help.rfind("Usage: shorewatch [", 0), 0u) << help;
-    for (const char* option : {"--replay FILE", "--verify FILE", "--help", "--version"}) {
+    for (const char* option : {"--replay FILE", "--verify FILE", "--report FILE", "--help", "--version"}) {
         // Once in the usage line, once where the option is told.
         const std::string::size_type first = help.find(option);
         ASSERT_NE(first, std::string::npos) << option;

@@ -111,7 +111,7 @@ TEST(ExpeditionReplayTest, UpgradesAndUpgradedTurretsPlayAgainToTheSameEnd) {
     ASSERT_EQ(game.battle->world->getEntity(loaded.x, loaded.y)->level, 3);
 
     const std::string bytes = recordingBytes(recording);
-    EXPECT_EQ(bytes.rfind("shorewatch-recording 4\n", 0), 0u);
+    EXPECT_EQ(bytes.rfind("shorewatch-recording 5\n", 0), 0u);
     const RecordingRead read = readRecording(bytes);
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_TRUE(verifyRecording(*read.recording).matches);
@@ -123,6 +123,61 @@ TEST(ExpeditionReplayTest, UpgradesAndUpgradedTurretsPlayAgainToTheSameEnd) {
     }
     EXPECT_EQ(again.battle->world->getEntity(bought.x, bought.y)->level, 3);
     EXPECT_EQ(again.battle->world->getEntity(loaded.x, loaded.y)->level, 3);
+    EXPECT_EQ(again.battle->crystals, game.battle->crystals);
+    EXPECT_EQ(again.battle->monstersKilled, game.battle->monstersKilled);
+}
+
+// A battle that starts with a turret shooting the strongest, in which another
+// turret is bought and set to shoot the first and then the weakest: its
+// recording (format 5) starts with the rule on its targeting line, holds the
+// settings as commands, and plays again to the same end and the same rules.
+TEST(ExpeditionReplayTest, TargetingRulesPlayAgainToTheSameEnd) {
+    Game game(Game::WithoutWindow{});
+    game.battle->setUpExpeditionIsland(1, 41);
+    game.gameState = InGame;
+    game.battle->time = 0;
+    const sf::Vector2i loaded = freeTileNearAltar(game);
+    game.apply({Command::Kind::OpenBar, loaded});
+    game.apply(Command::build("turret_fire", loaded));
+    ASSERT_EQ(game.apply(Command::setTargeting(loaded, static_cast<int>(TargetingRule::Strongest))), CommandResult::Done);
+    Recording recording;
+    recording.gameVersion = "test";
+    recording.start = battleStartOf(*game.battle);
+    sf::Vector2i bought{-1, -1};
+    for (int i = 0; i < 60 * 60; ++i) {
+        RecordedFrame frame;
+        frame.frameTime = frameTimeOf(i);
+        if (i == 30) {
+            bought = freeTileNearAltar(game);
+            frame.commands = {{Command::Kind::OpenBar, bought}, Command::build("turret", bought)};
+        }
+        if (i == 31) frame.commands = {Command::setTargeting(bought, static_cast<int>(TargetingRule::First))};
+        if (i == 1800) frame.commands = {Command::setTargeting(bought, static_cast<int>(TargetingRule::Weakest))};
+        for (const Command& command : frame.commands) game.apply(command);
+        game.step(frame.frameTime);
+        recording.frames.push_back(frame);
+    }
+    recording.end = battleEndOf(*game.battle);
+    ASSERT_EQ(game.battle->world->getEntity(bought.x, bought.y)->targeting, TargetingRule::Weakest);
+    ASSERT_GT(game.battle->monstersKilled, 0);
+
+    const std::string bytes = recordingBytes(recording);
+    EXPECT_EQ(bytes.rfind("shorewatch-recording 5\n", 0), 0u);
+    EXPECT_NE(bytes.find("\ntargeting " + std::to_string(loaded.x) + ' ' + std::to_string(loaded.y) + " strongest\n"),
+              std::string::npos);
+    const RecordingRead read = readRecording(bytes);
+    ASSERT_TRUE(read.recording) << read.error;
+    const Verdict verdict = verifyRecording(*read.recording);
+    EXPECT_TRUE(verdict.matches);
+    EXPECT_EQ(verdict.result, *recording.end);
+    Game again(Game::WithoutWindow{});
+    Replay replay(*read.recording);
+    replay.begin(again);
+    EXPECT_EQ(again.battle->world->getEntity(loaded.x, loaded.y)->targeting, TargetingRule::Strongest);
+    while (replay.playFrame(again)) {
+    }
+    EXPECT_EQ(again.battle->world->getEntity(bought.x, bought.y)->targeting, TargetingRule::Weakest);
+    EXPECT_EQ(again.battle->world->getEntity(loaded.x, loaded.y)->targeting, TargetingRule::Strongest);
     EXPECT_EQ(again.battle->crystals, game.battle->crystals);
     EXPECT_EQ(again.battle->monstersKilled, game.battle->monstersKilled);
 }

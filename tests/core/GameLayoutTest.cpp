@@ -125,7 +125,7 @@ TEST(GameLayoutTest, TheHudsRectanglesAtEachSmallerScale) {
         // The pause lines sit one and two lines below the centre.
         game.battle->paused = true;
         game.hud->updateHudElements(InGame);
-        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
+        ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -16, -7}));
         EXPECT_FLOAT_EQ(elements[0].rect.top, static_cast<float>(w.lineTop0 + w.linePitch));
         EXPECT_FLOAT_EQ(elements[1].rect.top, static_cast<float>(w.lineTop0 + 2 * w.linePitch));
 

@@ -227,9 +227,10 @@ TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
     const Case cases[] = {
         {"main menu", MainMenu, false,
          {hudId::newGame, hudId::loadGame, hudId::howToPlay, hudId::credits, hudId::exitGame, hudId::openOptions,
-          hudId::records}},
+          hudId::records, hudId::almanac}},
         {"new game", NewGameScreen, false, {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame}},
-        {"pause", InGame, true, {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause}},
+        {"pause", InGame, true,
+         {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause}},
         {"score", Score, false, {hudId::leaveScreen, hudId::retryGame}},
         {"credits", Credits, false, {hudId::leaveScreen}},
         {"island lost", ExpeditionEnd, false, {hudId::retryIsland, hudId::toMap}},

@@ -15,6 +15,7 @@
 #include "save/Recording.h"
 #include "sim/Command.h"
 #include "sim/Rules.h"
+#include "sim/TargetingRule.h"
 #include "support/BattleLookups.h"
 #include "support/RecordedBattle.h"
 #include "support/WindowShot.h"
@@ -174,6 +175,14 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     tap(PadButton::A);
     EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
+    // Right once more to the targeting button, the last: A gives the turret the next rule.
+    tap(PadButton::Right);
+    tap(PadButton::Right);
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::targetingButton);
+    tap(PadButton::A);
+    EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->targeting, TargetingRule::First);
+    play(20);
 
     // B closes the bar and pauses nothing.
     tap(PadButton::X);
@@ -214,6 +223,7 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     const Recording& recording = *read.recording;
     EXPECT_EQ(countOf(recording, Command::Kind::Build), 2);
     EXPECT_EQ(countOf(recording, Command::Kind::UpgradeTile), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::SetTargeting), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::SellTile), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::CycleSpeed), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::TogglePause), 3);

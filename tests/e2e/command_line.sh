@@ -22,7 +22,7 @@ status=0
 env -u DISPLAY "$binary" --help >help.out 2>help.err || status=$?
 [ "$status" -eq 0 ] || fail "--help ended with status $status"
 head -n 1 help.out | grep -q '^Usage: shorewatch \[' || fail "--help printed no usage: $(cat help.out)"
-for option in --replay --verify --help --version; do
+for option in --replay --verify --report --help --version; do
   grep -q -- "^  $option" help.out || fail "--help does not tell $option"
 done
 [ ! -s help.err ] || fail "--help wrote on the error stream: $(cat help.err)"

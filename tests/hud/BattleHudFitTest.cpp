@@ -21,6 +21,7 @@
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "support/TextFit.h"
 #include "world/World.h"
 
@@ -244,6 +245,18 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                      game.battle->buildMenuOpen = true;
                                      game.selectedItem = hudId::upgradeButton;
                                  }});
+    // Each targeting rule named on a turret's panel, and on the targeting button's.
+    for (const TargetingRow& rule : targetingRows)
+        for (const bool button : {false, true})
+            cases.push_back({std::string(button ? "the targeting button on " : "a turret on ") + rule.stableName,
+                             [this, &rule, button] {
+                                 put(6, 6, "turret", "turret_magic", turretHealth);
+                                 world().getEntity(6, 6)->targeting = rule.rule;
+                                 game.battle->selectedTile = {6, 6};
+                                 game.battle->buildMenuOpen = button;
+                                 game.selectedItem = button ? hudId::targetingButton : hudId::none;
+                                 game.hoveredTile = {6, 6};
+                             }});
     for (const bool pad : {false, true})
         for (const int island : {0, 1})
             cases.push_back({std::string(pad ? "the pad's" : "the keys'") + " panel on island " + std::to_string(island),
@@ -295,17 +308,22 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         sf::Vector2i tile;
         int level;
         int crystals;
+        TargetingRule rule = TargetingRule::Nearest;
     };
     const Case cases[] = {
         {"the mine's sell bar", {8, 6}, 1, 999999},
         {"a turret's upgrade bar", {6, 6}, 1, 999999},
         {"too few crystals", {6, 6}, 2, 0},
         {"at the top level", {6, 6}, topTurretLevel, 999999},
+        {"shooting the first", {6, 6}, 1, 999999, TargetingRule::First},
+        {"shooting the strongest", {6, 6}, 2, 0, TargetingRule::Strongest},
+        {"shooting the weakest", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forEveryLanguageAndWindow([&](float) {
             world().getEntity(6, 6)->level = c.level;
+            world().getEntity(6, 6)->targeting = c.rule;
             game.battle->crystals = c.crystals;
             game.battle->selectedTile = c.tile;
             game.battle->buildMenuOpen = true;
@@ -331,6 +349,11 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
             const sf::FloatRect area = bar.upgradeBarArea();
             EXPECT_GE(upgrade->area.left, first.left + first.width) << where(upgrade->area);
             EXPECT_LE(upgrade->area.left + upgrade->area.width, area.left + area.width) << where(upgrade->area);
+            // The turret's rule stays right of "Upgrade"'s button, in the bar.
+            const ShownText* rule = textNamed(shown, game.assetManager.text(targetingRow(c.rule).label));
+            ASSERT_NE(rule, nullptr);
+            EXPECT_GE(rule->area.left, second.left + second.width) << where(rule->area);
+            EXPECT_LE(rule->area.left + rule->area.width, area.left + area.width) << where(rule->area);
             const ShownText* price = textNamed(shown, game.assetManager.text("max"));
             if (c.level == topTurretLevel) {
                 ASSERT_NE(price, nullptr);

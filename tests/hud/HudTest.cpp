@@ -93,8 +93,8 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(MainMenu);
-    // The five lines, then the options' gear and the trophy in the top right corner.
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    // The five lines, then the options' gear, the trophy and the almanac's book in the top right corner.
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(hud.hudElements[5].rect, sf::FloatRect(1868, 12, 40, 40));
     const char* labels[] = {"New Game", "Load Game", "How to play", "Credits", "Exit"};
     for (int i = 0; i < 5; ++i)
@@ -112,6 +112,10 @@ TEST(HudTest, MainMenuLinesAreCentredOnTheLineGrid) {
     EXPECT_EQ(hud.checkMouse({1859.9f, 51.9f}), 7);
     EXPECT_EQ(hud.checkMouse({1860, 30}), 0);
     EXPECT_EQ(hud.checkMouse({1840, 52}), 0);
+    // The book left of the trophy, as far from it as the trophy from the gear: nothing before it moved.
+    EXPECT_EQ(hud.hudElements[7].rect, sf::FloatRect(1772, 12, 40, 40));
+    EXPECT_EQ(hud.checkMouse({1811.9f, 30}), 8);
+    EXPECT_EQ(hud.checkMouse({1815, 30}), 0);
 }
 
 TEST(HudTest, NewGameScreenHasTheDifficultyTheElementAndOk) {
@@ -147,16 +151,17 @@ TEST(HudTest, TheScoreHasOkAndRetryAndTheCreditsOneButton) {
     expectMenuLine(game, hud.hudElements[0], 1, "> Back <", 732);
 }
 
-TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesAndTheGear) {
+TEST(HudTest, PausedGameHasExactlyTheTwoPauseLinesTheBookAndTheGear) {
     Game game(1920, 1080, 2.0f, false);
     openBuildBar(game, {5, 5});
     ASSERT_EQ(game.hud->hudElements.size(), 7u);  // the bar's six and the speed button
     game.battle->paused = true;
     game.hud->updateHudElements(InGame);
-    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -7}));
+    ASSERT_EQ(idsOf(*game.hud), (std::vector<int>{-1, -2, -16, -7}));
     expectMenuLine(game, game.hud->hudElements[0], -1, "Return to game", 588);
     expectMenuLine(game, game.hud->hudElements[1], -2, "Save & Exit", 636);
-    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1868, 64, 40, 40)) << "the options' gear, under the hearts";
+    EXPECT_EQ(game.hud->hudElements[3].rect, sf::FloatRect(1868, 64, 40, 40)) << "the options' gear, under the hearts";
+    EXPECT_EQ(game.hud->hudElements[2].rect, sf::FloatRect(1820, 64, 40, 40)) << "the almanac's book, left of the gear";
 }
 
 // The hearts fill the battle's top right corner, where the main menu has its
@@ -257,7 +262,7 @@ TEST(HudTest, NoBuildBarWithoutAFreeDryTilePickedWithTheRightButton) {
 TEST(HudTest, UnknownStateEmptiesTheList) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
-    ASSERT_EQ(hud.hudElements.size(), 7u);  // the main menu, its gear and trophy, laid out at start
+    ASSERT_EQ(hud.hudElements.size(), 8u);  // the main menu, its gear, trophy and book, laid out at start
     hud.updateHudElements(99);
     EXPECT_TRUE(hud.hudElements.empty());
     for (sf::Vector2f p : {sf::Vector2f{960, 444}, sf::Vector2f{960, 540}, sf::Vector2f{0, 0}})

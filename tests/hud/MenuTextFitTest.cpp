@@ -86,7 +86,8 @@ std::vector<FitCase> newGameCases() {
 
 // The pause with Save & Exit refused, for each reason, and nothing hovered or Save & Exit hovered.
 std::vector<FitCase> pauseCases() {
-    std::vector<FitCase> cases = hovering({hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause});
+    std::vector<FitCase> cases =
+        hovering({hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause});
     for (auto& shown : cases) {
         const auto setUp = shown.setUp;
         shown.setUp = [setUp](Game& game) {
@@ -238,7 +239,7 @@ const std::vector<FitScreen>& fitScreens() {
     static const std::vector<FitScreen> screens = {
         {"MainMenu", MainMenu,
          hovering({hudId::newGame, hudId::loadGame, hudId::howToPlay, hudId::credits, hudId::exitGame,
-                   hudId::openOptions, hudId::records}),
+                   hudId::openOptions, hudId::records, hudId::almanac}),
          [](const Game& game) { return mainMenuDrawList(*game.hud); }},
         {"NewGame", NewGameScreen, newGameCases(), [](const Game& game) { return newGameDrawList(*game.hud); }},
         {"Credits", Credits, hovering({hudId::leaveScreen}),

@@ -68,7 +68,7 @@ TEST_F(OptionsScreenTest, OOnTheMainMenuOpensTheOptionsThroughTheWipeAndEscapeLe
     pressAndRelease(sf::Keyboard::Escape);
     finishWipe();
     EXPECT_EQ(game.gameState, MainMenu);
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(OptionsScreenTest, TheGearOpensThemAndBackLeaves) {
@@ -87,7 +87,7 @@ TEST_F(OptionsScreenTest, FromThePauseScreenTheyOpenOverThePausedBattle) {
     game.battle->hearts = 2;
     pressAndRelease(sf::Keyboard::Escape);
     ASSERT_TRUE(game.battle->paused);
-    ASSERT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+    ASSERT_EQ(ids(), (std::vector<int>{-1, -2, -16, -7}));
     pressAndRelease(sf::Keyboard::O);
     EXPECT_EQ(game.screenTransition, 0) << "no wipe over the battle";
     EXPECT_EQ(game.gameState, InGame);
@@ -98,7 +98,7 @@ TEST_F(OptionsScreenTest, FromThePauseScreenTheyOpenOverThePausedBattle) {
     pressAndRelease(sf::Keyboard::Escape);
     EXPECT_TRUE(game.battle->paused);
     EXPECT_FALSE(game.hud->options.overGame);
-    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -16, -7}));
     pressAndRelease(sf::Keyboard::Escape);
     EXPECT_FALSE(game.battle->paused);
     EXPECT_EQ(game.battle->hearts, 2);
@@ -132,7 +132,7 @@ TEST_F(OptionsScreenTest, PAndSpaceDoNotReachTheBattleUnderThem) {
     pressAndRelease(sf::Keyboard::Escape);
     EXPECT_TRUE(game.battle->paused);
     EXPECT_FALSE(game.hud->options.overGame);
-    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -7}));
+    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, -16, -7}));
 }
 
 TEST_F(OptionsScreenTest, TheArrowsMoveAndChangeRoundAndRound) {

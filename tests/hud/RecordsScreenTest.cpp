@@ -145,7 +145,7 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
         enterWithRecording(2, GameRecord{1000 - k, k, 2 * k, k % 5 - 1, 3600 + k, "2025-01-01T00:00:00Z"}, "");
     show(RecordsScreen);
     const DrawList list = recordsDrawList(*game.hud);
-    ASSERT_EQ(list.commands.size(), 4u + (8u + 1u) + (8u + 3u * 7u) + (8u + 10u * 7u) + 3u + 2u);
+    ASSERT_EQ(list.commands.size(), 4u + (8u + 1u) + (8u + 3u * 7u) + (8u + 10u * 7u) + 4u + 2u);
 
     std::size_t at = checkHeadings(list, 4, 320, "Easy");
     expectText(list.commands[at++], {"No games yet", 320, 420, 16, labelGrey});
@@ -171,14 +171,15 @@ TEST_F(RecordsScreenTest, GamesAreListedBestFirstWithTheNewestInGold) {
             expectText(list.commands[at++],
                        {texts[k], 1600 + fieldOffsets[k], 420.0f + 24 * row, 16, sf::Color::White});
     }
-    // The legend, a line under Back, on a strip veiled twice: from 8 above it to 8 below.
+    // The legend, two lines under Back, on a strip veiled twice: from 8 above them to 8 below.
     for (int layer = 0; layer < 2; ++layer) {
         const DrawCommand& strip = list.commands[at++];
         EXPECT_EQ(strip.name, "overlay");
-        EXPECT_EQ(sf::FloatRect(strip.x, strip.y, strip.scaleX, strip.scaleY), sf::FloatRect(0, 772, 1920, 32));
+        EXPECT_EQ(sf::FloatRect(strip.x, strip.y, strip.scaleX, strip.scaleY), sf::FloatRect(0, 772, 1920, 56));
     }
     expectText(list.commands[at++],
                {"Enter or click a game to watch it. Grey games have no recording.", 960, 780, 16, labelGrey});
+    expectText(list.commands[at++], {"R or a right click shows a game's battle report.", 960, 804, 16, labelGrey});
     expectMarkedBack(list, at);
 }
 
@@ -682,7 +683,7 @@ TEST(RecordsScreenLayoutTest, NarrowWindowsKeepTheColumnsApart) {
 }
 
 // Under the tenth row come the note on an unreadable scores.cfg, the note on a
-// recording that could not be read, "Back" and the legend's two lines: each
+// recording that could not be read, "Back" and the legend's three lines: each
 // clear of the next and all on the window, at every size the options offer
 // at the pixel scale it fits.
 TEST(RecordsScreenLayoutTest, TheNotesBackAndTheLegendFitEveryWindowSize) {
@@ -706,6 +707,7 @@ TEST(RecordsScreenLayoutTest, TheNotesBackAndTheLegendFitEveryWindowSize) {
             game.hud->recordsNote,
             "> Back <",
             "Enter or click a game to watch it. Grey games have no recording.",
+            "R or a right click shows a game's battle report.",
             "A red ! marks a game whose recording does not give its score.",
         };
         std::optional<sf::FloatRect> above;
@@ -793,4 +795,46 @@ TEST_F(RecordsScreenTest, ARecordingThatCannotComeFromPlayIsMarkedAndTheScreenAn
     EXPECT_TRUE(transitionTo(MainMenu));
     finishTransition();
     EXPECT_EQ(game.gameState, MainMenu);
+}
+
+// The records' key on a marked record, a right click on its row, or the pad's X
+// opens its battle report, made from its recording; "Back" leads back to the records.
+TEST_F(RecordsScreenTest, TheRecordsKeyARightClickOrThePadsXShowsARecordsBattleReport) {
+    keepRecordings();
+    const Recording recording = recordedBattle(30, 11, 1);
+    enterWithRecording(1, played(9000, "2026-12-01T10:00:00Z"), "");
+    enterWithRecording(1, played(recording.end->score, "2026-12-02T10:00:00Z"), recordingBytes(recording));
+    for (const std::string way : {"key", "right click", "pad"}) {
+        SCOPED_TRACE(way);
+        show(RecordsScreen);
+        game.hud->recordsFocus = RecordsFocus{1, 1};
+        game.shownReport.reset();
+        if (way == "key") {
+            press(sf::Keyboard::R);
+        } else if (way == "right click") {
+            game.selectedItem = recordRowId(1, 1);
+            sf::Event click{};
+            click.type = sf::Event::MouseButtonPressed;
+            click.mouseButton.button = sf::Mouse::Right;
+            game.handleEvent(click);
+        } else {
+            game.pressPadButton(PadButton::X);
+        }
+        ASSERT_TRUE(game.shownReport.has_value());
+        EXPECT_EQ(game.shownReport->totalKills, recording.end->kills);
+        EXPECT_TRUE(transitionTo(BattleReportScreen));
+        finishTransition();
+        EXPECT_EQ(game.gameState, BattleReportScreen);
+        game.handleEvent(key(sf::Event::KeyReleased, sf::Keyboard::Escape));
+        EXPECT_TRUE(transitionTo(RecordsScreen));
+        finishTransition();
+        EXPECT_EQ(game.gameState, RecordsScreen);
+    }
+    // The first game has no recording: nothing opens.
+    show(RecordsScreen);
+    game.hud->recordsFocus = RecordsFocus{1, 0};
+    game.shownReport.reset();
+    press(sf::Keyboard::R);
+    EXPECT_FALSE(game.shownReport.has_value());
+    EXPECT_EQ(game.screenTransition, 0);
 }

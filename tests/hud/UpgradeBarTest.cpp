@@ -10,6 +10,7 @@
 #include "hud/Hud.h"
 #include "render/DrawListChecks.h"
 #include "sim/Kinds.h"
+#include "sim/TargetingRule.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 
@@ -218,4 +219,63 @@ TEST_F(UpgradeBarTest, AnUpgradedTurretShowsItsLevelsPictureAndReach) {
     ASSERT_TRUE(reach.shown);
     EXPECT_EQ(reach.square.left, 2);
     EXPECT_EQ(reach.square.right, 10);
+}
+
+// The bar's third button names the turret's rule over its icon; it, the key 3
+// and its slot walk the rules in turn (with the turret's panel naming the
+// rule), and outside the upgrade bar, or paused, neither does anything.
+TEST_F(UpgradeBarTest, TheThirdButtonAndTheKeyThreeWalkTheTargetingRules) {
+    rightClick({6, 6});
+    const BuildBarLayout bar = game.hud->sellBar();
+    ASSERT_NE(element(hudId::targetingButton), nullptr);
+    EXPECT_EQ(element(hudId::targetingButton)->rect, bar.targetingButtonArea());
+    EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.upgradeBarArea());
+    const auto rule = [&] { return world.getEntity(6, 6)->targeting; };
+    // The bar alone, without the button's panel (which shows the rule's icon too).
+    const auto shows = [&](const char* name, const char* icon) {
+        game.selectedItem = hudId::none;
+        const DrawList list = gameHudDrawList(*game.hud);
+        EXPECT_TRUE(holds(textsOf(list), name)) << name;
+        ASSERT_EQ(named(list, icon).size(), 1u) << icon;
+        EXPECT_EQ(named(list, icon)[0].x, bar.targetingIconCorner().x);
+    };
+    shows("Nearest", "targeting_nearest");
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::First);
+    shows("First", "targeting_first");
+    click(hudId::targetingButton);
+    EXPECT_EQ(rule(), TargetingRule::Strongest);
+    EXPECT_TRUE(game.hud->upgradeBarShown()) << "the bar stays open";
+    key(sf::Keyboard::Numpad3);
+    EXPECT_EQ(rule(), TargetingRule::Weakest);
+    shows("Weakest", "targeting_weakest");
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(game.battle->crystals, 1000) << "a rule costs nothing";
+
+    // With the pointer on the button the panel tells the rule, what it does and the next one.
+    game.selectedItem = hudId::targetingButton;
+    std::vector<std::string> lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "Targets: Weakest"));
+    EXPECT_TRUE(holds(lines, "Shoots the one with the least health."));
+    EXPECT_TRUE(holds(lines, "Next: Nearest"));
+    // On the turret itself the panel names the rule after its health.
+    game.selectedItem = hudId::none;
+    game.hoveredTile = {6, 6};
+    lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "HP: 10/10   Targets: Weakest"));
+
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::Nearest) << "round again";
+    game.battle->paused = true;
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(rule(), TargetingRule::Nearest) << "paused";
+    game.battle->paused = false;
+    for (const auto& [mode, island] : {std::pair{Mode::Classic, 1}, std::pair{Mode::Expedition, 0}}) {
+        playOn(mode, island);
+        rightClick({6, 6});
+        EXPECT_EQ(element(hudId::targetingButton), nullptr);
+        key(sf::Keyboard::Num3);
+        EXPECT_EQ(rule(), TargetingRule::Nearest);
+        EXPECT_NE(world.getEntity(6, 6), nullptr);
+    }
 }

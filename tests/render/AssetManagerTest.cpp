@@ -22,7 +22,7 @@ std::set<std::string> catalogueNames() {
         "water_left",   "water_right",  "slime_red",       "slime_green",     "slime_blue",
         "wasp_red",     "wasp_green",   "wasp_blue",       "turret",          "turret_ice",
         "turret_fire",  "turret_magic", "turret_poison",   "projectile",      "projectile_ice",
-        "projectile_fire", "projectile_magic", "trophy",         "trophy_lit",
+        "projectile_fire", "projectile_magic", "trophy",         "trophy_lit", "almanac", "almanac_lit",
         "speed_button_1", "speed_button_2", "speed_button_3", "speed_button_hovered",
         "reach", "sell_hud", "pixel", "gear", "gear_lit",
         "element_water", "element_fire", "element_ground", "element_air",
@@ -39,6 +39,8 @@ std::set<std::string> catalogueNames() {
         // The expedition's upgrades: the bar, its arrow, each kind's turret at levels II and III.
         "upgrade_hud", "upgrade_icon", "turret_2", "turret_3", "turret_ice_2", "turret_ice_3",
         "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
+        // The targeting rules' icons on the upgrade bar.
+        "targeting_nearest", "targeting_first", "targeting_strongest", "targeting_weakest",
         // The mark where one of the player's buildings was knocked down.
         "building_lost",
     };
@@ -72,7 +74,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 237u);
+    ASSERT_EQ(expected.size(), 243u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -101,7 +103,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
     const std::vector<Case> cases = {
         {"tile", 32, 26},       {"tile_mine", 32, 26},   {"tile_hovered", 32, 16}, {"tile_selected", 34, 18},
         {"water", 32, 26},      {"water_left", 16, 43},  {"water_right", 16, 43},  {"slime_blue", 16, 16},
-        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20},
+        {"wasp_red", 22, 19},   {"wasp_blue", 22, 19},   {"trophy", 20, 20},        {"trophy_lit", 20, 20}, {"almanac", 20, 20}, {"almanac_lit", 20, 20},
         {"gear", 16, 16},       {"gear_lit", 16, 16},
         {"next_wave", 20, 11},  {"next_wave_lit", 20, 11},
         {"map_island", 64, 48}, {"map_island_lit", 64, 48}, {"map_island_locked", 64, 48},
@@ -123,7 +125,7 @@ TEST(AssetManagerTest, ANameEnteredBeforeKeepsItsTexture) {
     assets.addSprite("tile", false, "", 0, 0, 5, 5);
     EXPECT_EQ(&assets.textures.at("tile"), before);
     EXPECT_EQ(assets.textures.at("tile").getSize(), size);
-    EXPECT_EQ(assets.sprites.size(), 237u);
+    EXPECT_EQ(assets.sprites.size(), catalogueNames().size());
 }
 
 TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
@@ -134,8 +136,8 @@ TEST(AssetManagerTest, UnknownNamesGiveEmptySpritesAndFonts) {
         EXPECT_EQ(sprite.getGlobalBounds().width, 0) << name;
     }
     // From then on the name stands in the catalogue with its empty sprite.
-    EXPECT_EQ(assets.sprites.size(), 240u);
-    EXPECT_EQ(assets.textures.size(), 237u);
+    EXPECT_EQ(assets.sprites.size(), catalogueNames().size() + 3);
+    EXPECT_EQ(assets.textures.size(), catalogueNames().size());
     EXPECT_TRUE(assets.getFont("comic").getInfo().family.empty());
 }
 

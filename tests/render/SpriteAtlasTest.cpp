@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 237);
+    EXPECT_EQ(pictures, 243);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -8,6 +8,7 @@
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "sim/Kinds.h"
+#include "sim/Targeting.h"
 #include "sim/TurretAura.h"
 #include "sim/Upgrades.h"
 #include "world/TileKind.h"
@@ -142,5 +143,62 @@ TEST_F(UpgradeScreenshotTest, EachKindOfTurretAtItsThreeLevels) {
                                                  static_cast<unsigned>(areas[b].top + dy));
                 EXPECT_GT(count, 20) << turretKinds[k].spriteName << " levels " << a + 1 << " and " << b + 1;
             }
+    }
+}
+
+// The upgrade bar's third button names the turret's rule over its icon; with
+// the pointer on it the panel tells what the rule does and which comes next,
+// and a click sets that one. Saved as targeting_bar.png at 1920 x 1080 and
+// targeting_bar_1280x800.png (docs/ holds them).
+TEST(TargetingScreenshotTest, TheUpgradeBarWithThePointerOnTheTargetingButton) {
+    struct Shot {
+        int width, height;
+        const char* file;
+    };
+    for (const Shot& shot : {Shot{1920, 1080, "targeting_bar.png"}, Shot{1280, 800, "targeting_bar_1280x800.png"}}) {
+        SCOPED_TRACE(shot.file);
+        Game game(shot.width, shot.height, automaticScale, false);
+        battleScenes::earlyGame(game);
+        game.battle->mode = Mode::Expedition;
+        game.battle->expedition = ExpeditionBattle{};
+        game.battle->expedition.island = 1;
+        game.battle->expedition.waveTimer = 30;
+        const sf::Vector2i ice{14, 13};
+        ASSERT_NE(game.battle->world->getEntity(ice.x, ice.y), nullptr);
+        game.apply({Command::Kind::OpenBar, ice});
+        ASSERT_EQ(game.apply(Command::setTargeting(ice, static_cast<int>(TargetingRule::First))), CommandResult::Done);
+        game.hud->updateHudElements(InGame);
+        ASSERT_TRUE(game.hud->upgradeBarShown());
+        const BuildBarLayout bar = game.hud->sellBar();
+        const auto picture = [&](sf::Vector2i pointer) {
+            game.pointerOverride = pointer;
+            game.step(0);
+            game.draw();
+            return windowPicture(*game.window);
+        };
+        const sf::Image resting = picture({4, 4});
+        const sf::FloatRect button = bar.targetingButtonArea();
+        const sf::Vector2i middle{static_cast<int>(button.left + button.width / 2), static_cast<int>(button.top + button.height / 2)};
+        const sf::Image hovered = picture(middle);
+        ASSERT_EQ(game.selectedItem, hudId::targetingButton);
+        if (const char* folder = std::getenv("SHOREWATCH_SCREENSHOTS")) {
+            EXPECT_TRUE(hovered.saveToFile(std::string(folder) + "/" + shot.file));
+        }
+        const sf::IntRect slot{static_cast<int>(button.left), static_cast<int>(button.top), static_cast<int>(button.width),
+                               static_cast<int>(button.height)};
+        EXPECT_GT(differingPixels(resting, hovered, slot), 100) << "the frame around the hovered button";
+        const float s = bar.scale;
+        EXPECT_GT(differingPixels(resting, hovered, {static_cast<int>(8 * s), static_cast<int>(shot.height - 56 * s),
+                                                     static_cast<int>(200 * s), static_cast<int>(45 * s)}),
+                  static_cast<int>(300 * s * s))
+            << "the panel of the rule";
+        // A click on it gives the turret the next rule, and the button shows it.
+        sf::Event click{};
+        click.type = sf::Event::MouseButtonPressed;
+        click.mouseButton.button = sf::Mouse::Left;
+        game.handleEvent(click);
+        EXPECT_EQ(game.battle->world->getEntity(ice.x, ice.y)->targeting, TargetingRule::Strongest);
+        const sf::Image next = picture(middle);
+        EXPECT_GT(differingPixels(hovered, next, slot), 20) << "the rule's icon and name";
     }
 }

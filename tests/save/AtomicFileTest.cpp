@@ -140,7 +140,7 @@ TEST(AtomicFileTest, TheStartUpSweepRemovesOnlyTheWritersLeftovers) {
     ScopedWorkingDirectory folder;
     fs::create_directory("replays");
     const std::vector<std::string> leftovers = {"save.cfg.tmp-Ab12Cd", "scores.cfg.tmp-000000", "game.cfg.tmp-zzzzzz",
-                                                "replays/battle.journal.tmp-q1w2e3",
+                                                "almanac.cfg.tmp-Xy9Zw8", "replays/battle.journal.tmp-q1w2e3",
                                                 "replays/0-2026-12-16T05-56-23Z-120.rec.tmp-R4t5Y6"};
     const std::vector<std::string> kept = {"save.cfg", "notes.txt.tmp-Ab12Cd", "save.cfg.tmp-short",
                                            "save.cfg.unreadable", "replays/battle.journal",

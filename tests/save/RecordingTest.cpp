@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "save/Recording.h"
+#include "sim/Targeting.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -74,10 +75,11 @@ Recording sampleRecording(int format = recordingFormat) {
         named ? std::vector<Command>{select(3, 4), openBar(-1000, 1000), build("turret_ice", 3, 4),
                                      build("a_kind_of_32_letters_and_digits9", -1000, 1000)}
               : std::vector<Command>{select(3, 4), openBar(-1000, 1000), buy(1), buy(9)};
-    const std::vector<Command> sold =
+    std::vector<Command> sold =
         named ? std::vector<Command>{Command::sellTile({3, 4}), Command::upgradeTile({-1000, 1000}),
                                      plain(Command::Kind::CloseBar), plain(Command::Kind::TogglePause)}
               : std::vector<Command>{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)};
+    if (format >= targetingRecordingFormat) sold.push_back(Command::setTargeting({-1000, 1000}, targetingRuleCount - 1));
     recording.frames = {
         {{}, frameOf(4167)},
         {bought, frameOf(4150)},
@@ -180,7 +182,8 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.start.generator.table[0] = -5;
     recording.start.generator.front = 30;
     recording.start.generator.rear = 27;
-    // Format 1 had no levels line; a Classic battle in format 4 has it, and no expedition line.
+    // Format 1 had no levels line; a Classic battle in format 4 and later has it, and no expedition line
+    // (nor, with every turret shooting the nearest, a targeting line).
     recording.format = classicRecordingFormat;
     const std::vector<std::string> first = linesOf(recordingBytes(recording));
     ASSERT_EQ(first.size(), 19u);
@@ -189,7 +192,7 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.format = recordingFormat;
     std::vector<std::string> lines = linesOf(recordingBytes(recording));
     ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[0], "shorewatch-recording 4");
+    EXPECT_EQ(lines[0], "shorewatch-recording 5");
     EXPECT_EQ(lines[17], "levels");
     lines.erase(lines.begin() + 17);
     EXPECT_EQ(lines[1], "version 1.0");
@@ -244,8 +247,10 @@ TEST(RecordingTest, FramesArePackedAsTaggedVarints) {
     recording.frames = {{{build("mine", 3, -2), Command::sellTile({1, 0}), Command::upgradeTile({0, 1}),
                           plain(Command::Kind::CloseBar)},
                          frameOf(4167)}};
-    const std::string named = bytesOf({0xb9, 0x84, 0x02, 0x04}) + bytesOf({0x0b, 0x06, 0x03, 0x04}) + "mine" +
-                              bytesOf({0x0c, 0x02, 0x00, 0x0d, 0x00, 0x02, 0x0e}) +
+    // Format 5: SetTargeting with its tile and the rule's number (3, Weakest).
+    recording.frames[0].commands.push_back(Command::setTargeting({1, 0}, 3));
+    const std::string named = bytesOf({0xb9, 0x84, 0x02, 0x05}) + bytesOf({0x0b, 0x06, 0x03, 0x04}) + "mine" +
+                              bytesOf({0x0c, 0x02, 0x00, 0x0d, 0x00, 0x02, 0x0e, 0x0f, 0x02, 0x00, 0x06}) +
                               bytesOf({0x06, 0x05, 0x04, 0xfa, 0x01}) + littleEndian(0xc000000000000000) +
                               bytesOf({0x0a});
     EXPECT_EQ(recordingBytes(recording), textPartOf(recording) + named);
@@ -404,7 +409,7 @@ TEST(RecordingTest, NewerFormatIsRefusedAsNewer) {
     const std::string rest =
         recordingBytes(sampleRecording(classicRecordingFormat)).substr(std::string("shorewatch-recording 1\n").size());
     const std::pair<std::string, std::string> cases[] = {
-        {"5", "made by a newer version of Shorewatch (format 5)"},
+        {"6", "made by a newer version of Shorewatch (format 6)"},
         {"17", "made by a newer version of Shorewatch (format 17)"},
         {"99999999999999999999", "made by a newer version of Shorewatch (format 99999999999999999999)"},
     };
@@ -695,4 +700,64 @@ TEST(RecordingTest, UpgradesReadBackInFormatThreeOnly) {
     EXPECT_NE(two.error.find("an unknown command"), std::string::npos) << two.error;
     // The first island's recording says "levels" alone, and reads.
     EXPECT_TRUE(readRecording(replaced(bare, "expedition 1 0 0", "expedition 0 0 0")).recording);
+}
+
+// An expedition's battle on an island where turrets take rules: the turrets
+// that shoot by another rule than Nearest on the targeting line, after the
+// levels, and the SetTargeting command in its frames, from format 5 on only.
+TEST(RecordingTest, TargetingRulesReadBackFromFormatFiveOn) {
+    Recording recording = sampleRecording(targetingRecordingFormat);
+    recording.start.mode = Mode::Expedition;
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0, upgradeScripts};
+    recording.start.entities.insert(recording.start.entities.begin() + 2,
+                                    RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 2});
+    recording.start.entities[1].targeting = TargetingRule::Weakest;
+    recording.start.entities[2].targeting = TargetingRule::First;
+    recording.frames.push_back({{Command::setTargeting({3, 4}, 2), Command::setTargeting({-1000, 1000}, 0)},
+                                frameOf(4167)});
+    const std::string good = recordingBytes(recording);
+    EXPECT_EQ(good.rfind("shorewatch-recording 5\n", 0), 0u);
+    const std::string rules = "targeting 3 4 weakest 3 6 first\n";
+    ASSERT_NE(good.find("\nlevels 3 6 2\n" + rules + "generator "), std::string::npos) << good;
+    expectSameRecording(readBack(good), recording);
+
+    // With every turret shooting the nearest, there is no line at all.
+    Recording nearest = recording;
+    for (RecordedEntity& entity : nearest.start.entities) entity.targeting = TargetingRule::Nearest;
+    const std::string bare = recordingBytes(nearest);
+    EXPECT_NE(bare.find("\nlevels 3 6 2\ngenerator "), std::string::npos);
+    expectSameRecording(readBack(bare), nearest);
+
+    const auto withRules = [&](const std::string& other) { return replaced(good, rules, other); };
+    const std::pair<const char*, std::string> refused[] = {
+        {"the word alone", withRules("targeting\n")},
+        {"the word and a space", withRules("targeting \n")},
+        {"nearest, which is never written", withRules("targeting 3 4 nearest\n")},
+        {"a rule there is not", withRules("targeting 3 4 last\n")},
+        {"a rule in capitals", withRules("targeting 3 4 First\n")},
+        {"out of grid order", withRules("targeting 3 6 first 3 4 weakest\n")},
+        {"a tile twice", withRules("targeting 3 4 first 3 4 weakest\n")},
+        {"a tree", withRules("targeting 0 5 first\n")},
+        {"a monster", withRules("targeting 3 9 first\n")},
+        {"an empty tile", withRules("targeting 1 1 first\n")},
+        {"a field short", withRules("targeting 3 4\n")},
+        {"before the levels", replaced(withRules(""), "levels 3 6 2\n", rules + "levels 3 6 2\n")},
+        {"rules on the first island", replaced(good, "expedition 1 0 0", "expedition 0 0 0")},
+        {"a targeting line in format 4", replaced(good, "recording 5\n", "recording 4\n")},
+    };
+    for (const auto& [name, bytes] : refused) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    // Format 4 had neither: with the line gone it is read up to the SetTargeting command only.
+    const RecordingRead four = readRecording(replaced(withRules(""), "recording 5\n", "recording 4\n"));
+    EXPECT_FALSE(four.recording);
+    EXPECT_NE(four.error.find("an unknown command"), std::string::npos) << four.error;
+    // A rule's number past the last is no rule.
+    Recording pastTheLast = nearest;
+    pastTheLast.frames.back().commands = {Command::setTargeting({3, 4}, targetingRuleCount)};
+    const RecordingRead past = readRecording(recordingBytes(pastTheLast));
+    EXPECT_FALSE(past.recording);
+    EXPECT_NE(past.error.find("a targeting rule out of range"), std::string::npos) << past.error;
 }

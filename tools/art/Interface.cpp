@@ -216,11 +216,17 @@ Canvas sellBar()
 }
 
 // The upgrade bar: the sell bar's first slot with its coins, a second slot for
-// "Upgrade", and a price strip under each (the refund, the upgrade's price).
+// "Upgrade", and a price strip under each (the refund, the upgrade's price);
+// then the targeting button's slot, a little more than a pitch on, without a
+// strip (the game writes the turret's rule over its icon), and the frame 8
+// pixels past it.
 Canvas upgradeBar()
 {
-    Canvas c(66, 46);
-    panel(c, 0, 0, 66, 46);
+    using Bar = BuildBarLayout;
+    const int width = Bar::targetingWellLeft + slotW + Bar::frameAfterLastWell;
+    Canvas c(width, 46);
+    panel(c, 0, 0, width, 46);
+    well(c, Bar::targetingWellLeft, Bar::wellInset, slotW, slotH);
     for (const int x : {4, 34}) {
         well(c, x, 4, slotW, slotH);
         well(c, x, 31, slotW, 11);
@@ -236,6 +242,70 @@ Canvas upgradeBar()
         c.fillRect(12 + 2 * k, y + 2, 8, 1, pal::gold[0]);
     }
     return c;
+}
+
+// The targeting rules' icons, drawn in the upgrade bar's third slot, 12 by 10
+// as the upgrade's arrow: Nearest a red ring with its middle (the sight),
+// First a gold flag on its pole (the one ahead), Strongest a full heart, Weakest
+// a small cracked one.
+Canvas targetingIcon(const std::vector<std::string>& rows, const std::map<char, sf::Color>& colours)
+{
+    Canvas c(12, 10);
+    Canvas g(12, 10);
+    g.grid(1, 1, rows, colours);
+    g.outline(pal::ink);
+    c.paste(g, 0, 0);
+    return c;
+}
+
+void drawTargetingIcons(ArtSet& art)
+{
+    const std::map<char, sf::Color> reds = {{'1', pal::red[1]}, {'2', pal::red[2]}, {'3', pal::red[3]}, {'w', pal::white}};
+    art.push_back({"textures/targeting_nearest.png", targetingIcon({
+                                                                       "...2222...",
+                                                                       "..2....2..",
+                                                                       ".2......2.",
+                                                                       ".2..ww..2.",
+                                                                       ".2..ww..2.",
+                                                                       ".2......2.",
+                                                                       "..2....2..",
+                                                                       "...2222...",
+                                                                   },
+                                                                   reds)});
+    art.push_back({"textures/targeting_first.png",
+                   targetingIcon({
+                                     ".w3332....",
+                                     ".w33322...",
+                                     ".w332221..",
+                                     ".w3222....",
+                                     ".w21......",
+                                     ".w........",
+                                     ".w........",
+                                     "www.......",
+                                 },
+                                 {{'1', pal::gold[1]}, {'2', pal::gold[2]}, {'3', pal::gold[3]}, {'w', pal::wood[3]}})});
+    art.push_back({"textures/targeting_strongest.png", targetingIcon({
+                                                                         ".22..22...",
+                                                                         "2w32222...",
+                                                                         "2322222...",
+                                                                         "2222221...",
+                                                                         ".22221....",
+                                                                         "..221.....",
+                                                                         "...1......",
+                                                                         "..........",
+                                                                     },
+                                                                     reds)});
+    art.push_back({"textures/targeting_weakest.png", targetingIcon({
+                                                                       "..........",
+                                                                       "..........",
+                                                                       "..2.2.....",
+                                                                       ".23.w2....",
+                                                                       ".2.w21....",
+                                                                       "..2w1.....",
+                                                                       "...1......",
+                                                                       "..........",
+                                                                   },
+                                                                   reds)});
 }
 
 // The upgrade's icon, drawn in the upgrade bar's second slot: a gold arrow
@@ -348,6 +418,56 @@ Canvas trophy()
         c.set(2 * size - 2, k, pal::gold[1]);
     }
     c.paste(cup, size + 3, 3);
+    return c;
+}
+
+// The almanac's button: a red book with a gold emblem on a small panel, and
+// beside it the same button lit with a gold frame, as the trophy's.
+Canvas almanacBook()
+{
+    Canvas book(14, 14);
+    book.grid(1, 1,
+              {
+                  "s33333333321",
+                  "s32222222211",
+                  "s32GggggG211",
+                  "s32g2222g211",
+                  "s32g2GG2g211",
+                  "s32g2222g211",
+                  "s32GggggG211",
+                  "s32222222211",
+                  "s32222222211",
+                  "s21111111111",
+                  "spppppppppq.",
+                  "sqqqqqqqqq..",
+              },
+              {{'s', pal::red[0]}, {'1', pal::red[1]}, {'2', pal::red[2]}, {'3', pal::red[3]},
+               {'g', pal::gold[2]}, {'G', pal::gold[3]}, {'p', pal::foam}, {'q', pal::stone[2]}});
+    book.outline(pal::ink);
+    return book;
+}
+
+Canvas almanacButton()
+{
+    const int size = 20;
+    Canvas c(2 * size, size);
+    const Canvas book = almanacBook();
+    panel(c, 0, 0, size, size);
+    c.paste(book, 3, 3);
+    panel(c, size, 0, size, size);
+    for (int k = 0; k < size; ++k) {
+        const bool inner = k > 0 && k < size - 1;
+        c.set(size + k, 0, pal::gold[3]);
+        c.set(size + k, size - 1, pal::gold[3]);
+        c.set(size, k, pal::gold[3]);
+        c.set(2 * size - 1, k, pal::gold[3]);
+        if (!inner) continue;
+        c.set(size + k, 1, pal::gold[2]);
+        c.set(size + k, size - 2, pal::gold[1]);
+        c.set(size + 1, k, pal::gold[2]);
+        c.set(2 * size - 2, k, pal::gold[1]);
+    }
+    c.paste(book, size + 3, 3);
     return c;
 }
 
@@ -546,6 +666,7 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/sell_hud.png", sellBar()});
     art.push_back({"textures/upgrade_hud.png", upgradeBar()});
     art.push_back({"textures/upgrade_icon.png", upgradeIcon()});
+    drawTargetingIcons(art);
     // One white pixel, stretched and tinted into the monsters' health bars.
     Canvas white(1, 1);
     white.set(0, 0, pal::white);
@@ -556,6 +677,7 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/gem.png", gem()});
     art.push_back({"textures/heart.png", heart()});
     art.push_back({"textures/trophy.png", trophy()});
+    art.push_back({"textures/almanac.png", almanacButton()});
     art.push_back({"textures/speed_button.png", speedButtons()});
     art.push_back({"textures/speed_button_hovered.png", speedButtonHovered()});
     art.push_back({"textures/next_wave.png", nextWaveButtons()});

@@ -5,7 +5,8 @@
 // records every battle (Game::startRecording writes the journal as the battle
 // goes, Game::stopRecording ends it), in the format the game writes.
 //
-//   shorewatch_record_corpus FOLDER
+//   shorewatch_record_corpus FOLDER              the ten battles of formats 1 to 4's folders
+//   shorewatch_record_corpus FOLDER targeting    format 5's battle (tests/data/recordings/targeting)
 //
 // run from the repository's root. Each battle is a fixed script of gestures
 // and a scripted player (the benches' players, bench/SensiblePlayer.h and
@@ -37,6 +38,7 @@
 #include "save/SaveFile.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
+#include "sim/Targeting.h"
 #include "world/World.h"
 
 namespace {
@@ -205,6 +207,15 @@ Gesture upgrade() {
     return [](Game& game) {
         if (!game.battle->paused && game.battle->upgradeBarOpen())
             game.apply(Command::upgradeTile(game.battle->selectedTile));
+    };
+}
+
+// The upgrade bar's targeting button, or the key 3: the selected turret's next
+// rule, only while the bar shows, the battle running.
+Gesture target() {
+    return [](Game& game) {
+        if (!game.battle->paused && game.battle->upgradeBarOpen())
+            game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
     };
 }
 
@@ -539,11 +550,50 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     r.end("expedition-emberrock-resumed-first-scripts.rec");
 }
 
+// The second island, Easy, ground, in format 5: played a minute unrecorded by
+// the upgrading sensible player whose turrets shoot the first, saved and
+// loaded (the rules on the targeting line); the bar's targeting button walks
+// one turret through every rule and round again; rules refused on a mine, on
+// an empty tile and off the island, and one not for the moment while paused;
+// then the same player with its turrets on Strongest, the waves called early,
+// to the island's end.
+void secondIslandTargeting(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    startExpedition(r, 1, 1700018000u, easy, ground);
+    Game& game = *r.game;
+    {
+        Targeting<Upgrading<SensiblePlayer>, TargetingRule::First> player(*game.battle);
+        r.playUntil(60, [&] { player.decide(); });
+    }
+    saveAndLoad(game);
+    r.begin();
+    r.idle(3);
+    const sf::Vector2i turret = standing(game, turretType);
+    for (int press = 0; press <= targetingRuleCount; ++press) r.frame({openBar(turret), target()});
+    r.frame({raw(Command::setTargeting(standing(game, mineKind.type), 1))});
+    r.frame({raw(Command::setTargeting(plainTile(game, 6), 2))});
+    r.frame({raw(Command::setTargeting({30, -7}, 3))});
+    r.frame({command(Command::Kind::TogglePause)});
+    r.frame({raw(Command::setTargeting(turret, 3))});
+    r.frame({command(Command::Kind::TogglePause)});
+    Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest> player(*game.battle);
+    r.playUntil(
+        1200,
+        [&] {
+            player.decide();
+            callWhenCallable(r);
+        },
+        [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-reedmarsh-targeting.rec");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s FOLDER   (run from the repository's root)\n", argv[0]);
+    const bool targeting = argc == 3 && std::string(argv[2]) == "targeting";
+    if (argc != 2 && !targeting) {
+        std::fprintf(stderr, "Usage: %s FOLDER [targeting]   (run from the repository's root)\n", argv[0]);
         return 2;
     }
     const fs::path folder = fs::absolute(argv[1]);
@@ -555,10 +605,14 @@ int main(int argc, char** argv) {
     fs::create_directories(scratchFolder, ignored);
     rootFolder = fs::current_path();
 
-    const std::vector<void (*)(const fs::path&)> battles = {
-        everyCommand,   normalWaterFast,      hardFireLost,       easyGroundLoaded, hardAirUneven,
-        firstIslandWon, secondIslandUpgrades, sixthIslandJellies, thirdIslandLoaded, fourthIslandFirstScripts,
-    };
+    // The ten battles of every format's folder, or the battles of format 5's own (targeting/).
+    const std::vector<void (*)(const fs::path&)> battles =
+        targeting ? std::vector<void (*)(const fs::path&)>{secondIslandTargeting}
+                  : std::vector<void (*)(const fs::path&)>{
+                        everyCommand,      normalWaterFast,         hardFireLost,         easyGroundLoaded,
+                        hardAirUneven,     firstIslandWon,          secondIslandUpgrades, sixthIslandJellies,
+                        thirdIslandLoaded, fourthIslandFirstScripts,
+                    };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
     fs::remove_all(scratchFolder, ignored);
