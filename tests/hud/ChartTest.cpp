@@ -27,8 +27,9 @@
 
 // The expedition's sea chart: each island in its look and its shape, its
 // number and name on a plate over it and its stars under it, none of them
-// cut by the window or covering another island's; the focused island's story
-// in a box of its own, inside the window and clear of every island.
+// cut by the window or covering another island's or the compass rose; the
+// focused island's story in a box of its own, inside the window and clear of
+// every island; the texts readable on their plates.
 
 namespace {
 
@@ -94,11 +95,17 @@ TEST_F(ChartTest, EveryIslandsNameAndStarsFitTheWindowAndCoverNoOtherIsland) {
             for (int focused = 0; focused < expeditionIslandCount; ++focused) {
                 game.hud->mapFocus = focused;
                 SCOPED_TRACE(named(w, language, focused));
+                const sf::Vector2f compassCorner = map.compassCorner();
+                const float compassSide = ExpeditionMapLayout::compassSize * map.scale;
+                const sf::FloatRect compass{compassCorner.x, compassCorner.y, compassSide, compassSide};
+                EXPECT_TRUE(inside(compass, w));
+                EXPECT_FALSE(compass.intersects(storyBox(*game.hud)));
                 for (int island = 0; island < expeditionIslandCount; ++island) {
                     const std::vector<sf::FloatRect> parts = islandParts(*game.hud, map, island);
                     for (const sf::FloatRect& part : parts) {
                         EXPECT_TRUE(inside(part, w)) << "island " << island + 1;
                         EXPECT_GE(part.top, titleBottom) << "island " << island + 1 << " reaches the title";
+                        EXPECT_FALSE(part.intersects(compass)) << "island " << island + 1 << " under the compass";
                     }
                     for (int other = island + 1; other < expeditionIslandCount; ++other)
                         for (const sf::FloatRect& mine : parts)
