@@ -8,8 +8,9 @@
 // (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
-// fire, only ice), three that upgrade, and the upgrading sensible player with
-// its turrets on the targeting rules First and Strongest.
+// fire, only ice), three that upgrade, the upgrading sensible player with
+// its turrets on the targeting rules First and Strongest, and eight that also
+// take a level-IV path, one for each path.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -22,6 +23,12 @@
 //
 // Each worker is a process of its own with its own game (std::rand is one per
 // process); the games are shared out among them and the table printed at the end.
+//
+// SHOREWATCH_EXPEDITION_CHALLENGE=heroic (or iron) plays every island's heroic
+// (or iron) challenge instead (sim/Challenges.h): a heroic island is lost with
+// its first heart, an iron one refuses what its rule forbids, whatever the
+// player tries. The targets below are the islands' own; the challenges' are
+// read from the table.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +48,7 @@
 #include "SensiblePlayer.h"
 #include "Workers.h"
 #include "sim/Battle.h"
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/PathFinding.h"
@@ -68,10 +76,17 @@ int blowKindIndex(const MonsterKind* kind) {
     return at == blowKinds.end() ? -1 : static_cast<int>(at - blowKinds.begin());
 }
 
+// The challenge every island is played with (SHOREWATCH_EXPEDITION_CHALLENGE), none by default.
+Challenge benchChallenge() {
+    const char* name = std::getenv("SHOREWATCH_EXPEDITION_CHALLENGE");
+    return name != nullptr ? challengeNamed(name).value_or(Challenge::None) : Challenge::None;
+}
+const Challenge playedChallenge = benchChallenge();
+
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
 void startExpeditionGame(Battle& battle, int island, unsigned drawSeed, int element, unsigned otherSeed) {
-    battle.setUpExpeditionIsland(island, drawSeed);
+    battle.setUpExpeditionIsland(island, drawSeed, playedChallenge);
     if (otherSeed != 0) {
         battle.world->createNewWorld(otherSeed);
         battle.world->random.seed(drawSeed);
@@ -90,6 +105,7 @@ struct Outcome {
     int hearts = 0;
     double minutes = 0;  // of game time at x1
     std::vector<int> altarBlows = std::vector<int>(blowKinds.size(), 0);  // by the monster kind that struck
+    int pathsTaken = 0;  // turrets put on a level-IV path
 };
 
 template <typename Player>
@@ -97,9 +113,12 @@ Outcome playIsland(Battle& battle) {
     Player player(battle);
     Outcome outcome;
     double nextDecision = 0;
-    while (battle.hearts > 0 && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
+    while (!battle.lost() && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
         if (battle.time >= nextDecision) {
+            const std::size_t before = battle.world->events.size();
             player.decide();
+            for (std::size_t e = before; e < battle.world->events.size(); ++e)
+                outcome.pathsTaken += battle.world->events[e].what == GameEvent::What::TurretTookPath;
             nextDecision += decisionSeconds;
         }
         battle.step(frameSeconds);
@@ -107,7 +126,7 @@ Outcome playIsland(Battle& battle) {
             if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
                 ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    outcome.won = battle.hearts > 0 && battle.expeditionCleared();
+    outcome.won = !battle.lost() && battle.expeditionCleared();
     outcome.hearts = battle.hearts;
     outcome.minutes = battle.expedition.elapsed / 60;
     return outcome;
@@ -136,6 +155,15 @@ const Policy policies[] = {
     // The upgrading sensible player whose turrets shoot by a rule of their own.
     {"sensible+up first", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::First>>, false, false},
     {"sensible+up strongest", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest>>, false, false},
+    // Each level-IV path, taken by the upgrading player whose turrets are of its kind.
+    {"sensible+longshot", playIsland<TakingPath<SensiblePlayer, 0, 1>>, false, false},
+    {"sensible+volley", playIsland<TakingPath<SensiblePlayer, 0, 2>>, false, false},
+    {"ice wall+deep freeze", playIsland<TakingPath<IceWallPlayer, 1, 1>>, false, false},
+    {"ice wall+shatter", playIsland<TakingPath<IceWallPlayer, 1, 2>>, false, false},
+    {"only fire+blast", playIsland<TakingPath<OnlyFirePlayer, 2, 1>>, false, true},
+    {"only fire+furnace", playIsland<TakingPath<OnlyFirePlayer, 2, 2>>, false, true},
+    {"magic+fire+chain", playIsland<TakingPath<MagicFirePlayer, 3, 1>>, false, false},
+    {"magic+fire+sunder", playIsland<TakingPath<MagicFirePlayer, 3, 2>>, false, false},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -159,7 +187,7 @@ void work(const std::vector<Config>& games, int index, int workers, int out, uns
                            ' ' + std::to_string(o.won ? 1 : 0) + ' ' + std::to_string(o.hearts) + ' ' +
                            std::to_string(o.minutes);
         for (int blows : o.altarBlows) line += ' ' + std::to_string(blows);
-        line += '\n';
+        line += ' ' + std::to_string(o.pathsTaken) + '\n';
         if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(1);
     }
 }
@@ -178,6 +206,7 @@ struct Cell {
     std::vector<double> wonMinutes;
     std::vector<long> altarBlows = std::vector<long>(blowKinds.size(), 0);  // by kind
     std::vector<int> wonRuns;  // the runs won
+    long pathsTaken = 0;
 
     double rate() const { return games > 0 ? 100.0 * wins / games : 0; }
     double meanStars() const {
@@ -299,6 +328,22 @@ bool check(bool held, const char* what) {
 
 // The players that upgrade, each beside the same player without upgrades.
 const std::vector<std::pair<int, int>> upgradePairs = {{5, 0}, {6, 1}, {7, 3}};
+// Each path's player beside the player it is built on, by name: the same
+// play with a turret of the path's kind put on the path at III. Only told, no
+// target: the paths' balance is tuned later.
+const std::vector<std::pair<const char*, const char*>> pathPairs = {
+    {"sensible+longshot", "sensible+up"},     {"sensible+volley", "sensible+up"},
+    {"ice wall+deep freeze", "ice wall"},     {"ice wall+shatter", "ice wall"},
+    {"only fire+blast", "only fire+up"},      {"only fire+furnace", "only fire+up"},
+    {"magic+fire+chain", "magic+fire+up"},    {"magic+fire+sunder", "magic+fire+up"},
+};
+int policyNamed(const std::string& name) {
+    for (int policy = 0; policy < policyCount; ++policy)
+        if (name == policies[policy].name) return policy;
+    std::fprintf(stderr, "no player is named %s\n", name.c_str());
+    std::exit(2);
+}
+
 // The margin, in points of share won, that upgrading must win by.
 constexpr double visibleMargin = 5;
 // The kinds of blowKinds from this one on are the expedition's own foes.
@@ -356,6 +401,8 @@ int main(int argc, char** argv) {
     // Another seed for that island, to choose its seed by how its script plays there.
     const unsigned otherSeed = only != 0 && argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 0;
     const auto start = std::chrono::steady_clock::now();
+    if (playedChallenge != Challenge::None)
+        std::printf("Every island played as its %s challenge.\n\n", std::string(challengeName(playedChallenge)).c_str());
 
     std::vector<Config> games;
     for (int island = 0; island < expeditionIslandCount; ++island) {
@@ -375,6 +422,8 @@ int main(int argc, char** argv) {
         std::vector<long> blows(blowKinds.size(), 0);
         line >> island >> policy >> run >> won >> hearts >> minutes;
         for (long& b : blows) line >> b;
+        long paths = 0;
+        line >> paths;
         if (line && island >= 0 && island < expeditionIslandCount && policy >= 0 && policy < policyCount) {
             Cell& cell = table[island][policy];
             ++cell.games;
@@ -385,6 +434,7 @@ int main(int argc, char** argv) {
                 cell.wonRuns.push_back(run);
             }
             for (std::size_t k = 0; k < blows.size(); ++k) cell.altarBlows[k] += blows[k];
+            cell.pathsTaken += paths;
         }
         at = end == std::string::npos ? text.size() : end + 1;
     }
@@ -431,6 +481,17 @@ int main(int argc, char** argv) {
         std::printf("  %-22s vs %-12s %+.1f (%+.1f to %+.1f) over %d runs\n", policies[upgrading].name,
                     policies[plain].name, paired.mean, paired.low, paired.high, paired.runs);
         upgradesPay = upgradesPay && paired.low > 0 && paired.mean >= visibleMargin;
+    }
+    std::printf("\nA level-IV path against none, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
+    for (const auto& [taking, base] : pathPairs) {
+        const Paired paired = pairedByRun(table, policyNamed(taking), policyNamed(base), 4, 9, runs);
+        long taken = 0, played = 0;
+        for (const auto& row : table) {
+            taken += row[policyNamed(taking)].pathsTaken;
+            played += row[policyNamed(taking)].games;
+        }
+        std::printf("  %-22s vs %-14s %+.1f (%+.1f to %+.1f) over %d runs; %.2f paths taken a game\n", taking, base,
+                    paired.mean, paired.low, paired.high, paired.runs, played > 0 ? static_cast<double>(taken) / played : 0);
     }
 
     // The targets the scripts were tuned to.

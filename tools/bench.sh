@@ -14,6 +14,7 @@
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
 #   SHOREWATCH_EXPEDITION_RUNS  games per expedition island and player (default 256)
+#   SHOREWATCH_EXPEDITION_CHALLENGE  heroic or iron: --expedition plays every island's challenge
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"

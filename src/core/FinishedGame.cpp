@@ -48,19 +48,31 @@ void recordFinishedGame(Game& game) {
 IslandOutcome islandOutcomeOf(const Game& game) {
     IslandOutcome outcome;
     outcome.island = game.battle->expedition.island;
-    outcome.won = game.battle->hearts > 0 && game.battle->expeditionCleared();
+    outcome.won = !game.battle->lost() && game.battle->expeditionCleared();
     outcome.stars = outcome.won ? starsForHeartsLeft(game.battle->hearts) : 0;
     outcome.hearts = game.battle->hearts < 0 ? 0 : game.battle->hearts;
     outcome.seconds = game.battle->expedition.elapsed;
     outcome.kills = game.battle->monstersKilled;
     outcome.crystals = game.battle->crystalsEarned;
+    outcome.challenge = game.battle->expedition.challenge;
+    outcome.keptGoing = game.battle->expedition.keptGoing;
+    outcome.wave = game.battle->expedition.wave;
     return outcome;
 }
 
 void finishExpeditionIsland(Game& game) {
     const IslandOutcome outcome = islandOutcomeOf(game);
     game.islandOutcome = outcome;
+    // Kept going, the island was won already: what counts now is the wave reached.
+    if (outcome.keptGoing) {
+        if (game.progress.progress.recordBestWave(outcome.island, outcome.wave)) game.saveProgress();
+        return;
+    }
     if (!outcome.won) return;
-    game.progress.progress.recordWin(outcome.island, outcome.stars, std::llround(outcome.seconds * 1000));
+    // A challenge won is the challenge's: the island's stars and time stay those of its own script.
+    if (outcome.challenge != Challenge::None)
+        game.progress.progress.recordChallengeWin(outcome.island, outcome.challenge);
+    else
+        game.progress.progress.recordWin(outcome.island, outcome.stars, std::llround(outcome.seconds * 1000));
     game.saveProgress();
 }

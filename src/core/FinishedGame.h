@@ -17,6 +17,7 @@ void recordFinishedGame(Game& game);
 // cleared with hearts left.
 IslandOutcome islandOutcomeOf(const Game& game);
 // Ends an expedition's island: its outcome for the end screen and, for a win,
-// its stars and time in the progress (written to progress.cfg when the game
-// keeps it); called once, when the end screen opens.
+// its stars and time in the progress (a challenge's win: the challenge; an
+// island that kept going: the wave it reached), written to progress.cfg when
+// the game keeps it; called once, when the end screen opens.
 void finishExpeditionIsland(Game& game);

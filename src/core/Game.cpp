@@ -197,15 +197,6 @@ void Game::handleEvent(const sf::Event& e) {
     }
     if (e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Mute, e.key.code)) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Records, e.key.code) && gameState == MainMenu) hud->openRecords();
-    // The sell bar's "Sell" answers to the key 1 as to a click, and where the
-    // bar offers upgrades its "Upgrade" to the key 2 and its targeting button to the key 3.
-    const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
-    if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
-    const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(2), e.key.code);
-    if (keyTwo && inGame && !battle->paused && battle->upgradeBarOpen()) apply(Command::upgradeTile(battle->selectedTile));
-    const bool keyThree = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(3), e.key.code);
-    if (keyThree && inGame && !battle->paused && battle->upgradeBarOpen())
-        apply(nextTargetingCommand(*battle, battle->selectedTile));
     if (e.type == sf::Event::KeyReleased) {
         if (keyDoes(controls, Action::Debug, e.key.code)) {
             showDebugInfo = false;
@@ -218,6 +209,9 @@ void Game::handleEvent(const sf::Event& e) {
                 hud->openExpeditionMap();
             } else if (gameState == BattleReportScreen) {
                 changeGameState(reportReturnsTo);
+            } else if (gameState == InGame && cursorByKeys && !battle->paused && shownBarButtons() > 0) {
+                // While the keys walk an open bar, Back closes it, as the pad's B does.
+                apply({Command::Kind::SelectTile, {-1, -1}});
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }
@@ -232,8 +226,11 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::NextWave, e.key.code) && inGame && !battle->paused &&
         battle->mode == Mode::Expedition)
         apply({Command::Kind::CallNextWave});
+    // The bar's buttons answer to their number keys as to a click: the build
+    // bar's, the sell bar's "Sell" to the key 1 and, where the bar offers
+    // upgrades, its "Upgrade" to the key 2 and its targeting button to the key 3.
     if (e.type == sf::Event::KeyPressed) {
-        if (const int button = buildButtonOfKey(controls, e.key.code)) hud->pressBuildButton(button);
+        if (const int button = buildButtonOfKey(controls, e.key.code)) pressBarButton(button);
     }
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
@@ -263,6 +260,7 @@ CommandResult Game::apply(const Command& command) {
         // The upgrade's own sound comes with its event (audio/EventSounds).
         case Command::Kind::Upgrade:
         case Command::Kind::UpgradeTile:
+        case Command::Kind::ChoosePath:
             if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
             break;
         case Command::Kind::SetTargeting:
@@ -303,9 +301,20 @@ bool Game::loadSavedBattle() {
     return ::loadSavedBattle(*battle);
 }
 
-void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
+void Game::keepGoing() {
+    keepGoingChosen = true;
+    changeGameState(InGame);
+}
+
+bool Game::keepGoingOffered() const {
+    return islandOutcome && islandOutcome->won && watching == nullptr && battle->mode == Mode::Expedition &&
+           !battle->expedition.keptGoing && battle->expedition.scripts == currentScripts && !battle->lost() &&
+           battle->expeditionCleared();
+}
+
+void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element, Challenge challenge) {
     feedback.clear();
-    battle->setUpExpeditionIsland(island, drawSeed);
+    battle->setUpExpeditionIsland(island, drawSeed, challenge);
     battle->world->difficulty = difficulty;
     battle->world->element = element;
 }
@@ -371,7 +380,7 @@ void Game::step(double frameTime) {
     // The keyboard's line, once a key was used, is the one marked and taken.
     hud->followKeyScreen();
     if (const int keyed = hud->keyFocusedItem(); keyed != hudId::none) selectedItem = keyed;
-    if (const int marked = padMarkedItem(); marked != hudId::none) selectedItem = marked;
+    if (const int marked = barMarkedItem(); marked != hudId::none) selectedItem = marked;
     // The records screen plays its records' recordings again, a little every frame it shows.
     if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }
@@ -395,7 +404,7 @@ void Game::takeTurn() {
     feedback.notice(battle->world->events, eventsBefore);
     // A watched battle ends with its recording, not on the score screen.
     const bool expedition = battle->mode == Mode::Expedition;
-    if (battle->hearts <= 0 && watching == nullptr) {
+    if (battle->lost() && watching == nullptr) {
         changeGameState(expedition ? ExpeditionEnd : Score);
     } else if (expedition && battle->expeditionCleared() && watching == nullptr) {
         changeGameState(ExpeditionEnd);

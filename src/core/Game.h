@@ -95,7 +95,9 @@ public:
     void mouseTohoveredTile();
     // The arrows, the act key and the bar key in a running battle: the arrows
     // move the tile cursor, the act key is a left click on its tile and the bar
-    // key a right click. True when the key was the cursor's (core/TileCursor.cpp).
+    // key a right click; while a bar is open the left and right keys walk its
+    // buttons instead, as the pad's cross does, and the act key takes the one
+    // marked. True when the key was the cursor's (core/TileCursor.cpp).
     bool takeCursorKey(const sf::Event& event);
     // A pad's event: its buttons become the keys of the actions they stand for,
     // taken as the keys are; a pad unplugged pauses a running battle. True when
@@ -103,9 +105,16 @@ public:
     bool takePadEvent(const sf::Event& event);
     // One of the pad's buttons pressed (or a held direction repeating).
     void pressPadButton(PadButton button);
-    // The open bar's button the pad marks while it leads, shown as the pointer's
-    // hover would show it; hudId::none otherwise.
-    int padMarkedItem() const;
+    // The open bar's button the pad or the keys mark while they lead, shown as
+    // the pointer's hover would show it; hudId::none otherwise.
+    int barMarkedItem() const;
+    // How many buttons the bar shown has: the build bar's, the sell bar's one or
+    // the upgrade bar's two; 0 when no bar is shown.
+    int shownBarButtons() const;
+    // The shown bar's button `button` (1 is the first) taken, as its number key
+    // takes it: the build bar buys, the sell bar sells and the upgrade bar's
+    // second button upgrades.
+    void pressBarButton(int button);
     // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);
@@ -146,8 +155,15 @@ public:
     // an expedition's island, or a saved game loaded (false, changing nothing,
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
-    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
+    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element,
+                               Challenge challenge = Challenge::None);
     bool loadSavedBattle();
+    // "Keep going" on a won island's end: back to its battle through the wipe,
+    // where the KeepGoing command is the first of its new recording.
+    void keepGoing();
+    // Whether the end screen offers it: the island on the screen was won on the
+    // current scripts, with hearts left, and has not kept going yet.
+    bool keepGoingOffered() const;
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
@@ -246,10 +262,11 @@ public:
     sf::Vector2i tileCursor{-1, -1};
     bool cursorByKeys = false;
     // The pad, whether it was used last (the HUD then names its buttons, not
-    // the keys) and the button of an open bar it marks (1 is the first).
+    // the keys), and the button of an open bar the pad or the keys mark (1 is
+    // the first; the first again whenever a bar is opened from the cursor).
     Gamepad gamepad;
     bool padUsedLast = false;
-    int padBarButton = 1;
+    int barButton = 1;
 
     // A screen change asked for while the bars are opening again; it runs as a
     // new transition once they are open, instead of being lost.
@@ -293,6 +310,8 @@ public:
     void saveMetKinds();
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
+    // "Keep going" was chosen: its command comes once the wipe enters the battle.
+    bool keepGoingChosen = false;
 
     // Where battles are recorded (replays/ in the player's folder once run()
     // starts); empty records nothing to disk, as in tests that do not ask.

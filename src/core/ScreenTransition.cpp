@@ -72,7 +72,10 @@ void Game::drawScreenTransition() {
                 startRecording();
                 tileCursor = {-1, -1};
                 cursorByKeys = false;
+                // The won island goes on: the command is its recording's first.
+                if (keepGoingChosen) apply({Command::Kind::KeepGoing});
             }
+            keepGoingChosen = false;
             hud->updateHudElements(gameState);
             screenTransitionPhase = opening;
             screenTransitionValue = halfWidth;

@@ -104,12 +104,13 @@ std::string watchingLabel(const Watching& watched) {
 DrawList watchingDrawList(const Game& game) {
     const float s = game.projection.scale;
     const int left = static_cast<int>(8 * s);
-    const int keysSize = static_cast<int>(8 * s);
+    // The keys' line at the HUD's size, never under the readable one on a laptop's window.
+    const int keysSize = hudTextSize(8, s);
     const int keysTop = game.windowHeight - static_cast<int>(14 * s);
     const int labelTop = keysTop - static_cast<int>(22 * s);
     const AssetManager& assets = game.assetManager;
     DrawList list;
-    list.text(left, labelTop, watchingLabel(*game.watching, assets), keysSize * 2, sf::Color(255, 220, 90), false,
+    list.text(left, labelTop, watchingLabel(*game.watching, assets), static_cast<int>(16 * s), sf::Color(255, 220, 90), false,
               "pixelmix_bold");
     const Controls& keys = game.controls;
     list.text(left, keysTop,

@@ -37,6 +37,16 @@ struct ExpeditionMapLayout {
     static constexpr float nameAbove = 44;
     // The dark plate under an island's name, this far round the letters.
     static constexpr float namePadding = 2;
+    // A won island's two challenge badges either side of its stars, heroic
+    // left and iron right (over the island the name's plate stands, under the
+    // stars the lines below the islands would cut them on a short window):
+    // each badgeWidth wide, badgePitch apart, the first's corner badgesLeft,
+    // badgesTop from the island's foot.
+    static constexpr float badgeWidth = 11;
+    static constexpr float badgeHeight = 10;
+    static constexpr float badgePitch = 51;
+    static constexpr float badgesLeft = -31;
+    static constexpr float badgesTop = starsTop;
     // The title's top below the window's top.
     static constexpr float titleMargin = 16;
     // The islands' feet lie between these shares of the window's height.
@@ -78,6 +88,8 @@ struct ExpeditionMapLayout {
     // `storyMargin` in from the window's sides.
     sf::FloatRect storyBox(const sf::FloatRect& lines) const;
     sf::Vector2f compassCorner() const;
+    // A challenge's badge beside a won island's stars (Heroic or Iron), what a click on it hits.
+    sf::FloatRect badgeArea(int island, Challenge challenge) const;
 };
 
 // Which of its look's two chart shapes island `island` has: the first island
@@ -97,20 +109,44 @@ inline const sf::Color storyGrey(200, 200, 214);
 inline const sf::Color chartFrameTint(236, 210, 150, 170);
 inline const sf::Color chartGridTint(200, 220, 240, 34);
 
+// A challenge's badge not won yet is drawn this dark, on the map and the records.
+inline const sf::Color badgeNotWonTint(60, 60, 84, 200);
+
+// The challenges a won island offers, in the order of their badges and of the
+// keyboard's walk (after the island played as it is).
+inline constexpr Challenge mapChallenges[] = {Challenge::Heroic, Challenge::Iron};
+
 // The map's islands' ids: clear of "Back" (hudId::leaveScreen).
 constexpr int firstMapIslandId = 200;
 constexpr int mapIslandId(int island) { return firstMapIslandId + island; }
 std::optional<int> islandOfId(int id);
+// A won island's challenge badges' ids, clear of the islands'.
+constexpr int firstMapHeroicId = 220;
+constexpr int firstMapIronId = 240;
+constexpr int mapChallengeId(int island, Challenge challenge) {
+    return (challenge == Challenge::Heroic ? firstMapHeroicId : firstMapIronId) + island;
+}
+// The island and challenge of a badge's id.
+struct IslandChallenge {
+    int island;
+    Challenge challenge;
+};
+std::optional<IslandChallenge> challengeOfId(int id);
 
-// The end screen's two actions: to the map ("Continue" after a win, "Map"
+// The end screen's actions: to the map ("Continue" after a win, "Map"
 // after a loss) and "Retry". A win shows "Continue" first, a loss "Retry".
+// A win that may keep going shows "Keep going" under them, all three a line
+// higher (the island's hearts and time then share a line), so that they and
+// "Report" under them fit the window's bottom as three do.
 namespace hudId {
 constexpr int toMap = 1;
 constexpr int retryIsland = 2;
+// Clear of the end's "Report" (hudId::openReport, 3).
+constexpr int keepGoing = 4;
 }  // namespace hudId
 constexpr int firstEndActionLine = confirmLine;
-// The line of an end screen's action.
-int endActionLine(bool won, int id);
+// The line of an end screen's action, with or without "Keep going" shown.
+int endActionLine(bool won, int id, bool keepGoingShown = false);
 std::string endActionLabel(bool won, int id);
 // "Report" (hudId::openReport) stands under both, when the battle left a recording.
 constexpr int endReportLine = firstEndActionLine + 2;

@@ -61,13 +61,32 @@ BuildBarLayout Hud::buildBar() const {
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
-    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
+    // The path bar, four wells wide, is kept in the window as the build bar is.
+    if (pathBarShown())
+        return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, true, BuildBarLayout::pathBarSlots),
+                               g.battle->selectedTile, g.windowWidth, g.windowHeight,
+                               BuildBarLayout::pathBarPictureWidth);
+    return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen()),
+                           g.battle->selectedTile, g.windowWidth, g.windowHeight);
 }
 
 bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
 
+bool Hud::pathBarShown() const {
+    if (!upgradeBarShown()) return false;
+    const Entity& turret = *game->battle->world->getEntity(game->battle->selectedTile.x, game->battle->selectedTile.y);
+    return turret.level == topTurretLevel && !isPath(turret.path);
+}
+
 static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
+    if (hud.pathBarShown()) {
+        for (int path = 1; path <= pathCount; ++path)
+            hud.addHudElement(bar.pathButtonArea(path), hudId::pathButtons[path - 1]);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
+        hud.addHudElement(bar.pathBarArea(), hudId::sellBarBackground);
+        return;
+    }
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
         hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
@@ -89,16 +108,18 @@ static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
     if (game.battle->paused) return;
     if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
-        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+        hud.addHudElement(hud.wavePanel().buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
 sf::FloatRect Hud::hintBox(Hint hint) const {
     const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
-                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     hudTextSize(HintLayout::textSize, game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
+    const sf::FloatRect panel =
+        InfoPanelLayout{InfoPanelLayout::scaleFor(game->projection.scale)}.reach(game->windowHeight);
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
-                           line.getLocalBounds().width);
+                           line.getLocalBounds().width, panel.left + panel.width);
 }
 
 static void countBuildings(const World& world, HintSituation& situation) {
@@ -201,8 +222,12 @@ void Hud::updateHudElements(int state) {
             break;
         case ExpeditionEnd: {
             const bool won = game->islandOutcome && game->islandOutcome->won;
+            const bool keepGoing = game->keepGoingOffered();
             for (int id : {hudId::toMap, hudId::retryIsland})
-                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
+                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id, keepGoing), id);
+            if (keepGoing)
+                addTranslatedLine(*this, endActionLabel(won, hudId::keepGoing), endActionLine(won, hudId::keepGoing, true),
+                                  hudId::keepGoing);
             if (game->lastBattleReportable()) addTranslatedLine(*this, "Report", endReportLine, hudId::openReport);
             break;
         }
@@ -251,7 +276,6 @@ void Hud::updateHudElements(int state) {
         case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
-            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case Options:
             addOptionRows();

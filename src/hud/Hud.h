@@ -45,6 +45,8 @@ public:
     void followBattle();
     // The hint's box on this window, measured around its line.
     sf::FloatRect hintBox(Hint hint) const;
+    // The expedition's wave panel as laid out, its button as wide as its name shown.
+    WavePanelLayout wavePanel() const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
     // Once a frame, outside a battle: when the browser started for the
@@ -67,6 +69,9 @@ public:
     // Whether the sell bar shown is the upgrade bar: on the player's turret in
     // the expedition from its second island on, "Sell" and "Upgrade" side by side.
     bool upgradeBarShown() const;
+    // Whether the upgrade bar shown offers the two level-IV paths instead of
+    // "Upgrade": on a turret at level III on no path yet.
+    bool pathBarShown() const;
 
     void drawMainMenu();
     void drawNewGameScreen();
@@ -113,7 +118,7 @@ public:
     // The battle report of a record's recording on its screen, back to the records afterwards;
     // a record without one, or a recording that cannot be read, is only told of, as for watching.
     void openRecordReport(const RecordsFocus& record);
-    // Lays out the records' rows that have a recording, each one clickable.
+    // Lays out the records' rows that have a recording, each one clickable, and "Back".
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
     // Up and Down move the marked line, Left and Right change a new-game line's
@@ -203,8 +208,10 @@ public:
     bool focusByKeys = false;
     int keyFocus = 0;
     int keyScreen = -1;
-    // The map's island the keyboard is on (0-based).
+    // The map's island the keyboard is on (0-based), and the way to play it the
+    // keyboard chose: the island as it is or, once it is won, a challenge.
     int mapFocus = 0;
+    Challenge mapChallenge = Challenge::None;
     std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
     std::map<int, std::string> elementDescriptions = elementTexts(&ElementKind::description);
 

@@ -62,6 +62,9 @@ constexpr int upgradeButton = -10;
 // The upgrade bar's targeting button, its third: the turret's rule, and a
 // click sets the next one.
 constexpr int targetingButton = -11;
+// The path bar's two paths, beside its "Sell" on the player's turret at level
+// III (pathButtons[0] takes path 1); clear of the ids other bars' buttons take.
+constexpr int pathButtons[2] = {-21, -22};
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
@@ -136,6 +139,21 @@ constexpr int lineOfMainMenuId(int id) { return id - 3; }
 // 9 pixels tall, the least a reader takes in at a glance: its capitals are
 // drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
 constexpr int readableTextSize = 15;
+
+// The pixel scales the game is drawn at, largest first. 2 is the scale of a
+// 1920 x 1080 window; the others are for smaller screens.
+constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+
+// The battle HUD's texts are sized in texture pixels. The pixel font blurs
+// into smudges below 8 pixels, so none is drawn smaller; and on a laptop's
+// window, at a scale between 1 and 2 (1366 x 768 and 1280 x 800 at 1.5), none
+// under the readable size, where an 8-texel text's capitals would stand 8
+// pixels tall. At 2 and up every text keeps its size.
+constexpr int smallestLegibleTextSize = 8;
+constexpr bool laptopScale(float scale) { return scale > pixelScales.back() && scale < pixelScales.front(); }
+constexpr int hudTextSize(float texels, float scale) {
+    return std::max(static_cast<int>(texels * scale), laptopScale(scale) ? readableTextSize : smallestLegibleTextSize);
+}
 // A small text's size (a description, a story, a note): half a line's, but no
 // less than the readable size unless the lines themselves are smaller (at
 // pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
@@ -361,6 +379,30 @@ struct BuildBarLayout {
     sf::Vector2i upgradePriceCorner() const {
         return {static_cast<int>(corner.x + 42 * scale), static_cast<int>(corner.y + 31 * scale)};
     }
+
+    // The path bar (its picture path_hud) stands where the upgrade bar would on
+    // a turret at level III: "Sell" in the first slot, the first level-IV path
+    // in the second, the targeting button in the third where the upgrade bar
+    // has it, and the second path a pitch after it; each path shows its
+    // turret's picture and has a price strip under it, as "Sell" its refund.
+    // The keys and the pad's walk number them as slots 1 to 4.
+    static constexpr int pathSlots[2] = {2, 4};
+    static constexpr int pathBarSlots = 4;
+    static constexpr int pathWellLefts[2] = {wellInset + slotPitch, targetingWellLeft + slotPitch};
+    static constexpr int pathBarPictureWidth = pathWellLefts[1] + wellWidth + frameAfterLastWell;
+    sf::FloatRect pathBarArea() const;
+    sf::FloatRect pathButtonArea(int path) const;
+    sf::Vector2f pathHighlightCorner(int path) const {
+        return {corner.x + pathWellLefts[path - 1] * scale, corner.y + wellInset * scale};
+    }
+    // Where a path's picture (its turret, 18 by 20) sits, and where its price is written.
+    sf::Vector2f pathIconCorner(int path) const {
+        return {corner.x + (pathWellLefts[path - 1] + 5) * scale, corner.y + 5 * scale};
+    }
+    sf::Vector2i pathPriceCorner(int path) const {
+        return {static_cast<int>(corner.x + (pathWellLefts[path - 1] + 8) * scale),
+                static_cast<int>(corner.y + 31 * scale)};
+    }
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount = BuildBarLayout::slots);
@@ -419,11 +461,19 @@ struct WavePanelLayout {
     static constexpr float heightWithButton = buttonTop + buttonHeight + padding;
 
     float scale = 0;
+    // The button's name's width in window pixels: the button widens to hold a
+    // name wider than it, as a laptop's readable size may make it, with the
+    // panel's padding on each side.
+    float labelWidth = 0;
 
     sf::Vector2f corner() const { return {left * scale, top * scale}; }
     // The whole box, with or without the button's line.
     sf::FloatRect box(bool withButton) const {
-        return {left * scale, top * scale, width * scale, (withButton ? heightWithButton : heightWithoutButton) * scale};
+        const float wide = std::max(width * scale, buttonPixelWidth() + 2 * padding * scale);
+        return {left * scale, top * scale, wide, (withButton ? heightWithButton : heightWithoutButton) * scale};
+    }
+    float buttonPixelWidth() const {
+        return labelWidth > buttonWidth * scale ? labelWidth + 2 * padding * scale : buttonWidth * scale;
     }
     // The top left of the monsters' `k`th icon slot, counted from 0.
     sf::Vector2f iconSlotCorner(int k) const {
@@ -431,7 +481,7 @@ struct WavePanelLayout {
     }
     // What a click on the button hits: the button itself.
     sf::FloatRect buttonArea() const {
-        return {(left + padding) * scale, (top + buttonTop) * scale, buttonWidth * scale, buttonHeight * scale};
+        return {(left + padding) * scale, (top + buttonTop) * scale, buttonPixelWidth(), buttonHeight * scale};
     }
 };
 
@@ -453,29 +503,90 @@ struct BossBarLayout {
 
     int windowWidth = 0;
     float scale = 0;
+    // The name and health line's width in window pixels: the box widens to
+    // hold a line that would reach out of it, as a laptop's readable size may
+    // make it.
+    float textWidth = 0;
 
-    sf::FloatRect box() const { return {(windowWidth - width * scale) / 2, top * scale, width * scale, height * scale}; }
+    float boxWidth() const {
+        return textWidth + padding * scale > width * scale ? textWidth + 2 * padding * scale : width * scale;
+    }
+    // The bar stands under the line at the size it is drawn at.
+    float barTopPixels() const {
+        return padding * scale + static_cast<float>(hudTextSize(textSize, scale)) + (barTop - padding - textSize) * scale;
+    }
+    sf::FloatRect box() const {
+        return {(windowWidth - boxWidth()) / 2, top * scale, boxWidth(), barTopPixels() + (barHeight + padding) * scale};
+    }
     // The whole bar; its fill is the share of health left, from the left.
     sf::FloatRect bar() const {
         const sf::FloatRect around = box();
-        return {around.left + padding * scale, around.top + barTop * scale, (width - 2 * padding) * scale,
+        return {around.left + padding * scale, around.top + barTopPixels(), boxWidth() - 2 * padding * scale,
                 barHeight * scale};
+    }
+};
+
+// The information panel in the bottom left corner: its picture (info_hud, 128
+// by 32 texture pixels, drawn at 1.5 times the panel's scale), its icon, and
+// up to four lines of 6 texture pixels right of the icon. The panel's scale is
+// the game's; on a laptop's window it is the one at which those lines stand at
+// the readable size (2.5 where the game's is 1.5), and the panel is larger.
+struct InfoPanelLayout {
+    static constexpr float pictureWidth = 128;
+    static constexpr float pictureHeight = 32;
+    static constexpr float pictureScale = 1.5f;
+    // From the window's left edge, and from its bottom edge to the picture's.
+    static constexpr float margin = 8;
+    static constexpr float textSize = 6;
+    static constexpr float textLeft = 48;
+    static constexpr float linePitch = 9;
+    // The room the lines may take: a keys' line reaches out of the picture on the right.
+    static constexpr float reachWidth = 144;
+
+    float scale = 0;
+
+    static constexpr float scaleFor(float gameScale) {
+        return laptopScale(gameScale) ? readableTextSize / textSize : gameScale;
+    }
+    int left() const { return static_cast<int>(margin * scale); }
+    int top(int windowHeight) const {
+        return static_cast<int>(windowHeight - (pictureHeight * pictureScale + margin) * scale);
+    }
+    // The top left of the line `k`, counted from 0.
+    sf::Vector2i lineCorner(int windowHeight, int k) const {
+        return {static_cast<int>(left() + textLeft * scale),
+                static_cast<int>(top(windowHeight) + linePitch * scale * (static_cast<float>(k) + 0.75f))};
+    }
+    int lineSize() const { return hudTextSize(textSize, scale); }
+    sf::FloatRect picture(int windowHeight) const {
+        return {margin * scale, windowHeight - (pictureHeight * pictureScale + margin) * scale,
+                pictureWidth * pictureScale * scale, pictureHeight * pictureScale * scale};
+    }
+    // The picture widened to the room its lines may take.
+    sf::FloatRect reach(int windowHeight) const {
+        sf::FloatRect area = picture(windowHeight);
+        area.width = reachWidth * pictureScale * scale;
+        return area;
     }
 };
 
 // A hint on the first island: one line in a dark box, centred at the bottom of
 // the window, its bottom at the HUD's margin, on the information panel's level
-// but right of it (the island ends above it on every window it fits).
+// but right of it (the island ends above it on every window it fits): where
+// the centred box would reach the panel's room (the laptop's larger panel),
+// it stands right of it.
 struct HintLayout {
     static constexpr float margin = 8;
     static constexpr float padding = 5;
     static constexpr float textSize = 8;
     static constexpr float height = textSize + 2 * padding;
 
-    // The box around a line `textWidth` window pixels wide.
-    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth) {
+    // The box around a line `textWidth` window pixels wide, right of `panelRight`.
+    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth, float panelRight = 0) {
         const float width = textWidth + 2 * padding * scale;
-        return {(windowWidth - width) / 2, windowHeight - (margin + height) * scale, width, height * scale};
+        const float centred = (windowWidth - width) / 2;
+        const float left = centred < panelRight + margin * scale ? panelRight + margin * scale : centred;
+        return {left, windowHeight - (margin + height) * scale, width, height * scale};
     }
 };
 
@@ -491,16 +602,21 @@ struct BuildInfoLayout {
     static constexpr float textSize = 8;
     static constexpr float linePitch = 11;
     static constexpr int lines = 4;
+    // While the keys walk the bar, a fifth line names them.
+    static constexpr int linesWithKeys = lines + 1;
     static constexpr float height = 2 * padding + (lines - 1) * linePitch + textSize;
+    static constexpr float heightFor(int lineCount) { return height + (lineCount - lines) * linePitch; }
 
-    // The box around lines `textWidth` window pixels wide, beside this bar.
-    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
+    // The box around `lineCount` lines `textWidth` window pixels wide, beside this bar.
+    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth,
+                             int lineCount = lines) {
         const float s = bar.scale;
+        const float tall = heightFor(lineCount);
         const float width = textWidth + 2 * padding * s;
         const float right = bar.corner.x + BuildBarLayout::pictureWidthFor(bar.slotCount) * s + gap * s;
         const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
-        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
-        return {std::max(0.f, left), top, width, height * s};
+        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - tall * s));
+        return {std::max(0.f, left), top, width, tall * s};
     }
     // The top left of the line `k` (0 to lines - 1) in the box.
     static sf::Vector2f lineCorner(const sf::FloatRect& box, float scale, int k) {
@@ -512,11 +628,21 @@ struct BuildInfoLayout {
 // window large enough for the island at its scale (1920 x 1080 at scale 2) no
 // bar needs it; on a smaller one the bars of the left and right corner tiles
 // would otherwise stick out of the window.
-BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
+// pictureWidth, in texture pixels, for a bar whose picture is not its slots' (0: it is).
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth = 0);
 
-// The pixel scales the game is drawn at, largest first. 2 is the scale of a
-// 1920 x 1080 window; the others are for smaller screens.
-constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+// The sell and upgrade bars' labels and prices are 5 texture pixels tall.
+constexpr float sellBarTextTexels = 5;
+// The widest of those bars' pictures (upgrade_hud), in texture pixels.
+constexpr int sellBarsPictureWidth = 104;
+// The sell or upgrade bar of `tile` as drawn: at the game's scale, but on a
+// laptop's window at the scale at which its labels stand at the readable size
+// (3 where the game's is 1.5), from the same corner (lifted by its growth
+// where it stands above its tile), and kept on the window. pictureWidth, in
+// texture pixels, for a wider bar (the path bar's).
+BuildBarLayout readableSellBar(BuildBarLayout bar, sf::Vector2i tile, int windowWidth, int windowHeight,
+                               int pictureWidth = sellBarsPictureWidth);
+
 // The scales of windows larger than 1920 x 1080, largest first: 3 from
 // 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
 // island fits at them; no smaller window can show them.

@@ -52,8 +52,9 @@ std::vector<int> keyLinesOf(const Game& game) {
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
+            if (game.keepGoingOffered()) lines.push_back(hudId::keepGoing);
             std::sort(lines.begin(), lines.end(),
-                      [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
+                      [won](int a, int b) { return endActionLine(won, a, true) < endActionLine(won, b, true); });
             if (game.lastBattleReportable()) lines.push_back(hudId::openReport);
             return lines;
         }

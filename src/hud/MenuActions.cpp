@@ -124,6 +124,8 @@ void inGameAction(Game& game, int id) {
         game.apply(Command::upgradeTile(game.battle->selectedTile));
     } else if (id == hudId::targetingButton) {
         game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
+    } else if (id == hudId::pathButtons[0] || id == hudId::pathButtons[1]) {
+        game.apply(Command::choosePath(game.battle->selectedTile, id == hudId::pathButtons[0] ? 1 : 2));
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});
@@ -159,8 +161,9 @@ void Hud::buyOption(int id) {
     game->apply(Command::build(kind, tile));
     // The mine button closes the bar whatever the ground below, once it is affordable.
     const bool mine = option->turret == nullptr;
+    // An iron rule's refusal keeps the bar open, as a turret's refusal does.
     if (mine && refusal != Battle::BuildRefusal::None && refusal != Battle::BuildRefusal::TooFewCrystals &&
-        refusal != Battle::BuildRefusal::OffIsland)
+        refusal != Battle::BuildRefusal::OffIsland && refusal != Battle::BuildRefusal::IronRule)
         game->apply({Command::Kind::CloseBar});
 }
 

@@ -77,14 +77,16 @@ const SpriteRow spriteTable[] = {
     {"targeting_first", true, "", 0, 0, 0, 0},
     {"targeting_strongest", true, "", 0, 0, 0, 0},
     {"targeting_weakest", true, "", 0, 0, 0, 0},
+    // The upgrade bar of a turret at level III: "Sell" and its two level-IV paths.
+    {"path_hud", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},
     // The expedition's chart: an island as it is, lit (the next one) and
     // locked, then a second shape of the same look the same three ways (each
     // look's own strip in its folder); a stud of the dotted route; the stars
-    // won and not won; the open sea, a tile that repeats, a wave mark and the
-    // compass rose; the top of the victory screen.
+    // won and not won, the challenges' badges; the open sea, a tile that
+    // repeats, a wave mark and the compass rose; the top of the victory screen.
     {"map_island", false, "", 0, 0, 64, 48},
     {"map_island", false, "lit", 64, 0, 64, 48},
     {"map_island", false, "locked", 128, 0, 64, 48},
@@ -94,6 +96,9 @@ const SpriteRow spriteTable[] = {
     {"map_path", true, "", 0, 0, 0, 0},
     {"star", false, "full", 0, 0, 11, 10},
     {"star", false, "empty", 11, 0, 11, 10},
+    // A won island's challenge badges: heroic and iron (dimmed where not won).
+    {"badge", false, "heroic", 0, 0, 11, 10},
+    {"badge", false, "iron", 11, 0, 11, 10},
     {"map_sea", true, "", 0, 0, 0, 0},
     {"map_wave", true, "", 0, 0, 0, 0},
     {"map_compass", true, "", 0, 0, 0, 0},
@@ -121,6 +126,8 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
         // An upgraded turret's pictures, "turret_fire_2" and "turret_fire_3".
         for (int level = 2; level <= topTurretLevel; ++level)
             addSprite(turretLevelPicture(kind.spriteName, level), true, "", 0, 0, 0, 0);
+        // Its pictures on its two level-IV paths, "turret_longshot" and "turret_volley".
+        for (const TurretPath& path : kind.paths) addSprite(path.picture, true, "", 0, 0, 0, 0);
     }
     for (const ElementKind& kind : elementKinds) {
         addSprite(kind.mark, true, "", 0, 0, 0, 0);

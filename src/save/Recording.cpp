@@ -14,6 +14,7 @@
 
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
+#include "sim/Challenges.h"
 #include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -217,6 +218,7 @@ void appendCommand(std::string& out, const Command& command) {
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             break;
         case Command::Kind::SetTargeting:
+        case Command::Kind::ChoosePath:
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             appendVarint(out, zigzag(command.option));
@@ -329,6 +331,15 @@ std::string targetingLine(const std::vector<RecordedEntity>& entities) {
     return line.empty() ? "" : "targeting" + line + '\n';
 }
 
+// "paths" and the x, y and path of each turret on one, in grid order; nothing when none is.
+std::string pathsLine(const std::vector<RecordedEntity>& entities) {
+    std::string triples;
+    for (const RecordedEntity& entity : entities)
+        if (entity.path != 0)
+            triples += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' + std::to_string(entity.path);
+    return triples.empty() ? "" : "paths" + triples + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -356,6 +367,11 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
     }
     if (format >= 3) text += levelsLine(start.entities);
     if (format >= targetingRecordingFormat) text += targetingLine(start.entities);
+    if (format >= choicesRecordingFormat) text += pathsLine(start.entities);
+    // From format 5 on, after the paths, an expedition's challenge and "Keep going", when it has either.
+    if (const std::string fields = challengeFields(start.expedition.challenge, start.expedition.keptGoing);
+        format >= challengeRecordingFormat && start.mode == Mode::Expedition && !fields.empty())
+        text += keyLine("challenge", fields);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -406,7 +422,9 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               (format < targetingRecordingFormat || readTargetingOf(start)) && readGenerator(start.generator) &&
+               (format < targetingRecordingFormat || readTargetingOf(start)) &&
+               (format < choicesRecordingFormat || readPaths(start)) && readChallenge(start) &&
+               readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -581,10 +599,14 @@ private:
         if (namesScripts && !named) return fail("expedition");
         const int scripts = namesScripts ? *named : format >= 3 ? upgradeScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
-        const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
+        // From format 5 on a challenge line may follow, and the script it plays
+        // bounds the waves (readChallenge); before, the island's own script does.
+        const bool challenges = format >= challengeRecordingFormat;
+        const std::optional<int> wave =
+            parseInt(fields[1], 0, challenges ? mostKeptGoingWaves : static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
-        const int underWay = *wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
-        const std::optional<int> toCome = parseInt(fields[2], 0, underWay);
+        const int underWay = *wave == 0 || challenges ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
+        const std::optional<int> toCome = parseInt(fields[2], 0, challenges ? savedNumberLimit : underWay);
         const std::optional<double> waveTimer = parseDoubleText(fields[3]);
         const std::optional<double> elapsed = parseDoubleText(fields[4]);
         if (!toCome || !waveTimer || !elapsed) return fail("expedition");
@@ -619,6 +641,23 @@ private:
         return true;
     }
 
+    // Format 5: the challenge line, when the battle has a challenge or kept
+    // going; then the place in the script is checked against the script played.
+    bool readChallenge(BattleStart& start) {
+        if (format < challengeRecordingFormat) return true;
+        const std::optional<std::string_view> line = lines.peek();
+        if (line && line->substr(0, 10) == "challenge ") {
+            if (!keyed("challenge")) return false;
+            if (start.mode != Mode::Expedition ||
+                !readChallengeFields(value, start.expedition.challenge, start.expedition.keptGoing))
+                return fail("challenge");
+        }
+        if (start.mode != Mode::Expedition) return true;
+        const ExpeditionBattle& battle = start.expedition;
+        const ExpeditionIsland& script = expeditionIslands(battle.scripts)[static_cast<std::size_t>(battle.island)];
+        return fitsPlayedScript(script, battle, standardChallengeNumbers) || fail("expedition");
+    }
+
     // The upgraded turrets, each once and in grid order, on an island that has upgrades.
     bool readLevels(BattleStart& start) {
         const std::optional<std::string_view> line = lines.peek();
@@ -638,6 +677,30 @@ private:
             });
             if (turret == start.entities.end()) return fail("levels");
             turret->level = *level;
+        }
+        return true;
+    }
+
+    // Format 5's optional line: the turrets on a level-IV path, each once and in
+    // grid order, each at level III.
+    bool readPaths(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 6) != "paths ") return true;
+        if (!keyed("paths")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.empty() || fields.size() % 3 != 0) return fail("paths");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<int> path = parseInt(fields[i + 2], 1, pathCount);
+            if (!x || !y || !path || *x * islandSize + *y <= previousTile) return fail("paths");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end() || turret->level != topTurretLevel) return fail("paths");
+            turret->path = *path;
         }
         return true;
     }
@@ -787,23 +850,7 @@ private:
         return Outcome::Whole;
     }
 
-    // Which commands a format holds: an expedition's came with format 2, its
-    // upgrades with format 3; format 4 names what is bought, sold and
-    // upgraded where earlier formats kept the bars' buttons.
-    bool formatHolds(Command::Kind kind) const {
-        switch (kind) {
-            case Command::Kind::CallNextWave: return format >= 2;
-            case Command::Kind::Upgrade: return format == 3;
-            case Command::Kind::Buy:
-            case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
-            case Command::Kind::Build:
-            case Command::Kind::SellTile:
-            case Command::Kind::UpgradeTile:
-            case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
-            case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
-            default: return true;
-        }
-    }
+    bool formatHolds(Command::Kind kind) const { return formatHoldsCommand(format, kind); }
 
     // A building kind's stable name: 1 to 32 lower-case letters, digits and underscores.
     Outcome readBuildingName(std::string& name) {
@@ -842,6 +889,14 @@ private:
                 long long rule = 0;
                 const Outcome outcome = signedVarint(rule, 0, targetingRuleCount - 1, "a targeting rule out of range");
                 command.option = static_cast<int>(rule);
+                return outcome;
+            }
+            case Command::Kind::ChoosePath: {
+                Outcome outcome = readTile(command.tile);
+                if (outcome != Outcome::Whole) return outcome;
+                long long path = 0;
+                outcome = signedVarint(path, 1, pathCount, "a path out of range");
+                command.option = static_cast<int>(path);
                 return outcome;
             }
             case Command::Kind::Buy: {
@@ -943,7 +998,7 @@ bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
            fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level &&
-           targeting == other.targeting;
+           targeting == other.targeting && path == other.path;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {
@@ -961,9 +1016,34 @@ bool BattleStart::operator==(const BattleStart& other) const {
            selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
-           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
+           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
+           expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing;
 }
 
+
+bool formatHoldsCommand(int format, Command::Kind kind) {
+    switch (kind) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+        case Command::Kind::TogglePause:
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+        case Command::Kind::CycleSpeed: return true;
+        case Command::Kind::CallNextWave: return format >= 2;
+        case Command::Kind::Upgrade: return format == 3;
+        case Command::Kind::Buy:
+        case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
+        case Command::Kind::Build:
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+        case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
+        case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
+        case Command::Kind::KeepGoing: return format >= challengeRecordingFormat;
+    }
+    // A number below lastKind that names no command is none.
+    return false;
+}
 
 std::string recordingBytes(const Recording& recording) {
     std::string bytes = textPart(recording.gameVersion, recording.start, recording.format);

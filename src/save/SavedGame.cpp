@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Targeting.h"
@@ -89,6 +90,23 @@ bool parseTargeting(std::string_view text,
     return true;
 }
 
+// The "paths:" line's triples onto the turrets at level 3 they name; false when one is malformed.
+bool parsePaths(std::string_view text,
+                std::array<std::array<std::optional<SavedEntity>, islandSize>, islandSize>& entities) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() % 3 != 0) return false;
+    for (std::size_t i = 0; i < fields.size(); i += 3) {
+        const std::optional<int> x = parseCoordinate(fields[i]);
+        const std::optional<int> y = parseCoordinate(fields[i + 1]);
+        const std::optional<int> path = parseSavedNumber(fields[i + 2]);
+        if (!x || !y || !path || !isPath(*path)) return false;
+        std::optional<SavedEntity>& turret = entities[*x][*y];
+        if (!turret || turret->type != turretType || turret->level != topTurretLevel || turret->path != 0) return false;
+        turret->path = *path;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitFields(std::string_view text) {
@@ -141,10 +159,16 @@ bool SavedGame::parse(std::string_view text) {
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
     };
 
-    // The last "levels:" line, read once the entities are known.
+    // The "challenge:" line: the challenge played and whether the island kept going.
+    Challenge challenge = Challenge::None;
+    bool keptGoing = false;
+    bool challengeSeen = false;
+
+    // The last "levels:" and "paths:" lines, read once the entities are known.
     std::optional<std::string_view> levels;
     // Likewise the last "targeting:" line.
     std::optional<std::string_view> targeting;
+    std::optional<std::string_view> paths;
 
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -170,12 +194,21 @@ bool SavedGame::parse(std::string_view text) {
             if (!scripts || !isScriptEdition(*scripts)) return false;
             continue;
         }
+        if (startsWith(line, "challenge:")) {
+            if (!readChallengeFields(line.substr(10), challenge, keptGoing)) return false;
+            challengeSeen = true;
+            continue;
+        }
         if (startsWith(line, "levels:")) {
             levels = line.substr(7);
             continue;
         }
         if (startsWith(line, "targeting:")) {
             targeting = line.substr(10);
+            continue;
+        }
+        if (startsWith(line, "paths:")) {
+            paths = line.substr(6);
             continue;
         }
         if (startsWith(line, "map:")) {
@@ -202,9 +235,10 @@ bool SavedGame::parse(std::string_view text) {
     int expeditionSeen = 0;
     for (const Variable& variable : expeditionLines) expeditionSeen += variable.seen ? 1 : 0;
     if (expeditionSeen == 5) {
-        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts));
+        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts),
+                                        challenge, keptGoing);
         if (!expedition) return false;
-    } else if (expeditionSeen != 0 || scripts) {
+    } else if (expeditionSeen != 0 || scripts || challengeSeen) {
         return false;
     }
     // Upgrades are the expedition's, from its second island on.
@@ -214,15 +248,18 @@ bool SavedGame::parse(std::string_view text) {
     // So are the targeting rules.
     if (targeting && !(expedition && targetingOpen(Mode::Expedition, *expedition) && parseTargeting(*targeting, entities)))
         return false;
+    // A path is taken at level III: the levels come first.
+    if (paths && !(levels && parsePaths(*paths, entities))) return false;
     return hearts <= mostHearts;
 }
 
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
-                                                  int scripts) {
+                                                  int scripts, Challenge challenge, bool keptGoing) {
     if (island < 1 || island > expeditionIslandCount || !isScriptEdition(scripts)) return std::nullopt;
-    const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)].waves;
-    if (wave < 0 || wave > static_cast<int>(waves.size())) return std::nullopt;
-    const int underWay = wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(wave - 1)]);
-    if (toCome < 0 || toCome > underWay || waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
-    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0, scripts};
+    if (waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
+    const ExpeditionBattle battle{island - 1, wave,    toCome,   waveTimerMs / 1000.0, elapsedMs / 1000.0,
+                                  scripts,    challenge, keptGoing};
+    const ExpeditionIsland& script = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)];
+    if (!fitsPlayedScript(script, battle, standardChallengeNumbers)) return std::nullopt;
+    return battle;
 }

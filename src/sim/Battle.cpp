@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "sim/Challenges.h"
 #include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
@@ -52,7 +53,7 @@ Battle::~Battle() { delete world; }
 void Battle::resetCounters() {
     clearParticlesAndProjectiles();
     pathsInitialized = false;
-    hearts = 5;
+    hearts = startingHearts;
     crystals = 1000;
     monstersKilled = 0;
     crystalsEarned = 0;
@@ -118,6 +119,8 @@ bool Battle::upgradeBarOpen() const {
 Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i tile) const {
     const std::optional<Buildable> building = rules->buildableNamed(kind);
     if (!building) return BuildRefusal::UnknownKind;
+    if (const IronRule* iron = ironRule(); iron != nullptr && ironRuleForbidsBuilding(*iron, kind, isMine(*building)))
+        return BuildRefusal::IronRule;
     if (!World::isOnIsland(tile.x, tile.y)) return BuildRefusal::OffIsland;
     if (crystals < building->price) return BuildRefusal::TooFewCrystals;
     if (world->getEntity(tile.x, tile.y) != nullptr) return BuildRefusal::TileTaken;
@@ -194,6 +197,9 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::SetTargeting:
             if (paused) return CommandResult::Ignored;
             return setTargeting(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
+        case Command::Kind::ChoosePath:
+            if (paused) return CommandResult::Ignored;
+            return takePath(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
         case Command::Kind::Buy: return buyFromBar(command.option);
         case Command::Kind::Sell: {
             // The bar may have lost its building to the monsters since it opened.
@@ -219,6 +225,7 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::CallNextWave:
             if (paused) return CommandResult::Ignored;
             return callNextWaveEarly() ? CommandResult::Done : CommandResult::Refused;
+        case Command::Kind::KeepGoing: return keepGoing() ? CommandResult::Done : CommandResult::Refused;
     }
     return CommandResult::Ignored;
 }

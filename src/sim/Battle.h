@@ -43,7 +43,8 @@ public:
     // its seed, then the generator seeded with drawSeed (the calendar time in
     // play), so that every attempt has other spawn tiles; the counters as a new
     // game has them.
-    void setUpExpeditionIsland(int island, unsigned drawSeed);
+    // A won island's challenge may be asked for: its heroic waves or its iron rule.
+    void setUpExpeditionIsland(int island, unsigned drawSeed, Challenge challenge = Challenge::None);
     // The counters, clocks and lists as every battle starts: 5 hearts, 1000
     // crystals, nothing earned or killed, no effects or shots, no route planned yet.
     void resetCounters();
@@ -72,7 +73,7 @@ public:
 
     // Why a building of this kind (a turret's sprite name or "mine") may not be
     // bought on the tile; Done when it may.
-    enum class BuildRefusal { None, UnknownKind, OffIsland, TooFewCrystals, TileTaken, Water, NoDeposit };
+    enum class BuildRefusal { None, UnknownKind, OffIsland, TooFewCrystals, TileTaken, Water, NoDeposit, IronRule };
     BuildRefusal buildRefusal(std::string_view kind, sf::Vector2i tile) const;
     // The kind of turret or mine the build bar's button `slot` (1 is the first) offers; null past its last.
     std::optional<Buildable> buildableInSlot(int slot) const;
@@ -93,6 +94,14 @@ public:
     bool nextWaveCallable() const;
     // Every wave of the island has come and no monster is left on it.
     bool expeditionCleared() const;
+    // The battle is lost: its hearts are gone or, on a heroic island until it
+    // is won, a single heart is.
+    bool lost() const;
+    // The island's iron rule while its iron challenge is played; null otherwise.
+    const IronRule* ironRule() const;
+    // "Keep going" on a won island: waves made from its script come after its
+    // last, until the hearts are gone; false when the island is not won (or kept going already).
+    bool keepGoing();
     // A monster of a kind that splits has died on `tile`: its small ones stand on
     // the free, dry tiles around it and plan their routes at once (sim/Splitting.cpp).
     void splitMonster(const MonsterKind& kind, sf::Vector2i tile);
@@ -104,7 +113,9 @@ public:
     void addProjectile(const Projectile& projectile);
     void clearParticlesAndProjectiles();
 
-    // The script of the expedition's island under way: in the edition it is played in.
+    // The script of the expedition's island under way: in the edition it is
+    // played in, made heroic for its heroic challenge, and with the waves
+    // "Keep going" brings once taken (sim/Challenges.h).
     const ExpeditionIsland& islandScript() const;
     // Seconds until the island's next wave is called, by its own script and quiet start.
     std::optional<double> secondsToNextWave() const {
@@ -112,6 +123,8 @@ public:
     }
 
     static constexpr int fastestSpeed = 3;
+    // Every battle starts with this many hearts.
+    static constexpr int startingHearts = 5;
 
     // What the battle plays by; it outlives the battle.
     const Ruleset* rules;
@@ -134,7 +147,7 @@ public:
     sf::Vector2i selectedTile{-1, -1};
     bool buildMenuOpen = false;
     bool pathsInitialized = false;
-    int hearts = 5;
+    int hearts = startingHearts;
     int crystals = 1000;
     int crystalsEarned = 0;
     int monstersKilled = 0;
@@ -151,4 +164,16 @@ private:
     // The build bar's buttons of recordings before kinds were named: button k bought the k-th kind.
     CommandResult buyFromBar(int button);
     void closeBar() { selectedTile = {-1, -1}; }
+
+    // The script played when it is not the island's own: made from it, kept
+    // for the island, edition and challenge it was made for, and made again
+    // with more kept-going waves when the battle is about to need them.
+    struct PlayedScript {
+        int island;
+        int scripts;
+        Challenge challenge;
+        bool keptGoing;
+        ExpeditionIsland script;
+    };
+    mutable std::optional<PlayedScript> madeScript;
 };

@@ -91,6 +91,8 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         {"marsh/map_island", 384, 48, true}, {"saltcliff/map_island", 384, 48, true},
         {"ashland/map_island", 384, 48, true}, {"stormlit/map_island", 384, 48, true},
         {"star", 22, 10, true},
+        // A won island's two 11x10 challenge badges, heroic and iron.
+        {"badge", 22, 10, true},
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
         {"map_wave", 9, 3, true},         {"map_compass", 41, 41, true},
         {"victory_banner", 64, 48, true},

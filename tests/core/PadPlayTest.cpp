@@ -148,12 +148,12 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     ASSERT_TRUE(game.hud->buildBar().shown);
     // The shoulders walk the bar as the cross does, and stop at its ends.
     tap(PadButton::LeftShoulder);
-    EXPECT_EQ(game.padBarButton, 1);
+    EXPECT_EQ(game.barButton, 1);
     tap(PadButton::RightShoulder);
-    EXPECT_EQ(game.padBarButton, 2);
+    EXPECT_EQ(game.barButton, 2);
     tap(PadButton::Left);
     for (int i = 1; i < mineButton(); ++i) tap(PadButton::Right);
-    EXPECT_EQ(game.padBarButton, mineButton());
+    EXPECT_EQ(game.barButton, mineButton());
     // The marked button shows as the pointer's hover would.
     play(1);
     EXPECT_EQ(game.selectedItem, mineButton());
@@ -380,4 +380,34 @@ TEST_F(PadPlayTest, Screenshots) {
     play(1);
     game.selectedItem = hudId::gameSpeed;
     save("pad_panel.png");
+}
+
+// On a turret at level III the bar X opens is the path bar: the cross walks
+// its four buttons (the targeting button the third) and A on the fourth takes
+// the second path, as the key 4 would.
+TEST_F(PadPlayTest, ThePathBarIsWalkedAndTheSecondPathTakenWithThePad) {
+    game.battle->setUpExpeditionIsland(1, 7);
+    game.battle->crystals = 1000;
+    game.gameState = InGame;
+    game.hud->updateHudElements(InGame);
+    const sf::Vector2i tile = freeTileNearAltar(game);
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(tile.x, tile.y, turretType, "turret_magic", turretXOffset,
+                                                     turretYOffset, turretHealth));
+    game.battle->world->getEntity(tile.x, tile.y)->level = topTurretLevel;
+    play(1);
+    tap(PadButton::Up);
+    cursorTo(tile);
+    tap(PadButton::X);
+    ASSERT_TRUE(game.hud->pathBarShown());
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::sellButton);
+    const int marked[] = {hudId::pathButtons[0], hudId::targetingButton, hudId::pathButtons[1], hudId::pathButtons[1]};
+    for (const int item : marked) {
+        tap(PadButton::Right);
+        play(1);
+        EXPECT_EQ(game.selectedItem, item);
+    }
+    tap(PadButton::A);
+    EXPECT_EQ(game.battle->world->getEntity(tile.x, tile.y)->path, 2);
+    EXPECT_EQ(game.battle->crystals, 1000 - turretKind("turret_magic").paths[1].level.price);
 }

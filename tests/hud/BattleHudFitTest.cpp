@@ -173,7 +173,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
                 const float heartsWidth = 2 * 11 * s + 26 * s * 4;
                 const sf::FloatRect hearts(game.windowWidth - 8 * s - heartsWidth, heartsTop * s, heartsWidth,
                                            heartsHeight * s);
-                const WavePanelLayout panel{s};
+                const WavePanelLayout panel = game.hud->wavePanel();
                 const sf::FloatRect box = panel.box(game.battle->nextWaveCallable());
                 for (const ShownText& text : shown) {
                     if (text.area.top > box.top + box.height) continue;  // below the top row
@@ -198,7 +198,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
 }
 
 // Every panel's lines lie in the panel's picture (info_hud, 128 by 32 texture
-// pixels at 1.5 times the scale): the altar's, the mine's, the tree's, each
+// pixels at 1.5 times the panel's scale, InfoPanelLayout): the altar's, the mine's, the tree's, each
 // turret's (with each element, and at each level where upgrades are bought),
 // the upgrade's, and the keys' and the pad's. Some English lines of the keys'
 // and the pad's panels reach out of the picture on the right; there a
@@ -257,6 +257,31 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                  game.selectedItem = button ? hudId::targetingButton : hudId::none;
                                  game.hoveredTile = {6, 6};
                              }});
+    // Each path's panel, with the pointer on its button and on the turret that took it.
+    for (const TurretKind& kind : turretKinds)
+        for (int path = 1; path <= pathCount; ++path) {
+            for (const int crystals : {0, 999999})
+                cases.push_back({std::string("choosing ") + kind.paths[path - 1].name + " with " + std::to_string(crystals),
+                                 [this, &kind, path, crystals] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().getEntity(6, 6)->level = topTurretLevel;
+                                     game.battle->crystals = crystals;
+                                     game.battle->selectedTile = {6, 6};
+                                     game.battle->buildMenuOpen = true;
+                                     game.selectedItem = hudId::pathButtons[path - 1];
+                                 }});
+            for (int element = noElement; element < elementCount; ++element)
+                cases.push_back({std::string("on ") + kind.paths[path - 1].name + " element " + std::to_string(element),
+                                 [this, &kind, path, element] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().element = element;
+                                     game.battle->expedition.island = 1;
+                                     world().getEntity(6, 6)->level = topTurretLevel;
+                                     world().getEntity(6, 6)->path = path;
+                                     game.selectedItem = hudId::none;
+                                     game.hoveredTile = {6, 6};
+                                 }});
+        }
     for (const bool pad : {false, true})
         for (const int island : {0, 1})
             cases.push_back({std::string(pad ? "the pad's" : "the keys'") + " panel on island " + std::to_string(island),
@@ -278,9 +303,10 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             c.setUp();
             const DrawList list = battleList();
             expectFits(list);
-            const sf::FloatRect panel(8 * s, game.windowHeight - 56 * s, 128 * 1.5f * s, 32 * 1.5f * s);
-            const std::vector<ShownText> lines =
-                textsAt(shownTexts(list, game.assetManager), static_cast<float>(static_cast<int>(8 * s + 48 * s)));
+            const InfoPanelLayout layout{InfoPanelLayout::scaleFor(s)};
+            const sf::FloatRect panel = layout.picture(game.windowHeight);
+            const std::vector<ShownText> lines = textsAt(shownTexts(list, game.assetManager),
+                                                         static_cast<float>(layout.lineCorner(game.windowHeight, 0).x));
             EXPECT_GE(lines.size(), 2u);
             if (game.assetManager.language == "en") {
                 rightEdges.emplace_back();
@@ -309,21 +335,26 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         int level;
         int crystals;
         TargetingRule rule = TargetingRule::Nearest;
+        int path = 0;
     };
     const Case cases[] = {
         {"the mine's sell bar", {8, 6}, 1, 999999},
         {"a turret's upgrade bar", {6, 6}, 1, 999999},
         {"too few crystals", {6, 6}, 2, 0},
-        {"at the top level", {6, 6}, topTurretLevel, 999999},
+        {"the path bar at level III", {6, 6}, topTurretLevel, 999999},
+        {"the path bar with too few crystals", {6, 6}, topTurretLevel, 0},
+        {"at the top level, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Nearest, 1},
         {"shooting the first", {6, 6}, 1, 999999, TargetingRule::First},
         {"shooting the strongest", {6, 6}, 2, 0, TargetingRule::Strongest},
         {"shooting the weakest", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest},
+        {"shooting the weakest, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forEveryLanguageAndWindow([&](float) {
             world().getEntity(6, 6)->level = c.level;
             world().getEntity(6, 6)->targeting = c.rule;
+            world().getEntity(6, 6)->path = c.path;
             game.battle->crystals = c.crystals;
             game.battle->selectedTile = c.tile;
             game.battle->buildMenuOpen = true;
@@ -339,6 +370,29 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
             if (!game.hud->upgradeBarShown()) {
                 const sf::FloatRect area = bar.sellBarArea();
                 EXPECT_LE(sell->area.left + sell->area.width, area.left + area.width) << where(sell->area);
+                return;
+            }
+            if (game.hud->pathBarShown()) {
+                // "Sell" left of the first path; each path's price in its own strip; the
+                // turret's rule between the first path's button and the second's.
+                const sf::FloatRect first = bar.pathButtonArea(1);
+                const sf::FloatRect second = bar.pathButtonArea(2);
+                EXPECT_LE(sell->area.left + sell->area.width, first.left) << where(sell->area);
+                for (int path = 1; path <= pathCount; ++path) {
+                    const TurretKind& kind = turretKind(world().getEntity(6, 6)->spriteName);
+                    // Both paths may cost the same: the price in this path's column.
+                    const sf::FloatRect own = bar.pathButtonArea(path);
+                    const std::string price = std::to_string(kind.paths[path - 1].level.price);
+                    int inItsColumn = 0;
+                    for (const ShownText& text : shown)
+                        inItsColumn += text.text == price && text.area.left >= own.left &&
+                                       text.area.left + text.area.width <= own.left + own.width;
+                    EXPECT_EQ(inItsColumn, 1) << "path " << path;
+                }
+                const ShownText* rule = textNamed(shown, game.assetManager.text(targetingRow(c.rule).label));
+                ASSERT_NE(rule, nullptr);
+                EXPECT_GE(rule->area.left, first.left + first.width) << where(rule->area);
+                EXPECT_LE(rule->area.left + rule->area.width, second.left) << where(rule->area);
                 return;
             }
             const sf::FloatRect second = bar.buttonArea(BuildBarLayout::upgradeSlot);
@@ -382,30 +436,38 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
             const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
                                         BuildBarLayout::pictureWidth * s, BuildBarLayout::pictureHeight * s);
             for (const BuildOption& option : buildOptions) {
-                SCOPED_TRACE(std::string(option.spriteName));
-                game.selectedItem = option.id;
-                const DrawList list = battleList();
-                expectFits(list);
-                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
-                std::vector<ShownText> lines;
-                for (const std::string& text : buildInfoLines(game, option)) {
-                    const ShownText* line = textNamed(shown, text);
-                    ASSERT_NE(line, nullptr) << text;
-                    lines.push_back(*line);
-                }
-                ASSERT_EQ(lines.size(), static_cast<std::size_t>(BuildInfoLayout::lines));
-                float widest = 0;
-                for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
-                const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
-                EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
-                EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
-                    << where(box);
-                for (const ShownText& line : lines) {
-                    SCOPED_TRACE(line.text + " at " + where(line.area));
-                    EXPECT_TRUE(inside(line.area, box)) << where(box);
+                for (const bool keys : {false, true}) {
+                    SCOPED_TRACE(std::string(option.spriteName) + (keys ? ", the keys walking the bar" : ""));
+                    game.selectedItem = option.id;
+                    game.cursorByKeys = keys;
+                    const DrawList list = battleList();
+                    expectFits(list);
+                    const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                    std::vector<ShownText> lines;
+                    std::vector<std::string> texts = buildInfoLines(game, option);
+                    if (keys) texts.push_back(barKeysLine(game.assetManager, game.controls));
+                    for (const std::string& text : texts) {
+                        const ShownText* line = textNamed(shown, text);
+                        ASSERT_NE(line, nullptr) << text;
+                        lines.push_back(*line);
+                    }
+                    const int lineCount = keys ? BuildInfoLayout::linesWithKeys : BuildInfoLayout::lines;
+                    ASSERT_EQ(lines.size(), static_cast<std::size_t>(lineCount));
+                    float widest = 0;
+                    for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
+                    const sf::FloatRect box =
+                        BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest, lineCount);
+                    EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
+                    EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
+                        << where(box);
+                    for (const ShownText& line : lines) {
+                        SCOPED_TRACE(line.text + " at " + where(line.area));
+                        EXPECT_TRUE(inside(line.area, box)) << where(box);
+                    }
                 }
             }
         });
+        game.cursorByKeys = false;
         game.battle->buildMenuOpen = false;
     }
     game.selectedItem = hudId::none;
@@ -430,7 +492,7 @@ TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
                 const ShownText* line = textNamed(shown, hintShown(game.assetManager, game.controls, pad, row.hint));
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(inside(line->area, box)) << where(line->area) << " in " << where(box);
-                const sf::FloatRect infoPanel(8 * s, game.windowHeight - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+                const sf::FloatRect infoPanel = InfoPanelLayout{InfoPanelLayout::scaleFor(s)}.reach(game.windowHeight);
                 EXPECT_FALSE(box.intersects(infoPanel));
                 EXPECT_FALSE(box.intersects(WavePanelLayout{s}.box(true)));
             });
@@ -456,10 +518,10 @@ TEST_F(BattleHudFitTest, TheBossBarsNameLiesInItsBox) {
         forEveryLanguageAndWindow([&](float s) {
             const DrawList list = battleList();
             expectFits(list);
-            const BossBarLayout layout{game.windowWidth, s};
             const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
             const ShownText* line = textNamed(shown, game.assetManager.text(kind.name) + "  999/999");
             ASSERT_NE(line, nullptr);
+            const BossBarLayout layout{game.windowWidth, s, line->area.width};
             EXPECT_TRUE(inside(line->area, layout.box())) << where(line->area);
             EXPECT_LE(line->area.top + line->area.height, layout.bar().top) << where(line->area);
         });

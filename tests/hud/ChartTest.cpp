@@ -43,13 +43,18 @@ bool inside(const sf::FloatRect& r, const Window& w) {
            r.top + r.height <= static_cast<float>(w.height);
 }
 
-// What island `island` shows on the chart: its picture, its name's plate and its stars.
+// What island `island` shows on the chart: its picture, its name's plate, its
+// stars and its challenges' badges beside them (drawn once it is won: the room
+// is kept on every island).
 std::vector<sf::FloatRect> islandParts(const Hud& hud, const ExpeditionMapLayout& layout, int island) {
     const sf::Vector2f stars = layout.starsCorner(island);
     const float s = layout.scale;
-    return {layout.islandArea(island), islandNameBox(hud, island),
-            {stars.x, stars.y, ((mostStars - 1) * ExpeditionMapLayout::starPitch + ExpeditionMapLayout::starSize) * s,
-             ExpeditionMapLayout::starSize * s}};
+    std::vector<sf::FloatRect> parts = {
+        layout.islandArea(island), islandNameBox(hud, island),
+        {stars.x, stars.y, ((mostStars - 1) * ExpeditionMapLayout::starPitch + ExpeditionMapLayout::starSize) * s,
+         ExpeditionMapLayout::starSize * s}};
+    for (const Challenge challenge : mapChallenges) parts.push_back(layout.badgeArea(island, challenge));
+    return parts;
 }
 
 std::string named(const Window& w, std::string_view language, int focused) {

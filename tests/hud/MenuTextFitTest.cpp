@@ -193,6 +193,24 @@ std::vector<FitCase> mapCases() {
                                  game.hud->mapFocus = island;
                                  game.selectedItem = hudId::none;
                              }});
+    // Every won island's challenges focused by the keys, won, and the furthest
+    // wave at its most, so that the longest title and each rule are measured.
+    for (const Challenge challenge : {Challenge::None, Challenge::Heroic, Challenge::Iron})
+        for (int island = 0; island < expeditionIslandCount; ++island)
+            cases.push_back({"challenge " + std::to_string(static_cast<int>(challenge)) + ", island " +
+                                 std::to_string(island),
+                             [=](Game& game) {
+                                 game.progress.progress = Progress{};
+                                 for (int k = 0; k < expeditionIslandCount; ++k) {
+                                     game.progress.progress.recordWin(k, 3, 3599000);
+                                     game.progress.progress.recordChallengeWin(k, Challenge::Heroic);
+                                     game.progress.progress.recordChallengeWin(k, Challenge::Iron);
+                                     game.progress.progress.recordBestWave(k, mostKeptGoingWaves);
+                                 }
+                                 game.hud->mapFocus = island;
+                                 game.hud->mapChallenge = challenge;
+                                 game.selectedItem = hudId::none;
+                             }});
     cases.push_back({"progress.cfg kept aside, Back hovered", [](Game& game) {
                          game.progress.keptAside.as = "progress.cfg.unreadable.999";
                          game.progress.keptAside.why = "damaged progress file (line 12)";
@@ -214,6 +232,29 @@ std::vector<FitCase> endCases() {
                                      // Each end also says its recording was not kept, the islands taking the reasons in turn.
                                      game.recordingProblem = writeProblems[island % std::size(writeProblems)];
                                  }});
+    // A heroic island kept going to the most waves: its title, its line of waves.
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        cases.push_back({"kept going, island " + std::to_string(island), [=](Game& game) {
+                             IslandOutcome outcome{island, false, 0, 0, 3599.5, 9999, 99999};
+                             outcome.challenge = Challenge::Heroic;
+                             outcome.keptGoing = true;
+                             outcome.wave = mostKeptGoingWaves;
+                             game.islandOutcome = outcome;
+                             game.selectedItem = hudId::toMap;
+                             game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                         }});
+    // A won island whose battle is cleared offers "Keep going", hovered.
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        cases.push_back({"won island " + std::to_string(island) + ", Keep going hovered", [=](Game& game) {
+                             game.battle->setUpExpeditionIsland(island, 1, Challenge::Iron);
+                             game.battle->expedition.wave = static_cast<int>(game.battle->islandScript().waves.size());
+                             game.battle->world->clearEntities();
+                             IslandOutcome outcome{island, true, 3, 5, 3599.5, 9999, 99999};
+                             outcome.challenge = Challenge::Iron;
+                             game.islandOutcome = outcome;
+                             game.selectedItem = hudId::keepGoing;
+                             game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                         }});
     return cases;
 }
 

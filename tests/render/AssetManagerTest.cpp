@@ -32,7 +32,7 @@ std::set<std::string> catalogueNames() {
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
         "map_island", "map_island_lit", "map_island_locked", "map_island_2", "map_island_2_lit",
         "map_island_2_locked", "map_path", "star_full", "star_empty", "map_sea", "map_wave", "map_compass",
-        "victory_banner",
+        "badge_heroic", "badge_iron", "victory_banner",
         // The expedition's own monsters, one look each, and their heads.
         "crab", "gecko", "jelly", "gull", "tortoise",
         "icon_crab", "icon_gecko", "icon_jelly", "icon_gull", "icon_tortoise",
@@ -41,6 +41,9 @@ std::set<std::string> catalogueNames() {
         "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
         // The targeting rules' icons on the upgrade bar.
         "targeting_nearest", "targeting_first", "targeting_strongest", "targeting_weakest",
+        // The turrets on their level-IV paths, and the bar that offers them.
+        "path_hud", "turret_longshot", "turret_volley", "turret_deepfreeze", "turret_shatter", "turret_blast",
+        "turret_furnace", "turret_chain", "turret_sunder",
         // The mark where one of the player's buildings was knocked down.
         "building_lost",
     };
@@ -74,7 +77,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 243u);
+    ASSERT_EQ(expected.size(), 254u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -110,6 +113,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
         {"map_island_2", 64, 48}, {"map_island_2_lit", 64, 48}, {"map_island_2_locked", 64, 48},
         {"marsh/map_island_2_locked", 64, 48},
         {"star_full", 11, 10},  {"star_empty", 11, 10},
+        {"badge_heroic", 11, 10}, {"badge_iron", 11, 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;

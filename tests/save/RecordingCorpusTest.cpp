@@ -75,6 +75,8 @@ struct Coverage {
     std::set<std::string> bought;
     std::set<std::string> sold;
     std::set<int> levelsReached;
+    std::set<int> pathsTaken;
+    int refusedPaths = 0;
     std::set<int> speeds;
     int refusedBuys = 0;
     int buysWhilePaused = 0;
@@ -90,6 +92,7 @@ struct Coverage {
     std::set<Mode> battlesLost;
     bool loadedStart = false;
     bool upgradedStart = false;
+    bool startOnAPath = false;
     bool rawFrameTime = false;
     double shortestFrame = 1;
     double longestFrame = 0;
@@ -101,7 +104,8 @@ sf::Vector2i tileOf(const Battle& battle, const Command& command) {
     switch (command.kind) {
         case Command::Kind::Build:
         case Command::Kind::SellTile:
-        case Command::Kind::UpgradeTile: return command.tile;
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::ChoosePath: return command.tile;
         default: return battle.selectedTile;
     }
 }
@@ -112,6 +116,7 @@ void applyNoting(Battle& battle, const Command& command, Coverage& coverage) {
     const Entity* before = entityAt(battle, tile);
     const std::string beforeName = buildingName(before);
     const int levelBefore = before != nullptr ? before->level : 0;
+    const int pathBefore = before != nullptr ? before->path : 0;
     const int crystals = battle.crystals;
     const bool paused = battle.paused;
     battle.apply(command);
@@ -138,6 +143,12 @@ void applyNoting(Battle& battle, const Command& command, Coverage& coverage) {
             else
                 ++coverage.refusedUpgrades;
             break;
+        case Command::Kind::ChoosePath:
+            if (after != nullptr && after == before && after->path != pathBefore)
+                coverage.pathsTaken.insert(after->path);
+            else
+                ++coverage.refusedPaths;
+            break;
         default: break;
     }
     coverage.pauses += !paused && battle.paused;
@@ -157,6 +168,7 @@ void playNoting(const Recording& recording, Coverage& coverage) {
         monsters = monsters || isMonster(entity.type);
         buildings = buildings || entity.type == turretType;
         coverage.upgradedStart = coverage.upgradedStart || entity.level > 1;
+        coverage.startOnAPath = coverage.startOnAPath || entity.path != 0;
     }
     coverage.loadedStart = coverage.loadedStart || (monsters && buildings && start.time > quietStartSeconds);
 
@@ -218,8 +230,16 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
         EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
     // Every kind of command, each in the formats that hold it: the bars' buttons
     // in the older formats, the named deeds in the newest.
-    for (int kind = 1; kind <= Command::lastKind; ++kind)
+    // A number that names no kind (one kept for a kind to come) is held by no format.
+    const auto someFormatHolds = [](Command::Kind kind) {
+        for (int format = classicRecordingFormat; format <= recordingFormat; ++format)
+            if (formatHoldsCommand(format, kind)) return true;
+        return false;
+    };
+    for (int kind = 1; kind <= Command::lastKind; ++kind) {
+        if (!someFormatHolds(static_cast<Command::Kind>(kind))) continue;
         EXPECT_TRUE(coverage.commands.count(static_cast<Command::Kind>(kind))) << "no command of kind " << kind;
+    }
 
     std::set<std::string> everyBuilding = {mineKind.type};
     for (const TurretKind& kind : turretKinds) everyBuilding.insert(kind.spriteName);
@@ -230,6 +250,8 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     EXPECT_GE(coverage.sold.size(), 3u);  // the mine and two kinds of turret at least
 
     EXPECT_EQ(coverage.levelsReached, (std::set<int>{2, 3}));
+    EXPECT_FALSE(coverage.pathsTaken.empty());
+    EXPECT_GE(coverage.refusedPaths, 3);
     EXPECT_GE(coverage.refusedUpgrades, 3);
     EXPECT_GE(coverage.earlyWaves, 5);
     EXPECT_GE(coverage.refusedCalls, 2);
@@ -251,6 +273,7 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     EXPECT_EQ(coverage.battlesLost, (std::set<Mode>{Mode::Classic, Mode::Expedition}));
     EXPECT_TRUE(coverage.loadedStart);
     EXPECT_TRUE(coverage.upgradedStart);
+    EXPECT_TRUE(coverage.startOnAPath);
     EXPECT_TRUE(coverage.rawFrameTime);
     EXPECT_LT(coverage.shortestFrame, 0.005);  // 240 frames a second
     EXPECT_GT(coverage.longestFrame, 0.05);    // a frame held back

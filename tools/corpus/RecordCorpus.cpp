@@ -7,6 +7,7 @@
 //
 //   shorewatch_record_corpus FOLDER              the ten battles of formats 1 to 4's folders
 //   shorewatch_record_corpus FOLDER targeting    format 5's battle (tests/data/recordings/targeting)
+//   shorewatch_record_corpus FOLDER challenges   format 5's challenges (tests/data/recordings/challenges)
 //
 // run from the repository's root. Each battle is a fixed script of gestures
 // and a scripted player (the benches' players, bench/SensiblePlayer.h and
@@ -155,6 +156,8 @@ public:
     FrameTimes times;
     fs::path folder;
     int frames = 0;  // recorded
+    // Whether a battle's shared start is recorded (begin() at its first frame).
+    bool recording = false;
 };
 
 // Some tile the wanted kind of ground has, the nearest the altar; {-1, -1} for none.
@@ -240,9 +243,10 @@ void startClassic(Recorder& recorder, unsigned seed, int difficulty, int element
 }
 
 // What "Play" on the expedition's map does, with the calendar time fixed.
-void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element) {
+void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element,
+                     Challenge challenge = Challenge::None) {
     Game& game = *recorder.game;
-    game.battle->setUpExpeditionIsland(island, drawSeed);
+    game.battle->setUpExpeditionIsland(island, drawSeed, challenge);
     game.battle->world->difficulty = difficulty;
     game.battle->world->element = element;
     game.battle->time = 0;
@@ -550,6 +554,116 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     r.end("expedition-emberrock-resumed-first-scripts.rec");
 }
 
+// The start of the paths' battles on the second island, Easy, no element: a
+// fire turret raised to III, a mine, and its crystals saved up for Furnace,
+// whose choice is refused until they are enough. Returns the turret's tile.
+sf::Vector2i fireTurretOnFurnace(Recorder& r) {
+    startExpedition(r, 1, 1700021600u, easy, noElement);
+    Game& game = *r.game;
+    if (r.recording) r.begin();
+    r.idle(5);
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::fire)});
+    const sf::Vector2i fire = standing(game, turretType, "turret_fire");
+    r.frame({openBar(fire), upgrade()});
+    r.frame({openBar(fire), upgrade()});
+    r.frame({openBar(freeDeposit(*game.battle)), buy(buildButton::mine)});
+    r.frame({openBar(fire), raw(Command::choosePath(fire, 2))});
+    r.playUntil(
+        200,
+        [&] {
+            if (game.battle->crystals >= turretKinds[2].paths[1].level.price)
+                r.frame({openBar(fire), raw(Command::choosePath(fire, 2))});
+        },
+        [&] { return game.battle->world->getEntity(fire.x, fire.y)->path != 0; });
+    return fire;
+}
+
+// Recorded from the island's start: Furnace refused for too few crystals, then
+// taken; choices refused (a second path on it, a path for an ice turret at
+// level I) and one ignored while paused; then the upgrading player, who puts
+// the fire turrets it raises to III on Furnace too, to the island's end.
+void secondIslandPaths(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    r.recording = true;
+    const sf::Vector2i fire = fireTurretOnFurnace(r);
+    Game& game = *r.game;
+    r.frame({openBar(fire), raw(Command::choosePath(fire, 1))});
+    const sf::Vector2i ice = turretTileOnRing(game, 3);
+    r.frame({openBar(ice), buy(buildButton::ice)});
+    r.frame({openBar(ice), raw(Command::choosePath(ice, 1))});
+    r.frame({command(Command::Kind::TogglePause)});
+    r.frame({raw(Command::choosePath(ice, 2))});
+    r.frame({command(Command::Kind::TogglePause)});
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
+    r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-reedmarsh-paths.rec");
+}
+
+// The same start unrecorded, saved and loaded with the turret on Furnace
+// (save.cfg's paths line), its recording starting from the loaded game (the
+// recording's paths line); the upgrading player to the island's end, then the
+// Furnace turret sold.
+void secondIslandPathsLoaded(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 900));
+    const sf::Vector2i fire = fireTurretOnFurnace(r);
+    Game& game = *r.game;
+    saveAndLoad(game);
+    r.begin();
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
+    r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.frame({openBar(fire), sell()});
+    r.idle(30);
+    r.end("expedition-reedmarsh-paths-loaded.rec");
+}
+
+// The first island's heroic challenge, Easy, no element: its waves tougher,
+// their pauses shorter and one wave more; the sensible player calls every wave
+// as soon as it can, to the island's end (a heart lost would lose it). Won, it
+// keeps going in a recording of its own (the KeepGoing its first command, as
+// the island's end starts it) until the hearts are gone.
+void firstIslandHeroicKeptGoing(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    startExpedition(r, 0, 1700018000u, easy, noElement, Challenge::Heroic);
+    Game& game = *r.game;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(900, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-heroic.rec");
+    if (game.battle->lost()) return;
+    r.begin();
+    r.frame({command(Command::Kind::KeepGoing)});
+    r.playUntil(6000, look, [&] { return game.battle->lost(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-kept-going.rec");
+}
+
+// The fourth island's iron challenge, Normal, fire: no turret but the fire
+// turret may be built. A basic and an ice turret are refused, then fire
+// turrets only, upgraded, to the island's end.
+void fourthIslandIron(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 1000));
+    startExpedition(r, 3, 1700021600u, normal, fire, Challenge::Iron);
+    Game& game = *r.game;
+    r.begin();
+    r.idle(3);
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::ice)});
+    Upgrading<OnlyFirePlayer> player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(1500, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-emberrock-iron.rec");
+}
+
 // The second island, Easy, ground, in format 5: played a minute unrecorded by
 // the upgrading sensible player whose turrets shoot the first, saved and
 // loaded (the rules on the targeting line); the bar's targeting button walks
@@ -591,9 +705,10 @@ void secondIslandTargeting(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool targeting = argc == 3 && std::string(argv[2]) == "targeting";
-    if (argc != 2 && !targeting) {
-        std::fprintf(stderr, "Usage: %s FOLDER [targeting]   (run from the repository's root)\n", argv[0]);
+    const std::string part = argc == 3 ? argv[2] : "";
+    if (argc != 2 && part != "targeting" && part != "paths" && part != "challenges") {
+        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths|challenges]   (run from the repository's root)\n",
+                     argv[0]);
         return 2;
     }
     const fs::path folder = fs::absolute(argv[1]);
@@ -605,14 +720,17 @@ int main(int argc, char** argv) {
     fs::create_directories(scratchFolder, ignored);
     rootFolder = fs::current_path();
 
-    // The ten battles of every format's folder, or the battles of format 5's own (targeting/).
-    const std::vector<void (*)(const fs::path&)> battles =
-        targeting ? std::vector<void (*)(const fs::path&)>{secondIslandTargeting}
-                  : std::vector<void (*)(const fs::path&)>{
-                        everyCommand,      normalWaterFast,         hardFireLost,         easyGroundLoaded,
-                        hardAirUneven,     firstIslandWon,          secondIslandUpgrades, sixthIslandJellies,
-                        thirdIslandLoaded, fourthIslandFirstScripts,
-                    };
+    // The ten battles of every format's folder, or the battles of format 5's own (targeting/, paths/, challenges/).
+    using Battles = std::vector<void (*)(const fs::path&)>;
+    const Battles battles = part == "targeting"    ? Battles{secondIslandTargeting}
+                            : part == "paths"      ? Battles{secondIslandPaths, secondIslandPathsLoaded}
+                            : part == "challenges" ? Battles{firstIslandHeroicKeptGoing, fourthIslandIron}
+                                                   : Battles{
+                                                         everyCommand,      normalWaterFast,         hardFireLost,
+                                                         easyGroundLoaded,  hardAirUneven,           firstIslandWon,
+                                                         secondIslandUpgrades, sixthIslandJellies,   thirdIslandLoaded,
+                                                         fourthIslandFirstScripts,
+                                                     };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
     fs::remove_all(scratchFolder, ignored);
