@@ -1,5 +1,6 @@
 #include "core/FinishedGame.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -31,10 +32,13 @@ GameRecord finishedGameRecord(const Game& game, long long now) {
     record.element = game.battle->world->element;
     record.seconds = wholeSeconds(game.battle->time);
     record.date = recordDate(now);
+    if (game.battle->code) record.code = islandCodeText(*game.battle->code);
     return record;
 }
 
 void recordFinishedGame(Game& game) {
+    // The daily island is kept apart (daily.cfg), and its practice counts for nothing.
+    if (game.battle->shared && game.battle->shared->day != 0) return;
     const int difficulty = game.battle->world->difficulty;
     const GameRecord record = finishedGameRecord(game, static_cast<long long>(std::time(nullptr)));
     // The recording goes under the record's name before the table that names it
@@ -43,6 +47,36 @@ void recordFinishedGame(Game& game) {
     game.records.enter(difficulty, record,
                        [&] { recordingPlaced = game.stopRecordingAs(recordingFileName(difficulty, record)); });
     if (recordingPlaced && !game.records.lastPlace) game.keepRecordingAsLastBattle();
+}
+
+bool isDailyAttempt(const Game& game) {
+    const std::optional<SharedGame>& shared = game.battle->shared;
+    return game.watching == nullptr && shared && shared->day != 0 && !shared->practice;
+}
+
+void beginDailyAttempt(Game& game, int day) {
+    DailyAttempt attempt;
+    attempt.day = day;
+    game.daily.attempts.put(attempt);
+    if (game.dailyKept && !game.daily.save()) game.dailyProblem = lastWriteProblem();
+}
+
+void keepDailyAttempt(Game& game, DailyState state) {
+    const Battle& battle = *game.battle;
+    DailyAttempt attempt;
+    attempt.day = battle.shared->day;
+    attempt.state = state;
+    const long long score = scoreOf(game);
+    attempt.score = score < 0 ? 0 : score;
+    attempt.kills = battle.monstersKilled;
+    attempt.seconds = std::max(0, wholeSeconds(battle.time));
+    attempt.hearts = std::clamp(battle.hearts, 0, 5);
+    const std::string name = dailyRecordingName(attempt.day);
+    if (game.stopRecordingAs(name)) attempt.recording = name;
+    else if (const DailyAttempt* before = game.daily.attempts.of(attempt.day)) attempt.recording = before->recording;
+    game.daily.attempts.put(attempt);
+    game.dailyProblem = WriteProblem::None;
+    if (game.dailyKept && !game.daily.save()) game.dailyProblem = lastWriteProblem();
 }
 
 IslandOutcome islandOutcomeOf(const Game& game) {

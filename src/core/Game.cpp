@@ -139,6 +139,7 @@ void Game::run() {
     records.load();
     progressKept = progress.load();
     metKindsKept = metKinds.load();
+    dailyKept = daily.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -162,6 +163,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
+    // The new-game screen's island line takes the keys while it is written, and Ctrl+V; the score screen Ctrl+C.
+    if (hud->takeIslandKey(e) || hud->takeCodeCopyKey(e)) return;
     if (takeWatchingKey(e)) return;
     // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
     if (hud->takeAlmanacEvent(e)) return;
@@ -235,6 +238,7 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
     if (e.type == sf::Event::Closed) {
+        windowClosing();
         window->close();
     }
 }
@@ -310,6 +314,11 @@ bool Game::keepGoingOffered() const {
     return islandOutcome && islandOutcome->won && watching == nullptr && battle->mode == Mode::Expedition &&
            !battle->expedition.keptGoing && battle->expedition.scripts == currentScripts && !battle->lost() &&
            battle->expeditionCleared();
+}
+
+void Game::startSharedBattle(const IslandCode& code) {
+    feedback.clear();
+    battle->startShared(code);
 }
 
 void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element, Challenge challenge) {

@@ -18,6 +18,7 @@
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/Daily.h"
 #include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
@@ -84,6 +85,8 @@ public:
 
     // Asks for a screen change; it takes effect at the transition's midpoint.
     void changeGameState(int state);
+    // The window is being closed: a day's attempt on the screen ends where it stands.
+    void windowClosing();
     void drawScreenTransition();
     // The battle's effects and shots, and the HUD's rewards and flashes over them.
     void clearParticlesAndProjectiles();
@@ -157,6 +160,8 @@ public:
     void startClassicBattle(unsigned seed, int difficulty, int element);
     void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element,
                                Challenge challenge = Challenge::None);
+    // A shared game of an island's code (sim/IslandCode.h).
+    void startSharedBattle(const IslandCode& code);
     bool loadSavedBattle();
     // "Keep going" on a won island's end: back to its battle through the wipe,
     // where the KeepGoing command is the first of its new recording.
@@ -308,6 +313,11 @@ public:
     WriteProblem metKindsProblem = WriteProblem::None;
     // Writes almanac.cfg when the game keeps it.
     void saveMetKinds();
+    // The daily island's attempts; run() reads daily.cfg and keeps it, otherwise they stay in memory.
+    DailyFile daily;
+    bool dailyKept = false;
+    // Why daily.cfg could not be written the last time; the score screen says so.
+    WriteProblem dailyProblem = WriteProblem::None;
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
     // "Keep going" was chosen: its command comes once the wipe enters the battle.

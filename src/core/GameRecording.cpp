@@ -30,7 +30,8 @@ bool makeRoomFor(const std::string& path) {
 // The files the game writes in the player's folder, and whether a name in the
 // replays folder is one it writes there (a recording or the battle's journal).
 const char* const playerFiles[] = {"game.cfg",     "save.cfg",  "scores.cfg", "progress.cfg",
-                                    "controls.cfg", "sound.cfg", "almanac.cfg"};
+                                    "controls.cfg", "sound.cfg", "almanac.cfg",
+                                    "daily.cfg"};
 bool isPlayerFile(const std::string& name) {
     return std::find(std::begin(playerFiles), std::end(playerFiles), name) != std::end(playerFiles);
 }

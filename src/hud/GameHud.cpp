@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "save/Daily.h"
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
 #include "hud/ChallengeTexts.h"
@@ -702,6 +703,26 @@ std::string barKeysLine(const AssetManager& texts, const Controls& controls) {
 
 bool keysWalkTheBar(const Game& game) { return game.cursorByKeys && !game.padUsedLast; }
 
+namespace {
+
+// A shared game names its island at the top of the battle, and a daily
+// island's practice says it is one.
+void addSharedGameLine(const Game& game, DrawList& list) {
+    const std::optional<SharedGame>& shared = game.battle->shared;
+    if (!shared || !game.battle->code) return;
+    const AssetManager& assets = game.assetManager;
+    const std::string code = islandCodeText(*game.battle->code);
+    const std::string line =
+        shared->day == 0
+            ? filledIn(assets.text("Island: %1"), {code})
+            : filledIn(assets.text(shared->practice ? "Daily island %1, practice: %2" : "Daily island %1: %2"),
+                       {dayText(shared->day), code});
+    const int size = smallTextSize(game.hud->grid);
+    list.text(game.windowWidth / 2, size / 2, line, size, menuLabelGrey, true, "pixelmix");
+}
+
+}  // namespace
+
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
     DrawList list;
@@ -717,6 +738,7 @@ DrawList gameHudDrawList(const Hud& hud) {
     addBossBar(hud, list);
     addRisingWaveBonuses(game, list);
     addHint(hud, list);
+    addSharedGameLine(game, list);
     // A bar the player opened lies over every other part of the HUD. Behind the
     // pause and the options it stays open but is not drawn: it takes no clicks
     // there, and the menus' lines are never covered by it.

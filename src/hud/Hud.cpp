@@ -215,6 +215,8 @@ void Hud::updateHudElements(int state) {
             addTranslatedLine(*this, elementNames[selectedElement], elementLine, hudId::element);
             addTranslatedLine(*this, "OK", confirmLine, hudId::startGame);
             addTranslatedLine(*this, modeNames[selectedMode], modeLine, hudId::mode);
+            if (selectedMode == static_cast<int>(Mode::Classic))
+                addMeasuredLine(*this, highlighted(islandLineText()), islandLine, hudId::island);
             break;
         case ExpeditionMap:
             addMapIslands();

@@ -34,6 +34,8 @@ constexpr int difficulty = 1;
 constexpr int element = 2;
 constexpr int startGame = 3;
 constexpr int mode = 4;
+// The new-game screen's "Island: Random" or "Island: <code>".
+constexpr int island = 5;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
@@ -174,6 +176,11 @@ constexpr int modeLine = 3;
 
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;
+// The new-game screen's island, under "OK": a Classic game's is random unless a code names one.
+constexpr int islandLine = confirmLine + 1;
+// The new-game screen's third mode, after Classic (0) and Expedition (1): the daily island, a Classic
+// battle of the day's code.
+constexpr int dailyMode = 2;
 // The score screen names the game's element under the statistics, on the line
 // above "OK". Where the game landed among the records takes that free line too,
 // or the line below "OK" when the element's name stands on it.

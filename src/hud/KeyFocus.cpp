@@ -38,7 +38,10 @@ std::vector<int> keyLinesOf(const Game& game) {
         case MainMenu:
             return {hudId::newGame,  hudId::loadGame,    hudId::howToPlay, hudId::credits,
                     hudId::exitGame, hudId::openOptions, hudId::records,   hudId::almanac};
-        case NewGameScreen: return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
+        case NewGameScreen:
+            if (game.hud->selectedMode != static_cast<int>(Mode::Classic))
+                return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
+            return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame, hudId::island};
         case InGame:
             if (!game.battle->paused || game.hud->options.overGame || game.hud->almanac.overGame ||
                 game.watching != nullptr)

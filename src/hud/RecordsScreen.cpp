@@ -17,6 +17,7 @@
 #include "hud/RecordsFocus.h"
 #include "hud/ReportScreen.h"
 #include "save/RecordingReport.h"
+#include "save/Daily.h"
 #include "save/Recording.h"
 #include "sim/Elements.h"
 
@@ -245,11 +246,75 @@ void addVeiledStrip(DrawList& list, int windowWidth, int top, int bottom) {
                     static_cast<float>(bottom - top));
 }
 
+// Lines under "Back" on a strip of their own, each in its colour.
+void addNoteStrip(DrawList& list, const Hud& hud, const RecordsLayout& layout,
+                  const std::vector<std::pair<std::string, sf::Color>>& lines) {
+    const int count = static_cast<int>(lines.size());
+    const int margin = hud.grid.lineGap / 2;
+    addVeiledStrip(list, hud.game->windowWidth, layout.legendTop(0) - margin,
+                   layout.legendTop(count - 1) + layout.noteSize() + margin);
+    for (int line = 0; line < count; ++line)
+        list.text(hud.grid.windowCentreX, layout.legendTop(line), lines[static_cast<std::size_t>(line)].first,
+                  layout.noteSize(), lines[static_cast<std::size_t>(line)].second, true, "pixelmix");
+}
+
+// The daily island's page: the last 30 days, today first, ten to a column; a
+// day's attempt with its code, what it came to and how it stands.
+constexpr int dailyDaysShown = 30;
+constexpr std::array<Field, 6> dailyFields{{{"Date", -15.0f},
+                                            {"Code", -6.5f},
+                                            {"Score", 1.5f},
+                                            {"Kills", 7.0f},
+                                            {"Time", 12.0f},
+                                            {"", 17.5f}}};
+
+const char* dailyStateText(DailyState state) {
+    switch (state) {
+        case DailyState::Begun: return "begun";
+        case DailyState::Saved: return "saved";
+        default: return "ended";
+    }
+}
+
+void addDailyDays(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
+    const Game& game = *hud.game;
+    const AssetManager& assets = game.assetManager;
+    const int size = layout.textSize();
+    int day = utcDayOf(game.platform->secondsSince1970());
+    for (int shown = 0; shown < dailyDaysShown && day != 0; ++shown, day = dayBefore(day)) {
+        const int column = shown / recordsPerDifficulty;
+        const int row = shown % recordsPerDifficulty;
+        if (row == 0)
+            for (const Field& field : dailyFields)
+                if (field.heading[0] != '\0')
+                    list.text(layout.fieldCentre(column, field), layout.headingTop(), assets.text(field.heading), size,
+                              menuLabelGrey, true, "pixelmix");
+        const DailyAttempt* attempt = game.daily.attempts.of(day);
+        const sf::Color colour = attempt ? (shown == 0 ? recordGold : sf::Color::White) : menuLabelGrey;
+        const std::string texts[] = {
+            dayText(day),
+            islandCodeText(dailyIslandCode(day)),
+            attempt ? std::to_string(attempt->score) : "-",
+            attempt ? std::to_string(attempt->kills) : "",
+            attempt ? gameLengthText(attempt->seconds) : "",
+            attempt ? assets.text(dailyStateText(attempt->state)) : "",
+        };
+        for (std::size_t k = 0; k < dailyFields.size(); ++k)
+            list.text(layout.fieldCentre(column, dailyFields[k]), layout.rowTop(row), texts[k], size, colour, true,
+                      "pixelmix");
+    }
+}
+
 // Under "Back", on a strip of its own: how to watch a game and why some
 // cannot be, and what the red mark means once a row shows it.
 void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
-    if (!anyRecord(hud.game->records.table)) return;
     const AssetManager& assets = hud.game->assetManager;
+    const bool anyDaily = !hud.game->daily.attempts.days.empty();
+    if (!anyRecord(hud.game->records.table)) {
+        if (anyDaily)
+            addNoteStrip(list, hud, layout, {{assets.text("Tab: the daily islands of the last 30 days."), menuLabelGrey}});
+        return;
+    }
     std::vector<std::pair<std::string, sf::Color>> lines = {
         {filledIn(assets.text(recordsLegendPattern), {firstKeyWord(assets, hud.game->controls, Action::MenuEnter)}),
          menuLabelGrey},
@@ -257,6 +322,16 @@ void addLegend(DrawList& list, const Hud& hud, const RecordsLayout& layout) {
          menuLabelGrey}};
     if (anyRecordingThatDoesNotGiveItsScore(hud))
         lines.emplace_back(assets.text("A red ! marks a game whose recording does not give its score."), warningRed);
+    // The marked game's island, for another player to play it.
+    const RecordsFocus at = marked(hud);
+    if (!at.onBack()) {
+        const std::vector<GameRecord>& games = hud.game->records.table.games[at.difficulty];
+        if (at.row >= 0 && at.row < static_cast<int>(games.size()) &&
+            !games[static_cast<std::size_t>(at.row)].code.empty())
+            lines.emplace_back(filledIn(assets.text("Island: %1"), {games[static_cast<std::size_t>(at.row)].code}),
+                               sf::Color::White);
+    }
+    if (anyDaily) lines.emplace_back(assets.text("Tab: the daily islands of the last 30 days."), menuLabelGrey);
     const int count = static_cast<int>(lines.size());
     const int margin = hud.grid.lineGap / 2;
     addVeiledStrip(list, hud.game->windowWidth, layout.legendTop(0) - margin,
@@ -378,12 +453,25 @@ std::string ordinal(int number) { return filledIn(ordinalPattern(number), {std::
 
 void Hud::openRecords() {
     recordsFocus = RecordsFocus{};
+    recordsShowDaily = false;
     recordsNote.clear();
     game->changeGameState(RecordsScreen);
 }
 
 bool Hud::takeRecordsKey(const sf::Event& event) {
     if (game->gameState != RecordsScreen || event.type != sf::Event::KeyPressed) return false;
+    // Tab turns to the daily islands' page and back; only "Back" is picked there.
+    if (event.key.code == sf::Keyboard::Tab) {
+        recordsShowDaily = !recordsShowDaily;
+        recordsFocus = RecordsFocus{};
+        game->layOutHud();
+        return true;
+    }
+    if (recordsShowDaily) {
+        if (menuKeyOf(game->controls, event.key.code) != MenuKey::Enter) return false;
+        pick(*this, RecordsFocus{});
+        return true;
+    }
     if (keyDoes(game->controls, Action::Records, event.key.code)) {
         game->sound.play(SoundId::MenuClick);
         openRecordReport(recordsFocus);
@@ -409,6 +497,7 @@ void Hud::openRecordReport(const RecordsFocus& record) {
 
 void Hud::addRecordRows() {
     lookForRecordings();
+    if (recordsShowDaily) return;
     const RecordsLayout layout{grid, game->windowWidth, game->windowHeight};
     const PickableRows rows = pickableRows(*this);
     for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) {
@@ -440,6 +529,19 @@ DrawList recordsDrawList(const Hud& hud) {
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     addVeiledStrip(list, game.windowWidth, layout.bandTop(), layout.bandBottom());
     const AssetManager& assets = game.assetManager;
+    if (hud.recordsShowDaily) {
+        list.text(grid.windowCentreX, layout.titleTop(), assets.text("DAILY ISLANDS"), grid.titleSize,
+                  sf::Color::White, true, "arcade");
+        addDailyDays(list, hud, layout);
+        std::vector<std::pair<std::string, sf::Color>> notes{{assets.text("Tab: the records."), menuLabelGrey}};
+        if (game.daily.keptAside.as)
+            notes.emplace_back(
+                filledIn(assets.text("daily.cfg could not be read: it was kept as %1."), {*game.daily.keptAside.as}),
+                recordGold);
+        addNoteStrip(list, hud, layout, notes);
+        addActionableLine(list, grid, grid.lineTop(confirmLine), assets.text("Back"), marked(hud).onBack());
+        return list;
+    }
     list.text(grid.windowCentreX, layout.titleTop(), assets.text("RECORDS"), grid.titleSize, sf::Color::White, true,
               "arcade");
     for (int difficulty = 0; difficulty < recordDifficulties; ++difficulty) addDifficulty(list, hud, layout, difficulty);

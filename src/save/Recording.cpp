@@ -340,6 +340,15 @@ std::string pathsLine(const std::vector<RecordedEntity>& entities) {
     return triples.empty() ? "" : "paths" + triples + '\n';
 }
 
+// "shared", the code, and a shared game's draws, step carry, monsters come, day and practice.
+std::string sharedLine(const IslandCode& code, const std::optional<SharedGame>& shared) {
+    std::string line = "shared " + islandCodeText(code);
+    if (shared)
+        line += ' ' + generatorText(shared->spawns) + ' ' + std::to_string(shared->monstersCome) + ' ' +
+                doubleText(shared->carry) + ' ' + std::to_string(shared->day) + ' ' + switchText(shared->practice);
+    return line + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -372,6 +381,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
     if (const std::string fields = challengeFields(start.expedition.challenge, start.expedition.keptGoing);
         format >= challengeRecordingFormat && start.mode == Mode::Expedition && !fields.empty())
         text += keyLine("challenge", fields);
+    if (format >= codesRecordingFormat && start.code) text += sharedLine(*start.code, start.shared);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -424,7 +434,7 @@ public:
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
                (format < targetingRecordingFormat || readTargetingOf(start)) &&
                (format < choicesRecordingFormat || readPaths(start)) && readChallenge(start) &&
-               readGenerator(start.generator) &&
+               (format < codesRecordingFormat || readShared(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -559,19 +569,56 @@ private:
         if (!keyed("generator")) return false;
         const std::vector<std::string_view> fields = splitFields(value);
         if (fields.size() != Random::tableSize + 2) return fail("generator");
+        return generatorOf(fields.data(), generator) || fail("generator");
+    }
+
+    // A generator's 33 fields; false when they are no state the game's seeding gives.
+    static bool generatorOf(const std::string_view* fields, Random& generator) {
         for (std::size_t i = 0; i < Random::tableSize; ++i) {
             const std::optional<long long> word = readWholeNumber(fields[i], INT32_MIN, INT32_MAX, plainDecimal);
-            if (!word) return fail("generator");
+            if (!word) return false;
             generator.table[i] = static_cast<std::int32_t>(*word);
         }
         const std::optional<int> front = parseInt(fields[Random::tableSize], 0, Random::tableSize - 1);
         const std::optional<int> rear = parseInt(fields[Random::tableSize + 1], 0, Random::tableSize - 1);
         // The two indices move on together, the front always the separation ahead.
-        if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return fail("generator");
+        if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return false;
         generator.front = *front;
         generator.rear = *rear;
         // A state no seeding gives cannot come from play; all zeros would draw 0 for ever.
-        if (!generator.comesFromSeeding()) return fail("generator");
+        if (!generator.comesFromSeeding()) return false;
+        return true;
+    }
+
+
+    // Format 5's optional line of a battle with a code, and a shared game's draws.
+    bool readShared(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 7) != "shared ") return true;
+        if (!keyed("shared")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        constexpr std::size_t generatorFields = Random::tableSize + 2;
+        if (fields.size() != 1 && fields.size() != 1 + generatorFields + 4) return fail("shared");
+        const std::optional<IslandCode> code = readIslandCode(fields[0]);
+        if (!code || islandCodeText(*code) != fields[0] || code->difficulty != start.difficulty ||
+            code->element != start.element || start.mode != Mode::Classic)
+            return fail("shared");
+        start.code = code;
+        if (fields.size() == 1) return true;
+        SharedGame shared;
+        const std::string_view* rest = fields.data() + 1 + generatorFields;
+        const std::optional<int> come = parseInt(rest[0], 0, savedNumberLimit);
+        const std::optional<double> carry = parseDoubleText(rest[1]);
+        const std::optional<long long> day = readWholeNumber(rest[2], 0, 99991231);
+        const std::optional<int> practice = parseInt(rest[3], 0, 1);
+        if (!generatorOf(fields.data() + 1, shared.spawns) || !come || !carry || !(*carry >= 0) ||
+            !(*carry < sharedStepSeconds) || !day || !practice)
+            return fail("shared");
+        shared.monstersCome = *come;
+        shared.carry = *carry;
+        shared.day = static_cast<int>(*day);
+        shared.practice = *practice == 1;
+        start.shared = shared;
         return true;
     }
 
@@ -1017,7 +1064,8 @@ bool BattleStart::operator==(const BattleStart& other) const {
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
            expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
-           expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing;
+           expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing &&
+           code == other.code && shared == other.shared;
 }
 
 

@@ -11,6 +11,7 @@
 #include "save/AtomicFile.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Random.h"
 #include "sim/TargetingRule.h"
 #include "world/TileKind.h"
@@ -26,8 +27,9 @@
 // named the bars' buttons. Format 4 names what each command does: the kind
 // built and the tile it is built, sold or upgraded on. Format 5 is format 4
 // with optional lines between the levels and the generator (the turrets'
-// targeting rules, their level-IV paths, the challenge played, below) and the
-// commands SetTargeting, ChoosePath and KeepGoing.
+// targeting rules, their level-IV paths, the challenge played, the island's
+// code with a shared game's draws, below) and the commands SetTargeting,
+// ChoosePath and KeepGoing.
 constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
@@ -35,6 +37,7 @@ constexpr int namedCommandsRecordingFormat = 4;
 constexpr int challengeRecordingFormat = 5;
 constexpr int targetingRecordingFormat = 5;
 constexpr int choicesRecordingFormat = 5;
+constexpr int codesRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -62,6 +65,7 @@ constexpr int choicesRecordingFormat = 5;
 //   targeting 3 4 first 9 9 weakest                         format 5, when a turret has another rule
 //   paths 9 9 1                                             format 5, only when a turret is on a path
 //   challenge heroic keptgoing                              format 5, only when it holds something
+//   shared 7KQ2M9XARV w0 ... w30 front rear 12 3f60... 20270103 0   format 5, a battle with a code
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -109,6 +113,13 @@ constexpr int choicesRecordingFormat = 5;
 //   called and to come are bounded by the script played with the challenge
 //   (the heroic one has a wave more; kept going, the waves called are at least
 //   the script's and at most mostKeptGoingWaves).
+// - Format 5 and later, a battle whose island has a code: "shared" and the
+//   code's ten letters, which must name the difficulty and the element above.
+//   A shared game follows it with its own draws: the arrivals' generator (31
+//   words, front and rear, as the generator line), the monsters come (0 to
+//   savedNumberLimit), the frame time carried over (a double, 0 up to a step),
+//   the daily island's day (0, or yyyymmdd) and whether it is practice (0 or
+//   1). A Classic battle with a code has the code alone.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -207,6 +218,9 @@ struct BattleStart {
     Mode mode = Mode::Classic;
     // Only for Mode::Expedition.
     ExpeditionBattle expedition;
+    // The island's code, when it has one, and a shared game's own draws (format 5).
+    std::optional<IslandCode> code;
+    std::optional<SharedGame> shared;
     Random generator;
 
     bool operator==(const BattleStart& other) const;

@@ -1,6 +1,7 @@
 #include "save/SavedGame.h"
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "sim/Challenges.h"
@@ -199,6 +200,10 @@ bool SavedGame::parse(std::string_view text) {
             challengeSeen = true;
             continue;
         }
+        if (startsWith(line, "code:")) {
+            if (!parseCode(line.substr(5))) return false;
+            continue;
+        }
         if (startsWith(line, "levels:")) {
             levels = line.substr(7);
             continue;
@@ -241,6 +246,8 @@ bool SavedGame::parse(std::string_view text) {
     } else if (expeditionSeen != 0 || scripts || challengeSeen) {
         return false;
     }
+    // A code names a Classic island of this difficulty and element.
+    if (code && (expedition || code->difficulty != difficulty || code->element != element)) return false;
     // Upgrades are the expedition's, from its second island on.
     if (levels && !(expedition && upgradesUnlocked(Mode::Expedition, *expedition) &&
                     parseLevels(*levels, entities)))
@@ -251,6 +258,44 @@ bool SavedGame::parse(std::string_view text) {
     // A path is taken at level III: the levels come first.
     if (paths && !(levels && parsePaths(*paths, entities))) return false;
     return hearts <= mostHearts;
+}
+
+bool SavedGame::parseCode(std::string_view text) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    constexpr std::size_t generatorFields = Random::tableSize + 2;
+    if (fields.size() != 1 && fields.size() != 1 + generatorFields + 6) return false;
+    code = readIslandCode(fields[0]);
+    if (!code || islandCodeText(*code) != fields[0]) return false;
+    shared.reset();
+    if (fields.size() == 1) return true;
+    SharedGame game;
+    for (std::size_t i = 0; i < Random::tableSize; ++i) {
+        const std::optional<long long> word = readWholeNumber(fields[1 + i], INT32_MIN, INT32_MAX, plainDecimal);
+        if (!word) return false;
+        game.spawns.table[i] = static_cast<std::int32_t>(*word);
+    }
+    const std::optional<long long> front = parseCount(fields[1 + Random::tableSize], Random::tableSize - 1);
+    const std::optional<long long> rear = parseCount(fields[2 + Random::tableSize], Random::tableSize - 1);
+    if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return false;
+    game.spawns.front = static_cast<int>(*front);
+    game.spawns.rear = static_cast<int>(*rear);
+    const std::string_view* rest = fields.data() + 1 + generatorFields;
+    constexpr long long mostMicroseconds = savedNumberLimit * 1000000LL;
+    const std::optional<long long> come = parseCount(rest[0], savedNumberLimit);
+    const std::optional<long long> carry = parseCount(rest[1], static_cast<long long>(sharedStepSeconds * 1e6));
+    const std::optional<long long> day = parseCount(rest[2], 99991231);
+    const std::optional<long long> practice = parseCount(rest[3], 1);
+    const std::optional<long long> clock = parseCount(rest[4], mostMicroseconds);
+    const std::optional<long long> spawnTimer = parseCount(rest[5], mostMicroseconds);
+    if (!come || !carry || !day || !practice || !clock || !spawnTimer || !game.spawns.comesFromSeeding()) return false;
+    game.monstersCome = static_cast<int>(*come);
+    game.carry = static_cast<double>(*carry) / 1e6;
+    game.day = static_cast<int>(*day);
+    game.practice = *practice == 1;
+    shared = game;
+    sharedTimeMicroseconds = *clock;
+    sharedSpawnTimerMicroseconds = *spawnTimer;
+    return true;
 }
 
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,

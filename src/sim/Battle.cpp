@@ -1,5 +1,6 @@
 #include "sim/Battle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -59,6 +60,8 @@ void Battle::resetCounters() {
     crystalsEarned = 0;
     mode = Mode::Classic;
     expedition = ExpeditionBattle{};
+    code.reset();
+    shared.reset();
 }
 
 void Battle::startClassic(unsigned seed, int difficulty, int element) {
@@ -66,16 +69,48 @@ void Battle::startClassic(unsigned seed, int difficulty, int element) {
     resetCounters();
     world->difficulty = difficulty;
     world->element = element;
+    code = IslandCode{islandCodeRules, seed, difficulty, element};
+}
+
+void Battle::startShared(const IslandCode& islandCode) {
+    startClassic(islandCode.seed, islandCode.difficulty, islandCode.element);
+    code = islandCode;
+    shared = sharedGameOf(islandCode);
+    // Every player of the code starts from the same moment: no clock or selection carried over.
+    time = 0;
+    spawnTimer = 0;
+    paused = false;
+    selectedTile = {-1, -1};
+    buildMenuOpen = false;
 }
 
 void Battle::turnClocks(double dt) {
+    // A shared game's clocks are its steps': they stop with the battle.
+    if (shared) return;
     time += dt;
     spawnTimer += dt;
 }
 
 void Battle::turn(double dt) {
-    turnClocks(dt);
+    if (!shared) {
+        turnClocks(dt);
+        if (paused) return;
+        playTurn(dt);
+        return;
+    }
     if (paused) return;
+    shared->carry += dt;
+    const int steps = sharedStepsIn(shared->carry);
+    for (int step = 0; step < steps; ++step) {
+        time += sharedStepSeconds;
+        spawnTimer += sharedStepSeconds;
+        playTurn(sharedStepSeconds);
+    }
+    // A step a rounding short was counted whole: what it lacked is no time to carry.
+    shared->carry = std::max(0.0, shared->carry - steps * sharedStepSeconds);
+}
+
+void Battle::playTurn(double dt) {
     deltaTime = dt;
     // Each cell is looked up when it is visited: an entity that moved into a
     // cell not yet visited takes another turn there. An idle building's turn

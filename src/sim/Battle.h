@@ -6,6 +6,7 @@
 
 #include "sim/Command.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Particle.h"
 #include "sim/Projectile.h"
 #include "sim/Ruleset.h"
@@ -39,6 +40,9 @@ public:
     // A new Classic game: a fresh island from the seed, the counters as a new
     // game has them, no effects or shots, the chosen difficulty and element.
     void startClassic(unsigned seed, int difficulty, int element);
+    // A shared game of the code: its Classic island, with the arrivals drawn from
+    // a generator of their own and the island's turns of a fixed length.
+    void startShared(const IslandCode& islandCode);
     // A fresh battle on an expedition's island (0-based): the island built from
     // its seed, then the generator seeded with drawSeed (the calendar time in
     // play), so that every attempt has other spawn tiles; the counters as a new
@@ -56,9 +60,11 @@ public:
     int turnsPerFrame() const { return paused ? 1 : speed; }
     // One turn of the clocks and, unless paused, of the island: every entity's
     // turn in grid order, then the effects, the auras, the shots and the waves.
-    // What happened goes to the world's events.
+    // What happened goes to the world's events. In a shared game the turn's
+    // time is played in steps of sharedStepSeconds, the rest carried over to
+    // the next turn, and a paused battle's clocks stand still.
     void turn(double dt);
-    // The clocks alone: they run on in every screen, paused or not.
+    // The clocks alone: they run on in every screen, paused or not, but in a shared game.
     void turnClocks(double dt);
     // A whole frame as a recording replays it: its turns, each of the frame's time.
     void step(double frameTime);
@@ -81,6 +87,9 @@ public:
     // Waves: the endless stream of Classic, or the script of an expedition's island.
     void callNewWave();
     sf::Vector2i randomizeSpawnTile();
+    // A shared game's arrival tile: drawn once from its own generator, and when
+    // that tile is taken the next free one along the shore, without drawing again.
+    sf::Vector2i fairSpawnTile();
     // The quiet start is over: every monster on the island plans its route, once.
     void beginWaves();
     // One turn of an expedition island's script: its clock, its next monster or its next wave.
@@ -154,10 +163,17 @@ public:
     // How this battle is played, and on an expedition where its island's script stands.
     Mode mode = Mode::Classic;
     ExpeditionBattle expedition;
+    // The island's code, for a Classic battle begun from a seed (every new one);
+    // a game loaded from a file of before codes has none.
+    std::optional<IslandCode> code;
+    // A shared game's own draws and step; nothing in any other battle.
+    std::optional<SharedGame> shared;
     // Who follows the battle's deeds for a report, or null; it never changes the battle.
     BattleObserver* observer = nullptr;
 
 private:
+    // The island's part of a turn: the entities, the effects, the shots and the waves.
+    void playTurn(double dt);
     CommandResult build(std::string_view kind, sf::Vector2i tile);
     CommandResult sell(sf::Vector2i tile);
     CommandResult upgrade(sf::Vector2i tile);

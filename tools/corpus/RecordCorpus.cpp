@@ -39,6 +39,7 @@
 #include "save/SaveFile.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Targeting.h"
 #include "world/World.h"
 
@@ -257,6 +258,16 @@ void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int diff
     game.gameState = InGame;
     game.battle->selectedTile = {-1, -1};
     game.battle->buildMenuOpen = false;
+}
+
+// A game begun from an island's code, as `shorewatch --island CODE` begins it.
+void startShared(Recorder& recorder, const IslandCode& code) {
+    Game& game = *recorder.game;
+    game.clearParticlesAndProjectiles();
+    game.battle->startShared(code);
+    game.battle->speed = 1;
+    game.screenTransition = 0;
+    game.gameState = InGame;
 }
 
 // Where save.cfg of the loaded battles goes, and the working folder to come back to.
@@ -702,12 +713,68 @@ void secondIslandTargeting(const fs::path& folder) {
     r.end("expedition-reedmarsh-targeting.rec");
 }
 
+// A shared game of an Easy, ground island: the sensible player at 60 frames a
+// second, then 30, 240 and 144, at every speed, with a pause; to its end or ten minutes.
+void sharedEasyGroundVaried(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 1500));
+    startShared(r, {islandCodeRules, 1767225600u, easy, ground});
+    Game& game = *r.game;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    r.playUntil(15, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.times.change(33333, 3000);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(30, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.frame({command(Command::Kind::TogglePause)});
+    r.idle(90);
+    r.frame({command(Command::Kind::TogglePause)});
+    r.times.change(4167, 250);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(45, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.times.change(6944, 400);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(600, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.idle(30);
+    r.end("shared-easy-ground-varied.rec");
+}
+
+// A Classic game of today on an island of a code: Classic's own draws, the code on its shared line alone.
+void classicHardWithCode(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 900));
+    Game& game = *r.game;
+    game.startClassicBattle(2027u, hard, noElement);
+    game.battle->speed = 1;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    r.playUntil(180, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.end("classic-hard-with-code.rec");
+}
+
+// A daily island's practice, saved after 25 seconds and loaded again,
+// its recording starting from the loaded game, then on at 30 frames a second to its end or 210 s.
+void sharedDailyPracticeLoaded(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(13, 16667, 1200));
+    startShared(r, {islandCodeRules, 3141592653u, easy, water});
+    Game& game = *r.game;
+    game.battle->shared->day = 20270103;
+    game.battle->shared->practice = true;
+    SensiblePlayer player(*game.battle);
+    r.playUntil(25, [&] { player.decide(); });
+    saveAndLoad(game);
+    r.begin();
+    r.times.change(33333, 2000);
+    r.playUntil(210, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.end("shared-daily-practice-loaded.rec");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string part = argc == 3 ? argv[2] : "";
-    if (argc != 2 && part != "targeting" && part != "paths" && part != "challenges") {
-        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths|challenges]   (run from the repository's root)\n",
+    if (argc != 2 && part != "targeting" && part != "paths" && part != "challenges" && part != "codes") {
+        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths|challenges|codes]   (run from the repository's root)\n",
                      argv[0]);
         return 2;
     }
@@ -720,11 +787,14 @@ int main(int argc, char** argv) {
     fs::create_directories(scratchFolder, ignored);
     rootFolder = fs::current_path();
 
-    // The ten battles of every format's folder, or the battles of format 5's own (targeting/, paths/, challenges/).
+    // The ten battles of every format's folder, or the battles of format 5's own
+    // (targeting/, paths/, challenges/, codes/).
     using Battles = std::vector<void (*)(const fs::path&)>;
     const Battles battles = part == "targeting"    ? Battles{secondIslandTargeting}
                             : part == "paths"      ? Battles{secondIslandPaths, secondIslandPathsLoaded}
                             : part == "challenges" ? Battles{firstIslandHeroicKeptGoing, fourthIslandIron}
+                            : part == "codes"      ? Battles{sharedEasyGroundVaried, classicHardWithCode,
+                                                             sharedDailyPracticeLoaded}
                                                    : Battles{
                                                          everyCommand,      normalWaterFast,         hardFireLost,
                                                          easyGroundLoaded,  hardAirUneven,           firstIslandWon,
