@@ -44,6 +44,19 @@ AlmanacEntry turretEntry(const TurretKind& kind) {
     return entry;
 }
 
+// Whether a turret row has that path (a row of other rules may have none).
+bool hasPath(const TurretKind& kind, int path) {
+    const TurretPath* row = turretPath(kind, path);
+    return row != nullptr && row->name != nullptr;
+}
+
+AlmanacEntry pathEntry(const TurretKind& kind, int path) {
+    const TurretPath& row = *turretPath(kind, path);
+    AlmanacEntry entry{AlmanacEntry::Kind::Path, row.name, {row.picture}, &kind, nullptr};
+    entry.path = path;
+    return entry;
+}
+
 AlmanacEntry foeEntry(const MonsterKind& kind) {
     AlmanacEntry entry{AlmanacEntry::Kind::Foe, kind.type, {}, nullptr, &kind};
     if (kind.colourful) {
@@ -96,6 +109,20 @@ void addTurretLines(const AssetManager& texts, const Ruleset& rules, const Turre
         lines.push_back(filledIn(texts.text("Level %1 (upgrade: %2): %3"),
                                  {levelNumeral(level), crystals(texts, upgradeTo(kind, level).price),
                                   numbersShown(texts, turretPieces(rules, kind, level))}));
+    lines.push_back(texts.text("Upgrades are bought on the expedition's islands from the second on."));
+}
+
+// A path: its name, what it is for, the turret it is taken on, its price and
+// numbers at level IV, and its rule.
+void addPathLines(const AssetManager& texts, const TurretKind& kind, int path, std::vector<std::string>& lines) {
+    const TurretPath& row = *turretPath(kind, path);
+    lines.push_back(texts.text(row.panel.name));
+    lines.push_back(texts.text(row.panel.description));
+    lines.push_back(texts.text(kind.panel.name));
+    lines.push_back(filledIn(texts.text("Level %1 (upgrade: %2): %3"),
+                             {levelNumeral(pathLevel), crystals(texts, row.level.price),
+                              numbersShown(texts, pathNumberPieces(kind, path))}));
+    lines.push_back(texts.text(row.panel.effect));
     lines.push_back(texts.text("Upgrades are bought on the expedition's islands from the second on."));
 }
 
@@ -158,13 +185,18 @@ void addFoeLines(const AssetManager& texts, const Ruleset& rules, const MonsterK
 // --- Where the almanac stands --------------------------------------------------
 
 // The entries of the shelves, counted without making them: every turret row,
-// the mine, and each foe type once.
+// the mine, each path once and each foe type once.
 int entryCount(const Ruleset& rules) {
     std::vector<std::string_view> foes;
     for (Rows<MonsterKind> rows : {rules.classicMonsters, rules.expeditionMonsters})
         for (const MonsterKind& kind : rows)
             if (std::find(foes.begin(), foes.end(), kind.type) == foes.end()) foes.push_back(kind.type);
-    return static_cast<int>(rules.turrets.size()) + 1 + static_cast<int>(foes.size());
+    std::vector<std::string_view> paths;
+    for (const TurretKind& kind : rules.turrets)
+        for (int path = 1; path <= pathCount; ++path)
+            if (hasPath(kind, path) && std::find(paths.begin(), paths.end(), kind.paths[path - 1].name) == paths.end())
+                paths.push_back(kind.paths[path - 1].name);
+    return static_cast<int>(rules.turrets.size()) + 1 + static_cast<int>(paths.size()) + static_cast<int>(foes.size());
 }
 
 int entryCount(const Game& game) { return entryCount(*game.battle->rules); }
@@ -407,15 +439,17 @@ std::vector<AlmanacShelf> almanacShelves(const Ruleset& rules) {
     AlmanacShelf turrets{"Turrets", {}};
     for (const TurretKind& kind : rules.turrets) turrets.entries.push_back(turretEntry(kind));
     turrets.entries.push_back({AlmanacEntry::Kind::Mine, rules.mine.type, {rules.mine.spriteName}, nullptr, nullptr});
-    // The level-IV paths' shelf comes here once their rows are in the ruleset:
-    // an entry of a Kind of their own for each row (its stable name, the name
-    // almanac.cfg keeps and meetKindsStanding meets it by, and its picture),
-    // its lines a case of almanacLines, its label a message at the catalogues' end.
+    AlmanacShelf paths{"Paths", {}};
+    for (const TurretKind& kind : rules.turrets)
+        for (int path = 1; path <= pathCount; ++path)
+            if (hasPath(kind, path) && !listed(paths.entries, kind.paths[path - 1].name))
+                paths.entries.push_back(pathEntry(kind, path));
     AlmanacShelf foes{"Foes", {}};
     for (Rows<MonsterKind> rows : {rules.classicMonsters, rules.expeditionMonsters})
         for (const MonsterKind& kind : rows)
             if (!listed(foes.entries, kind.type)) foes.entries.push_back(foeEntry(kind));
-    return {turrets, foes};
+    if (paths.entries.empty()) return {turrets, foes};
+    return {turrets, paths, foes};
 }
 
 std::vector<AlmanacEntry> almanacEntries(const Ruleset& rules) {
@@ -439,6 +473,9 @@ std::vector<std::string> almanacLines(const AssetManager& texts, const Ruleset& 
             break;
         case AlmanacEntry::Kind::Mine:
             addMineLines(texts, rules.mine, lines);
+            break;
+        case AlmanacEntry::Kind::Path:
+            addPathLines(texts, *entry.turret, entry.path, lines);
             break;
         case AlmanacEntry::Kind::Foe:
             addFoeLines(texts, rules, *entry.monster, lines);
@@ -608,6 +645,13 @@ bool meetKindsStanding(const World& world, const Ruleset& rules, MetKinds& met) 
             names.push_back(entity->monster != nullptr  ? entity->monster->type
                             : entity->turret != nullptr ? entity->turret->spriteName
                                                         : rules.mine.type);
+        }
+    // A turret on a level-IV path meets its path too.
+    for (int x = 0; x < World::size; ++x)
+        for (int y = 0; y < World::size; ++y) {
+            const Entity* entity = world.getEntity(x, y);
+            if (entity == nullptr || entity->turret == nullptr) continue;
+            if (hasPath(*entity->turret, entity->path)) names.push_back(turretPath(*entity->turret, entity->path)->name);
         }
     bool anyNew = false;
     for (const char* name : names) anyNew = met.meet(name) || anyNew;

@@ -24,7 +24,7 @@ class World;
 
 // One kind on a shelf.
 struct AlmanacEntry {
-    enum class Kind { Turret, Mine, Foe };
+    enum class Kind { Turret, Mine, Path, Foe };
     Kind kind = Kind::Turret;
     // Its stable name, as the kinds met are kept: a turret's sprite name, the
     // mine's type, a monster's type.
@@ -32,8 +32,9 @@ struct AlmanacEntry {
     // The panel's pictures, side by side: a turret at each of its levels, a
     // monster of colours in each; the first is also the cell's.
     std::vector<std::string> pictures;
-    const TurretKind* turret = nullptr;    // its row, for a turret
+    const TurretKind* turret = nullptr;    // its row, for a turret, or the turret a path is taken on
     const MonsterKind* monster = nullptr;  // its row, for a foe
+    int path = 0;                          // a path: 1 or 2 of its turret's row
 };
 
 // A shelf: its label (a message id) and its kinds in their rows' order.
@@ -43,10 +44,8 @@ struct AlmanacShelf {
 };
 
 // The shelves of a ruleset: the turrets (every turret row, then the mine),
-// then the foes (Classic's rows, then the expedition's, each type once).
-// The level-IV paths, when their rows come into the ruleset, take a shelf of
-// their own between the two: an entry per row (a Kind of their own, the path's
-// stable name and picture) and their lines in almanacLines.
+// the level-IV paths (each turret row's, in its order, each stable name once), then the foes
+// (Classic's rows, then the expedition's, each type once).
 std::vector<AlmanacShelf> almanacShelves(const Ruleset& rules);
 // Every entry of the shelves, top to bottom and left to right: the order the
 // keys walk and the cells' ids count.
@@ -80,7 +79,8 @@ int almanacKeyFocusedItem(const Hud& hud);
 DrawList almanacDrawList(const Hud& hud);
 
 // Notes every kind standing on the island as met: each monster's type, each
-// turret's sprite name and the mine's type. True when one was not met before.
+// turret's sprite name (and the path's stable name of one on a path) and the
+// mine's type. True when one was not met before.
 bool meetKindsStanding(const World& world, const Ruleset& rules, MetKinds& met);
 // The same on the island of the player's own battle on the screen (not a
 // watched one, nor one without a window), kept in almanac.cfg when one is new.

@@ -125,6 +125,9 @@ protected:
     }
     int entries() const { return static_cast<int>(almanacEntries(*game.battle->rules).size()); }
     int turrets() const { return static_cast<int>(game.battle->rules->buildableCount()); }
+    // The foes' shelf comes after the turrets' and the paths'.
+    int foesStart() const { return static_cast<int>(almanacShelves(*game.battle->rules)[0].entries.size() +
+                                                    almanacShelves(*game.battle->rules)[1].entries.size()); }
 };
 
 }  // namespace
@@ -174,12 +177,14 @@ TEST_F(AlmanacWalkTest, TheArrowsWalkTheCellsAndBackRoundAndRound) {
     tap(sf::Keyboard::Right);
     EXPECT_EQ(screen.focus, 1);
     tap(sf::Keyboard::Down);
-    EXPECT_EQ(screen.focus, turrets() + 1) << "the foes' second cell";
+    EXPECT_EQ(screen.focus, turrets() + 1) << "the paths' second cell";
+    tap(sf::Keyboard::Down);
+    EXPECT_EQ(screen.focus, foesStart() + 1) << "the foes' second cell";
     tap(sf::Keyboard::Down);
     EXPECT_EQ(screen.focus, entries()) << "Back";
     frame(1.0 / 60);
     EXPECT_EQ(game.selectedItem, hudId::leaveScreen);
-    EXPECT_EQ(shownAlmanacEntry(*game.hud), turrets() + 1) << "the panel keeps the last entry";
+    EXPECT_EQ(shownAlmanacEntry(*game.hud), foesStart() + 1) << "the panel keeps the last entry";
     tap(sf::Keyboard::Left);
     EXPECT_EQ(screen.focus, entries()) << "Left and Right leave Back where it is";
     tap(sf::Keyboard::Down);
@@ -187,15 +192,15 @@ TEST_F(AlmanacWalkTest, TheArrowsWalkTheCellsAndBackRoundAndRound) {
     tap(sf::Keyboard::Up);
     EXPECT_EQ(screen.focus, entries());
     tap(sf::Keyboard::Up);
-    EXPECT_EQ(screen.focus, turrets()) << "the foes' first cell";
-    // From the foes' last cell, past the end of the shorter shelf above it.
+    EXPECT_EQ(screen.focus, foesStart()) << "the foes' first cell";
     tap(sf::Keyboard::Left);
-    EXPECT_EQ(screen.focus, turrets() - 1);
+    EXPECT_EQ(screen.focus, foesStart() - 1) << "the paths' last cell";
     tap(sf::Keyboard::Down);
-    EXPECT_EQ(screen.focus, turrets() + turrets() - 1) << "the same column below";
-    game.hud->almanac.focus = entries() - 1;
+    EXPECT_EQ(screen.focus, entries() - 1) << "a shorter shelf below: its last cell";
     tap(sf::Keyboard::Up);
-    EXPECT_EQ(screen.focus, turrets() - 1) << "a shorter shelf: its last cell";
+    EXPECT_EQ(screen.focus, turrets() + (entries() - 1 - foesStart())) << "the same column above";
+    tap(sf::Keyboard::Up);
+    EXPECT_EQ(screen.focus, turrets() - 1) << "a shorter shelf above: its last cell";
     frame(1.0 / 60);
     EXPECT_EQ(game.selectedItem, hudId::firstAlmanacEntry + turrets() - 1);
 

@@ -91,18 +91,27 @@ bool drawsText(const DrawList& list, const std::string& text) {
 // extra turret row of a wider ruleset takes its place before the mine.
 TEST(AlmanacTest, TheShelvesAreTheRulesetsRowsInTheirOrder) {
     const std::vector<AlmanacShelf> shelves = almanacShelves(standardRuleset());
-    ASSERT_EQ(shelves.size(), 2u);
+    ASSERT_EQ(shelves.size(), 3u);
     std::vector<std::string> turrets;
-    for (const TurretKind& kind : turretKinds) turrets.push_back(kind.spriteName);
+    std::vector<std::string> paths;
+    for (const TurretKind& kind : turretKinds) {
+        turrets.push_back(kind.spriteName);
+        for (const TurretPath& path : kind.paths) paths.push_back(path.name);
+    }
     turrets.push_back(mineKind.type);
     EXPECT_EQ(namesOf(shelves[0].entries), turrets);
-    EXPECT_EQ(namesOf(shelves[1].entries),
+    // The paths, two a turret in the turrets' order, each with its own picture.
+    ASSERT_EQ(paths.size(), 8u);
+    EXPECT_EQ(namesOf(shelves[1].entries), paths);
+    EXPECT_EQ(entryNamed(shelves[1].entries, turretKinds[2].paths[1].name).pictures,
+              std::vector<std::string>{turretKinds[2].paths[1].picture});
+    EXPECT_EQ(namesOf(shelves[2].entries),
               (std::vector<std::string>{"slime", "wasp", "crab", "gecko", "jelly", "gull", "tortoise"}));
     EXPECT_EQ(entryNamed(shelves[0].entries, "turret_fire").pictures,
               (std::vector<std::string>{"turret_fire", "turret_fire_2", "turret_fire_3"}));
-    EXPECT_EQ(entryNamed(shelves[1].entries, "wasp").pictures,
+    EXPECT_EQ(entryNamed(shelves[2].entries, "wasp").pictures,
               (std::vector<std::string>{"wasp_red", "wasp_green", "wasp_blue"}));
-    EXPECT_EQ(entryNamed(shelves[1].entries, "gull").pictures, std::vector<std::string>{"gull"});
+    EXPECT_EQ(entryNamed(shelves[2].entries, "gull").pictures, std::vector<std::string>{"gull"});
 
     const WiderRules wider;
     const std::vector<AlmanacEntry> entries = almanacEntries(wider.rules);
@@ -146,6 +155,12 @@ TEST(AlmanacTest, EachNumberIsReadFromItsRow) {
          "Level I: Damage 2, every 0.25 s, reach 1 tile"},
         {"a stun", "turret_magic", [](ChangedRules& r) { r.turret("turret_magic").shot.stunSeconds = 2.5; },
          "Level I: Stuns 2.5 s, every 0.3 s, reach 3 tiles"},
+        {"a path's price and shot", turretKinds[2].paths[1].name,
+         [](ChangedRules& r) {
+             r.turret("turret_fire").paths[1].level.price = 555;
+             r.turret("turret_fire").paths[1].level.shot.damage = 9;
+         },
+         "Level IV (upgrade: 555 crystals): Damage 9, every 0.3 s, reach 3 tiles"},
         {"a slow at level III", "turret_ice",
          [](ChangedRules& r) { r.turret("turret_ice").upgrades[1].shot.slowFactor = 5; },
          "Level III (upgrade: 150 crystals): Slows x5, every 0.3 s, reach 4 tiles"},
@@ -337,6 +352,17 @@ TEST_F(AlmanacMeetingTest, WhatStandsOnThePlayersIslandIsMetAndKept) {
     game.step(1.0 / 60);
     EXPECT_TRUE(game.metKinds.met.met("gull"));
     EXPECT_EQ(readFile("almanac.cfg"), "shorewatch-almanac 1\nmet crab\nmet gull\nmet mine\nmet turret_fire\n");
+}
+
+// A turret on a level-IV path meets its path as well as its kind.
+TEST_F(AlmanacMeetingTest, ATurretOnAPathMeetsItsPath) {
+    Entity* turret = addTurret(5, 5, "turret_fire");
+    turret->level = topTurretLevel;
+    turret->path = 2;
+    game.step(1.0 / 60);
+    EXPECT_TRUE(game.metKinds.met.met("turret_fire"));
+    EXPECT_TRUE(game.metKinds.met.met(turretKinds[2].paths[1].name));
+    EXPECT_FALSE(game.metKinds.met.met(turretKinds[2].paths[0].name));
 }
 
 // A write that fails is said on the almanac, once: leaving it drops the note.
