@@ -4,10 +4,11 @@
 # island; a crafted battle of island 2 from that island, its first wave 20
 # seconds off, is loaded. There an ice turret is bought next to the altar (100
 # crystals) and upgraded by the key 2 to II (80) and III (150); the bar then
-# offers its two paths, and the key 4 takes the second, Shatter (300). "Save &
-# Exit" writes it on the "paths:" line after the "levels:" line; "Load Game"
+# offers its two paths, and the key 4 takes the second, Shatter (300); the key
+# 3 then sets its targeting rule to First. "Save & Exit" writes them on the
+# "paths:" line after the "levels:" line and the "targeting:" line; "Load Game"
 # brings it back at IV on Shatter (its picture too), and saved again the file
-# still says so. Then "Exit".
+# still says both. Then "Exit".
 # Usage: paths.sh <shorewatch binary> <repository root>
 set -euo pipefail
 
@@ -74,17 +75,20 @@ press 4
 snap shatter
 shatter_change=$(differing level3 shatter "$turret_crop")
 (( shatter_change > 40 )) || fail "the turret's picture did not change on its path ($shatter_change pixels)"
+# At IV the bar keeps its targeting button: the key 3 sets the next rule, First.
+press 3
 
 press Escape
 click_line "$save_exit_line"
 await "$screen_limit" "Save & Exit did not write save.cfg again" bash -c '! cmp -s save.cfg island2.cfg'
 grep -qx "levels:$tx $ty 3" save.cfg || fail "the saved game does not hold the turret at III: $(grep -E '^levels:' save.cfg || echo none)"
 grep -qx "paths:$tx $ty 2" save.cfg || fail "the saved game does not hold the turret on its second path: $(grep -E '^paths:' save.cfg || echo none)"
-# The paths' line stands right after the levels' line.
-awk '/^levels:/ { at = NR } { line[NR] = $0 } END { print line[at + 1] }' save.cfg | grep -qx "paths:$tx $ty 2" ||
-    fail "the paths' line does not follow the levels' line"
+# After the levels' line, the targeting line, then the paths' line.
+[ "$(awk '/^levels:/ { at = NR } { line[NR] = $0 } END { print line[at + 1] "|" line[at + 2] }' save.cfg)" = \
+    "targeting:$tx $ty first|paths:$tx $ty 2" ] || fail "the targeting and paths' lines do not follow the levels' line"
 # 1000 at the start, 100 for the ice turret, 80 and 150 for its upgrades, 300 for Shatter; no monster came yet.
 grep -qx 'crystals:370' save.cfg || fail "crystals should be 370: $(grep crystals: save.cfg)"
+grep -qx "targeting:$tx $ty first" save.cfg || fail "the saved turret does not shoot the first: $(grep -E '^targeting:' save.cfg || echo none)"
 await_screen menu2 "Save & Exit did not lead back to the main menu" same_title main menu2
 
 click_line "$load_game_line"
@@ -99,8 +103,10 @@ press Escape
 click_line "$save_exit_line"
 await "$screen_limit" "Save & Exit did not write save.cfg after loading" test -f save.cfg
 grep -qx "paths:$tx $ty 2" save.cfg || fail "loaded and saved again, the turret is not on its path: $(grep paths: save.cfg || echo none)"
+grep -qx "targeting:$tx $ty first" save.cfg ||
+    fail "loaded and saved again, the turret does not shoot the first: $(grep -E '^targeting:' save.cfg || echo none)"
 await_screen menu3 "Save & Exit did not lead back to the main menu" same_title main menu3
 click_line "$exit_line"
 expect_exit
-echo "paths.sh: ok (an ice turret on ($tx, $ty) raised to III, put on Shatter, saved and loaded back on it)"
+echo "paths.sh: ok (an ice turret on ($tx, $ty) raised to III, put on Shatter and set to First, saved and loaded back so)"
 DRIVER
