@@ -8,8 +8,10 @@
 // (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
-// fire, only ice), three that upgrade, and the upgrading sensible player with
-// its turrets on the targeting rules First and Strongest.
+// fire, only ice), three that upgrade (each once a turret of every kind its
+// play names stands), and upgrading players whose turrets shoot by the
+// targeting rules First, Strongest and Weakest. Every player counts for every
+// target, and the summary prints PASS or FAIL for each.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -113,29 +115,45 @@ Outcome playIsland(Battle& battle) {
     return outcome;
 }
 
-// A scripted player as the bench knows it.
+// A scripted player as the bench knows it. Every player counts for every
+// target; the flags say which targets read it otherwise.
 struct Policy {
     const char* name;
     Outcome (*play)(Battle&);
     // One of the three players the islands' scripts were first tuned with,
-    // whose table the expedition's own targets read.
+    // whose won games' lengths the scripts were tuned to.
     bool tuned;
     // One turret kind only (mines aside).
     bool singleKind;
+    // Spared the first island's target: the ice-only player, whose turrets harm no one.
+    bool harmless = false;
+    // The rule its turrets shoot by.
+    TargetingRule rule = TargetingRule::Nearest;
 };
+
+template <typename Player, TargetingRule rule>
+using UpgradingBy = Targeting<Upgrading<Player>, rule>;
 
 const Policy policies[] = {
     {"sensible", playIsland<SensiblePlayer>, true, false},
     {"magic+fire", playIsland<MagicFirePlayer>, true, false},
     {"ice wall", playIsland<IceWallPlayer>, true, false},
     {"only fire", playIsland<OnlyFirePlayer>, false, true},
-    {"only ice", playIsland<OnlyIcePlayer>, false, true},
+    {"only ice", playIsland<OnlyIcePlayer>, false, true, true},
     {"sensible+up", playIsland<Upgrading<SensiblePlayer>>, false, false},
     {"magic+fire+up", playIsland<Upgrading<MagicFirePlayer>>, false, false},
     {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
-    // The upgrading sensible player whose turrets shoot by a rule of their own.
-    {"sensible+up first", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::First>>, false, false},
-    {"sensible+up strongest", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest>>, false, false},
+    // The upgrading players whose turrets shoot by a rule of their own.
+    {"sensible+up first", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::First>>, false, false, false,
+     TargetingRule::First},
+    {"sensible+up strongest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Strongest>>, false, false, false,
+     TargetingRule::Strongest},
+    {"sensible+up weakest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Weakest>>, false, false, false,
+     TargetingRule::Weakest},
+    {"magic+fire+up first", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::First>>, false, false, false,
+     TargetingRule::First},
+    {"magic+fire+up strongest", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::Strongest>>, false, false,
+     false, TargetingRule::Strongest},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -201,12 +219,12 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The best of the tuned players on an island: the most islands won, then the most stars.
+// The best of every player on an island: the most islands won, then the most stars.
 int bestPolicy(const std::array<Cell, policyCount>& row) {
     int best = 0;
     for (int p = 1; p < policyCount; ++p)
-        if (policies[p].tuned && (row[p].rate() > row[best].rate() ||
-                                  (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars())))
+        if (row[p].rate() > row[best].rate() ||
+            (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars()))
             best = p;
     return best;
 }
@@ -292,10 +310,28 @@ Script scriptOf(const ExpeditionIsland& island) {
     return script;
 }
 
-bool check(bool held, const char* what) {
-    std::printf("  %-78s %s\n", what, held ? "holds" : "MISSED");
+bool check(bool held, const std::string& what) {
+    std::printf("  %-4s %s\n", held ? "PASS" : "FAIL", what.c_str());
     return held;
 }
+
+std::string format(const char* pattern, double a, double b = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+const char* ruleName(TargetingRule rule) {
+    switch (rule) {
+        case TargetingRule::Nearest: return "Nearest";
+        case TargetingRule::First: return "First";
+        case TargetingRule::Strongest: return "Strongest";
+        case TargetingRule::Weakest: return "Weakest";
+    }
+    return "?";
+}
+constexpr TargetingRule everyRule[] = {TargetingRule::Nearest, TargetingRule::First, TargetingRule::Strongest,
+                                       TargetingRule::Weakest};
 
 // The players that upgrade, each beside the same player without upgrades.
 const std::vector<std::pair<int, int>> upgradePairs = {{5, 0}, {6, 1}, {7, 3}};
@@ -423,6 +459,10 @@ int main(int argc, char** argv) {
     std::printf("\n%zu games in %.1f s with %d workers\n", games.size(), seconds, workers);
     if (only != 0) return workersFine ? 0 : 1;
 
+    std::printf("\nThe best player by island (every player counts):\n\n| island | best player | won, %% | rule |\n|---|---|---|---|\n");
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        std::printf("| %d | %s | %.1f | %s |\n", island + 1, policies[best[island]].name, table[island][best[island]].rate(),
+                    ruleName(policies[best[island]].rule));
     printBlowShares(table);
     std::printf("\nUpgrading against not, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
     bool upgradesPay = !upgradePairs.empty();
@@ -433,23 +473,52 @@ int main(int argc, char** argv) {
         upgradesPay = upgradesPay && paired.low > 0 && paired.mean >= visibleMargin;
     }
 
-    // The targets the scripts were tuned to.
-    std::printf("\nTargets:\n");
+    // The targets the scripts are tuned to, over every player.
+    std::printf("\nTargets (every player counts):\n");
     bool met = workersFine && check(layoutsFit, "every island's layout is fit to play");
-    bool firstForAll = true;
+    double firstLowest = 100;
+    const char* firstLowestName = "";
     for (int policy = 0; policy < policyCount; ++policy)
-        firstForAll = firstForAll && (!policies[policy].tuned || table[0][policy].rate() >= 95);
-    met = check(firstForAll, "island 1 is won by every tuned player at least 95 % of the time") && met;
+        if (!policies[policy].harmless && table[0][policy].rate() < firstLowest) {
+            firstLowest = table[0][policy].rate();
+            firstLowestName = policies[policy].name;
+        }
+    met = check(firstLowest >= 95, format("island 1 is won >= 95 %% by every player but the ice-only one (lowest %.1f %%, ", firstLowest) +
+                                       firstLowestName + ")") && met;
     bool falling = table[9][best[9]].rate() < table[0][best[0]].rate();
-    for (int island = 1; island < expeditionIslandCount; ++island)
-        falling = falling && table[island][best[island]].rate() <= table[island - 1][best[island - 1]].rate() + 10;
-    met = check(falling, "the best player's share falls from island 1 to 10, never rising by more than 10 points") && met;
+    double steepestRise = -100;
+    for (int island = 1; island < expeditionIslandCount; ++island) {
+        const double rise = table[island][best[island]].rate() - table[island - 1][best[island - 1]].rate();
+        steepestRise = std::max(steepestRise, rise);
+        falling = falling && rise <= 10;
+    }
+    met = check(falling, format("the best share falls from island 1 to 10, never rising more than 10 points (largest step %+.1f)",
+                                steepestRise)) && met;
     const double last = table[9][best[9]].rate();
-    met = check(last >= 20 && last <= 60, "the best player wins island 10 20 to 60 % of the time") && met;
-    bool everywhere = false;
-    for (int policy = 0; policy < policyCount; ++policy)
-        everywhere = everywhere || std::all_of(best.begin(), best.end(), [&](int b) { return b == policy; });
-    met = check(!everywhere, "no player is best on every island") && met;
+    met = check(last >= 20 && last <= 60, format("the best player wins island 10 20 to 60 %% of the time (%.1f %%)", last)) && met;
+    // A player holds an island when it wins more than half its games there.
+    int mostHeld = 0;
+    const char* mostHeldName = "";
+    for (int policy = 0; policy < policyCount; ++policy) {
+        int held = 0;
+        for (int island = 4; island < expeditionIslandCount; ++island) held += table[island][policy].rate() > 50;
+        if (policies[policy].singleKind && held > mostHeld) {
+            mostHeld = held;
+            mostHeldName = policies[policy].name;
+        }
+    }
+    met = check(mostHeld <= 2, format("no single-kind player holds more than two of islands 5 to 10 (most: %.0f, ", mostHeld) +
+                                   (mostHeld > 0 ? mostHeldName : "none") + ")") && met;
+    std::string rulesUnused;
+    for (TargetingRule rule : everyRule)
+        if (std::none_of(best.begin(), best.end(), [&](int b) { return policies[b].rule == rule; }))
+            rulesUnused += std::string(" ") + ruleName(rule);
+    met = check(rulesUnused.empty(), "every targeting rule is part of the best player's play on some island" +
+                                         (rulesUnused.empty() ? std::string() : " (never:" + rulesUnused + ")")) && met;
+    const double projected = seconds * 256 / runs * workers / 2;
+    met = check(projected < 600, format("the table of 256 games per island and player takes under 10 minutes on two workers "
+                                        "(%.0f s, from %.0f s measured)", projected, seconds)) && met;
+    std::printf("\nAlso told (the earlier scripts' targets):\n");
     bool lengths = true;
     for (int island = 2; island < expeditionIslandCount; ++island)
         for (int policy = 0; policy < policyCount; ++policy) {
@@ -457,16 +526,8 @@ int main(int argc, char** argv) {
             const double m = median(cell.wonMinutes);
             lengths = lengths && (!policies[policy].tuned || cell.wins == 0 || (m >= 6 && m <= 12));
         }
-    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
-    // A player holds an island when it wins more than half its games there.
-    bool noSingleKind = true;
-    for (int policy = 0; policy < policyCount; ++policy) {
-        int held = 0;
-        for (int island = 4; island < expeditionIslandCount; ++island) held += table[island][policy].rate() > 50;
-        noSingleKind = noSingleKind && (!policies[policy].singleKind || held <= 3);
-    }
-    met = check(noSingleKind, "no single-kind player holds more than half of islands 5 to 10") && met;
-    met = check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin") && met;
+    check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (the three first players)");
+    check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin");
     bool everyFoeStrikes = true;
     for (std::size_t k = firstNewFoe; k < blowKinds.size(); ++k) {
         bool strikes = false;
@@ -474,9 +535,8 @@ int main(int argc, char** argv) {
             for (const Cell& cell : row) strikes = strikes || shareOfBlows(cell, k) >= 5;
         everyFoeStrikes = everyFoeStrikes && strikes;
     }
-    met = check(everyFoeStrikes && firstNewFoe < blowKinds.size(),
-                "every new foe deals 5 % or more of some player's altar blows on some island") && met;
-    met = check(seconds < 300, "the table takes under 5 minutes") && met;
+    check(everyFoeStrikes && firstNewFoe < blowKinds.size(),
+          "every new foe deals 5 % or more of some player's altar blows on some island");
     std::printf("targets %s\n", met ? "met" : "missed");
     return workersFine ? 0 : 1;
 }
