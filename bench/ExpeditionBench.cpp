@@ -154,6 +154,12 @@ const Policy policies[] = {
      TargetingRule::First},
     {"magic+fire+up strongest", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::Strongest>>, false, false,
      false, TargetingRule::Strongest},
+    {"only fire+up first", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::First>>, false, true, false,
+     TargetingRule::First},
+    {"only fire+up strongest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Strongest>>, false, true, false,
+     TargetingRule::Strongest},
+    {"only fire+up weakest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Weakest>>, false, true, false,
+     TargetingRule::Weakest},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 

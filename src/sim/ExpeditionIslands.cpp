@@ -10,8 +10,9 @@
 // the island generator; its waves are its whole script. A wave reads: the
 // pause before it, then its groups; a group reads: kind, colour, how many,
 // health (the difficulty is added), seconds between two.
-// docs/balance.md says how these numbers were chosen.
-const ExpeditionIslands& currentExpeditionIslands() {
+// docs/balance.md says how these numbers were chosen. These are the upgrades'
+// edition's scripts, kept as they were played: the current edition is made from them.
+const ExpeditionIslands& upgradeExpeditionIslands() {
     static const ExpeditionIslands islands = {{
         // 1
         {.name = "Driftwood Key",
@@ -219,7 +220,9 @@ const ExpeditionIslands& currentExpeditionIslands() {
 }
 
 const ExpeditionIslands& expeditionIslands(int scripts) {
-    return scripts == firstScripts ? firstExpeditionIslands() : currentExpeditionIslands();
+    return scripts == firstScripts ? firstExpeditionIslands()
+           : scripts == upgradeScripts ? upgradeExpeditionIslands()
+                                       : currentExpeditionIslands();
 }
 
 const ExpeditionIsland& islandScript(const ExpeditionBattle& battle) {
