@@ -127,9 +127,13 @@ struct Policy {
     bool singleKind;
     // Spared the first island's target: the ice-only player, whose turrets harm no one.
     bool harmless = false;
-    // The rule its turrets shoot by.
-    TargetingRule rule = TargetingRule::Nearest;
+    // The rules its turrets shoot by, a bit for each (ruleBit).
+    unsigned rules = 1u;
 };
+
+constexpr unsigned ruleBit(TargetingRule rule) { return 1u << static_cast<unsigned>(rule); }
+constexpr unsigned byKind = ruleBit(TargetingRule::Weakest) | ruleBit(TargetingRule::First) |
+                            ruleBit(TargetingRule::Strongest);
 
 template <typename Player, TargetingRule rule>
 using UpgradingBy = Targeting<Upgrading<Player>, rule>;
@@ -145,21 +149,24 @@ const Policy policies[] = {
     {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
     // The upgrading players whose turrets shoot by a rule of their own.
     {"sensible+up first", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::First>>, false, false, false,
-     TargetingRule::First},
+     ruleBit(TargetingRule::First)},
     {"sensible+up strongest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Strongest>>, false, false, false,
-     TargetingRule::Strongest},
+     ruleBit(TargetingRule::Strongest)},
     {"sensible+up weakest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Weakest>>, false, false, false,
-     TargetingRule::Weakest},
+     ruleBit(TargetingRule::Weakest)},
     {"magic+fire+up first", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::First>>, false, false, false,
-     TargetingRule::First},
+     ruleBit(TargetingRule::First)},
     {"magic+fire+up strongest", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::Strongest>>, false, false,
-     false, TargetingRule::Strongest},
+     false, ruleBit(TargetingRule::Strongest)},
+    // Each turret by the rule of its kind (TargetingByKind).
+    {"sensible+up by kind", playIsland<TargetingByKind<Upgrading<SensiblePlayer>>>, false, false, false, byKind},
+    {"magic+fire+up by kind", playIsland<TargetingByKind<Upgrading<MagicFirePlayer>>>, false, false, false, byKind},
     {"only fire+up first", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::First>>, false, true, false,
-     TargetingRule::First},
+     ruleBit(TargetingRule::First)},
     {"only fire+up strongest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Strongest>>, false, true, false,
-     TargetingRule::Strongest},
+     ruleBit(TargetingRule::Strongest)},
     {"only fire+up weakest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Weakest>>, false, true, false,
-     TargetingRule::Weakest},
+     ruleBit(TargetingRule::Weakest)},
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -338,6 +345,12 @@ const char* ruleName(TargetingRule rule) {
 }
 constexpr TargetingRule everyRule[] = {TargetingRule::Nearest, TargetingRule::First, TargetingRule::Strongest,
                                        TargetingRule::Weakest};
+std::string rulesOf(unsigned rules) {
+    std::string names;
+    for (TargetingRule rule : everyRule)
+        if ((rules & ruleBit(rule)) != 0) names += (names.empty() ? "" : ", ") + std::string(ruleName(rule));
+    return names;
+}
 
 // The players that upgrade, each beside the same player without upgrades.
 const std::vector<std::pair<int, int>> upgradePairs = {{5, 0}, {6, 1}, {7, 3}};
@@ -468,7 +481,7 @@ int main(int argc, char** argv) {
     std::printf("\nThe best player by island (every player counts):\n\n| island | best player | won, %% | rule |\n|---|---|---|---|\n");
     for (int island = 0; island < expeditionIslandCount; ++island)
         std::printf("| %d | %s | %.1f | %s |\n", island + 1, policies[best[island]].name, table[island][best[island]].rate(),
-                    ruleName(policies[best[island]].rule));
+                    rulesOf(policies[best[island]].rules).c_str());
     printBlowShares(table);
     std::printf("\nUpgrading against not, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
     bool upgradesPay = !upgradePairs.empty();
@@ -517,14 +530,16 @@ int main(int argc, char** argv) {
                                    (mostHeld > 0 ? mostHeldName : "none") + ")") && met;
     std::string rulesUnused;
     for (TargetingRule rule : everyRule)
-        if (std::none_of(best.begin(), best.end(), [&](int b) { return policies[b].rule == rule; }))
+        if (std::none_of(best.begin(), best.end(), [&](int b) { return (policies[b].rules & ruleBit(rule)) != 0; }))
             rulesUnused += std::string(" ") + ruleName(rule);
     met = check(rulesUnused.empty(), "every targeting rule is part of the best player's play on some island" +
                                          (rulesUnused.empty() ? std::string() : " (never:" + rulesUnused + ")")) && met;
+    std::printf("  ---- every level-IV path is part of the best player's play on some island: no paths in the rows yet\n");
+    std::printf("  ---- the best player wins each heroic island 10 to 50 %% and each iron island 20 to 70 %%: no challenges yet\n");
     const double projected = seconds * 256 / runs * workers / 2;
     met = check(projected < 600, format("the table of 256 games per island and player takes under 10 minutes on two workers "
                                         "(%.0f s, from %.0f s measured)", projected, seconds)) && met;
-    std::printf("\nAlso told (the earlier scripts' targets):\n");
+    std::printf("\nAlso told (the earlier scripts' targets, and the rules within the best's interval):\n");
     bool lengths = true;
     for (int island = 2; island < expeditionIslandCount; ++island)
         for (int policy = 0; policy < policyCount; ++policy) {
@@ -534,6 +549,20 @@ int main(int argc, char** argv) {
         }
     check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (the three first players)");
     check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin");
+    // Within the best's interval: a player the table cannot tell from the best.
+    std::string rulesNearBest;
+    for (TargetingRule rule : everyRule) {
+        bool near = false;
+        for (int island = 0; island < expeditionIslandCount; ++island) {
+            const Cell& top = table[island][best[island]];
+            const double low = wilson(top.wins, top.games).first;
+            for (int policy = 0; policy < policyCount; ++policy)
+                near = near || ((policies[policy].rules & ruleBit(rule)) != 0 && table[island][policy].rate() >= low);
+        }
+        if (!near) rulesNearBest += std::string(" ") + ruleName(rule);
+    }
+    check(rulesNearBest.empty(), "every targeting rule is played, on some island, by a player within the best's 95 % interval" +
+                                     (rulesNearBest.empty() ? std::string() : " (never:" + rulesNearBest + ")"));
     bool everyFoeStrikes = true;
     for (std::size_t k = firstNewFoe; k < blowKinds.size(); ++k) {
         bool strikes = false;

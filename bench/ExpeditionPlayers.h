@@ -343,3 +343,39 @@ private:
     Battle& battle;
     Player player;
 };
+
+// The same player, whose turrets shoot each by the rule of its kind, as a
+// player who thinks about it might set them: a basic turret's quick shots finish
+// off the weakest, an ice turret slows the first in line, a fire turret's heavy
+// blow goes to the strongest, a magic turret holds the first still.
+template <typename Player>
+class TargetingByKind {
+public:
+    // The rules, in the rows' order of turretKinds.
+    static constexpr TargetingRule rules[] = {TargetingRule::Weakest, TargetingRule::First, TargetingRule::Strongest,
+                                              TargetingRule::First};
+
+    explicit TargetingByKind(Battle& battle) : battle(battle), player(battle) {}
+
+    void decide() {
+        player.decide();
+        if (!targetingOpen(battle.mode, battle.expedition)) return;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                const Entity* entity = battle.world->getEntity(x, y);
+                if (entity == nullptr || entity->kind != EntityKind::Turret) continue;
+                const TargetingRule rule = ruleOf(*entity);
+                if (entity->targeting != rule) targetOnTile(battle, {x, y}, rule);
+            }
+    }
+
+private:
+    static TargetingRule ruleOf(const Entity& turret) {
+        for (std::size_t kind = 0; kind < std::size(turretKinds); ++kind)
+            if (turret.spriteName == turretKinds[kind].spriteName) return rules[kind];
+        return TargetingRule::Nearest;
+    }
+
+    Battle& battle;
+    Player player;
+};
