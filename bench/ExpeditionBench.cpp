@@ -9,9 +9,10 @@
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
 // fire, only ice), three that upgrade (each once a turret of every kind its
-// play names stands), and upgrading players whose turrets shoot by the
-// targeting rules First, Strongest and Weakest. Every player counts for every
-// target, and the summary prints PASS or FAIL for each.
+// play names stands), upgrading players whose turrets shoot by the targeting
+// rules First, Strongest and Weakest, and eight that also take a level-IV
+// path, one for each path. Every player counts for every target, and the
+// summary prints PASS or FAIL for each.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -92,6 +93,7 @@ struct Outcome {
     int hearts = 0;
     double minutes = 0;  // of game time at x1
     std::vector<int> altarBlows = std::vector<int>(blowKinds.size(), 0);  // by the monster kind that struck
+    int pathsTaken = 0;  // turrets put on a level-IV path
 };
 
 template <typename Player>
@@ -101,7 +103,10 @@ Outcome playIsland(Battle& battle) {
     double nextDecision = 0;
     while (battle.hearts > 0 && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
         if (battle.time >= nextDecision) {
+            const std::size_t before = battle.world->events.size();
             player.decide();
+            for (std::size_t e = before; e < battle.world->events.size(); ++e)
+                outcome.pathsTaken += battle.world->events[e].what == GameEvent::What::TurretTookPath;
             nextDecision += decisionSeconds;
         }
         battle.step(frameSeconds);
@@ -129,6 +134,9 @@ struct Policy {
     bool harmless = false;
     // The rules its turrets shoot by, a bit for each (ruleBit).
     unsigned rules = 1u;
+    // The level-IV path it takes: its kind's row in turretKinds and the path (1 or 2); none for -1.
+    int pathKind = -1;
+    int path = 0;
 };
 
 constexpr unsigned ruleBit(TargetingRule rule) { return 1u << static_cast<unsigned>(rule); }
@@ -137,6 +145,12 @@ constexpr unsigned byKind = ruleBit(TargetingRule::Weakest) | ruleBit(TargetingR
 
 template <typename Player, TargetingRule rule>
 using UpgradingBy = Targeting<Upgrading<Player>, rule>;
+
+// The player taking a path: the upgrading player whose turrets are of the path's kind (a row of turretKinds).
+template <typename Player, int kind, int path>
+constexpr Policy takingPath(const char* name, bool singleKind) {
+    return {name, playIsland<TakingPath<Player, kind, path>>, false, singleKind, false, 1u, kind, path};
+}
 
 const Policy policies[] = {
     {"sensible", playIsland<SensiblePlayer>, true, false},
@@ -167,6 +181,15 @@ const Policy policies[] = {
      ruleBit(TargetingRule::Strongest)},
     {"only fire+up weakest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Weakest>>, false, true, false,
      ruleBit(TargetingRule::Weakest)},
+    // Each level-IV path, taken by the upgrading player whose turrets are of its kind.
+    takingPath<SensiblePlayer, 0, 1>("sensible+longshot", false),
+    takingPath<SensiblePlayer, 0, 2>("sensible+volley", false),
+    takingPath<IceWallPlayer, 1, 1>("ice wall+deep freeze", false),
+    takingPath<IceWallPlayer, 1, 2>("ice wall+shatter", false),
+    takingPath<OnlyFirePlayer, 2, 1>("only fire+blast", true),
+    takingPath<OnlyFirePlayer, 2, 2>("only fire+furnace", true),
+    takingPath<MagicFirePlayer, 3, 1>("magic+fire+chain", false),
+    takingPath<MagicFirePlayer, 3, 2>("magic+fire+sunder", false),
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -190,7 +213,7 @@ void work(const std::vector<Config>& games, int index, int workers, int out, uns
                            ' ' + std::to_string(o.won ? 1 : 0) + ' ' + std::to_string(o.hearts) + ' ' +
                            std::to_string(o.minutes);
         for (int blows : o.altarBlows) line += ' ' + std::to_string(blows);
-        line += '\n';
+        line += ' ' + std::to_string(o.pathsTaken) + '\n';
         if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(1);
     }
 }
@@ -209,6 +232,7 @@ struct Cell {
     std::vector<double> wonMinutes;
     std::vector<long> altarBlows = std::vector<long>(blowKinds.size(), 0);  // by kind
     std::vector<int> wonRuns;  // the runs won
+    long pathsTaken = 0;
 
     double rate() const { return games > 0 ? 100.0 * wins / games : 0; }
     double meanStars() const {
@@ -354,6 +378,22 @@ std::string rulesOf(unsigned rules) {
 
 // The players that upgrade, each beside the same player without upgrades.
 const std::vector<std::pair<int, int>> upgradePairs = {{5, 0}, {6, 1}, {7, 3}};
+// Each path's player beside the player it is built on, by name: the same
+// play with a turret of the path's kind put on the path at III. Only told, no
+// target: the paths' balance is tuned later.
+const std::vector<std::pair<const char*, const char*>> pathPairs = {
+    {"sensible+longshot", "sensible+up"},     {"sensible+volley", "sensible+up"},
+    {"ice wall+deep freeze", "ice wall"},     {"ice wall+shatter", "ice wall"},
+    {"only fire+blast", "only fire+up"},      {"only fire+furnace", "only fire+up"},
+    {"magic+fire+chain", "magic+fire+up"},    {"magic+fire+sunder", "magic+fire+up"},
+};
+int policyNamed(const std::string& name) {
+    for (int policy = 0; policy < policyCount; ++policy)
+        if (name == policies[policy].name) return policy;
+    std::fprintf(stderr, "no player is named %s\n", name.c_str());
+    std::exit(2);
+}
+
 // The margin, in points of share won, that upgrading must win by.
 constexpr double visibleMargin = 5;
 // The kinds of blowKinds from this one on are the expedition's own foes.
@@ -430,6 +470,8 @@ int main(int argc, char** argv) {
         std::vector<long> blows(blowKinds.size(), 0);
         line >> island >> policy >> run >> won >> hearts >> minutes;
         for (long& b : blows) line >> b;
+        long paths = 0;
+        line >> paths;
         if (line && island >= 0 && island < expeditionIslandCount && policy >= 0 && policy < policyCount) {
             Cell& cell = table[island][policy];
             ++cell.games;
@@ -440,6 +482,7 @@ int main(int argc, char** argv) {
                 cell.wonRuns.push_back(run);
             }
             for (std::size_t k = 0; k < blows.size(); ++k) cell.altarBlows[k] += blows[k];
+            cell.pathsTaken += paths;
         }
         at = end == std::string::npos ? text.size() : end + 1;
     }
@@ -478,10 +521,13 @@ int main(int argc, char** argv) {
     std::printf("\n%zu games in %.1f s with %d workers\n", games.size(), seconds, workers);
     if (only != 0) return workersFine ? 0 : 1;
 
-    std::printf("\nThe best player by island (every player counts):\n\n| island | best player | won, %% | rule |\n|---|---|---|---|\n");
-    for (int island = 0; island < expeditionIslandCount; ++island)
-        std::printf("| %d | %s | %.1f | %s |\n", island + 1, policies[best[island]].name, table[island][best[island]].rate(),
-                    rulesOf(policies[best[island]].rules).c_str());
+    std::printf("\nThe best player by island (every player counts):\n\n| island | best player | won, %% | rules | path |\n|---|---|---|---|---|\n");
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const Policy& b = policies[best[island]];
+        const TurretPath* path = b.pathKind >= 0 ? turretPath(turretKinds[b.pathKind], b.path) : nullptr;
+        std::printf("| %d | %s | %.1f | %s | %s |\n", island + 1, b.name, table[island][best[island]].rate(),
+                    rulesOf(b.rules).c_str(), path != nullptr ? path->name : "none");
+    }
     printBlowShares(table);
     std::printf("\nUpgrading against not, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
     bool upgradesPay = !upgradePairs.empty();
@@ -490,6 +536,17 @@ int main(int argc, char** argv) {
         std::printf("  %-22s vs %-12s %+.1f (%+.1f to %+.1f) over %d runs\n", policies[upgrading].name,
                     policies[plain].name, paired.mean, paired.low, paired.high, paired.runs);
         upgradesPay = upgradesPay && paired.low > 0 && paired.mean >= visibleMargin;
+    }
+    std::printf("\nA level-IV path against none, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
+    for (const auto& [taking, base] : pathPairs) {
+        const Paired paired = pairedByRun(table, policyNamed(taking), policyNamed(base), 4, 9, runs);
+        long taken = 0, played = 0;
+        for (const auto& row : table) {
+            taken += row[policyNamed(taking)].pathsTaken;
+            played += row[policyNamed(taking)].games;
+        }
+        std::printf("  %-22s vs %-14s %+.1f (%+.1f to %+.1f) over %d runs; %.2f paths taken a game\n", taking, base,
+                    paired.mean, paired.low, paired.high, paired.runs, played > 0 ? static_cast<double>(taken) / played : 0);
     }
 
     // The targets the scripts are tuned to, over every player.
@@ -534,7 +591,18 @@ int main(int argc, char** argv) {
             rulesUnused += std::string(" ") + ruleName(rule);
     met = check(rulesUnused.empty(), "every targeting rule is part of the best player's play on some island" +
                                          (rulesUnused.empty() ? std::string() : " (never:" + rulesUnused + ")")) && met;
-    std::printf("  ---- every level-IV path is part of the best player's play on some island: no paths in the rows yet\n");
+    std::string pathsUnused;
+    for (int kind = 0; kind < static_cast<int>(std::size(turretKinds)); ++kind)
+        for (int path = 1; path <= 2; ++path) {
+            const TurretPath* row = turretPath(turretKinds[kind], path);
+            if (row == nullptr) continue;
+            if (std::none_of(best.begin(), best.end(), [&](int b) {
+                    return policies[b].pathKind == kind && policies[b].path == path;
+                }))
+                pathsUnused += std::string(" ") + row->name;
+        }
+    met = check(pathsUnused.empty(), "every level-IV path is part of the best player's play on some island" +
+                                         (pathsUnused.empty() ? std::string() : " (never:" + pathsUnused + ")")) && met;
     std::printf("  ---- the best player wins each heroic island 10 to 50 %% and each iron island 20 to 70 %%: no challenges yet\n");
     const double projected = seconds * 256 / runs * workers / 2;
     met = check(projected < 600, format("the table of 256 games per island and player takes under 10 minutes on two workers "

@@ -320,6 +320,42 @@ private:
     Player player;
 };
 
+// The upgrading player who also takes one level-IV path: each look at the
+// island first puts every turret of the kind (its row's index) at level III on
+// the path, the one nearest the altar first, while the crystals allow, then
+// plays as Upgrading<Player>.
+template <typename Player, int kind, int path>
+class TakingPath {
+public:
+    explicit TakingPath(Battle& battle) : battle(battle), player(battle) {}
+
+    void decide() {
+        while (takeOne()) {
+        }
+        player.decide();
+    }
+
+private:
+    bool takeOne() {
+        if (!upgradesUnlocked(battle.mode, battle.expedition)) return false;
+        const TurretKind& row = turretKinds[kind];
+        sf::Vector2i best{-1, -1};
+        int bestDistance = 1 << 30;
+        for (const sf::Vector2i& at : turretsOf(battle, row.spriteName)) {
+            if (pathRefusal(battle, at, path) != PathRefusal::Offered) continue;
+            const int distance = distanceToAltar(at.x, at.y);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = at;
+            }
+        }
+        return best.x >= 0 && takePathOnTile(battle, best, path);
+    }
+
+    Battle& battle;
+    Upgrading<Player> player;
+};
+
 // The same player, whose every turret shoots by one rule: each look at the
 // island, after the player's own, gives the rule to each turret that has
 // another (a new one: Nearest), where turrets take rules.

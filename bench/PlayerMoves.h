@@ -112,6 +112,14 @@ inline bool buyOnTile(Battle& battle, sf::Vector2i tile, int button) {
 // A right click on the player's turret, then the upgrade bar's "Upgrade", as the
 // player's commands (refused off the expedition's islands from the second on,
 // at level III and when the crystals are short). True when the turret went up a level.
+// The turret on the tile takes a level-IV path (1 or 2) through its bar; true when it did.
+inline bool takePathOnTile(Battle& battle, sf::Vector2i tile, int path) {
+    command(battle, {Command::Kind::OpenBar, tile});
+    command(battle, Command::choosePath(tile, path));
+    const Entity* turret = battle.world->getEntity(tile.x, tile.y);
+    return turret != nullptr && turret->path == path;
+}
+
 inline bool upgradeOnTile(Battle& battle, sf::Vector2i tile) {
     const Entity* turret = battle.world->getEntity(tile.x, tile.y);
     const int levelBefore = turret != nullptr ? turret->level : 0;

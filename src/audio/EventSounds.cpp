@@ -22,6 +22,8 @@ std::optional<SoundId> eventSound(const GameEvent& event) {
         return SoundId::WaveComing;
     case GameEvent::What::TurretUpgraded:
         return SoundId::Upgrade;
+    case GameEvent::What::TurretTookPath:
+        return SoundId::PathTaken;
     case GameEvent::What::MonsterArrived:
         // Only the expedition's own monsters cry as they come ashore.
         if (event.monster != nullptr && event.monster->cry) return *event.monster->cry;

@@ -31,6 +31,7 @@ enum class SoundId {
     TortoiseCry,
     Upgrade,
     BuildingLost,
+    PathTaken,
     Count,  // not a sound: how many there are, one row each in soundKinds
 };
 enum class MusicId {
@@ -106,6 +107,9 @@ inline constexpr SoundKind soundKinds[] = {
     // One of the player's buildings knocked down: a crash of stones, heard over the fight's shots and hits.
     {.id = SoundId::BuildingLost, .file = "building_lost", .gain = 0.8f, .minInterval = 0.1,
      .maxVoices = 2, .pitchSpread = 0.03f, .menuSound = false, .priority = 6, .musicDip = 0.0},
+    // A turret taking its level-IV path: a deeper, longer chime than an upgrade's, in the battle.
+    {.id = SoundId::PathTaken, .file = "path_taken", .gain = 0.75f, .minInterval = 0.05,
+     .maxVoices = 2, .pitchSpread = 0.0f, .menuSound = false, .priority = 5, .musicDip = 0.0},
 };
 
 inline constexpr int soundCount = static_cast<int>(std::size(soundKinds));

@@ -202,7 +202,15 @@ void Game::handleEvent(const sf::Event& e) {
     const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
     if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
     const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(2), e.key.code);
-    if (keyTwo && inGame && !battle->paused && battle->upgradeBarOpen()) apply(Command::upgradeTile(battle->selectedTile));
+    // On a turret at level III the bar offers its two paths instead of "Upgrade", to the keys 2 and 4.
+    const bool keyFour = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(4), e.key.code);
+    const bool barKeys = inGame && !battle->paused && battle->upgradeBarOpen();
+    if (barKeys && hud->pathBarShown()) {
+        if (keyTwo) apply(Command::choosePath(battle->selectedTile, 1));
+        if (keyFour) apply(Command::choosePath(battle->selectedTile, 2));
+    } else if (keyTwo && barKeys) {
+        apply(Command::upgradeTile(battle->selectedTile));
+    }
     const bool keyThree = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(3), e.key.code);
     if (keyThree && inGame && !battle->paused && battle->upgradeBarOpen())
         apply(nextTargetingCommand(*battle, battle->selectedTile));
@@ -263,6 +271,7 @@ CommandResult Game::apply(const Command& command) {
         // The upgrade's own sound comes with its event (audio/EventSounds).
         case Command::Kind::Upgrade:
         case Command::Kind::UpgradeTile:
+        case Command::Kind::ChoosePath:
             if (result == CommandResult::Refused) sound.play(SoundId::PurchaseRefused);
             break;
         case Command::Kind::SetTargeting:

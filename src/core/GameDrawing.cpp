@@ -84,10 +84,10 @@ DrawList particleDrawList(const Game& game) {
 
 namespace {
 
-ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1) {
+ReachView reachOf(sf::Vector2i tile, const TurretKind& kind, int level = 1, int path = 0) {
     ReachView reach;
     reach.shown = true;
-    reach.square = turretReachSquare(tile.x, tile.y, turretReachOf(kind, level));
+    reach.square = turretReachSquare(tile.x, tile.y, turretReachOf(kind, level, path));
     reach.colour = sf::Color(kind.colour.r, kind.colour.g, kind.colour.b, reachAlpha);
     return reach;
 }
@@ -103,7 +103,7 @@ ReachView reachViewOf(const Game& game) {
     if ((game.selectedItem != hudId::none && !game.cursorByKeys) || !game.checkIfValidTileHovered()) return {};
     const Entity* entity = game.battle->world->getEntity(game.hoveredTile.x, game.hoveredTile.y);
     if (entity == nullptr || entity->type != turretType) return {};
-    return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level);
+    return reachOf(game.hoveredTile, turretKind(entity->spriteName), entity->level, entity->path);
 }
 
 DrawList reachDrawList(const Game& game) {

@@ -13,6 +13,7 @@ namespace {
 // The buttons of the bar shown, or 0 when none is.
 int barButtons(const Game& game) {
     if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
+    if (game.hud->sellBar().shown && game.hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
     if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
     return 0;
 }
@@ -45,6 +46,9 @@ int Game::padMarkedItem() const {
     const int button = std::clamp(padBarButton, 1, buttons);
     if (hud->buildBar().shown) return button;
     if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
+    if (hud->pathBarShown())
+        for (int path = 1; path <= pathCount; ++path)
+            if (button == BuildBarLayout::pathSlots[path - 1]) return hudId::pathButtons[path - 1];
     return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
 }
 

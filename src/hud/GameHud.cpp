@@ -92,6 +92,13 @@ bool describe(const Game& game, const Entity& entity, bool upgrades, PanelConten
             // and whom it shoots
             content.lines[3] += "   " + filledIn(shown(game, "Targets: %1"), {shown(game, targetingRow(entity.targeting).label)});
         }
+        // On a level-IV path: the path's name, numbers and rule.
+        if (const TurretPath* path = upgrades ? turretPath(turretKind(entity.getSpriteName()), entity.path) : nullptr) {
+            content.icon = path->picture;
+            content.lines[0] = shown(game, path->panel.name) + " " + levelNumeral(pathLevel);
+            content.lines[1] = numbersShown(game.assetManager, pathNumberPieces(turretKind(entity.getSpriteName()), entity.path));
+            content.lines[2] = shown(game, path->panel.effect);
+        }
     } else if (type == mineKind.type) {
         // The mine's timer counts the seconds since its last delivery.
         const int interval = static_cast<int>(mineKind.deliverySeconds);
@@ -198,6 +205,11 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
     const TurretKind& kind = turretKind(turret.spriteName);
     const std::string name = assets.text(kind.panel.name);
     const TurretUpgrade* next = nextUpgrade(kind, turret.level);
+    if (const TurretPath* path = turretPath(kind, turret.path))
+        return {path->picture, 10, 8, 1.5f,
+                {assets.text(path->panel.name) + " " + levelNumeral(pathLevel),
+                 assets.text("At its top level: no more upgrades."),
+                 numbersShown(assets, pathNumberPieces(kind, turret.path))}};
     if (next == nullptr)
         return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
@@ -212,6 +224,20 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
              numbersShown(assets, upgradeGainPieces(kind, turret.level)),
              filledIn(assets.text("Then: %1"), {numbersShown(assets, turretNumberPieces(kind, turret.level + 1))}),
              price}};
+}
+
+// With the pointer on a path of the path bar: its picture, what it is for, its rule and its price.
+PanelContent pathPanel(const Game& game, const Entity& turret, int path) {
+    const AssetManager& assets = game.assetManager;
+    const TurretPath& row = *turretPath(turretKind(turret.spriteName), path);
+    const int price = row.level.price;
+    const std::string priceLine =
+        filledIn(game.battle->crystals < price ? assets.text("Path: %1 crystal (too few)", "Path: %1 crystals (too few)", price)
+                                               : assets.text("Path: %1 crystal", "Path: %1 crystals", price),
+                 {std::to_string(price)});
+    return {row.picture, 10, 8, 1.5f,
+            {assets.text(row.panel.name) + " " + levelNumeral(pathLevel), assets.text(row.panel.description),
+             assets.text(row.panel.effect), priceLine}};
 }
 
 // With the pointer on the targeting button: the turret, its rule and what it
@@ -253,6 +279,12 @@ bool panelContent(const Game& game, PanelContent& content) {
         content = controlsPanel(game);
         return true;
     }
+    for (int path = 1; path <= pathCount; ++path)
+        if (game.selectedItem == hudId::pathButtons[path - 1] && game.hud->pathBarShown()) {
+            content = pathPanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y),
+                                path);
+            return true;
+        }
     if (game.selectedItem == hudId::upgradeButton && game.hud->upgradeBarShown()) {
         content = upgradePanel(game, *game.battle->world->getEntity(game.battle->selectedTile.x, game.battle->selectedTile.y));
         return true;
@@ -327,6 +359,28 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
     }
 }
 
+// What the upgrade bar and the path bar share: "Sell" and its refund, and the
+// targeting button with the turret's rule named over its icon.
+void addSellAndTargeting(const Game& game, const BuildBarLayout& bar, const Entity& turret, DrawList& list) {
+    const float s = bar.scale;
+    for (const auto& [id, frame] : {std::pair{hudId::sellButton, bar.highlightCorner(1)},
+                                    {hudId::targetingButton, bar.targetingHighlightCorner()}})
+        if (game.selectedItem == id) list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    const int refund =
+        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode, turret.path)
+            .value_or(0);
+    const int size = static_cast<int>(5 * s);
+    const sf::Vector2i sellLabel = bar.sellLabelTop();
+    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
+    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
+    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
+    const TargetingRow& rule = targetingRow(turret.targeting);
+    const sf::Vector2f ruleIcon = bar.targetingIconCorner();
+    list.sprite(ruleIcon.x, ruleIcon.y, targetingIconOf(rule), s, s);
+    const sf::Vector2i ruleLabel = bar.targetingLabelTop();
+    list.text(ruleLabel.x, ruleLabel.y, shown(game, rule.label), size, sf::Color::White, true, hudFont);
+}
+
 // The upgrade bar: "Sell" and its refund, "Upgrade" and the next level's price,
 // greyed out at the top level or when the crystals are too few, and the
 // targeting button: the turret's rule, its icon and its name.
@@ -334,13 +388,12 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     const float s = bar.scale;
     const sf::Vector2i tile = game.battle->selectedTile;
     const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
-    const int refund =
-        saleRefundOf(turret.type, turret.spriteName, turret.health, turret.level, game.battle->mode).value_or(0);
     list.sprite(bar.corner.x, bar.corner.y, "upgrade_hud", s, s);
-    for (const auto& [id, frame] : {std::pair{hudId::sellButton, bar.highlightCorner(1)},
-                                    {hudId::upgradeButton, bar.highlightCorner(BuildBarLayout::upgradeSlot)},
-                                    {hudId::targetingButton, bar.targetingHighlightCorner()}})
-        if (game.selectedItem == id) list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    if (game.selectedItem == hudId::upgradeButton) {
+        const sf::Vector2f frame = bar.highlightCorner(BuildBarLayout::upgradeSlot);
+        list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
+    }
+    addSellAndTargeting(game, bar, turret, list);
     const sf::Vector2f icon = bar.upgradeIconCorner();
     list.sprite(icon.x, icon.y, "upgrade_icon", s, s);
     const UpgradeRefusal refusal = upgradeRefusal(*game.battle, tile);
@@ -349,18 +402,9 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
         list.sprite(greyed.x, greyed.y, "build_hud_disabled", s, s);
     }
     const int size = static_cast<int>(5 * s);
-    const sf::Vector2i sellLabel = bar.sellLabelTop();
-    list.text(sellLabel.x, sellLabel.y, shown(game, "Sell"), size, sf::Color::White, true, hudFont);
     const sf::Vector2i upgradeLabel = bar.upgradeLabelTop();
     list.text(upgradeLabel.x, upgradeLabel.y, shown(game, "Upgrade"), size,
               refusal == UpgradeRefusal::Offered ? sf::Color::White : menuLabelGrey, true, hudFont);
-    const TargetingRow& rule = targetingRow(turret.targeting);
-    const sf::Vector2f ruleIcon = bar.targetingIconCorner();
-    list.sprite(ruleIcon.x, ruleIcon.y, targetingIconOf(rule), s, s);
-    const sf::Vector2i ruleLabel = bar.targetingLabelTop();
-    list.text(ruleLabel.x, ruleLabel.y, shown(game, rule.label), size, sf::Color::White, true, hudFont);
-    const sf::Vector2i refundAt = bar.upgradeBarRefundCorner();
-    list.text(refundAt.x, refundAt.y, std::to_string(refund), size, sf::Color::White, false, hudFont);
     const sf::Vector2i priceAt = bar.upgradePriceCorner();
     const TurretUpgrade* next = nextUpgrade(turretKind(turret.spriteName), turret.level);
     if (next == nullptr) {
@@ -371,10 +415,38 @@ void addUpgradeBar(const Game& game, const BuildBarLayout& bar, DrawList& list) 
     }
 }
 
+// The path bar: "Sell" and its refund, the targeting button, each path's
+// turret and its price, greyed out when the crystals are too few.
+void addPathBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
+    const float s = bar.scale;
+    const sf::Vector2i tile = game.battle->selectedTile;
+    const Entity& turret = *game.battle->world->getEntity(tile.x, tile.y);
+    const TurretKind& kind = turretKind(turret.spriteName);
+    list.sprite(bar.corner.x, bar.corner.y, "path_hud", s, s);
+    addSellAndTargeting(game, bar, turret, list);
+    const int size = static_cast<int>(5 * s);
+    for (int path = 1; path <= pathCount; ++path) {
+        const TurretPath& row = *turretPath(kind, path);
+        const sf::Vector2f icon = bar.pathIconCorner(path);
+        list.sprite(icon.x, icon.y, row.picture, s, s);
+        const sf::Vector2f well = bar.pathHighlightCorner(path);
+        if (pathRefusal(*game.battle, tile, path) != PathRefusal::Offered)
+            list.sprite(well.x, well.y, "build_hud_disabled", s, s);
+        if (game.selectedItem == hudId::pathButtons[path - 1]) list.sprite(well.x, well.y, "build_hud_selected", s, s);
+        const sf::Vector2i priceAt = bar.pathPriceCorner(path);
+        const sf::Color colour = game.battle->crystals < row.level.price ? sf::Color::Red : sf::Color::White;
+        list.text(priceAt.x, priceAt.y, std::to_string(row.level.price), size, colour, false, hudFont);
+    }
+}
+
 // The sell bar: "Sell" on its one button and the refund in the price strip.
 void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
     if (!bar.shown) return;
     const Game& game = *hud.game;
+    if (hud.pathBarShown()) {
+        addPathBar(game, bar, list);
+        return;
+    }
     if (hud.upgradeBarShown()) {
         addUpgradeBar(game, bar, list);
         return;

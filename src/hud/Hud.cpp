@@ -61,13 +61,30 @@ BuildBarLayout Hud::buildBar() const {
 
 BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
+    // The path bar, four wells wide, is kept in the window as the build bar is.
+    if (pathBarShown())
+        return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, true, BuildBarLayout::pathBarSlots),
+                            g.windowWidth, g.windowHeight, BuildBarLayout::pathBarPictureWidth);
     return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
 }
 
 bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
 
+bool Hud::pathBarShown() const {
+    if (!upgradeBarShown()) return false;
+    const Entity& turret = *game->battle->world->getEntity(game->battle->selectedTile.x, game->battle->selectedTile.y);
+    return turret.level == topTurretLevel && !isPath(turret.path);
+}
+
 static void addSellBar(Hud& hud, const BuildBarLayout& bar) {
     hud.addHudElement(bar.buttonArea(1), hudId::sellButton);
+    if (hud.pathBarShown()) {
+        for (int path = 1; path <= pathCount; ++path)
+            hud.addHudElement(bar.pathButtonArea(path), hudId::pathButtons[path - 1]);
+        hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);
+        hud.addHudElement(bar.pathBarArea(), hudId::sellBarBackground);
+        return;
+    }
     if (hud.upgradeBarShown()) {
         hud.addHudElement(bar.buttonArea(BuildBarLayout::upgradeSlot), hudId::upgradeButton);
         hud.addHudElement(bar.targetingButtonArea(), hudId::targetingButton);

@@ -67,6 +67,9 @@ public:
     // Whether the sell bar shown is the upgrade bar: on the player's turret in
     // the expedition from its second island on, "Sell" and "Upgrade" side by side.
     bool upgradeBarShown() const;
+    // Whether the upgrade bar shown offers the two level-IV paths instead of
+    // "Upgrade": on a turret at level III on no path yet.
+    bool pathBarShown() const;
 
     void drawMainMenu();
     void drawNewGameScreen();

@@ -108,6 +108,14 @@ sf::FloatRect BuildBarLayout::targetingButtonArea() const {
 
 sf::FloatRect BuildBarLayout::upgradeBarArea() const { return areaAt(*this, 0, upgradeBarWidth, barHeight); }
 
+sf::FloatRect BuildBarLayout::pathBarArea() const {
+    return areaAt(*this, 0, static_cast<float>(pathBarPictureWidth - 2 * clickInset), barHeight);
+}
+
+sf::FloatRect BuildBarLayout::pathButtonArea(int path) const {
+    return areaAt(*this, static_cast<float>(buttonInset + pathWellLefts[path - 1] - wellInset), buttonSize, buttonSize);
+}
+
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount) {
     BuildBarLayout bar;
     bar.shown = shown;
@@ -117,8 +125,9 @@ BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile
     return bar;
 }
 
-BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight) {
-    const int width = static_cast<int>(BuildBarLayout::pictureWidthFor(bar.slotCount) * bar.scale);
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth) {
+    const int width =
+        static_cast<int>((pictureWidth > 0 ? pictureWidth : BuildBarLayout::pictureWidthFor(bar.slotCount)) * bar.scale);
     const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
     bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
     bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));

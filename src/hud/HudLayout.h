@@ -62,6 +62,9 @@ constexpr int upgradeButton = -10;
 // The upgrade bar's targeting button, its third: the turret's rule, and a
 // click sets the next one.
 constexpr int targetingButton = -11;
+// The path bar's two paths, beside its "Sell" on the player's turret at level
+// III (pathButtons[0] takes path 1); clear of the ids other bars' buttons take.
+constexpr int pathButtons[2] = {-21, -22};
 // The options screen's rows are 1 to optionRows, top to bottom (hud/OptionsScreen.h).
 // The records screen's rows that have a recording to watch: from here on, ten
 // to a difficulty (recordRowId in hud/RecordsFocus.h), clear of every other id.
@@ -361,6 +364,30 @@ struct BuildBarLayout {
     sf::Vector2i upgradePriceCorner() const {
         return {static_cast<int>(corner.x + 42 * scale), static_cast<int>(corner.y + 31 * scale)};
     }
+
+    // The path bar (its picture path_hud) stands where the upgrade bar would on
+    // a turret at level III: "Sell" in the first slot, the first level-IV path
+    // in the second, the targeting button in the third where the upgrade bar
+    // has it, and the second path a pitch after it; each path shows its
+    // turret's picture and has a price strip under it, as "Sell" its refund.
+    // The keys and the pad's walk number them as slots 1 to 4.
+    static constexpr int pathSlots[2] = {2, 4};
+    static constexpr int pathBarSlots = 4;
+    static constexpr int pathWellLefts[2] = {wellInset + slotPitch, targetingWellLeft + slotPitch};
+    static constexpr int pathBarPictureWidth = pathWellLefts[1] + wellWidth + frameAfterLastWell;
+    sf::FloatRect pathBarArea() const;
+    sf::FloatRect pathButtonArea(int path) const;
+    sf::Vector2f pathHighlightCorner(int path) const {
+        return {corner.x + pathWellLefts[path - 1] * scale, corner.y + wellInset * scale};
+    }
+    // Where a path's picture (its turret, 18 by 20) sits, and where its price is written.
+    sf::Vector2f pathIconCorner(int path) const {
+        return {corner.x + (pathWellLefts[path - 1] + 5) * scale, corner.y + 5 * scale};
+    }
+    sf::Vector2i pathPriceCorner(int path) const {
+        return {static_cast<int>(corner.x + (pathWellLefts[path - 1] + 8) * scale),
+                static_cast<int>(corner.y + 31 * scale)};
+    }
 };
 
 BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile, bool shown, int slotCount = BuildBarLayout::slots);
@@ -512,7 +539,8 @@ struct BuildInfoLayout {
 // window large enough for the island at its scale (1920 x 1080 at scale 2) no
 // bar needs it; on a smaller one the bars of the left and right corner tiles
 // would otherwise stick out of the window.
-BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight);
+// pictureWidth, in texture pixels, for a bar whose picture is not its slots' (0: it is).
+BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth = 0);
 
 // The pixel scales the game is drawn at, largest first. 2 is the scale of a
 // 1920 x 1080 window; the others are for smaller screens.

@@ -124,6 +124,8 @@ void inGameAction(Game& game, int id) {
         game.apply(Command::upgradeTile(game.battle->selectedTile));
     } else if (id == hudId::targetingButton) {
         game.apply(nextTargetingCommand(*game.battle, game.battle->selectedTile));
+    } else if (id == hudId::pathButtons[0] || id == hudId::pathButtons[1]) {
+        game.apply(Command::choosePath(game.battle->selectedTile, id == hudId::pathButtons[0] ? 1 : 2));
     } else if (id == hudId::nextWave) {
         game.sound.play(SoundId::MenuClick);
         game.apply({Command::Kind::CallNextWave});

@@ -77,6 +77,8 @@ const SpriteRow spriteTable[] = {
     {"targeting_first", true, "", 0, 0, 0, 0},
     {"targeting_strongest", true, "", 0, 0, 0, 0},
     {"targeting_weakest", true, "", 0, 0, 0, 0},
+    // The upgrade bar of a turret at level III: "Sell" and its two level-IV paths.
+    {"path_hud", true, "", 0, 0, 0, 0},
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},
@@ -115,6 +117,8 @@ AssetManager::AssetManager(std::string folder_) : folder(std::move(folder_)) {
         // An upgraded turret's pictures, "turret_fire_2" and "turret_fire_3".
         for (int level = 2; level <= topTurretLevel; ++level)
             addSprite(turretLevelPicture(kind.spriteName, level), true, "", 0, 0, 0, 0);
+        // Its pictures on its two level-IV paths, "turret_longshot" and "turret_volley".
+        for (const TurretPath& path : kind.paths) addSprite(path.picture, true, "", 0, 0, 0, 0);
     }
     for (const ElementKind& kind : elementKinds) {
         addSprite(kind.mark, true, "", 0, 0, 0, 0);

@@ -42,9 +42,10 @@ void paintEntities(const World& world, const IsoProjection& projection, bool bel
             const bool mirrored = entity->getDirection() <= 1;
             const float left = (screen.x + ox) + mx;
             const float top = (screen.y - oy) + my;
-            // An upgraded turret shows its level's picture.
-            if (entity->level > 1)
-                paint(left, top, turretLevelPicture(entity->spriteName, entity->level), s, s, mirrored);
+            // An upgraded turret shows its level's picture, or its path's.
+            if (entity->level > 1 || entity->path != 0)
+                paint(left, top, turretPicture(turretKind(entity->spriteName), entity->level, entity->path), s, s,
+                      mirrored);
             else
                 paint(left, top, lookPicture(look, entity->spriteName), s, s, mirrored);
             // An element's effect shows as its small mark over the monster's head.

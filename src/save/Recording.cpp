@@ -217,6 +217,7 @@ void appendCommand(std::string& out, const Command& command) {
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             break;
         case Command::Kind::SetTargeting:
+        case Command::Kind::ChoosePath:
             appendVarint(out, zigzag(tileWithinLimit(command.tile.x)));
             appendVarint(out, zigzag(tileWithinLimit(command.tile.y)));
             appendVarint(out, zigzag(command.option));
@@ -329,6 +330,15 @@ std::string targetingLine(const std::vector<RecordedEntity>& entities) {
     return line.empty() ? "" : "targeting" + line + '\n';
 }
 
+// "paths" and the x, y and path of each turret on one, in grid order; nothing when none is.
+std::string pathsLine(const std::vector<RecordedEntity>& entities) {
+    std::string triples;
+    for (const RecordedEntity& entity : entities)
+        if (entity.path != 0)
+            triples += ' ' + std::to_string(entity.x) + ' ' + std::to_string(entity.y) + ' ' + std::to_string(entity.path);
+    return triples.empty() ? "" : "paths" + triples + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -356,6 +366,7 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
     }
     if (format >= 3) text += levelsLine(start.entities);
     if (format >= targetingRecordingFormat) text += targetingLine(start.entities);
+    if (format >= choicesRecordingFormat) text += pathsLine(start.entities);
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -406,7 +417,8 @@ public:
     bool read(std::string& gameVersion, BattleStart& start) {
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
-               (format < targetingRecordingFormat || readTargetingOf(start)) && readGenerator(start.generator) &&
+               (format < targetingRecordingFormat || readTargetingOf(start)) &&
+               (format < choicesRecordingFormat || readPaths(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -642,6 +654,30 @@ private:
         return true;
     }
 
+    // Format 5's optional line: the turrets on a level-IV path, each once and in
+    // grid order, each at level III.
+    bool readPaths(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 6) != "paths ") return true;
+        if (!keyed("paths")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        if (fields.empty() || fields.size() % 3 != 0) return fail("paths");
+        int previousTile = -1;
+        for (std::size_t i = 0; i < fields.size(); i += 3) {
+            const std::optional<int> x = parseInt(fields[i], 0, islandSize - 1);
+            const std::optional<int> y = parseInt(fields[i + 1], 0, islandSize - 1);
+            const std::optional<int> path = parseInt(fields[i + 2], 1, pathCount);
+            if (!x || !y || !path || *x * islandSize + *y <= previousTile) return fail("paths");
+            previousTile = *x * islandSize + *y;
+            const auto turret = std::find_if(start.entities.begin(), start.entities.end(), [&](const RecordedEntity& e) {
+                return e.x == *x && e.y == *y && e.type == turretType;
+            });
+            if (turret == start.entities.end() || turret->level != topTurretLevel) return fail("paths");
+            turret->path = *path;
+        }
+        return true;
+    }
+
     static constexpr int lastElementIndex = elementCount - 1;
 
     TextLines& lines;
@@ -789,7 +825,8 @@ private:
 
     // Which commands a format holds: an expedition's came with format 2, its
     // upgrades with format 3; format 4 names what is bought, sold and
-    // upgraded where earlier formats kept the bars' buttons.
+    // upgraded where earlier formats kept the bars' buttons; format 5 adds the
+    // choice of a turret's path.
     bool formatHolds(Command::Kind kind) const {
         switch (kind) {
             case Command::Kind::CallNextWave: return format >= 2;
@@ -801,7 +838,15 @@ private:
             case Command::Kind::UpgradeTile:
             case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
             case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
-            default: return true;
+            case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
+            case Command::Kind::SelectTile:
+            case Command::Kind::OpenBar:
+            case Command::Kind::TogglePause:
+            case Command::Kind::Pause:
+            case Command::Kind::Resume:
+            case Command::Kind::CycleSpeed: return true;
+            // A number no kind has was never written.
+            default: return false;
         }
     }
 
@@ -842,6 +887,14 @@ private:
                 long long rule = 0;
                 const Outcome outcome = signedVarint(rule, 0, targetingRuleCount - 1, "a targeting rule out of range");
                 command.option = static_cast<int>(rule);
+                return outcome;
+            }
+            case Command::Kind::ChoosePath: {
+                Outcome outcome = readTile(command.tile);
+                if (outcome != Outcome::Whole) return outcome;
+                long long path = 0;
+                outcome = signedVarint(path, 1, pathCount, "a path out of range");
+                command.option = static_cast<int>(path);
                 return outcome;
             }
             case Command::Kind::Buy: {
@@ -943,7 +996,7 @@ bool RecordedEntity::operator==(const RecordedEntity& other) const {
     return x == other.x && y == other.y && type == other.type && spriteName == other.spriteName &&
            xOffset == other.xOffset && yOffset == other.yOffset && health == other.health &&
            fullHealth == other.fullHealth && timeToNextMove == other.timeToNextMove && level == other.level &&
-           targeting == other.targeting;
+           targeting == other.targeting && path == other.path;
 }
 
 bool BattleStart::operator==(const BattleStart& other) const {

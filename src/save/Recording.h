@@ -24,13 +24,15 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on. Format 5 adds the
-// turrets' targeting rules and the command that sets one.
+// built and the tile it is built, sold or upgraded on. Format 5 adds optional
+// lines after the levels (the turrets' targeting rules, their level-IV paths)
+// and the commands that set a rule and choose a path.
 constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
 constexpr int targetingRecordingFormat = 5;
+constexpr int choicesRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -56,6 +58,7 @@ constexpr int targetingRecordingFormat = 5;
 //                                                           battle only, followed by its scripts (1 or 2)
 //   levels 3 4 2 9 9 3                                      format 3 and later
 //   targeting 3 4 first 9 9 weakest                         format 5, when a turret has another rule
+//   paths 9 9 1                                             format 5, only when a turret is on a path
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -92,6 +95,10 @@ constexpr int targetingRecordingFormat = 5;
 //   each an entity line's turret, on an island where turrets take rules (the
 //   same as take upgrades). Without the line every turret shoots the nearest.
 //   Later optional lines of format 5 come after it.
+// - Format 5 and later, only when a turret is on a level-IV path: "paths"
+//   followed by x, y and the path (1 or 2) of each such turret, in grid
+//   order, each a turret of the levels line at level 3. Other optional lines
+//   of format 5 come after it, before the generator.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -117,12 +124,13 @@ constexpr int targetingRecordingFormat = 5;
 // With commands there follow: their count (1 or more), then each command's kind
 // byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade in format
 // 3 only, Buy and Sell before format 4, Build, SellTile, UpgradeTile and
-// CloseBar from format 4 on, SetTargeting from format 5 on) and, for
-// SelectTile, OpenBar, Build, SellTile, UpgradeTile and SetTargeting, the
-// tile's x and y as signed varints (within +-recordedTileLimit),
+// CloseBar from format 4 on, SetTargeting and ChoosePath from format 5 on)
+// and, for SelectTile, OpenBar, Build, SellTile, UpgradeTile, SetTargeting and
+// ChoosePath, the tile's x and y as signed varints (within +-recordedTileLimit),
 // for Build then the kind's stable name as a varint length (1 to 32) and its
 // bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9), for
-// SetTargeting then the rule's number as a signed varint (0 to 3, sim/TargetingRule.h). The fields a kind does not use are not kept and
+// SetTargeting then the rule's number as a signed varint (0 to 3, sim/TargetingRule.h),
+// for ChoosePath then the path as a signed varint (1 or 2). The fields a kind does not use are not kept and
 // read as Command's defaults. A tile further out than recordedTileLimit, off
 // the island either way, is written as the tile at that limit.
 //
@@ -160,6 +168,8 @@ struct RecordedEntity {
     int level = 1;
     // A turret's targeting rule (format 5's "targeting" line); Nearest for everything else.
     TargetingRule targeting = TargetingRule::Nearest;
+    // A turret's level-IV path (format 5's "paths" line); 0 for none.
+    int path = 0;
 
     bool operator==(const RecordedEntity& other) const;
 };

@@ -16,6 +16,7 @@
 #include "sim/Kinds.h"
 #include "sim/Targeting.h"
 #include "sim/TurretAura.h"
+#include "sim/Upgrades.h"
 #include "sim/Particle.h"
 #include "world/Entity.h"
 #include "world/World.h"
@@ -63,6 +64,18 @@ std::string targetingLine(Entity* const* entities) {
     return triples.empty() ? "" : "targeting:" + triples + "\n";
 }
 
+// "paths:x y p ...\n" for the turrets on a level-IV path, in grid order; nothing when none is.
+std::string pathsLine(Entity* const* entities) {
+    std::string triples;
+    for (int cell = 0; cell < gridSize * gridSize; ++cell) {
+        const Entity* entity = entities[cell];
+        if (entity == nullptr || entity->type != turretType || !isPath(entity->path)) continue;
+        triples += (triples.empty() ? "" : " ") + std::to_string(entity->getX()) + ' ' + std::to_string(entity->getY()) +
+                   ' ' + std::to_string(entity->path);
+    }
+    return triples.empty() ? "" : "paths:" + triples + "\n";
+}
+
 void addTurretAura(Battle& battle, const SavedEntity& turret) {
     battle.addTurretParticle(turretAura(IsoProjection::battle(), turret.x, turret.y, battle.rules->turret(turret.spriteName), *battle.rules), turret.x, turret.y);
 }
@@ -74,6 +87,7 @@ Entity* createSavedEntity(World& world, const SavedEntity& saved) {
                          saved.health, &world);
     entity->level = saved.level;
     entity->targeting = saved.targeting;
+    entity->path = saved.path;
     // A loaded monster waits 0.00 to 0.49 s, like a freshly spawned one.
     if (monster) entity->setTimeToNextMove((world.random.draw() % 50) / 100.0);
     return entity;
@@ -136,6 +150,7 @@ std::string savedBattleText(const Battle& battle) {
         if (entities[cell]) text += entityLine(*entities[cell]);
     text += levelsLine(entities);
     text += targetingLine(entities);
+    text += pathsLine(entities);
     text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(battle.time));
     text += "\nhearts:" + std::to_string(battle.hearts);
     text += "\ncrystals:" + std::to_string(battle.crystals);

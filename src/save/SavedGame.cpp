@@ -89,6 +89,23 @@ bool parseTargeting(std::string_view text,
     return true;
 }
 
+// The "paths:" line's triples onto the turrets at level 3 they name; false when one is malformed.
+bool parsePaths(std::string_view text,
+                std::array<std::array<std::optional<SavedEntity>, islandSize>, islandSize>& entities) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    if (fields.size() % 3 != 0) return false;
+    for (std::size_t i = 0; i < fields.size(); i += 3) {
+        const std::optional<int> x = parseCoordinate(fields[i]);
+        const std::optional<int> y = parseCoordinate(fields[i + 1]);
+        const std::optional<int> path = parseSavedNumber(fields[i + 2]);
+        if (!x || !y || !path || !isPath(*path)) return false;
+        std::optional<SavedEntity>& turret = entities[*x][*y];
+        if (!turret || turret->type != turretType || turret->level != topTurretLevel || turret->path != 0) return false;
+        turret->path = *path;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitFields(std::string_view text) {
@@ -141,10 +158,11 @@ bool SavedGame::parse(std::string_view text) {
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
     };
 
-    // The last "levels:" line, read once the entities are known.
+    // The last "levels:" and "paths:" lines, read once the entities are known.
     std::optional<std::string_view> levels;
     // Likewise the last "targeting:" line.
     std::optional<std::string_view> targeting;
+    std::optional<std::string_view> paths;
 
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -176,6 +194,10 @@ bool SavedGame::parse(std::string_view text) {
         }
         if (startsWith(line, "targeting:")) {
             targeting = line.substr(10);
+            continue;
+        }
+        if (startsWith(line, "paths:")) {
+            paths = line.substr(6);
             continue;
         }
         if (startsWith(line, "map:")) {
@@ -214,6 +236,8 @@ bool SavedGame::parse(std::string_view text) {
     // So are the targeting rules.
     if (targeting && !(expedition && targetingOpen(Mode::Expedition, *expedition) && parseTargeting(*targeting, entities)))
         return false;
+    // A path is taken at level III: the levels come first.
+    if (paths && !(levels && parsePaths(*paths, entities))) return false;
     return hearts <= mostHearts;
 }
 

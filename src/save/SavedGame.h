@@ -24,6 +24,8 @@ struct SavedEntity {
     int level = 1;
     // A turret's targeting rule, from the "targeting:" line; Nearest when the line does not name it.
     TargetingRule targeting = TargetingRule::Nearest;
+    // A turret's level-IV path, from the "paths:" line; 0 when the line does not name it.
+    int path = 0;
 };
 
 // The content of save.cfg, read and checked completely before anything in the
@@ -75,6 +77,11 @@ struct SavedEntity {
 //   each tile once and holding a turret. The game writes it after "levels:",
 //   and only when a turret has another rule; a game that does not know it
 //   skips it, and its turrets shoot the nearest monster.
+// - "paths:" names the turrets of the "levels:" line at level 3 that took a
+//   level-IV path: x, y and the path (1 or 2) of each, separated by single
+//   spaces, each tile once. The game writes it after the "levels:" line, and
+//   only when a turret is on a path; a game that does not know it skips it and
+//   loads those turrets at level 3.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.

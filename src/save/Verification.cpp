@@ -24,7 +24,7 @@ BattleStart battleStartOf(const Battle& battle) {
             if (entity == nullptr) continue;
             start.entities.push_back({entity->x, entity->y, entity->type, entity->spriteName, entity->xOffset,
                                       entity->yOffset, entity->health, entity->fullHealth, entity->timeToNextMove,
-                                      entity->level, entity->targeting});
+                                      entity->level, entity->targeting, entity->path});
         }
     start.time = battle.time;
     start.spawnTimer = battle.spawnTimer;
@@ -56,6 +56,7 @@ Entity* createRecordedEntity(World& world, const RecordedEntity& recorded) {
     entity->timeToNextMove = recorded.timeToNextMove;
     entity->level = recorded.level;
     entity->targeting = recorded.targeting;
+    entity->path = recorded.path;
     return entity;
 }
 

@@ -194,6 +194,9 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::SetTargeting:
             if (paused) return CommandResult::Ignored;
             return setTargeting(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
+        case Command::Kind::ChoosePath:
+            if (paused) return CommandResult::Ignored;
+            return takePath(*this, command.tile, command.option) ? CommandResult::Done : CommandResult::Refused;
         case Command::Kind::Buy: return buyFromBar(command.option);
         case Command::Kind::Sell: {
             // The bar may have lost its building to the monsters since it opened.

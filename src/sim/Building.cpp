@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "sim/Battle.h"
 #include "sim/BattleObserver.h"
@@ -26,10 +27,46 @@ void Building::performAction(double dt) {
         return;
     }
     // A turret at level I reloads in the rules' time; an upgraded one may be quicker.
-    if (timeToNextMove > (level > 1 ? turretReload(turretRow(), level) : rules.numbers.turretReloadSeconds)) {
+    const bool raised = level > 1 || isPath(path);
+    if (timeToNextMove > (raised ? turretReload(turretRow(), level, path) : rules.numbers.turretReloadSeconds)) {
         Entity* target = chooseTarget();
-        if (target != nullptr) createProjectile(target->x, target->y, target);
+        if (target == nullptr) return;
+        const TurretPath* taken = turretPath(turretRow(), path);
+        if (taken != nullptr && taken->volley > 1) {
+            for (Entity* aimed : volleyTargets(*target, taken->volley)) createProjectile(aimed->x, aimed->y, aimed);
+            return;
+        }
+        createProjectile(target->x, target->y, target);
     }
+}
+
+std::vector<Entity*> Building::volleyTargets(Entity& first, int count) const {
+    // The others as the nearest are found: the smallest square first, then the
+    // distance, then rows from the top; the first in that order win.
+    struct Candidate {
+        Entity* monster;
+        int square;
+        int distance;
+    };
+    const int reach = turretReachOf(turretRow(), level, path);
+    const TileSquare around = tilesAround(x, y, reach);
+    std::vector<Candidate> others;
+    for (int ty = around.top; ty <= around.bottom; ++ty)
+        for (int tx = around.left; tx <= around.right; ++tx) {
+            Entity* entity = world->getEntity(tx, ty);
+            if (entity == nullptr || entity == &first || (tx == x && ty == y) || !entity->isMonster()) continue;
+            others.push_back({entity, std::max(std::abs(tx - x), std::abs(ty - y)),
+                              (x - tx) * (x - tx) + (y - ty) * (y - ty)});
+        }
+    std::stable_sort(others.begin(), others.end(), [](const Candidate& a, const Candidate& b) {
+        return a.square != b.square ? a.square < b.square : a.distance < b.distance;
+    });
+    std::vector<Entity*> targets{&first};
+    for (const Candidate& other : others) {
+        if (static_cast<int>(targets.size()) >= count) break;
+        targets.push_back(other.monster);
+    }
+    return targets;
 }
 
 void Building::deliverCrystals() {
@@ -67,7 +104,8 @@ Entity* Building::chooseTarget() const {
     // it the nearest monster, the first in rows from the top between two as
     // near. One pass over the reach finds it: a turret with nothing near looks
     // every frame.
-    const int reach = level > 1 ? turretReachOf(turretRow(), level) : world->battle->rules->numbers.turretReach;
+    const int reach = level > 1 || isPath(path) ? turretReachOf(turretRow(), level, path)
+                                                : world->battle->rules->numbers.turretReach;
     const TileSquare square = tilesAround(x, y, reach);
     Entity* chosen = nullptr;
     int bestSquare = reach + 1;
@@ -98,6 +136,7 @@ void Building::createProjectile(int targetX_, int targetY_, Entity* target) {
     const TurretKind& kind = turretRow();
     Projectile shot(start.x, start.y, aim.x, aim.y, kind.projectile, target);
     shot.level = level;
+    shot.path = path;
     shot.turret = &kind;
     shot.firedFrom = {x, y};
     ++shotsFired;

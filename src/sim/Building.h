@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "sim/Kinds.h"
 #include "world/Entity.h"
 
@@ -18,6 +20,9 @@ public:
     void deliverCrystals();
     // The monster within the turret's reach that its targeting rule picks, or null.
     Entity* chooseTarget() const;
+    // A volley's monsters: the first one chosen, then up to count - 1 others in
+    // its reach, the nearest first.
+    std::vector<Entity*> volleyTargets(Entity& first, int count) const;
 
     // Shots this turret has fired; its every n-th carries the game's element.
     int shotsFired = 0;

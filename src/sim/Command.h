@@ -30,8 +30,9 @@ struct Command {
         UpgradeTile = 13, // the player's turret on `tile` takes its next level
         CloseBar = 14,    // the selection is cleared: the bar closes (the mine button, whatever it bought)
         SetTargeting = 15, // the player's turret on `tile` shoots by the targeting rule `option` (sim/TargetingRule.h)
+        ChoosePath = 16,  // the player's turret on `tile`, at level III, takes path `option` (1 or 2)
     };
-    static constexpr std::uint8_t lastKind = 15;
+    static constexpr std::uint8_t lastKind = 16;
 
     static Command build(std::string building, sf::Vector2i tile) {
         Command command{Kind::Build, tile};
@@ -41,11 +42,17 @@ struct Command {
     static Command sellTile(sf::Vector2i tile) { return {Kind::SellTile, tile}; }
     static Command upgradeTile(sf::Vector2i tile) { return {Kind::UpgradeTile, tile}; }
     static Command setTargeting(sf::Vector2i tile, int rule) { return {Kind::SetTargeting, tile, rule}; }
+    static Command choosePath(sf::Vector2i tile, int path) {
+        Command command{Kind::ChoosePath, tile};
+        command.option = path;
+        return command;
+    }
 
     Kind kind = Kind::SelectTile;
-    // SelectTile, OpenBar, Build, SellTile, UpgradeTile and SetTargeting: the tile (any integers).
+    // SelectTile, OpenBar, Build, SellTile, UpgradeTile, SetTargeting and ChoosePath: the tile (any integers).
     sf::Vector2i tile{-1, -1};
-    // Buy: the build bar's button, 1 to the number of buttons. SetTargeting: the rule's number.
+    // Buy: the build bar's button, 1 to the number of buttons. SetTargeting: the rule's number. ChoosePath: the
+    // path (any integer; 1 and 2 are paths).
     int option = 0;
     // Build: the building's kind by its stable name, a turret's sprite name ("turret_ice") or "mine".
     std::string building = {};

@@ -122,7 +122,7 @@ void Enemy::findPath() {
                                     kind().flies ? RouteRule::Flying : RouteRule::Walking);
 }
 
-void Enemy::takeShotDamage(int damage, bool favoured) {
+void Enemy::takeShotDamage(int damage, bool favoured, bool piercing) {
     if (damage <= 0) return;
     int points = damage;
     if (favoured) {
@@ -130,11 +130,11 @@ void Enemy::takeShotDamage(int damage, bool favoured) {
         points = quarters / 4;
         damageQuarters = quarters % 4;
     }
-    takeBlow(points);  // may destroy this monster: nothing follows it
+    takeBlow(points, piercing);  // may destroy this monster: nothing follows it
 }
 
-void Enemy::takeBlow(int points) {
-    const int through = points - kind().armour;
+void Enemy::takeBlow(int points, bool piercing) {
+    const int through = points - (piercing ? 0 : kind().armour);
     if (through <= 0) return;
     if (BattleObserver* observer = world->battle->observer) observer->monsterHurt(*this, std::min(through, health));
     decreaseHealth(through);  // may destroy this monster

@@ -43,10 +43,11 @@ public:
     // The chosen element's part in a monster's life (sim/Elements.h).
     // A shot's damage; a favoured one deals 1.25x, its quarter points carried
     // to the next hit. May destroy this monster.
-    void takeShotDamage(int damage, bool favoured) override;
+    void takeShotDamage(int damage, bool favoured, bool piercing = false) override;
     // A blow of the player's side (a shot's points, a poison's, an explosion's):
     // the kind's armour comes off it first. May destroy this monster.
-    void takeBlow(int points);
+    void takeBlow(int points, bool piercing = false);
+    void takeFreeze(double seconds) override { freeze(seconds); }
     bool takeElementEffect(const ElementKind& element) override;
     // The effect a turret's every n-th shot brings.
     void freeze(double seconds);

@@ -24,6 +24,7 @@ struct GameEvent {
         MonsterArrived,       // tile: where it came ashore; monster: its kind
         WaveCalled,           // an expedition's next wave sets out
         TurretUpgraded,       // tile: the turret; turret: its kind; crystals: the upgrade's price
+        TurretTookPath,       // tile: the turret; turret: its kind; crystals: the path's price
     };
 
     What what;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "audio/SoundKinds.h"
 #include "sim/ElementIds.h"
@@ -188,6 +189,54 @@ struct TurretUpgrade {
     int reach;             // tiles
 };
 
+// A level-IV path: in the expedition, where upgrades are open, a turret at
+// level III may take one of the two paths of its kind for the path's price.
+// Its shot, reload and reach are the path's (`level`), and its rule is the
+// fields below; a field left at its default changes nothing. How the rule meets
+// every blow and every foe:
+// - The shot's blow is its damage plus whichever bonuses below hold on the
+//   monster it lands on, as the monster is when the shot lands (before the
+//   shot's own slow takes). The game's element's 1.25x is taken of that whole
+//   blow (its quarter points carried as always), then the monster's armour
+//   comes off it, unless the path is `piercing`. A shot landing on a building
+//   deals its damage alone.
+// - A poison's blow and a Fire explosion's blow are never changed by a path.
+// - A splash blow is a plain blow of the player's side: never favoured, never
+//   piercing, the armour comes off it, and it shows the explosion's mark.
+struct TurretPath {
+    const char* name;     // its stable name: "longshot"; also the first part of its message ids
+    const char* picture;  // the turret's picture on this path
+    TurretUpgrade level;  // its price (crystals), shot, reload and reach
+    // Monsters it shoots at each reload: the one its choice of target picks,
+    // then the nearest others in its reach, one shot each.
+    int volley = 1;
+    // Points of a splash blow on every monster on the eight tiles around the
+    // tile its shot lands on, in rows from the top, each tile read afresh (a
+    // monster left there by a death meanwhile takes it too). The splash comes
+    // first; then the shot acts on whatever stands on its tile.
+    int splash = 0;
+    // Points added to the blow on a monster whose kind flies.
+    int flierBonus = 0;
+    // Points added to the blow on a monster that has more than heavyHealth health left.
+    int heavyBonus = 0;
+    int heavyHealth = 0;
+    // Points added to the blow on a monster a slow already holds on (slowed
+    // before and of a kind slows hold on: never a gecko).
+    int shatterBonus = 0;
+    // Its shot stops the monster's clock this long, on every kind (a gecko
+    // too), as the Water element's freeze does; a longer freeze under way holds.
+    double freezeSeconds = 0;
+    // Its stun leaps to up to `chain` more monsters within chainReach tiles
+    // (the square around the tile it lands on), the nearest first, then rows
+    // from the top; they are stunned only: no damage, bonus or element's effect.
+    int chain = 0;
+    int chainReach = 0;
+    // Its shot's blow goes through armour whole.
+    bool piercing = false;
+    // The panel's three lines: its name, what it is for, and its rule.
+    TurretPanel panel = {};
+};
+
 struct TurretKind {
     const char* spriteName;  // the building's look, also its build-bar icon
     const char* projectile;  // the sprite of its shots
@@ -204,6 +253,8 @@ struct TurretKind {
     // faster, the fire turret burns harder, the ice turret reaches farther and
     // slows more, the magic turret stuns longer.
     TurretUpgrade upgrades[2];
+    // The two level-IV paths from level III, each answering another problem.
+    TurretPath paths[2];
 };
 
 // Every turret stands the same way on its tile and takes the same blows.
@@ -226,6 +277,22 @@ inline constexpr TurretKind turretKinds[] = {
      .upgrades = {
          {.price = 100, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.2, .reach = 3},
          {.price = 150, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.15, .reach = 3},
+     },     // Fliers: a gull crosses the ponds far from where turrets stand, so
+     // Longshot reaches six tiles and adds 2 points on a flier (a gull takes
+     // 3, 3.75 when favoured); a crab's shell still stops its 1 point.
+     // Numbers: Volley shoots three monsters at each reload.
+     .paths = {
+         {.name = "longshot", .picture = "turret_longshot",
+          .level = {.price = 250, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.2,
+                    .reach = 6},
+          .flierBonus = 2,
+          .panel = {.name = "LONGSHOT", .description = "Reaches far and strikes fliers hard.",
+                    .effect = "Fliers take 2 more."}},
+         {.name = "volley", .picture = "turret_volley",
+          .level = {.price = 300, .shot = {.damage = 1, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.15,
+                    .reach = 3},
+          .volley = 3,
+          .panel = {.name = "VOLLEY", .description = "Answers a crowd.", .effect = "Shoots 3 foes at once."}},
      }},
     {.spriteName = "turret_ice", .projectile = "projectile_ice", .aura = "particles/ice",
      .shot = {.damage = 0, .slowFactor = 2, .stunSeconds = 0.0}, .shotSound = SoundId::ShotIce, .price = 100,
@@ -238,6 +305,22 @@ inline constexpr TurretKind turretKinds[] = {
      .upgrades = {
          {.price = 80, .shot = {.damage = 0, .slowFactor = 2, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 4},
          {.price = 150, .shot = {.damage = 0, .slowFactor = 3, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 4},
+     },     // Speed: a gecko shrugs off every slow, but Deep freeze stops any
+     // monster's clock for 0.5 s, a gecko's too. Armour: Shatter adds 3
+     // points on a monster already slowed, so a slowed crab loses 2.
+     .paths = {
+         {.name = "deepfreeze", .picture = "turret_deepfreeze",
+          .level = {.price = 250, .shot = {.damage = 0, .slowFactor = 3, .stunSeconds = 0.0}, .reloadSeconds = 0.3,
+                    .reach = 4},
+          .freezeSeconds = 0.5,
+          .panel = {.name = "DEEP FREEZE", .description = "Holds even the quickest.",
+                    .effect = "Freezes any foe for 0.5 s."}},
+         {.name = "shatter", .picture = "turret_shatter",
+          .level = {.price = 300, .shot = {.damage = 0, .slowFactor = 3, .stunSeconds = 0.0}, .reloadSeconds = 0.3,
+                    .reach = 4},
+          .shatterBonus = 3,
+          .panel = {.name = "SHATTER", .description = "Cracks the shells it has slowed.",
+                    .effect = "Slowed foes take 3."}},
      }},
     {.spriteName = "turret_fire", .projectile = "projectile_fire", .aura = "particles/fire",
      .shot = {.damage = 2, .slowFactor = 1, .stunSeconds = 0.0}, .shotSound = SoundId::ShotFire, .price = 350,
@@ -250,6 +333,21 @@ inline constexpr TurretKind turretKinds[] = {
      .upgrades = {
          {.price = 150, .shot = {.damage = 3, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 3},
          {.price = 250, .shot = {.damage = 4, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3, .reach = 3},
+     },     // Numbers: Blast's shot splashes 2 points on every monster around where
+     // it lands (a jelly's slimes, a pack of geckos). The boss: Furnace adds
+     // 6 points on a monster with more than 20 health left, a tortoise.
+     .paths = {
+         {.name = "blast", .picture = "turret_blast",
+          .level = {.price = 350, .shot = {.damage = 4, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.4,
+                    .reach = 3},
+          .splash = 2,
+          .panel = {.name = "BLAST", .description = "Burns the whole crowd.",
+                    .effect = "Splashes 2 on foes around."}},
+         {.name = "furnace", .picture = "turret_furnace",
+          .level = {.price = 350, .shot = {.damage = 4, .slowFactor = 1, .stunSeconds = 0.0}, .reloadSeconds = 0.3,
+                    .reach = 3},
+          .heavyBonus = 6, .heavyHealth = 20,
+          .panel = {.name = "FURNACE", .description = "Melts the tyrant.", .effect = "6 more on foes over 20 HP."}},
      }},
     {.spriteName = "turret_magic", .projectile = "projectile_magic", .aura = "particles/magic",
      .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 3.0}, .shotSound = SoundId::ShotMagic, .price = 200,
@@ -262,6 +360,21 @@ inline constexpr TurretKind turretKinds[] = {
      .upgrades = {
          {.price = 100, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 4.0}, .reloadSeconds = 0.3, .reach = 3},
          {.price = 150, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 5.0}, .reloadSeconds = 0.3, .reach = 3},
+     },     // Speed: Chain's stun leaps to two more monsters within 2 tiles, a pack
+     // of geckos held at once. Armour: Sunder's shot also deals 2 points that
+     // go through a shell whole.
+     .paths = {
+         {.name = "chain", .picture = "turret_chain",
+          .level = {.price = 250, .shot = {.damage = 0, .slowFactor = 1, .stunSeconds = 5.0}, .reloadSeconds = 0.3,
+                    .reach = 3},
+          .chain = 2, .chainReach = 2,
+          .panel = {.name = "CHAIN", .description = "Holds a fast pack.", .effect = "Stun leaps to 2 more."}},
+         {.name = "sunder", .picture = "turret_sunder",
+          .level = {.price = 300, .shot = {.damage = 2, .slowFactor = 1, .stunSeconds = 5.0}, .reloadSeconds = 0.4,
+                    .reach = 3},
+          .piercing = true,
+          .panel = {.name = "SUNDER", .description = "Breaks through shells.",
+                    .effect = "2 damage through armour."}},
      }},
 };
 inline constexpr std::size_t turretKindCount = std::size(turretKinds);
@@ -287,6 +400,20 @@ inline std::string turretLevelPicture(std::string_view spriteName, int level) {
     std::string name(spriteName);
     if (level > 1) name += "_" + std::to_string(level);
     return name;
+}
+
+// A turret's level-IV paths, 1 and 2, taken from level III: how many a kind
+// has, and the one a turret is on (0: none), or null.
+inline constexpr int pathCount = static_cast<int>(std::extent_v<decltype(TurretKind::paths)>);
+inline bool isPath(int path) { return path >= 1 && path <= pathCount; }
+inline const TurretPath* turretPath(const TurretKind& kind, int path) {
+    return isPath(path) ? &kind.paths[path - 1] : nullptr;
+}
+
+// The picture of a turret at a level or on a path ("turret_longshot").
+inline std::string turretPicture(const TurretKind& kind, int level, int path) {
+    if (const TurretPath* taken = turretPath(kind, path)) return taken->picture;
+    return turretLevelPicture(kind.spriteName, level);
 }
 
 // The turret kind that fires shots of this sprite; an unknown shot acts like a basic one.

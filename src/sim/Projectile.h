@@ -37,6 +37,8 @@ public:
     bool elemental = false;
     // The level of the turret that fired it: its shot does what that level's does.
     int level = 1;
+    // The path of that turret (0: none): its shot and rule are the path's.
+    int path = 0;
     // The row of the turret that fired it, which says what it does; a shot
     // made without one acts as its sprite's turret's would.
     const TurretKind* turret = nullptr;

@@ -30,11 +30,11 @@ inline int paidSaleRefund(int paid, int health, int fullHealth) {
 }
 
 // What selling a building of this type and look would bring at this health,
-// or nothing when it cannot be sold. A turret's level counts in the expedition.
+// or nothing when it cannot be sold. A turret's level and path count in the expedition.
 inline std::optional<int> saleRefundOf(std::string_view type, std::string_view spriteName, int health, int level = 1,
-                                       Mode mode = Mode::Classic) {
+                                       Mode mode = Mode::Classic, int path = 0) {
     if (type == turretType && mode == Mode::Expedition)
-        return paidSaleRefund(turretPaidFor(turretKind(spriteName), level), health, turretHealth);
+        return paidSaleRefund(turretPaidFor(turretKind(spriteName), level, path), health, turretHealth);
     if (type == turretType) return saleRefund(turretKind(spriteName).price, health, turretHealth);
     if (type == mineKind.type) return saleRefund(mineKind.price, health, mineKind.health);
     return std::nullopt;

@@ -12,7 +12,8 @@ bool sellBuilding(Battle& battle, sf::Vector2i tile) {
     World& world = *battle.world;
     Entity* building = world.getEntity(tile.x, tile.y);
     if (building == nullptr) return false;
-    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, battle.mode);
+    const std::optional<int> refund = saleRefundOf(building->type, building->spriteName, building->health, building->level, battle.mode,
+                                                     building->path);
     if (!refund) return false;
     if (building->kind == EntityKind::Turret) battle.destroyTurretParticle(tile.x, tile.y);
     world.entities[tile.x][tile.y] = nullptr;

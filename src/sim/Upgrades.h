@@ -25,14 +25,20 @@ inline bool upgradesUnlocked(Mode mode, const ExpeditionBattle& battle) {
 // The upgrade that makes a turret of this kind reach `level` (2 or 3).
 inline const TurretUpgrade& upgradeTo(const TurretKind& kind, int level) { return kind.upgrades[level - 2]; }
 
-// What a turret at a level does.
-inline const ShotEffect& turretShot(const TurretKind& kind, int level) {
+inline constexpr int pathLevel = topTurretLevel + 1;
+
+// What a turret at a level, on a path or none, does: a path is taken at level
+// III and its own numbers replace the level's.
+inline const ShotEffect& turretShot(const TurretKind& kind, int level, int path = 0) {
+    if (const TurretPath* taken = turretPath(kind, path)) return taken->level.shot;
     return level > 1 ? upgradeTo(kind, level).shot : kind.shot;
 }
-inline double turretReload(const TurretKind& kind, int level) {
+inline double turretReload(const TurretKind& kind, int level, int path = 0) {
+    if (const TurretPath* taken = turretPath(kind, path)) return taken->level.reloadSeconds;
     return level > 1 ? upgradeTo(kind, level).reloadSeconds : turretReloadSeconds;
 }
-inline int turretReachOf(const TurretKind& kind, int level) {
+inline int turretReachOf(const TurretKind& kind, int level, int path = 0) {
+    if (const TurretPath* taken = turretPath(kind, path)) return taken->level.reach;
     return level > 1 ? upgradeTo(kind, level).reach : turretReach;
 }
 
@@ -41,18 +47,24 @@ inline const TurretUpgrade* nextUpgrade(const TurretKind& kind, int level) {
     return level < topTurretLevel ? &upgradeTo(kind, level + 1) : nullptr;
 }
 
-// Everything paid for a turret at a level: its price and each upgrade's.
-inline int turretPaidFor(const TurretKind& kind, int level) {
+// Everything paid for a turret at a level: its price, each upgrade's and its path's.
+inline int turretPaidFor(const TurretKind& kind, int level, int path = 0) {
     int paid = kind.price;
     for (int reached = 2; reached <= level && reached <= topTurretLevel; ++reached) paid += upgradeTo(kind, reached).price;
+    if (const TurretPath* taken = turretPath(kind, path)) paid += taken->level.price;
     return paid;
 }
 
 // Seconds as the panel, the how-to page and the almanac write them: "0.3", "0.15", "3".
 std::string secondsText(double seconds);
 
-// "I", "II" or "III".
-inline std::string levelNumeral(int level) { return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I'); }
+// "I", "II", "III", or "IV" on a path.
+inline std::string levelNumeral(int level) {
+    if (level >= pathLevel) return "IV";
+    return std::string(static_cast<std::size_t>(level < 1 ? 1 : level), 'I');
+}
+// The level a turret shows: IV on a path, its own level otherwise.
+inline int shownLevel(int level, int path) { return isPath(path) ? pathLevel : level; }
 
 // One of a turret's numbers as a text's piece: its English pattern, also the
 // message the HUD translates ("damage %1"), and the values for %1 and %2. A
@@ -79,6 +91,10 @@ std::string turretNumbersText(const TurretKind& kind, int level);
 // Both in English, the pieces joined by ", " and the first letter a capital.
 std::string upgradeGainText(const TurretKind& kind, int level);
 
+// The numbers of a turret on a path, as the panel states them, and its rule's line.
+std::vector<NumberPiece> pathNumberPieces(const TurretKind& kind, int path);
+std::string pathNumbersText(const TurretKind& kind, int path);
+
 // Why an upgrade of the player's turret on a tile is refused, or Offered.
 enum class UpgradeRefusal { Offered, Locked, NoTurret, TopLevel, TooFewCrystals };
 UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile);
@@ -87,3 +103,12 @@ UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile);
 // shots, reload and reach are the new level's from its next action on. False,
 // changing nothing, when upgradeRefusal refuses it.
 bool upgradeTurret(Battle& battle, sf::Vector2i tile);
+
+// Why taking a path (1 or 2) on the player's turret on a tile is refused, or
+// Offered: only where upgrades are open, on a turret at level III on no path yet.
+enum class PathRefusal { Offered, Locked, NoTurret, NoSuchPath, NotAtLevelThree, OnAPath, TooFewCrystals };
+PathRefusal pathRefusal(const Battle& battle, sf::Vector2i tile, int path);
+// The turret takes the path for its price: its shots, reload, reach and rule
+// are the path's from its next action on. False, changing nothing, when
+// pathRefusal refuses it.
+bool takePath(Battle& battle, sf::Vector2i tile, int path);

@@ -75,6 +75,21 @@ std::vector<NumberPiece> upgradeGainPieces(const TurretKind& kind, int level) {
     return pieces;
 }
 
+std::vector<NumberPiece> pathNumberPieces(const TurretKind& kind, int path) {
+    const TurretPath* taken = turretPath(kind, path);
+    if (taken == nullptr) return {};
+    const ShotEffect& shot = taken->level.shot;
+    std::vector<NumberPiece> pieces;
+    if (shot.damage > 0) pieces.push_back({"damage %1", std::to_string(shot.damage), ""});
+    if (shot.slowFactor > 1) pieces.push_back({"slows x%1", std::to_string(shot.slowFactor), ""});
+    if (shot.stunSeconds > 0) pieces.push_back({"stuns %1 s", secondsText(shot.stunSeconds), ""});
+    pieces.push_back({"every %1 s", secondsText(taken->level.reloadSeconds), ""});
+    pieces.push_back({"reach %1 tile", std::to_string(taken->level.reach), "", "reach %1 tiles", taken->level.reach});
+    return pieces;
+}
+
+std::string pathNumbersText(const TurretKind& kind, int path) { return joinedInEnglish(pathNumberPieces(kind, path)); }
+
 std::string turretNumbersText(const TurretKind& kind, int level) {
     return joinedInEnglish(turretNumberPieces(kind, level));
 }
@@ -102,5 +117,31 @@ bool upgradeTurret(Battle& battle, sf::Vector2i tile) {
     GameEvent upgraded{GameEvent::What::TurretUpgraded, tile, &kind};
     upgraded.crystals = price;
     battle.world->events.push_back(upgraded);
+    return true;
+}
+
+PathRefusal pathRefusal(const Battle& battle, sf::Vector2i tile, int path) {
+    if (!upgradesUnlocked(battle.mode, battle.expedition)) return PathRefusal::Locked;
+    if (!World::isOnIsland(tile.x, tile.y)) return PathRefusal::NoTurret;
+    const Entity* turret = battle.world->getEntity(tile.x, tile.y);
+    if (turret == nullptr || turret->kind != EntityKind::Turret) return PathRefusal::NoTurret;
+    const TurretPath* chosen = turretPath(*turret->turret, path);
+    if (chosen == nullptr) return PathRefusal::NoSuchPath;
+    if (isPath(turret->path)) return PathRefusal::OnAPath;
+    if (turret->level != topTurretLevel) return PathRefusal::NotAtLevelThree;
+    if (battle.crystals < chosen->level.price) return PathRefusal::TooFewCrystals;
+    return PathRefusal::Offered;
+}
+
+bool takePath(Battle& battle, sf::Vector2i tile, int path) {
+    if (pathRefusal(battle, tile, path) != PathRefusal::Offered) return false;
+    Entity& turret = *battle.world->getEntity(tile.x, tile.y);
+    const TurretKind& kind = *turret.turret;
+    const int price = turretPath(kind, path)->level.price;
+    battle.crystals -= price;
+    turret.path = path;
+    GameEvent took{GameEvent::What::TurretTookPath, tile, &kind};
+    took.crystals = price;
+    battle.world->events.push_back(took);
     return true;
 }

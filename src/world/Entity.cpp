@@ -43,6 +43,6 @@ void Entity::decreaseHealth(int amount, int hearts) {
     if (health <= 0) world->destroyEntity(x, y);
 }
 
-void Entity::takeShotDamage(int damage, bool) {
+void Entity::takeShotDamage(int damage, bool, bool) {
     if (damage > 0) decreaseHealth(damage);
 }

@@ -63,7 +63,10 @@ public:
     // The chosen element's part (sim/Elements.h): monsters override these,
     // buildings take plain blows and no effect.
     // A shot's damage, 1.25x when favoured. May destroy this entity.
-    virtual void takeShotDamage(int damage, bool favoured);
+    // A piercing blow goes through armour whole.
+    virtual void takeShotDamage(int damage, bool favoured, bool piercing = false);
+    // A freeze that holds on every kind (a path's, sim/Kinds.h): the clock stands still this long.
+    virtual void takeFreeze(double) {}
     // The effect an elemental shot brings; false when it did not take.
     virtual bool takeElementEffect(const ElementKind&) { return false; }
     // A dying neighbour's explosion. May destroy this entity.
@@ -86,6 +89,8 @@ public:
     int fullHealth = 0;
     // A turret's level, 1 to 3 (upgrades, in the expedition); 1 for everything else.
     int level = 1;
+    // The level-IV path a turret at level III took, 1 or 2; 0 for none.
+    int path = 0;
     // Whom a turret shoots (sim/TargetingRule.h); Nearest for everything else.
     TargetingRule targeting = TargetingRule::Nearest;
     double timeToNextMove = 0;

@@ -199,6 +199,22 @@ TEST_F(GameSoundsTest, AnUpgradeChimesAndARefusalSaysNo) {
         EXPECT_EQ(sink.effects[0].id, c.heard) << c.what;
     }
     EXPECT_EQ(world.getEntity(6, 6)->level, 3);
+    // At III the bar's paths: refused for too few crystals, then taken with a chime of its own.
+    const Case paths[] = {
+        {"a path too dear", 249, SoundId::PurchaseRefused},
+        {"a path taken", 250, SoundId::PathTaken},
+        {"a second path", 1000, SoundId::PurchaseRefused},
+    };
+    for (const Case& c : paths) {
+        sink.effects.clear();
+        game.battle->crystals = c.crystals;
+        openBuildBar({6, 6});
+        game.sound.update(1.0, InGame, false);
+        click(hudId::pathButtons[0]);
+        ASSERT_EQ(sink.effects.size(), 1u) << c.what;
+        EXPECT_EQ(sink.effects[0].id, c.heard) << c.what;
+    }
+    EXPECT_EQ(world.getEntity(6, 6)->path, 1);
 }
 
 TEST_F(GameSoundsTest, AMenuLineClicksAndTheScreenChangeSwooshes) {

@@ -111,7 +111,7 @@ TEST(ExpeditionReplayTest, UpgradesAndUpgradedTurretsPlayAgainToTheSameEnd) {
     ASSERT_EQ(game.battle->world->getEntity(loaded.x, loaded.y)->level, 3);
 
     const std::string bytes = recordingBytes(recording);
-    EXPECT_EQ(bytes.rfind("shorewatch-recording 5\n", 0), 0u);
+    EXPECT_EQ(bytes.rfind("shorewatch-recording " + std::to_string(recordingFormat) + "\n", 0), 0u);
     const RecordingRead read = readRecording(bytes);
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_TRUE(verifyRecording(*read.recording).matches);

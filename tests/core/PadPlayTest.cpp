@@ -381,3 +381,33 @@ TEST_F(PadPlayTest, Screenshots) {
     game.selectedItem = hudId::gameSpeed;
     save("pad_panel.png");
 }
+
+// On a turret at level III the bar X opens is the path bar: the cross walks
+// its four buttons (the targeting button the third) and A on the fourth takes
+// the second path, as the key 4 would.
+TEST_F(PadPlayTest, ThePathBarIsWalkedAndTheSecondPathTakenWithThePad) {
+    game.battle->setUpExpeditionIsland(1, 7);
+    game.battle->crystals = 1000;
+    game.gameState = InGame;
+    game.hud->updateHudElements(InGame);
+    const sf::Vector2i tile = freeTileNearAltar(game);
+    ASSERT_TRUE(game.battle->world->placeNewBuilding(tile.x, tile.y, turretType, "turret_magic", turretXOffset,
+                                                     turretYOffset, turretHealth));
+    game.battle->world->getEntity(tile.x, tile.y)->level = topTurretLevel;
+    play(1);
+    tap(PadButton::Up);
+    cursorTo(tile);
+    tap(PadButton::X);
+    ASSERT_TRUE(game.hud->pathBarShown());
+    play(1);
+    EXPECT_EQ(game.selectedItem, hudId::sellButton);
+    const int marked[] = {hudId::pathButtons[0], hudId::targetingButton, hudId::pathButtons[1], hudId::pathButtons[1]};
+    for (const int item : marked) {
+        tap(PadButton::Right);
+        play(1);
+        EXPECT_EQ(game.selectedItem, item);
+    }
+    tap(PadButton::A);
+    EXPECT_EQ(game.battle->world->getEntity(tile.x, tile.y)->path, 2);
+    EXPECT_EQ(game.battle->crystals, 1000 - turretKind("turret_magic").paths[1].level.price);
+}

@@ -257,6 +257,31 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
                                  game.selectedItem = button ? hudId::targetingButton : hudId::none;
                                  game.hoveredTile = {6, 6};
                              }});
+    // Each path's panel, with the pointer on its button and on the turret that took it.
+    for (const TurretKind& kind : turretKinds)
+        for (int path = 1; path <= pathCount; ++path) {
+            for (const int crystals : {0, 999999})
+                cases.push_back({std::string("choosing ") + kind.paths[path - 1].name + " with " + std::to_string(crystals),
+                                 [this, &kind, path, crystals] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().getEntity(6, 6)->level = topTurretLevel;
+                                     game.battle->crystals = crystals;
+                                     game.battle->selectedTile = {6, 6};
+                                     game.battle->buildMenuOpen = true;
+                                     game.selectedItem = hudId::pathButtons[path - 1];
+                                 }});
+            for (int element = noElement; element < elementCount; ++element)
+                cases.push_back({std::string("on ") + kind.paths[path - 1].name + " element " + std::to_string(element),
+                                 [this, &kind, path, element] {
+                                     put(6, 6, "turret", kind.spriteName, turretHealth);
+                                     world().element = element;
+                                     game.battle->expedition.island = 1;
+                                     world().getEntity(6, 6)->level = topTurretLevel;
+                                     world().getEntity(6, 6)->path = path;
+                                     game.selectedItem = hudId::none;
+                                     game.hoveredTile = {6, 6};
+                                 }});
+        }
     for (const bool pad : {false, true})
         for (const int island : {0, 1})
             cases.push_back({std::string(pad ? "the pad's" : "the keys'") + " panel on island " + std::to_string(island),
@@ -309,21 +334,26 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
         int level;
         int crystals;
         TargetingRule rule = TargetingRule::Nearest;
+        int path = 0;
     };
     const Case cases[] = {
         {"the mine's sell bar", {8, 6}, 1, 999999},
         {"a turret's upgrade bar", {6, 6}, 1, 999999},
         {"too few crystals", {6, 6}, 2, 0},
-        {"at the top level", {6, 6}, topTurretLevel, 999999},
+        {"the path bar at level III", {6, 6}, topTurretLevel, 999999},
+        {"the path bar with too few crystals", {6, 6}, topTurretLevel, 0},
+        {"at the top level, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Nearest, 1},
         {"shooting the first", {6, 6}, 1, 999999, TargetingRule::First},
         {"shooting the strongest", {6, 6}, 2, 0, TargetingRule::Strongest},
         {"shooting the weakest", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest},
+        {"shooting the weakest, on a path", {6, 6}, topTurretLevel, 999999, TargetingRule::Weakest, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forEveryLanguageAndWindow([&](float) {
             world().getEntity(6, 6)->level = c.level;
             world().getEntity(6, 6)->targeting = c.rule;
+            world().getEntity(6, 6)->path = c.path;
             game.battle->crystals = c.crystals;
             game.battle->selectedTile = c.tile;
             game.battle->buildMenuOpen = true;
@@ -339,6 +369,29 @@ TEST_F(BattleHudFitTest, TheBarsLabelsStayOnTheirButtons) {
             if (!game.hud->upgradeBarShown()) {
                 const sf::FloatRect area = bar.sellBarArea();
                 EXPECT_LE(sell->area.left + sell->area.width, area.left + area.width) << where(sell->area);
+                return;
+            }
+            if (game.hud->pathBarShown()) {
+                // "Sell" left of the first path; each path's price in its own strip; the
+                // turret's rule between the first path's button and the second's.
+                const sf::FloatRect first = bar.pathButtonArea(1);
+                const sf::FloatRect second = bar.pathButtonArea(2);
+                EXPECT_LE(sell->area.left + sell->area.width, first.left) << where(sell->area);
+                for (int path = 1; path <= pathCount; ++path) {
+                    const TurretKind& kind = turretKind(world().getEntity(6, 6)->spriteName);
+                    // Both paths may cost the same: the price in this path's column.
+                    const sf::FloatRect own = bar.pathButtonArea(path);
+                    const std::string price = std::to_string(kind.paths[path - 1].level.price);
+                    int inItsColumn = 0;
+                    for (const ShownText& text : shown)
+                        inItsColumn += text.text == price && text.area.left >= own.left &&
+                                       text.area.left + text.area.width <= own.left + own.width;
+                    EXPECT_EQ(inItsColumn, 1) << "path " << path;
+                }
+                const ShownText* rule = textNamed(shown, game.assetManager.text(targetingRow(c.rule).label));
+                ASSERT_NE(rule, nullptr);
+                EXPECT_GE(rule->area.left, first.left + first.width) << where(rule->area);
+                EXPECT_LE(rule->area.left + rule->area.width, second.left) << where(rule->area);
                 return;
             }
             const sf::FloatRect second = bar.buttonArea(BuildBarLayout::upgradeSlot);

@@ -107,7 +107,7 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ScopedWorkingDirectory directory;
     const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
-    for (const char* key : {"Esc", "P", "Space", "F", "1", "2", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "2", "4", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
     }
 }
@@ -135,6 +135,43 @@ TEST(HowToPlayPageTest, TheUpgradesTableStatesEachLevelsPriceAndNumbers) {
                       std::string::npos)
                 << level;
     }
+}
+
+// The paths' table states each level-IV path's price and numbers, as the panel
+// does, and the numbers of its rule, as its row has them.
+TEST(HowToPlayPageTest, ThePathsTableStatesEachPathsPriceNumbersAndRule) {
+    ScopedWorkingDirectory directory;
+    const std::string page = shippedPage();
+    const std::size_t table = page.find("<table class=\"paths\">");
+    ASSERT_NE(table, std::string::npos);
+    const std::string text = page.substr(table, page.find("</table>", table) - table);
+    for (const TurretKind& kind : turretKinds)
+        for (int path = 1; path <= pathCount; ++path) {
+            const TurretPath& row = *turretPath(kind, path);
+            std::string name = row.panel.name;
+            for (std::size_t i = 1; i < name.size(); ++i)
+                name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+            SCOPED_TRACE(name);
+            const std::size_t nameCell = text.find("<td>" + name + "</td>");
+            ASSERT_NE(nameCell, std::string::npos);
+            const std::string cells = text.substr(nameCell, text.find("</tr>", nameCell) - nameCell);
+            std::vector<std::string> said{"<td>+" + std::to_string(row.level.price) + ": " +
+                                          pathNumbersText(kind, path) + "</td>"};
+            if (row.volley > 1) said.push_back("Shoots " + std::to_string(row.volley) + " monsters at each reload");
+            if (row.splash > 0) said.push_back("splashes " + std::to_string(row.splash) + " points on every monster");
+            if (row.flierBonus > 0) said.push_back("flies (a gull) takes " + std::to_string(row.flierBonus) + " more points");
+            if (row.heavyBonus > 0)
+                said.push_back("more than " + std::to_string(row.heavyHealth) + " health left (the tortoise) takes " +
+                               std::to_string(row.heavyBonus) + " more points");
+            if (row.shatterBonus > 0)
+                said.push_back("already holds takes " + std::to_string(row.shatterBonus) + " points");
+            if (row.freezeSeconds > 0) said.push_back("freezes the monster for " + secondsInWords(row.freezeSeconds) + " seconds");
+            if (row.chain > 0)
+                said.push_back("the " + std::to_string(row.chain) + " nearest other monsters within " +
+                               std::to_string(row.chainReach) + " tiles");
+            if (row.piercing) said.push_back("go through armour whole");
+            for (const std::string& words : said) EXPECT_NE(cells.find(words), std::string::npos) << words;
+        }
 }
 
 // The elements' table on the page states the numbers the game plays by.

@@ -149,18 +149,21 @@ TEST_F(UpgradeBarTest, TheKeyTwoAndTheButtonUpgradeAndTheBarStaysOpen) {
     click(hudId::upgradeButton);
     EXPECT_EQ(level(), 3);
     EXPECT_EQ(game.battle->crystals, 600);
-    // At the top the button is greyed and says so, and upgrades nothing more.
+    // At III the bar offers the paths instead (their own test below); on a path,
+    // at the top, the button is greyed and says so, and upgrades nothing more.
+    EXPECT_TRUE(game.hud->pathBarShown());
+    world.getEntity(6, 6)->path = 1;
     const DrawList list = gameHudDrawList(*game.hud);
     EXPECT_EQ(named(list, "build_hud_disabled").size(), 1u);
     EXPECT_TRUE(holds(textsOf(list), "max"));
-    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250) / 2)));
+    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250 + 350) / 2)));
     key(sf::Keyboard::Numpad2);
     EXPECT_EQ(level(), 3);
     EXPECT_EQ(game.battle->crystals, 600);
     // The key 1 still sells, for half of all that was paid.
     key(sf::Keyboard::Num1);
     EXPECT_EQ(world.getEntity(6, 6), nullptr);
-    EXPECT_EQ(game.battle->crystals, 600 + 375);
+    EXPECT_EQ(game.battle->crystals, 600 + 550);
 }
 
 TEST_F(UpgradeBarTest, TooFewCrystalsGreyTheButtonAndRefuseTheUpgrade) {
@@ -219,6 +222,110 @@ TEST_F(UpgradeBarTest, AnUpgradedTurretShowsItsLevelsPictureAndReach) {
     ASSERT_TRUE(reach.shown);
     EXPECT_EQ(reach.square.left, 2);
     EXPECT_EQ(reach.square.right, 10);
+}
+
+// At level III the bar offers the kind's two level-IV paths beside its
+// targeting button, the second and fourth of its buttons: each its turret's
+// picture and its price, greyed when the crystals are too few; the keys 2 and
+// 4 and the buttons take them (the key 3 still sets the rule), and the bar then
+// is the upgrade bar at its top.
+TEST_F(UpgradeBarTest, AtLevelThreeTheBarOffersTheTwoPathsToTheKeysTwoAndFour) {
+    world.getEntity(6, 6)->level = 3;
+    game.battle->crystals = 349;
+    rightClick({6, 6});
+    ASSERT_TRUE(game.hud->pathBarShown());
+    const BuildBarLayout bar = game.hud->sellBar();
+    EXPECT_EQ(bar.slotCount, BuildBarLayout::pathBarSlots);
+    ASSERT_NE(element(hudId::pathButtons[0]), nullptr);
+    ASSERT_NE(element(hudId::pathButtons[1]), nullptr);
+    EXPECT_EQ(element(hudId::sellButton)->rect, bar.buttonArea(1));
+    EXPECT_EQ(element(hudId::pathButtons[0])->rect, bar.pathButtonArea(1));
+    EXPECT_EQ(element(hudId::pathButtons[1])->rect, bar.pathButtonArea(2));
+    ASSERT_NE(element(hudId::targetingButton), nullptr);
+    EXPECT_EQ(element(hudId::targetingButton)->rect, bar.targetingButtonArea());
+    EXPECT_GE(bar.targetingButtonArea().left, bar.pathButtonArea(1).left + bar.pathButtonArea(1).width);
+    EXPECT_LE(bar.targetingButtonArea().left + bar.targetingButtonArea().width, bar.pathButtonArea(2).left);
+    EXPECT_EQ(element(hudId::sellBarBackground)->rect, bar.pathBarArea());
+    EXPECT_EQ(element(hudId::upgradeButton), nullptr);
+    DrawList list = gameHudDrawList(*game.hud);
+    EXPECT_EQ(named(list, "path_hud").size(), 1u);
+    EXPECT_TRUE(named(list, "upgrade_hud").empty());
+    EXPECT_EQ(named(list, "turret_blast").size(), 1u);
+    EXPECT_EQ(named(list, "turret_furnace").size(), 1u);
+    EXPECT_EQ(named(list, "build_hud_disabled").size(), 2u) << "349 crystals: both paths cost 350";
+    EXPECT_TRUE(holds(textsOf(list), "350"));
+    EXPECT_TRUE(holds(textsOf(list), std::to_string((350 + 150 + 250) / 2))) << "the refund";
+    key(sf::Keyboard::Num4);
+    EXPECT_EQ(world.getEntity(6, 6)->path, 0) << "too few crystals";
+    key(sf::Keyboard::Num3);
+    EXPECT_EQ(world.getEntity(6, 6)->targeting, TargetingRule::First) << "the key 3 sets the rule on the path bar too";
+    EXPECT_EQ(named(gameHudDrawList(*game.hud), "targeting_first").size(), 1u);
+
+    game.battle->crystals = 1000;
+    list = gameHudDrawList(*game.hud);
+    EXPECT_TRUE(named(list, "build_hud_disabled").empty());
+    key(sf::Keyboard::Num4);
+    EXPECT_EQ(world.getEntity(6, 6)->path, 2);
+    EXPECT_EQ(game.battle->crystals, 650);
+    EXPECT_FALSE(game.hud->pathBarShown());
+    ASSERT_TRUE(game.hud->upgradeBarShown());
+    list = gameHudDrawList(*game.hud);
+    EXPECT_EQ(named(list, "upgrade_hud").size(), 1u);
+    EXPECT_TRUE(holds(textsOf(list), "max"));
+    key(sf::Keyboard::Num2);
+    EXPECT_EQ(world.getEntity(6, 6)->path, 2) << "no second path";
+    EXPECT_EQ(game.battle->crystals, 650);
+    // Drawn on its path's picture; its panel names the path and its rule.
+    EXPECT_EQ(named(entityDrawList(game), "turret_furnace").size(), 1u);
+    game.selectedItem = hudId::none;
+    game.hoveredTile = {6, 6};
+    const std::vector<std::string> lines = textsOf(gameHudDrawList(*game.hud));
+    EXPECT_TRUE(holds(lines, "FURNACE IV"));
+    EXPECT_TRUE(holds(lines, "Damage 4, every 0.3 s, reach 3 tiles"));
+    EXPECT_TRUE(holds(lines, "6 more on foes over 20 HP."));
+
+    // Another turret at III takes its first path by its button.
+    world.getEntity(8, 6)->health = 5;
+    addTurret(4, 4, "turret_magic");
+    world.getEntity(4, 4)->level = 3;
+    rightClick({4, 4});
+    ASSERT_TRUE(game.hud->pathBarShown());
+    click(hudId::pathButtons[0]);
+    EXPECT_EQ(world.getEntity(4, 4)->path, 1);
+    EXPECT_EQ(game.battle->crystals, 650 - 250);
+}
+
+// With the pointer on a path: its picture, what it is for, its rule and its price.
+TEST_F(UpgradeBarTest, ThePanelOfAPathTellsWhatItIsForItsRuleAndItsPrice) {
+    world.getEntity(6, 6)->level = 3;
+    game.battle->crystals = 100;
+    rightClick({6, 6});
+    game.selectedItem = hudId::pathButtons[0];
+    const DrawList list = gameHudDrawList(*game.hud);
+    const std::vector<std::string> lines = textsOf(list);
+    EXPECT_TRUE(holds(lines, "BLAST IV"));
+    EXPECT_TRUE(holds(lines, "Burns the whole crowd."));
+    EXPECT_TRUE(holds(lines, "Splashes 2 on foes around."));
+    EXPECT_TRUE(holds(lines, "Path: 350 crystals (too few)"));
+    EXPECT_EQ(named(list, "turret_blast").size(), 2u) << "in its slot and on the panel";
+}
+
+// Below level III, and in Classic, the bar is as it was: no path is offered.
+TEST_F(UpgradeBarTest, BelowLevelThreeAndInClassicNoPathIsOffered) {
+    for (int level = 1; level <= 2; ++level) {
+        world.getEntity(6, 6)->level = level;
+        rightClick({6, 6});
+        EXPECT_FALSE(game.hud->pathBarShown()) << level;
+        EXPECT_EQ(element(hudId::pathButtons[0]), nullptr) << level;
+        key(sf::Keyboard::Num4);
+        EXPECT_EQ(world.getEntity(6, 6)->path, 0) << level;
+    }
+    world.getEntity(6, 6)->level = 3;
+    playOn(Mode::Classic, 1);
+    rightClick({6, 6});
+    EXPECT_FALSE(game.hud->pathBarShown());
+    key(sf::Keyboard::Num4);
+    EXPECT_EQ(world.getEntity(6, 6)->path, 0);
 }
 
 // The bar's third button names the turret's rule over its icon; it, the key 3

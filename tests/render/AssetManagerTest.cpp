@@ -40,6 +40,9 @@ std::set<std::string> catalogueNames() {
         "turret_fire_2", "turret_fire_3", "turret_magic_2", "turret_magic_3",
         // The targeting rules' icons on the upgrade bar.
         "targeting_nearest", "targeting_first", "targeting_strongest", "targeting_weakest",
+        // The turrets on their level-IV paths, and the bar that offers them.
+        "path_hud", "turret_longshot", "turret_volley", "turret_deepfreeze", "turret_shatter", "turret_blast",
+        "turret_furnace", "turret_chain", "turret_sunder",
         // The mark where one of the player's buildings was knocked down.
         "building_lost",
     };
@@ -71,7 +74,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 209u);
+    ASSERT_EQ(expected.size(), 218u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 209);
+    EXPECT_EQ(pictures, 218);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

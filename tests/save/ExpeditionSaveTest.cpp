@@ -232,3 +232,81 @@ TEST_F(ExpeditionSaveTest, AnUpgradedTurretIsSavedAndLoadsBackAtItsLevel) {
     EXPECT_EQ(game.battle->world->getEntity(3, 4)->level, 3);
     EXPECT_EQ(game.battle->world->getEntity(5, 5)->level, 1);
 }
+
+// "paths:" names the turrets of the levels line at level III that took a
+// level-IV path, each once, path 1 or 2; anything else refuses the file, and a
+// file without it loads every turret on no path.
+TEST(SavedExpeditionTest, ThePathsLineNamesTurretsAtLevelThreeOnly) {
+    const std::string map = "#Map\nmap:" + std::string(576, '1') + "\n\n#Entities\n";
+    const std::string entities = "e:2 3 turret turret_fire 10 7 8\ne:4 5 turret turret 6 7 8\ne:6 6 mine mine 5 3 2\n"
+                                 "e:0 0 wasp wasp_red 5 5 7\n";
+    const std::string variables = "\n\n#Game Variables\ntime:12\nhearts:3\ncrystals:450\nmonsterskilled:17\ndifficulty:2\n";
+    const std::string secondIsland = "island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\nscripts:" +
+                                     std::to_string(currentScripts) + "\n";
+    const std::string levels = "levels:2 3 3 4 5 2\n";
+    struct Case {
+        std::string lines;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {levels, true},
+        {levels + "paths:2 3 1\n", true},
+        {levels + "paths:2 3 2\n", true},
+        {levels + "paths:2 3 2\r\n", true},
+        {levels + "paths:2 3 1\npaths:2 3 2\n", true},  // the last line counts
+        {"paths:2 3 1\n" + levels, true},               // read once the levels are known, wherever it stands
+        {levels + "paths:\n", false},                   // the game never writes it empty
+        {"paths:2 3 1\n", false},                       // no levels at all
+        {levels + "paths:4 5 1\n", false},              // a turret at level II
+        {levels + "paths:2 3 0\n", false},
+        {levels + "paths:2 3 3\n", false},
+        {levels + "paths:2 3 x\n", false},
+        {levels + "paths:2 3\n", false},
+        {levels + "paths:2 3 1 \n", false},
+        {levels + "paths:2 3 1 2 3 2\n", false},  // a tile twice
+        {levels + "paths:6 6 1\n", false},        // a mine
+        {levels + "paths:0 0 1\n", false},        // a monster
+        {levels + "paths:9 9 1\n", false},        // nothing there
+        {levels + "paths:24 3 1\n", false},       // off the island
+    };
+    for (const Case& c : cases) {
+        SavedGame saved;
+        EXPECT_EQ(saved.parse(map + entities + c.lines + variables + secondIsland), c.accepted) << c.lines;
+    }
+    SavedGame saved;
+    ASSERT_TRUE(saved.parse(map + entities + levels + "paths:2 3 2\n" + variables + secondIsland));
+    EXPECT_EQ(saved.entities[2][3]->path, 2);
+    EXPECT_EQ(saved.entities[4][5]->path, 0);
+    SavedGame older;
+    ASSERT_TRUE(older.parse(map + entities + levels + variables + secondIsland));
+    EXPECT_EQ(older.entities[2][3]->path, 0);
+    EXPECT_EQ(older.entities[2][3]->level, 3);
+}
+
+// A turret on a path, saved: the paths line comes after the levels line, and
+// the turret loads back at III on its path; a turret on no path is not named.
+TEST_F(ExpeditionSaveTest, ATurretOnAPathIsSavedAndLoadsBackOnItsPath) {
+    game.battle->setUpExpeditionIsland(1, 7);
+    World& world = *game.battle->world;
+    world.clearEntities();
+    ASSERT_TRUE(world.placeNewBuilding(3, 4, "turret", "turret_magic", 7, 8, 10));
+    ASSERT_TRUE(world.placeNewBuilding(5, 5, "turret", "turret_ice", 7, 8, 10));
+    world.getEntity(3, 4)->level = 3;
+    world.getEntity(5, 5)->level = 3;
+    game.battle->crystals = 300;
+    ASSERT_EQ(game.battle->apply(Command::choosePath({3, 4}, 2)), CommandResult::Done);
+    game.gameState = InGame;
+    game.battle->paused = true;
+    click(hudId::saveAndExit);
+    const std::string text = readFile("save.cfg");
+    EXPECT_NE(text.find("\nlevels:3 4 3 5 5 3\npaths:3 4 2\n\n\n#Game Variables"), std::string::npos) << text;
+
+    world.getEntity(3, 4)->path = 0;
+    game.battle->mode = Mode::Classic;
+    game.gameState = MainMenu;
+    click(hudId::loadGame);
+    ASSERT_NE(game.battle->world->getEntity(3, 4), nullptr);
+    EXPECT_EQ(game.battle->world->getEntity(3, 4)->level, 3);
+    EXPECT_EQ(game.battle->world->getEntity(3, 4)->path, 2);
+    EXPECT_EQ(game.battle->world->getEntity(5, 5)->path, 0);
+}

@@ -66,6 +66,31 @@ bool smallOnesAround(const Battle& battle, const MonsterKind& kind, sf::Vector2i
     return false;
 }
 
+// Whether a command kind of this number is one the game has: every kind is
+// named here (a kind added to Command.h and not here does not compile), so a
+// number the game skips is not looked for.
+bool isCommandKind(int number) {
+    switch (static_cast<Command::Kind>(number)) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+        case Command::Kind::Buy:
+        case Command::Kind::Sell:
+        case Command::Kind::TogglePause:
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+        case Command::Kind::CycleSpeed:
+        case Command::Kind::CallNextWave:
+        case Command::Kind::Upgrade:
+        case Command::Kind::Build:
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::CloseBar:
+        case Command::Kind::SetTargeting:
+        case Command::Kind::ChoosePath: return true;
+    }
+    return false;
+}
+
 // What the recordings hold together, found by reading them and playing them again.
 struct Coverage {
     std::set<int> formats;
@@ -75,6 +100,8 @@ struct Coverage {
     std::set<std::string> bought;
     std::set<std::string> sold;
     std::set<int> levelsReached;
+    std::set<int> pathsTaken;
+    int refusedPaths = 0;
     std::set<int> speeds;
     int refusedBuys = 0;
     int buysWhilePaused = 0;
@@ -90,6 +117,7 @@ struct Coverage {
     std::set<Mode> battlesLost;
     bool loadedStart = false;
     bool upgradedStart = false;
+    bool startOnAPath = false;
     bool rawFrameTime = false;
     double shortestFrame = 1;
     double longestFrame = 0;
@@ -101,7 +129,8 @@ sf::Vector2i tileOf(const Battle& battle, const Command& command) {
     switch (command.kind) {
         case Command::Kind::Build:
         case Command::Kind::SellTile:
-        case Command::Kind::UpgradeTile: return command.tile;
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::ChoosePath: return command.tile;
         default: return battle.selectedTile;
     }
 }
@@ -112,6 +141,7 @@ void applyNoting(Battle& battle, const Command& command, Coverage& coverage) {
     const Entity* before = entityAt(battle, tile);
     const std::string beforeName = buildingName(before);
     const int levelBefore = before != nullptr ? before->level : 0;
+    const int pathBefore = before != nullptr ? before->path : 0;
     const int crystals = battle.crystals;
     const bool paused = battle.paused;
     battle.apply(command);
@@ -138,6 +168,12 @@ void applyNoting(Battle& battle, const Command& command, Coverage& coverage) {
             else
                 ++coverage.refusedUpgrades;
             break;
+        case Command::Kind::ChoosePath:
+            if (after != nullptr && after == before && after->path != pathBefore)
+                coverage.pathsTaken.insert(after->path);
+            else
+                ++coverage.refusedPaths;
+            break;
         default: break;
     }
     coverage.pauses += !paused && battle.paused;
@@ -157,6 +193,7 @@ void playNoting(const Recording& recording, Coverage& coverage) {
         monsters = monsters || isMonster(entity.type);
         buildings = buildings || entity.type == turretType;
         coverage.upgradedStart = coverage.upgradedStart || entity.level > 1;
+        coverage.startOnAPath = coverage.startOnAPath || entity.path != 0;
     }
     coverage.loadedStart = coverage.loadedStart || (monsters && buildings && start.time > quietStartSeconds);
 
@@ -218,8 +255,10 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
         EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
     // Every kind of command, each in the formats that hold it: the bars' buttons
     // in the older formats, the named deeds in the newest.
-    for (int kind = 1; kind <= Command::lastKind; ++kind)
+    for (int kind = 1; kind <= Command::lastKind; ++kind) {
+        if (!isCommandKind(kind)) continue;
         EXPECT_TRUE(coverage.commands.count(static_cast<Command::Kind>(kind))) << "no command of kind " << kind;
+    }
 
     std::set<std::string> everyBuilding = {mineKind.type};
     for (const TurretKind& kind : turretKinds) everyBuilding.insert(kind.spriteName);
@@ -230,6 +269,8 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     EXPECT_GE(coverage.sold.size(), 3u);  // the mine and two kinds of turret at least
 
     EXPECT_EQ(coverage.levelsReached, (std::set<int>{2, 3}));
+    EXPECT_FALSE(coverage.pathsTaken.empty());
+    EXPECT_GE(coverage.refusedPaths, 3);
     EXPECT_GE(coverage.refusedUpgrades, 3);
     EXPECT_GE(coverage.earlyWaves, 5);
     EXPECT_GE(coverage.refusedCalls, 2);
@@ -251,6 +292,7 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
     EXPECT_EQ(coverage.battlesLost, (std::set<Mode>{Mode::Classic, Mode::Expedition}));
     EXPECT_TRUE(coverage.loadedStart);
     EXPECT_TRUE(coverage.upgradedStart);
+    EXPECT_TRUE(coverage.startOnAPath);
     EXPECT_TRUE(coverage.rawFrameTime);
     EXPECT_LT(coverage.shortestFrame, 0.005);  // 240 frames a second
     EXPECT_GT(coverage.longestFrame, 0.05);    // a frame held back

@@ -80,6 +80,11 @@ Recording sampleRecording(int format = recordingFormat) {
                                      plain(Command::Kind::CloseBar), plain(Command::Kind::TogglePause)}
               : std::vector<Command>{plain(Command::Kind::Sell), plain(Command::Kind::TogglePause)};
     if (format >= targetingRecordingFormat) sold.push_back(Command::setTargeting({-1000, 1000}, targetingRuleCount - 1));
+    // Format 5 adds the choice of a path too.
+    if (format >= choicesRecordingFormat) {
+        sold.push_back(Command::choosePath({3, 4}, 2));
+        sold.push_back(Command::choosePath({-1000, 1000}, 1));
+    }
     recording.frames = {
         {{}, frameOf(4167)},
         {bought, frameOf(4150)},
@@ -183,7 +188,7 @@ TEST(RecordingTest, TextPartIsLinesOfExactValues) {
     recording.start.generator.front = 30;
     recording.start.generator.rear = 27;
     // Format 1 had no levels line; a Classic battle in format 4 and later has it, and no expedition line
-    // (nor, with every turret shooting the nearest, a targeting line).
+    // (nor, with every turret shooting the nearest, a targeting line; nor, with no turret on a path, a paths line).
     recording.format = classicRecordingFormat;
     const std::vector<std::string> first = linesOf(recordingBytes(recording));
     ASSERT_EQ(first.size(), 19u);
@@ -534,6 +539,12 @@ TEST(RecordingTest, WhatTheWriterNeverWritesIsRefused) {
         {"sell in format 4", named + bytesOf({0x01, 0x01, 0x04}) + end},
         {"upgrade in format 4", named + bytesOf({0x01, 0x01, 0x0a}) + end},
         {"command kind 15", named + bytesOf({0x01, 0x01, 0x0f}) + end},
+        {"the kind after the last", named + bytesOf({0x01, 0x01, Command::lastKind + 1}) + end},
+        {"choose a path in format 4", textPartOf(sampleRecording(namedCommandsRecordingFormat)) +
+                                          bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x02}) + end},
+        {"path 3", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x06}) + end},
+        {"path 0", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03, 0x00}) + end},
+        {"a path's choice without its path", named + bytesOf({0x01, 0x01, 0x10, 0x06, 0x03}) + end},
         {"build in format 1", text + buildAt + bytesOf({0x04}) + "mine" + end},
         {"close bar in format 1", text + bytesOf({0x01, 0x01, 0x0e}) + end},
         {"a kind without a name", named + buildAt + bytesOf({0x00}) + end},
@@ -760,4 +771,52 @@ TEST(RecordingTest, TargetingRulesReadBackFromFormatFiveOn) {
     const RecordingRead past = readRecording(recordingBytes(pastTheLast));
     EXPECT_FALSE(past.recording);
     EXPECT_NE(past.error.find("a targeting rule out of range"), std::string::npos) << past.error;
+}
+
+// An expedition's battle whose turrets took level-IV paths: the "paths" line
+// after the levels in format 5, written only when a turret is on a path, and
+// each of its triples a turret at level III.
+TEST(RecordingTest, PathsReadBackInFormatFiveOnly) {
+    Recording recording = sampleRecording(recordingFormat);
+    // Commands format 4 holds too, so that the format alone tells the two apart.
+    recording.frames = sampleRecording(namedCommandsRecordingFormat).frames;
+    recording.start.mode = Mode::Expedition;
+    recording.start.expedition = {1, 0, 0, 20.0, 0.0, upgradeScripts};
+    recording.start.entities.insert(recording.start.entities.begin() + 2,
+                                    RecordedEntity{3, 6, "turret", "turret_fire", 7, 8, 4, 10, 0.25, 3});
+    recording.start.entities[2].path = 2;
+    recording.start.entities[1].level = 3;
+    recording.start.entities[1].path = 1;
+    const std::string good = recordingBytes(recording);
+    const std::string paths = "levels 3 4 3 3 6 3\npaths 3 4 1 3 6 2\n";
+    ASSERT_NE(good.find(" 2\n" + paths + "generator "), std::string::npos) << good;
+    expectSameRecording(readBack(good), recording);
+
+    const auto withPaths = [&](const std::string& other) { return replaced(good, "paths 3 4 1 3 6 2\n", other); };
+    // Without it every turret is on no path, as a format-4 battle's.
+    const Recording noPaths = readBack(withPaths(""));
+    EXPECT_EQ(noPaths.start.entities[1].path, 0);
+    EXPECT_EQ(noPaths.start.entities[2].path, 0);
+    EXPECT_EQ(noPaths.start.entities[2].level, 3);
+    const std::pair<const char*, std::string> refused[] = {
+        {"paths alone", withPaths("paths\n")},
+        {"paths and a space", withPaths("paths \n")},
+        {"a path 3", withPaths("paths 3 4 3\n")},
+        {"a path 0", withPaths("paths 3 4 0\n")},
+        {"out of grid order", withPaths("paths 3 6 2 3 4 1\n")},
+        {"a tile twice", withPaths("paths 3 4 1 3 4 2\n")},
+        {"a turret at level II", replaced(good, "levels 3 4 3", "levels 3 4 2")},
+        {"a tree", withPaths("paths 0 5 1\n")},
+        {"an empty tile", withPaths("paths 1 1 1\n")},
+        {"a field short", withPaths("paths 3 4\n")},
+        {"before the levels", replaced(good, paths, "paths 3 4 1 3 6 2\nlevels 3 4 3 3 6 3\n")},
+        {"a paths line in format 4", replaced(good, "recording 5\n", "recording 4\n")},
+    };
+    for (const auto& [name, bytes] : refused) {
+        const RecordingRead read = readRecording(bytes);
+        EXPECT_FALSE(read.recording) << name;
+        EXPECT_NE(read.error, "") << name;
+    }
+    EXPECT_TRUE(readRecording(replaced(withPaths(""), "recording 5\n", "recording 4\n")).recording)
+        << "the same battle without its paths is a format-4 recording";
 }

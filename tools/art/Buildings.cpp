@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The player's turrets and mine, the trees and the dark altar.
 
@@ -122,6 +123,28 @@ Canvas turret(const pal::Ramp& element, int head, int level = 1)
         body.grid(4, 3, {"....3.....", "..3..2....", ".i332221i.", ".ii2211ii.", "..iiiiii.."}, key);
         break;
     }
+    body.outline(pal::ink);
+    groundShadow(c, 0, 15, 18, 5);
+    c.paste(body, 0, 0);
+    return c;
+}
+
+// A turret on a level-IV path: the level-III marks, a silver band at the
+// plinth's foot, and a head of the path's own over the cradle (rows of the
+// grid at `at`, in the kind's element tones, white, gold and stone).
+Canvas pathTurret(const pal::Ramp& element, sf::Vector2i at, const std::vector<std::string>& head)
+{
+    Canvas c(18, 20);
+    Canvas body(18, 20);
+    turretBody(body, element);
+    rankMarks(body, 3);
+    for (int x = 0; x < 18; ++x)
+        if (body.opaque(x, 19)) body.set(x, 19, x < 6 ? pal::stone[3] : (x < 12 ? pal::white : pal::stone[2]));
+    const std::map<char, sf::Color> key = {{'0', element[0]}, {'1', element[1]}, {'2', element[2]},
+                                           {'3', element[3]}, {'w', pal::white},  {'g', pal::gold[2]},
+                                           {'G', pal::gold[1]}, {'i', pal::stone[1]}, {'s', pal::stone[3]},
+                                           {'k', pal::ink}};
+    body.grid(at.x, at.y, head, key);
     body.outline(pal::ink);
     groundShadow(c, 0, 15, 18, 5);
     c.paste(body, 0, 0);
@@ -326,6 +349,39 @@ void drawBuildings(ArtSet& art)
         for (int level = 2; level <= 3; ++level)
             art.push_back({std::string("textures/") + upgraded[head].first + "_" + std::to_string(level) + ".png",
                            turret(*upgraded[head].second, head, level)});
+    // The eight turrets on a level-IV path, each with a head of its own ("turret_longshot").
+    const struct {
+        const char* name;
+        const pal::Ramp* element;
+        sf::Vector2i at;
+        std::vector<std::string> head;
+    } paths[] = {
+        // A gem on a long barrel reaching up and out.
+        {"longshot", &pal::poison, {3, 0}, {"..........sw", ".........si.", "...3322.si..", "..33w22si...",
+                                            "..3w2221....", "...22111....", "....2110....", ".....00....."}},
+        // Three small gems side by side.
+        {"volley", &pal::poison, {2, 3}, {".32...32...32.", "3w21.3w21.3w21", ".210..210..210", "..0....0....0."}},
+        // A brazier whose flames spill wide.
+        {"blast", &pal::fire, {2, 1}, {"..3....3...3..", ".323..323.323.", "..2332w3323...", "i.12332221.1.i",
+                                       "iGggggggggggGi", ".i33232221i.", ".ii221111ii."}},
+        // A closed iron furnace, red hot through its grate, a chimney on top.
+        {"furnace", &pal::fire, {4, 0}, {"......ii..", "......is..", "..iiiiiii.", ".isssssssi", ".i3w32321i",
+                                         ".i232121i.", ".iiiiiiii.", "..iiiiii.."}},
+        // The ice shard in a ring of frost.
+        {"deepfreeze", &pal::ice, {2, 0}, {"w.....3.....w.", ".....32.......", "..w.3w21.w....", "....3221......",
+                                           "w..33221....w.", "...32211.1....", "..3.22110.....", "w..3.2110...w."}},
+        // A shard split in two, pieces flying apart.
+        {"shatter", &pal::ice, {3, 0}, {"..3.....3...", ".32....3w1..", ".3w2..3221..", "3221..3211..",
+                                        "3211...210..", ".210....1...", "..1......0..", ".........."}},
+        // The orb with sparks leaping from it.
+        {"chain", &pal::magic, {2, 1}, {"3........3...", ".3..3322.3....", "..3.3w2221.3..", "...3322211....",
+                                        "..3.221110.3..", ".3...1100...3.", "3...g......G."}},
+        // The orb pierced by a gold spike.
+        {"sunder", &pal::magic, {4, 0}, {"......g...", ".....gG...", "..33g2....", ".3wg2221..", ".3g22211..",
+                                         ".g221110..", "g...1100..", ".g......G."}},
+    };
+    for (const auto& path : paths)
+        art.push_back({std::string("textures/turret_") + path.name + ".png", pathTurret(*path.element, path.at, path.head)});
     art.push_back({"textures/mine.png", mine()});
     art.push_back({"textures/tree.png", tree()});
     art.push_back({"textures/main_base.png", altar()});

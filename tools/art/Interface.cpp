@@ -244,6 +244,34 @@ Canvas upgradeBar()
     return c;
 }
 
+// The path bar, the upgrade bar of a turret at level III: "Sell" with its
+// coins, the first path, the targeting button's well where the upgrade bar has
+// it, and the second path a pitch after it; a price strip under "Sell" and
+// under each path.
+Canvas pathBar()
+{
+    using Bar = BuildBarLayout;
+    const int width = Bar::pathBarPictureWidth;
+    Canvas c(width, Bar::pictureHeight);
+    panel(c, 0, 0, width, Bar::pictureHeight);
+    well(c, Bar::targetingWellLeft, Bar::wellInset, slotW, slotH);
+    for (const int x : {Bar::wellInset, Bar::pathWellLefts[0], Bar::pathWellLefts[1]}) {
+        well(c, x, Bar::wellInset, slotW, slotH);
+        well(c, x, 31, slotW, 11);
+        c.grid(x + 2, 33, {".32.", "3221", ".21.", "..1."},
+               {{'1', pal::crystal[1]}, {'2', pal::crystal[2]}, {'3', pal::crystal[3]}});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 - 2 * k;
+        c.fillRect(12 + 2 * k, y, 8, 2, pal::gold[2]);
+        c.fillRect(12 + 2 * k, y, 8, 1, pal::gold[3]);
+        c.set(11 + 2 * k, y, pal::gold[0]);
+        c.set(20 + 2 * k, y, pal::gold[0]);
+        c.fillRect(12 + 2 * k, y + 2, 8, 1, pal::gold[0]);
+    }
+    return c;
+}
+
 // The targeting rules' icons, drawn in the upgrade bar's third slot, 12 by 10
 // as the upgrade's arrow: Nearest a red ring with its middle (the sight),
 // First a gold flag on its pole (the one ahead), Strongest a full heart, Weakest
@@ -665,6 +693,7 @@ void drawInterface(ArtSet& art)
     art.push_back({"textures/build_hud_disabled.png", disabledSlot()});
     art.push_back({"textures/sell_hud.png", sellBar()});
     art.push_back({"textures/upgrade_hud.png", upgradeBar()});
+    art.push_back({"textures/path_hud.png", pathBar()});
     art.push_back({"textures/upgrade_icon.png", upgradeIcon()});
     drawTargetingIcons(art);
     // One white pixel, stretched and tinted into the monsters' health bars.

@@ -155,6 +155,8 @@ public:
     FrameTimes times;
     fs::path folder;
     int frames = 0;  // recorded
+    // Whether a battle's shared start is recorded (begin() at its first frame).
+    bool recording = false;
 };
 
 // Some tile the wanted kind of ground has, the nearest the altar; {-1, -1} for none.
@@ -550,6 +552,69 @@ void fourthIslandFirstScripts(const fs::path& folder) {
     r.end("expedition-emberrock-resumed-first-scripts.rec");
 }
 
+// The start of the paths' battles on the second island, Easy, no element: a
+// fire turret raised to III, a mine, and its crystals saved up for Furnace,
+// whose choice is refused until they are enough. Returns the turret's tile.
+sf::Vector2i fireTurretOnFurnace(Recorder& r) {
+    startExpedition(r, 1, 1700021600u, easy, noElement);
+    Game& game = *r.game;
+    if (r.recording) r.begin();
+    r.idle(5);
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::fire)});
+    const sf::Vector2i fire = standing(game, turretType, "turret_fire");
+    r.frame({openBar(fire), upgrade()});
+    r.frame({openBar(fire), upgrade()});
+    r.frame({openBar(freeDeposit(*game.battle)), buy(buildButton::mine)});
+    r.frame({openBar(fire), raw(Command::choosePath(fire, 2))});
+    r.playUntil(
+        200,
+        [&] {
+            if (game.battle->crystals >= turretKinds[2].paths[1].level.price)
+                r.frame({openBar(fire), raw(Command::choosePath(fire, 2))});
+        },
+        [&] { return game.battle->world->getEntity(fire.x, fire.y)->path != 0; });
+    return fire;
+}
+
+// Recorded from the island's start: Furnace refused for too few crystals, then
+// taken; choices refused (a second path on it, a path for an ice turret at
+// level I) and one ignored while paused; then the upgrading player, who puts
+// the fire turrets it raises to III on Furnace too, to the island's end.
+void secondIslandPaths(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    r.recording = true;
+    const sf::Vector2i fire = fireTurretOnFurnace(r);
+    Game& game = *r.game;
+    r.frame({openBar(fire), raw(Command::choosePath(fire, 1))});
+    const sf::Vector2i ice = turretTileOnRing(game, 3);
+    r.frame({openBar(ice), buy(buildButton::ice)});
+    r.frame({openBar(ice), raw(Command::choosePath(ice, 1))});
+    r.frame({command(Command::Kind::TogglePause)});
+    r.frame({raw(Command::choosePath(ice, 2))});
+    r.frame({command(Command::Kind::TogglePause)});
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
+    r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-reedmarsh-paths.rec");
+}
+
+// The same start unrecorded, saved and loaded with the turret on Furnace
+// (save.cfg's paths line), its recording starting from the loaded game (the
+// recording's paths line); the upgrading player to the island's end, then the
+// Furnace turret sold.
+void secondIslandPathsLoaded(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 900));
+    const sf::Vector2i fire = fireTurretOnFurnace(r);
+    Game& game = *r.game;
+    saveAndLoad(game);
+    r.begin();
+    TakingPath<IceWallPlayer, 2, 2> player(*game.battle);
+    r.playUntil(1200, [&] { player.decide(); }, [&] { return r.lost() || game.battle->expeditionCleared(); });
+    r.frame({openBar(fire), sell()});
+    r.idle(30);
+    r.end("expedition-reedmarsh-paths-loaded.rec");
+}
+
 // The second island, Easy, ground, in format 5: played a minute unrecorded by
 // the upgrading sensible player whose turrets shoot the first, saved and
 // loaded (the rules on the targeting line); the bar's targeting button walks
@@ -591,9 +656,9 @@ void secondIslandTargeting(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool targeting = argc == 3 && std::string(argv[2]) == "targeting";
-    if (argc != 2 && !targeting) {
-        std::fprintf(stderr, "Usage: %s FOLDER [targeting]   (run from the repository's root)\n", argv[0]);
+    const std::string only = argc == 3 ? argv[2] : "";
+    if (argc != 2 && only != "targeting" && only != "paths") {
+        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths]   (run from the repository's root)\n", argv[0]);
         return 2;
     }
     const fs::path folder = fs::absolute(argv[1]);
@@ -605,14 +670,16 @@ int main(int argc, char** argv) {
     fs::create_directories(scratchFolder, ignored);
     rootFolder = fs::current_path();
 
-    // The ten battles of every format's folder, or the battles of format 5's own (targeting/).
-    const std::vector<void (*)(const fs::path&)> battles =
-        targeting ? std::vector<void (*)(const fs::path&)>{secondIslandTargeting}
-                  : std::vector<void (*)(const fs::path&)>{
-                        everyCommand,      normalWaterFast,         hardFireLost,         easyGroundLoaded,
-                        hardAirUneven,     firstIslandWon,          secondIslandUpgrades, sixthIslandJellies,
-                        thirdIslandLoaded, fourthIslandFirstScripts,
-                    };
+    // The ten battles of every format's folder, or the battles of format 5's own (targeting/, paths/).
+    using Battles = std::vector<void (*)(const fs::path&)>;
+    const Battles battles = only == "targeting" ? Battles{secondIslandTargeting}
+                            : only == "paths"   ? Battles{secondIslandPaths, secondIslandPathsLoaded}
+                                                : Battles{
+                                                      everyCommand,      normalWaterFast,         hardFireLost,
+                                                      easyGroundLoaded,  hardAirUneven,           firstIslandWon,
+                                                      secondIslandUpgrades, sixthIslandJellies,   thirdIslandLoaded,
+                                                      fourthIslandFirstScripts,
+                                                  };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
     fs::remove_all(scratchFolder, ignored);

@@ -528,6 +528,32 @@ Buffer upgrade() {
     return finish(b, 0.6);
 }
 
+// A turret taking its level-IV path: the upgrade's tap, lower, then a chord
+// that climbs a fourth and an octave and rings out longer, with a shimmer.
+Buffer pathTaken() {
+    Buffer b(effectRate, 0.8);
+    NoiseBurst tap = noise(0.06, 0.3, 5000, 1800);
+    tap.holdSamples = 4;
+    tap.decayRate = 40;
+    addNoise(b, 0, tap, 59);
+    const int notes[] = {60, 65, 72, 77, 84};
+    for (int i = 0; i < 5; ++i) {
+        const bool last = i == 4;
+        Tone note = tone(Wave::Square, noteHz(notes[i]), 0, last ? 0.45 : 0.07, 0.32);
+        note.duty = 0.25;
+        note.hold = last ? 0.04 : 0.04;
+        note.decayRate = last ? 6 : 0;
+        addTone(b, 0.03 + 0.06 * i, note);
+        Tone bell = tone(Wave::Sine, noteHz(notes[i] + 12), 0, last ? 0.5 : 0.1, 0.2);
+        bell.vibratoHz = 6;
+        bell.vibratoDepth = 0.012;
+        bell.decayRate = 8;
+        addTone(b, 0.03 + 0.06 * i, bell);
+    }
+    addEcho(b, 0.09, 0.3, 0.45);
+    return finish(b, 0.6);
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes() {
@@ -544,6 +570,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"cry_jelly", cryJelly},         {"cry_gull", cryGull},
         {"cry_tortoise", cryTortoise},
         {"upgrade", upgrade},            {"building_lost", buildingLost},
+        {"path_taken", pathTaken},
     };
     return recipes;
 }
