@@ -17,10 +17,10 @@ const std::array<ScriptChange, expeditionIslandCount> choiceScriptChanges = {{
     {115, 100, 100, 0},  // 4 Emberrock
     {90, 130, 100, 0},  // 5 Mistfen
     {85, 100, 100, 0},  // 6 Coral Teeth
-    {85, 100, 100, 0},  // 7
-    {100, 100, 110, 0},  // 8
-    {120, 100, 100, 0},  // 9
-    {95, 100, 100, 0},  // 10
+    {85, 100, 100, 0},  // 7 Ashen Reach
+    {100, 100, 110, 0},  // 8 Stormwatch
+    {125, 100, 100, 0},  // 9 Blackwater
+    {95, 100, 100, 0},  // 10 The Spire
 }};
 
 namespace {
