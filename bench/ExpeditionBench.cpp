@@ -25,6 +25,12 @@
 //
 // Each worker is a process of its own with its own game (std::rand is one per
 // process); the games are shared out among them and the table printed at the end.
+//
+// SHOREWATCH_EXPEDITION_CHALLENGE=heroic (or iron) plays every island's heroic
+// (or iron) challenge instead (sim/Challenges.h): a heroic island is lost with
+// its first heart, an iron one refuses what its rule forbids, whatever the
+// player tries. The targets below are the islands' own; the challenges' are
+// read from the table.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +50,7 @@
 #include "SensiblePlayer.h"
 #include "Workers.h"
 #include "sim/Battle.h"
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
 #include "sim/PathFinding.h"
@@ -71,10 +78,17 @@ int blowKindIndex(const MonsterKind* kind) {
     return at == blowKinds.end() ? -1 : static_cast<int>(at - blowKinds.begin());
 }
 
+// The challenge every island is played with (SHOREWATCH_EXPEDITION_CHALLENGE), none by default.
+Challenge benchChallenge() {
+    const char* name = std::getenv("SHOREWATCH_EXPEDITION_CHALLENGE");
+    return name != nullptr ? challengeNamed(name).value_or(Challenge::None) : Challenge::None;
+}
+const Challenge playedChallenge = benchChallenge();
+
 // What "Play" on the expedition's map does: the island's battle at once.
 // `otherSeed` (not 0) builds another island for the script, as the island's seed would.
 void startExpeditionGame(Battle& battle, int island, unsigned drawSeed, int element, unsigned otherSeed) {
-    battle.setUpExpeditionIsland(island, drawSeed);
+    battle.setUpExpeditionIsland(island, drawSeed, playedChallenge);
     if (otherSeed != 0) {
         battle.world->createNewWorld(otherSeed);
         battle.world->random.seed(drawSeed);
@@ -101,7 +115,7 @@ Outcome playIsland(Battle& battle) {
     Player player(battle);
     Outcome outcome;
     double nextDecision = 0;
-    while (battle.hearts > 0 && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
+    while (!battle.lost() && !battle.expeditionCleared() && battle.expedition.elapsed < longestIslandSeconds) {
         if (battle.time >= nextDecision) {
             const std::size_t before = battle.world->events.size();
             player.decide();
@@ -114,7 +128,7 @@ Outcome playIsland(Battle& battle) {
             if (event.what == GameEvent::What::AltarStruck && blowKindIndex(event.monster) >= 0)
                 ++outcome.altarBlows[static_cast<std::size_t>(blowKindIndex(event.monster))];
     }
-    outcome.won = battle.hearts > 0 && battle.expeditionCleared();
+    outcome.won = !battle.lost() && battle.expeditionCleared();
     outcome.hearts = battle.hearts;
     outcome.minutes = battle.expedition.elapsed / 60;
     return outcome;
@@ -451,6 +465,8 @@ int main(int argc, char** argv) {
     // Another seed for that island, to choose its seed by how its script plays there.
     const unsigned otherSeed = only != 0 && argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 0;
     const auto start = std::chrono::steady_clock::now();
+    if (playedChallenge != Challenge::None)
+        std::printf("Every island played as its %s challenge.\n\n", std::string(challengeName(playedChallenge)).c_str());
 
     std::vector<Config> games;
     for (int island = 0; island < expeditionIslandCount; ++island) {
@@ -549,6 +565,22 @@ int main(int argc, char** argv) {
                     paired.mean, paired.low, paired.high, paired.runs, played > 0 ? static_cast<double>(taken) / played : 0);
     }
 
+    if (playedChallenge != Challenge::None) {
+        // A challenge's own band for the best player's share on each island.
+        const bool heroic = playedChallenge == Challenge::Heroic;
+        const double low = heroic ? 10 : 20, high = heroic ? 50 : 70;
+        std::printf("\nTargets of the %s islands (every player counts):\n", std::string(challengeName(playedChallenge)).c_str());
+        bool met = workersFine;
+        for (int island = 0; island < expeditionIslandCount; ++island) {
+            const double share = table[island][best[island]].rate();
+            met = check(share >= low && share <= high,
+                        format("island %.0f: the best player wins it %.1f %%", island + 1, share) +
+                            format(" (%.0f to %.0f %% wanted), ", low, high) + policies[best[island]].name) && met;
+        }
+        std::printf("targets %s\n", met ? "met" : "missed");
+        return workersFine ? 0 : 1;
+    }
+
     // The targets the scripts are tuned to, over every player.
     std::printf("\nTargets (every player counts):\n");
     bool met = workersFine && check(layoutsFit, "every island's layout is fit to play");
@@ -603,7 +635,8 @@ int main(int argc, char** argv) {
         }
     met = check(pathsUnused.empty(), "every level-IV path is part of the best player's play on some island" +
                                          (pathsUnused.empty() ? std::string() : " (never:" + pathsUnused + ")")) && met;
-    std::printf("  ---- the best player wins each heroic island 10 to 50 %% and each iron island 20 to 70 %%: no challenges yet\n");
+    std::printf("  ---- the best player wins each heroic island 10 to 50 %% and each iron island 20 to 70 %%: "
+                "the runs with SHOREWATCH_EXPEDITION_CHALLENGE=heroic and =iron check it\n");
     const double projected = seconds * 256 / runs * workers / 2;
     met = check(projected < 600, format("the table of 256 games per island and player takes under 10 minutes on two workers "
                                         "(%.0f s, from %.0f s measured)", projected, seconds)) && met;

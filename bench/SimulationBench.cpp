@@ -1,6 +1,8 @@
 // The simulation's costs, each beside the straightforward way of doing the
 // same: one monster's route search, and one frame step of the worst battle
-// (a monster arriving and planning its route in every frame).
+// (a monster arriving and planning its route in every frame); and the worst
+// battle as a shared game, in its fixed steps of 1/240 s, beside the same
+// battle in today's frame step.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "BenchScenes.h"
+#include "sim/IslandCode.h"
 #include "sim/PathFinding.h"
 
 namespace {
@@ -68,13 +71,24 @@ void RouteSearch_PerTile(benchmark::State& state) { routeSearch<false>(state); }
 
 // A worst battle of its own for every run, so that both ways start from the
 // same frame and step through the same number of frames. At speed 3 a frame
-// is three turns of the island.
-template <bool straightforward, int speed = 1>
+// is three turns of the island. As a shared game (`shared`), the battle is
+// the same island with the arrivals' own draws, as many monsters come as the
+// Classic one has kills, and a frame of `framesASecond` is played in its fixed
+// steps: at 240 frames a second a turn is one step, at 60 four.
+template <bool straightforward, int speed = 1, bool shared = false, int framesASecond = 240>
 void worstBattleStep(benchmark::State& state) {
     Game game(1920, 1080, 2.0f, false);
     WorstBattle battle;
     battle.setUp(game, 8);
     game.battle->speed = speed;
+    if (shared) {
+        const IslandCode code{islandCodeRules, 11u, game.battle->world->difficulty, game.battle->world->element};
+        game.battle->code = code;
+        game.battle->shared = sharedGameOf(code);
+        game.battle->shared->monstersCome = game.battle->monstersKilled;
+    }
+    const double frame = shared ? 1.0 / framesASecond : frameTime;
+    const int arrivalsAFrame = speed * (shared ? 240 / framesASecond : 1);
     long arrivals = 0;
     long monsters = 0;
     long effects = 0;
@@ -82,16 +96,16 @@ void worstBattleStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.keepUp(game);
-        makeRoomOnTheShore(game, speed);
+        makeRoomOnTheShore(game, arrivalsAFrame);
         const int before = countMonsters(game) + game.battle->monstersKilled;
         monsters += countMonsters(game);
         effects += static_cast<long>(game.battle->particles.size() + game.battle->turretParticles.size());
         shots += static_cast<long>(game.battle->projectiles.size());
         state.ResumeTiming();
         if (straightforward)
-            straightforwardStep(game, frameTime);
+            straightforwardStep(game, frame);
         else
-            game.step(frameTime);
+            game.step(frame);
         state.PauseTiming();
         arrivals += countMonsters(game) + game.battle->monstersKilled - before;
         state.ResumeTiming();
@@ -106,6 +120,8 @@ void worstBattleStep(benchmark::State& state) {
 void WorstBattleStep_Straightforward(benchmark::State& state) { worstBattleStep<true>(state); }
 void WorstBattleStep_Game(benchmark::State& state) { worstBattleStep<false>(state); }
 void WorstBattleStep_GameAtX3(benchmark::State& state) { worstBattleStep<false, 3>(state); }
+void WorstBattleStep_SharedAtX3(benchmark::State& state) { worstBattleStep<false, 3, true, 240>(state); }
+void WorstBattleStep_SharedAtX3At60(benchmark::State& state) { worstBattleStep<false, 3, true, 60>(state); }
 
 // Prints the usual table, then the medians of each pair side by side.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -127,6 +143,15 @@ public:
         pair("worst-battle step", "WorstBattleStep_Straightforward", "WorstBattleStep_Game");
         if (medians.count("WorstBattleStep_GameAtX3"))
             std::printf("  %-18s %10.2f us a frame at x3 (three turns)\n", "worst-battle step", medians["WorstBattleStep_GameAtX3"]);
+        // A frame at 240 a second has 4167 us; the fixed step's goal is a quarter of it at x3.
+        if (medians.count("WorstBattleStep_SharedAtX3"))
+            std::printf("  %-18s %10.2f us a frame at x3 and 240 frames a second (three steps), %4.1f %% of its frame\n",
+                        "shared game", medians["WorstBattleStep_SharedAtX3"],
+                        100 * medians["WorstBattleStep_SharedAtX3"] / (1e6 / 240));
+        if (medians.count("WorstBattleStep_SharedAtX3At60"))
+            std::printf("  %-18s %10.2f us a frame at x3 and 60 frames a second (twelve steps), %4.1f %% of its frame\n",
+                        "shared game", medians["WorstBattleStep_SharedAtX3At60"],
+                        100 * medians["WorstBattleStep_SharedAtX3At60"] / (1e6 / 60));
     }
 
 private:
@@ -147,6 +172,9 @@ BENCHMARK(RouteSearch_PerTile)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(WorstBattleStep_Straightforward)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
 BENCHMARK(WorstBattleStep_Game)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
 BENCHMARK(WorstBattleStep_GameAtX3)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
+BENCHMARK(WorstBattleStep_SharedAtX3)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames)->Repetitions(5);
+// Ten simulated seconds too: a quarter of the frames, each four times as long.
+BENCHMARK(WorstBattleStep_SharedAtX3At60)->Unit(benchmark::kMicrosecond)->Iterations(battleFrames / 4)->Repetitions(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

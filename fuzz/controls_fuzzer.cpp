@@ -1,7 +1,8 @@
 // Any text as controls.cfg. A refused text says why in one line, and only a
 // text whose first line names a newer format is called newer. An accepted one
-// holds controls without a clash and is exactly what the writer writes for
-// them: written back, it gives the same bytes. A key bound on top of them, a
+// holds controls without a clash and, in the newest format, is exactly what
+// the writer writes for them: written back, it gives the same bytes (one of an
+// older format, written anew, reads back as the same controls). A key bound on top of them, a
 // pad button and a raw pad input keep them clash-free and readable.
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Controls& controls = *read.controls;
     if (!read.error.empty() || read.newer || findClash(controls)) std::abort();
-    if (controlsText(controls) != text || !readsBackTheSame(controls)) std::abort();
+    // A file of an older format is written anew in the newest.
+    const bool newest = text.rfind("shorewatch-controls " + std::to_string(controlsFormat) + "\n", 0) == 0;
+    if ((newest && controlsText(controls) != text) || !readsBackTheSame(controls)) std::abort();
 
     // A change of its own, picked by the input's length so that every action,
     // key and pad button is tried: taken or refused, the controls stay clean.

@@ -2,8 +2,8 @@
 // text whose first line names a newer format is called newer. An accepted one
 // holds a progress the game can reach and is exactly what the writer writes for
 // it: written back, it gives the same bytes, which read to the same progress.
-// A win entered into it and a merge with the fresh progress keep it consistent
-// and readable, and lose nothing it held.
+// A win entered into it, a challenge won and a wave kept going to, and a merge
+// with the fresh progress keep it consistent and readable, and lose nothing it held.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +20,8 @@ bool keepsTheBest(const Progress& before, const Progress& after) {
         const IslandBest& is = after.islands[island];
         if (is.stars < was.stars) return false;
         if (was.milliseconds && (!is.milliseconds || *is.milliseconds > *was.milliseconds)) return false;
+        if ((was.heroicWon && !is.heroicWon) || (was.ironWon && !is.ironWon) || is.bestWave < was.bestWave)
+            return false;
     }
     for (const HintName& row : hintNames)
         if (before.hintSeen(row.hint) && !after.hintSeen(row.hint)) return false;
@@ -54,8 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!won.unlocked(island) || !won.isConsistent() || !keepsTheBest(progress, won) || !readsBackTheSame(won))
         std::abort();
 
+    // And a challenge of it and a wave it kept going to, both by the length
+    // too: the file turns to format 2, and reads back the same.
+    Progress challenged = won;
+    const Challenge challenge = size % 2 == 0 ? Challenge::Heroic : Challenge::Iron;
+    const int wave = static_cast<int>(size % mostKeptGoingWaves) + 1;
+    if (!challenged.recordChallengeWin(island, challenge) || !challenged.recordBestWave(island, wave)) std::abort();
+    if (!challenged.isConsistent() || !keepsTheBest(won, challenged) || !readsBackTheSame(challenged)) std::abort();
+    if (progressText(challenged).rfind("shorewatch-progress 2\n", 0) != 0) std::abort();
+
     Progress merged = Progress{};
     merged.merge(won);
     if (!(merged == won)) std::abort();
+    merged.merge(challenged);
+    if (!(merged == challenged)) std::abort();
     return 0;
 }

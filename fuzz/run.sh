@@ -13,7 +13,7 @@ set -euo pipefail
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording controls sound almanac)
+[ ${#targets[@]} -gt 0 ] || targets=(settings savegame wholenumber scores progress recording controls sound almanac daily)
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac

@@ -45,6 +45,7 @@ public:
     bool openWebPage(const std::string&) override { return true; }
     bool webPageFailed() override { return false; }
     std::string systemLanguage() override { return "en"; }
+    long long secondsSince1970() override { return 0; }
 
     int boxes = 0;
     std::vector<int> exits;

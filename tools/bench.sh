@@ -7,12 +7,13 @@
 # a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
 # size of a 10-minute battle's recording and how fast it is verified, and how
-# long its battle report takes.
-# Usage: tools/bench.sh [--build-only | --balance | --replay | --report]
+# long its battle report takes, and how long a seek anywhere in that recording takes.
+# Usage: tools/bench.sh [--build-only | --balance | --replay | --report | --seek]
 #   SHOREWATCH_BENCH_FRAMES   frames per drawing measurement (default 120)
 #   SHOREWATCH_BENCH_MINUTES  simulated minutes of the memory run (default 30)
 #   SHOREWATCH_BALANCE_SEEDS  island seeds per difficulty and element (default 512)
 #   SHOREWATCH_EXPEDITION_RUNS  games per expedition island and player (default 256)
+#   SHOREWATCH_EXPEDITION_CHALLENGE  heroic or iron: --expedition plays every island's challenge
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
@@ -50,6 +51,11 @@ report() {
   echo "== Battle report: the 10-minute recording played again with the report's gatherer, beside the replay alone"
   env -u DISPLAY "$build/bench/shorewatch_bench_report" bench/data/ten-minute-battle.rec 5
 }
+seek() {
+  echo "== Seeking: anywhere in the 10-minute battle's recording, as the time bar seeks"
+  env -u DISPLAY "$build/bench/shorewatch_bench_seek" "$root/bench/data/ten-minute-battle.rec"
+}
+if [ "${1:-}" = --seek ]; then seek; exit 0; fi
 if [ "${1:-}" = --balance ]; then balance; exit 0; fi
 if [ "${1:-}" = --report ]; then report; exit 0; fi
 if [ "${1:-}" = --expedition ]; then expedition; exit 0; fi
@@ -64,3 +70,4 @@ balance
 expedition
 replay
 report
+seek

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
+#include "hud/Hud.h"
 #include "core/Settings.h"
 #include "core/SystemPlatform.h"
 #include "save/RecordingReport.h"
@@ -13,7 +14,7 @@
 namespace {
 
 const char* const usage = "Usage: shorewatch [--replay FILE | --verify FILE | --report FILE]\n"
-                          "       shorewatch [--help | --version]\n";
+                          "       shorewatch [--island CODE | --daily | --help | --version]\n";
 
 CommandLine refused(std::string problem) {
     CommandLine line;
@@ -54,6 +55,7 @@ int play(const CommandLine& line) {
     game->play = playSettings;
     game->useLanguage(languageToShow(playSettings.language, platform));
     if (recording) game->watch(std::move(*recording), MainMenu);
+    if (line.island) game->hud->startSharedGame(*line.island);
     game->run();
     delete game;
     return 0;
@@ -73,6 +75,9 @@ std::string commandLineHelp() {
     "                  its battle report as JSON: each turret's shots, damage and\n"
     "                  kills, each foe kind's count, the spawns, the crystals,\n"
     "                  hearts and monsters each second, and the hearts lost\n"
+    "  --island CODE   play the island of the code at once: every player of a code\n"
+    "                  meets the same monsters at the same moments\n"
+    "  --daily         print the code of today's daily island and exit\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n";
 }
@@ -83,10 +88,20 @@ std::string versionLine() { return std::string("Shorewatch ") + SHOREWATCH_VERSI
 CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return {};
     const std::string& option = arguments[0];
-    if (option == "--help" || option == "--version") {
+    if (option == "--help" || option == "--version" || option == "--daily") {
         if (arguments.size() != 1) return refused(option + " takes no other argument");
         CommandLine line;
-        line.action = option == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
+        line.action = option == "--help"    ? CommandLine::Action::Help
+                      : option == "--daily" ? CommandLine::Action::Daily
+                                            : CommandLine::Action::Version;
+        return line;
+    }
+    if (option == "--island") {
+        if (arguments.size() != 2 || arguments[1].empty()) return refused("--island takes one island code");
+        CommandLine line;
+        line.action = CommandLine::Action::Island;
+        line.island = readIslandCode(arguments[1]);
+        if (!line.island) return refused("Not an island's code: " + arguments[1]);
         return line;
     }
     if (option != "--replay" && option != "--verify" && option != "--report")
@@ -115,6 +130,12 @@ int shorewatchMain(const std::vector<std::string>& arguments) {
             std::printf("%s\n", versionLine().c_str());
             std::fflush(stdout);
             return 0;
+        case CommandLine::Action::Daily: {
+            SystemPlatform platform;
+            std::printf("%s\n", islandCodeText(dailyIslandCode(utcDayOf(platform.secondsSince1970()))).c_str());
+            std::fflush(stdout);
+            return 0;
+        }
         case CommandLine::Action::Verify: {
             // No window, no pictures, no sound and no settings: only the recording and the rules.
             std::string output;

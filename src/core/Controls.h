@@ -47,7 +47,14 @@ enum class Action {
     CursorRight,
     Act,          // what a left click does, at the cursor
     OpenBar,      // what a right click does, at the cursor: the build bar on its tile
+    SeekBack,     // a watched recording 10 s back, or forward
+    SeekForward,
+    FrameBack,    // a paused watched recording one frame back, or forward
+    FrameForward,
+    TakeOver,     // a practice battle from the watched moment on
 };
+// The last action controls.cfg's format 1 lists; the ones after it came with format 2.
+constexpr Action lastActionOfFormat1 = Action::OpenBar;
 
 // The pad's buttons as the game names them, whatever the pad calls them: A is
 // the bottom face button (the cross on a PlayStation pad), B the right one, X
@@ -118,6 +125,16 @@ inline constexpr ActionRow actionRowsAfterTheBuildKeys[] = {
      .keys = {sf::Keyboard::Enter, noKey}, .pad = PadButton::A},
     {.action = Action::OpenBar, .name = "openbar", .label = "Open bar", .contexts = InBattle,
      .keys = {sf::Keyboard::B, noKey}, .pad = PadButton::X},
+    {.action = Action::SeekBack, .name = "seekback", .label = "Seek back", .contexts = WhileWatching,
+     .keys = {sf::Keyboard::Left, noKey}, .pad = PadButton::Left},
+    {.action = Action::SeekForward, .name = "seekforward", .label = "Seek forward", .contexts = WhileWatching,
+     .keys = {sf::Keyboard::Right, noKey}, .pad = PadButton::Right},
+    {.action = Action::FrameBack, .name = "frameback", .label = "Frame back", .contexts = WhileWatching,
+     .keys = {sf::Keyboard::Comma, noKey}, .pad = PadButton::Down},
+    {.action = Action::FrameForward, .name = "frameforward", .label = "Frame forward", .contexts = WhileWatching,
+     .keys = {sf::Keyboard::Period, noKey}, .pad = PadButton::Up},
+    {.action = Action::TakeOver, .name = "takeover", .label = "Take over", .contexts = WhileWatching,
+     .keys = {sf::Keyboard::T, noKey}, .pad = PadButton::A},
 };
 
 // A build button's row: "build1", read "Build 1", set off by the digit 1 and

@@ -1,6 +1,8 @@
 #include "core/ControlsFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "save/AtomicFile.h"
@@ -57,9 +59,11 @@ ControlsRead refused(std::string why, bool newer = false) {
 
 ControlsRead damaged(std::size_t lineNumber) { return refused(damagedAtLine(controlsFile, lineNumber)); }
 
-// "key <action> <key> [<key>]" for the action of that row.
+// "key <action> <key> [<key>]" for the action of that row; no key only for an
+// action that came after format 1, which a format 1 file's keys can leave without one.
 bool readKeyLine(const std::vector<std::string_view>& fields, int action, Controls& controls) {
-    if (fields.size() < 3 || fields.size() > 2 + keysPerAction || fields[0] != keyKey ||
+    const std::size_t fewest = action > actionIndex(lastActionOfFormat1) ? 2 : 3;
+    if (fields.size() < fewest || fields.size() > 2 + keysPerAction || fields[0] != keyKey ||
         fields[1] != actionRows[action].name)
         return false;
     std::array<sf::Keyboard::Key, keysPerAction> keys{noKey, noKey};
@@ -68,7 +72,7 @@ bool readKeyLine(const std::vector<std::string_view>& fields, int action, Contro
         if (!key) return false;
         keys[i - 2] = *key;
     }
-    if (keys[0] == keys[1]) return false;
+    if (keys[0] == keys[1] && keys[0] != noKey) return false;
     controls.keys[action] = keys;
     return true;
 }
@@ -103,15 +107,43 @@ bool readPadInputLine(const std::vector<std::string_view>& fields, int button, P
     return true;
 }
 
+// The actions a file of this format lists: format 1 those up to the tile cursor's, format 2 every one.
+int actionsListedIn(int format) { return format == 1 ? actionIndex(lastActionOfFormat1) + 1 : actionCount; }
+
+// An older file does not list the actions that came after it: they get their
+// default keys and pad buttons, except any a listed action was bound to where
+// both are read (then the new action has that one no more, and the player binds another).
+void bindDefaultsOfUnlisted(Controls& controls, int listed) {
+    const Controls defaults = defaultControls();
+    for (int action = listed; action < actionCount; ++action) {
+        controls.keys[action] = defaults.keys[action];
+        controls.pad[action] = defaults.pad[action];
+    }
+    while (const std::optional<Clash> clash = findClash(controls)) {
+        const int unlisted = std::max(actionIndex(clash->first), actionIndex(clash->second));
+        if (unlisted < listed) return;
+        if (clash->key) {
+            for (sf::Keyboard::Key& key : controls.keys[unlisted])
+                if (key == *clash->key) key = noKey;
+        } else {
+            controls.pad[unlisted] = std::nullopt;
+        }
+    }
+}
+
 ControlsRead readBody(const std::vector<std::string_view>& lines) {
     Controls controls;
-    const std::size_t padLines = 1 + actionCount;
-    const std::size_t mappingLines = padLines + actionCount;
+    // The format line was read already: its number is plain digits, 1 to controlsFormat.
+    const int format = std::atoi(std::string(lines[0].substr(lines[0].find(' ') + 1)).c_str());
+    const int listed = actionsListedIn(format);
+    const std::size_t padLines = 1 + static_cast<std::size_t>(listed);
+    const std::size_t mappingLines = padLines + static_cast<std::size_t>(listed);
     if (lines.size() != mappingLines && lines.size() != mappingLines + padButtonCount)
         return damaged(std::min(lines.size(), mappingLines) + 1);
-    for (int action = 0; action < actionCount; ++action) {
+    for (int action = 0; action < listed; ++action) {
         if (!readKeyLine(splitFields(lines[1 + action]), action, controls)) return damaged(2 + action);
-        if (!readPadLine(splitFields(lines[padLines + action]), action, controls)) return damaged(padLines + action + 1);
+        if (!readPadLine(splitFields(lines[padLines + action]), action, controls))
+            return damaged(padLines + action + 1);
     }
     if (lines.size() > mappingLines) {
         PadMapping mapping{};
@@ -121,6 +153,7 @@ ControlsRead readBody(const std::vector<std::string_view>& lines) {
         if (!mappingIsWhole(mapping)) return refused(damagedBecause(controlsFile, "two pad buttons are one input"));
         controls.padMapping = mapping;
     }
+    bindDefaultsOfUnlisted(controls, listed);
     if (const std::optional<Clash> clash = findClash(controls))
         return refused(damagedBecause(controlsFile, clashMessage(*clash)));
     ControlsRead read;

@@ -11,8 +11,11 @@
 // controls.cfg, the player's keys and pad buttons, kept in the player's folder
 // beside game.cfg.
 
-// The newest format this game writes; every older one keeps being read.
-constexpr int controlsFormat = 1;
+// The newest format this game writes; every older one keeps being read. Format
+// 2 adds the watching's seeking and taking over (the actions after the tile
+// cursor's); a format 1 file gives them their default keys and buttons, but
+// none the file bound to another action.
+constexpr int controlsFormat = 2;
 // More than the reader accepts; the largest file the writer makes is under 2 KiB.
 constexpr std::size_t controlsByteLimit = 4096;
 
@@ -35,8 +38,10 @@ constexpr std::size_t controlsByteLimit = 4096;
 //   separated by single spaces. At most controlsByteLimit bytes.
 // - First "shorewatch-controls" and the format number, plain digits. A number
 //   above controlsFormat is a file of a newer game (ControlsRead::newer).
-// - Then a "key" line for every action, in actionRows' order: the action's name
-//   and one or two keys by keyName, two different ones.
+// - Then a "key" line for every action (in format 1 up to lastActionOfFormat1), in actionRows' order: the action's name
+//   and one or two keys by keyName, two different ones; an action after
+//   lastActionOfFormat1 may have none (a format 1 file can leave it without one,
+//   see controlsFormat).
 // - Then a "pad" line for every action, in the same order: its name and a pad
 //   button by padButtonName, or "none". These are the game's pad buttons, the
 //   ones the Controls page binds, whatever pad presses them.

@@ -139,6 +139,7 @@ void Game::run() {
     records.load();
     progressKept = progress.load();
     metKindsKept = metKinds.load();
+    dailyKept = daily.load();
     loadControls("controls.cfg");
     displaySettingsPath = "game.cfg";
     while (window->isOpen()) {
@@ -162,6 +163,8 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyPressed || e.type == sf::Event::MouseMoved || e.type == sf::Event::MouseButtonPressed)
         padUsedLast = false;
     if (hud->takeFullScreenKey(e)) return;
+    // The new-game screen's island line takes the keys while it is written, and Ctrl+V; the score screen Ctrl+C.
+    if (hud->takeIslandKey(e) || hud->takeCodeCopyKey(e)) return;
     if (takeWatchingKey(e)) return;
     // While the almanac shows, its keys and clicks are its own: none reaches the battle under it.
     if (hud->takeAlmanacEvent(e)) return;
@@ -197,23 +200,6 @@ void Game::handleEvent(const sf::Event& e) {
     }
     if (e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Mute, e.key.code)) sound.toggleMute();
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::Records, e.key.code) && gameState == MainMenu) hud->openRecords();
-    // The sell bar's "Sell" answers to the key 1 as to a click, and where the
-    // bar offers upgrades its "Upgrade" to the key 2 and its targeting button to the key 3.
-    const bool keyOne = e.type == sf::Event::KeyPressed && keyDoes(controls, Action::Build1, e.key.code);
-    if (keyOne && inGame && !battle->paused && battle->sellBarOpen()) apply(Command::sellTile(battle->selectedTile));
-    const bool keyTwo = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(2), e.key.code);
-    // On a turret at level III the bar offers its two paths instead of "Upgrade", to the keys 2 and 4.
-    const bool keyFour = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(4), e.key.code);
-    const bool barKeys = inGame && !battle->paused && battle->upgradeBarOpen();
-    if (barKeys && hud->pathBarShown()) {
-        if (keyTwo) apply(Command::choosePath(battle->selectedTile, 1));
-        if (keyFour) apply(Command::choosePath(battle->selectedTile, 2));
-    } else if (keyTwo && barKeys) {
-        apply(Command::upgradeTile(battle->selectedTile));
-    }
-    const bool keyThree = e.type == sf::Event::KeyPressed && keyDoes(controls, buildAction(3), e.key.code);
-    if (keyThree && inGame && !battle->paused && battle->upgradeBarOpen())
-        apply(nextTargetingCommand(*battle, battle->selectedTile));
     if (e.type == sf::Event::KeyReleased) {
         if (keyDoes(controls, Action::Debug, e.key.code)) {
             showDebugInfo = false;
@@ -226,6 +212,9 @@ void Game::handleEvent(const sf::Event& e) {
                 hud->openExpeditionMap();
             } else if (gameState == BattleReportScreen) {
                 changeGameState(reportReturnsTo);
+            } else if (gameState == InGame && cursorByKeys && !battle->paused && shownBarButtons() > 0) {
+                // While the keys walk an open bar, Back closes it, as the pad's B does.
+                apply({Command::Kind::SelectTile, {-1, -1}});
             } else if (gameState == InGame) {
                 apply({Command::Kind::TogglePause});
             }
@@ -240,12 +229,16 @@ void Game::handleEvent(const sf::Event& e) {
     if (e.type == sf::Event::KeyReleased && keyDoes(controls, Action::NextWave, e.key.code) && inGame && !battle->paused &&
         battle->mode == Mode::Expedition)
         apply({Command::Kind::CallNextWave});
+    // The bar's buttons answer to their number keys as to a click: the build
+    // bar's, the sell bar's "Sell" to the key 1 and, where the bar offers
+    // upgrades, its "Upgrade" to the key 2 and its targeting button to the key 3.
     if (e.type == sf::Event::KeyPressed) {
-        if (const int button = buildButtonOfKey(controls, e.key.code)) hud->pressBuildButton(button);
+        if (const int button = buildButtonOfKey(controls, e.key.code)) pressBarButton(button);
     }
     if (e.type == sf::Event::LostFocus) focusChanged(false);
     if (e.type == sf::Event::GainedFocus) focusChanged(true);
     if (e.type == sf::Event::Closed) {
+        windowClosing();
         window->close();
     }
 }
@@ -303,18 +296,38 @@ void Game::clearParticlesAndProjectiles() {
 
 void Game::startClassicBattle(unsigned seed, int difficulty, int element) {
     feedback.clear();
+    practice = false;
     battle->startClassic(seed, difficulty, element);
 }
 
 bool Game::loadSavedBattle() {
     // "Load Game" empties the effects and shots whether or not a game is loaded.
     clearParticlesAndProjectiles();
+    practice = false;
     return ::loadSavedBattle(*battle);
 }
 
-void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element) {
+void Game::keepGoing() {
+    keepGoingChosen = true;
+    changeGameState(InGame);
+}
+
+bool Game::keepGoingOffered() const {
+    return islandOutcome && islandOutcome->won && watching == nullptr && battle->mode == Mode::Expedition &&
+           !battle->expedition.keptGoing && scriptsHaveChallenges(battle->expedition.scripts) && !battle->lost() &&
+           battle->expeditionCleared();
+}
+
+void Game::startSharedBattle(const IslandCode& code) {
     feedback.clear();
-    battle->setUpExpeditionIsland(island, drawSeed);
+    practice = false;
+    battle->startShared(code);
+}
+
+void Game::startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element, Challenge challenge) {
+    feedback.clear();
+    practice = false;
+    battle->setUpExpeditionIsland(island, drawSeed, challenge);
     battle->world->difficulty = difficulty;
     battle->world->element = element;
 }
@@ -375,7 +388,7 @@ void Game::step(double frameTime) {
     // The keyboard's line, once a key was used, is the one marked and taken.
     hud->followKeyScreen();
     if (const int keyed = hud->keyFocusedItem(); keyed != hudId::none) selectedItem = keyed;
-    if (const int marked = padMarkedItem(); marked != hudId::none) selectedItem = marked;
+    if (const int marked = barMarkedItem(); marked != hudId::none) selectedItem = marked;
     // The records screen plays its records' recordings again, a little every frame it shows.
     if (gameState == RecordsScreen) hud->checkRecordings(Hud::recordingCheckFrames);
 }
@@ -399,7 +412,7 @@ void Game::takeTurn() {
     feedback.notice(battle->world->events, eventsBefore);
     // A watched battle ends with its recording, not on the score screen.
     const bool expedition = battle->mode == Mode::Expedition;
-    if (battle->hearts <= 0 && watching == nullptr) {
+    if (battle->lost() && watching == nullptr) {
         changeGameState(expedition ? ExpeditionEnd : Score);
     } else if (expedition && battle->expeditionCleared() && watching == nullptr) {
         changeGameState(ExpeditionEnd);
@@ -440,6 +453,7 @@ void Game::draw() {
         drawWeather();
         hud->drawGameHud(20);
         if (watchingBegun()) drawWatchingLabel();
+        drawPracticeLabel();
         drawCountdown();
     }
     if (screenTransition != 0) {

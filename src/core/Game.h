@@ -18,6 +18,7 @@
 #include "render/DrawScratch.h"
 #include "render/StillPicture.h"
 #include "save/Recording.h"
+#include "save/Daily.h"
 #include "save/MetKinds.h"
 #include "save/Progress.h"
 #include "save/Records.h"
@@ -84,6 +85,8 @@ public:
 
     // Asks for a screen change; it takes effect at the transition's midpoint.
     void changeGameState(int state);
+    // The window is being closed: a day's attempt on the screen ends where it stands.
+    void windowClosing();
     void drawScreenTransition();
     // The battle's effects and shots, and the HUD's rewards and flashes over them.
     void clearParticlesAndProjectiles();
@@ -95,7 +98,9 @@ public:
     void mouseTohoveredTile();
     // The arrows, the act key and the bar key in a running battle: the arrows
     // move the tile cursor, the act key is a left click on its tile and the bar
-    // key a right click. True when the key was the cursor's (core/TileCursor.cpp).
+    // key a right click; while a bar is open the left and right keys walk its
+    // buttons instead, as the pad's cross does, and the act key takes the one
+    // marked. True when the key was the cursor's (core/TileCursor.cpp).
     bool takeCursorKey(const sf::Event& event);
     // A pad's event: its buttons become the keys of the actions they stand for,
     // taken as the keys are; a pad unplugged pauses a running battle. True when
@@ -103,9 +108,16 @@ public:
     bool takePadEvent(const sf::Event& event);
     // One of the pad's buttons pressed (or a held direction repeating).
     void pressPadButton(PadButton button);
-    // The open bar's button the pad marks while it leads, shown as the pointer's
-    // hover would show it; hudId::none otherwise.
-    int padMarkedItem() const;
+    // The open bar's button the pad or the keys mark while they lead, shown as
+    // the pointer's hover would show it; hudId::none otherwise.
+    int barMarkedItem() const;
+    // How many buttons the bar shown has: the build bar's, the sell bar's one or
+    // the upgrade bar's two; 0 when no bar is shown.
+    int shownBarButtons() const;
+    // The shown bar's button `button` (1 is the first) taken, as its number key
+    // takes it: the build bar buys, the sell bar sells and the upgrade bar's
+    // second button upgrades.
+    void pressBarButton(int button);
     // Drawing primitives: one picture or one line of text, drawn on its own when render is set.
     sf::Sprite drawSprite(float x, float y, const std::string& name, float scaleX, float scaleY,
                           bool render, bool flip);
@@ -146,8 +158,17 @@ public:
     // an expedition's island, or a saved game loaded (false, changing nothing,
     // when there is none to load). The HUD's rewards and flashes go too.
     void startClassicBattle(unsigned seed, int difficulty, int element);
-    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element);
+    void startExpeditionBattle(int island, unsigned drawSeed, int difficulty, int element,
+                               Challenge challenge = Challenge::None);
+    // A shared game of an island's code (sim/IslandCode.h).
+    void startSharedBattle(const IslandCode& code);
     bool loadSavedBattle();
+    // "Keep going" on a won island's end: back to its battle through the wipe,
+    // where the KeepGoing command is the first of its new recording.
+    void keepGoing();
+    // Whether the end screen offers it: the island on the screen was won on the
+    // current scripts, with hearts left, and has not kept going yet.
+    bool keepGoingOffered() const;
 
     // The pointer in window pixels; tests may pin it with pointerOverride.
     sf::Vector2i pointerPosition() const;
@@ -170,6 +191,9 @@ public:
     // Removes what writes cut short left in the player's folder and in the replays folder.
     void removeWriteLeftovers();
     void startRecording();
+    // The recording starts from `start` with `before` as its first frames: a
+    // battle taken over from a recording keeps what led up to the moment.
+    void startRecordingFrom(const BattleStart& start, const std::vector<RecordedFrame>& before);
     void stopRecording();
     // Ends the battle's recording under `name` in the replays folder; false when
     // it went nowhere (recordingProblem says why, when it was a write).
@@ -195,8 +219,22 @@ public:
     void pauseWatching();
     // Ends the watching at once, the game's own battle back in place.
     void endWatching();
+    // Puts the watched battle on a recorded frame (the state after that many
+    // frames), exactly as playing up to it gives; by the recording's clock,
+    // seconds on from the moment shown (back when negative); or where x falls
+    // on the time bar. Frames past the recording's end are its end.
+    void seekWatching(std::size_t frame);
+    void seekWatchingBy(double seconds);
+    void seekWatchingToBar(float x);
+    // While the watching is paused: `frames` frames on (played as in watching) or back.
+    void stepWatchingFrame(int frames);
+    // "Take over": the watching ends and the player plays on from the moment
+    // shown, in a practice battle, recorded as practice and never entered in the records.
+    void takeOver();
     // "REPLAY" and the watching's speed in the bottom left corner, and its keys.
     void drawWatchingLabel();
+    // "PRACTICE" over a practice battle, taken over or watched (core/Watching.h's showsPractice).
+    void drawPracticeLabel();
 
     sf::Clock clock;
     sf::Event event{};
@@ -246,10 +284,11 @@ public:
     sf::Vector2i tileCursor{-1, -1};
     bool cursorByKeys = false;
     // The pad, whether it was used last (the HUD then names its buttons, not
-    // the keys) and the button of an open bar it marks (1 is the first).
+    // the keys), and the button of an open bar the pad or the keys mark (1 is
+    // the first; the first again whenever a bar is opened from the cursor).
     Gamepad gamepad;
     bool padUsedLast = false;
-    int padBarButton = 1;
+    int barButton = 1;
 
     // A screen change asked for while the bars are opening again; it runs as a
     // new transition once they are open, instead of being lost.
@@ -285,8 +324,15 @@ public:
     WriteProblem metKindsProblem = WriteProblem::None;
     // Writes almanac.cfg when the game keeps it.
     void saveMetKinds();
+    // The daily island's attempts; run() reads daily.cfg and keeps it, otherwise they stay in memory.
+    DailyFile daily;
+    bool dailyKept = false;
+    // Why daily.cfg could not be written the last time; the score screen says so.
+    WriteProblem dailyProblem = WriteProblem::None;
     // How the last expedition island ended, for its end screen.
     std::optional<IslandOutcome> islandOutcome;
+    // "Keep going" was chosen: its command comes once the wipe enters the battle.
+    bool keepGoingChosen = false;
 
     // Where battles are recorded (replays/ in the player's folder once run()
     // starts); empty records nothing to disk, as in tests that do not ask.
@@ -311,6 +357,10 @@ public:
     bool lastBattleReportable() const { return !lastRecordingPath.empty() && recordingProblem == WriteProblem::None; }
     // The recorded battle being watched, or null (core/Watching.h); owned.
     Watching* watching = nullptr;
+    // The battle on the screen was taken over from a recording: it never enters
+    // the records or the expedition's progress, and is not saved. Every other
+    // battle's start turns it off.
+    bool practice = false;
 };
 
 // The start countdown shown during the quiet start: "Starting in 4..." and so

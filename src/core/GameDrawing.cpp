@@ -243,6 +243,7 @@ DrawList battleLayersDrawList(const Game& game) {
     list.append(weatherDrawList(game));
     list.append(gameHudDrawList(*game.hud));
     if (game.watchingBegun()) list.append(watchingDrawList(game));
+    if (showsPractice(game)) list.append(practiceDrawList(game));
     list.append(countdownDrawList(game));
     return list;
 }

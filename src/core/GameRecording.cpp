@@ -30,7 +30,8 @@ bool makeRoomFor(const std::string& path) {
 // The files the game writes in the player's folder, and whether a name in the
 // replays folder is one it writes there (a recording or the battle's journal).
 const char* const playerFiles[] = {"game.cfg",     "save.cfg",  "scores.cfg", "progress.cfg",
-                                    "controls.cfg", "sound.cfg", "almanac.cfg"};
+                                    "controls.cfg", "sound.cfg", "almanac.cfg",
+                                    "daily.cfg"};
 bool isPlayerFile(const std::string& name) {
     return std::find(std::begin(playerFiles), std::end(playerFiles), name) != std::end(playerFiles);
 }
@@ -47,9 +48,11 @@ void Game::removeWriteLeftovers() {
     if (!replaysFolder.empty()) ::removeWriteLeftovers(replaysFolder, isReplaysFile);
 }
 
-void Game::startRecording() {
+void Game::startRecording() { startRecordingFrom(battleStartOf(*battle), {}); }
+
+void Game::startRecordingFrom(const BattleStart& start, const std::vector<RecordedFrame>& before) {
     if (recording()) stopRecording();
-    recordingStart = battleStartOf(*battle);
+    recordingStart = start;
     recordingFrame = {};
     recordingProblem = WriteProblem::None;
     if (replaysFolder.empty()) return;
@@ -71,7 +74,11 @@ void Game::startRecording() {
         return;
     }
     // A battle that cannot be written is still played; it only leaves no recording.
-    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) recordingProblem = journal.problem();
+    if (!journal.open(journalPath, SHOREWATCH_VERSION, *recordingStart)) {
+        recordingProblem = journal.problem();
+        return;
+    }
+    for (const RecordedFrame& frame : before) journal.addFrame(frame);
 }
 
 void Game::stopRecording() {

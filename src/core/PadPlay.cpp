@@ -7,16 +7,9 @@
 #include "hud/ControlsPage.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
+#include "sim/Targeting.h"
 
 namespace {
-
-// The buttons of the bar shown, or 0 when none is.
-int barButtons(const Game& game) {
-    if (game.hud->buildBar().shown) return static_cast<int>(game.battle->rules->buildableCount());
-    if (game.hud->sellBar().shown && game.hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
-    if (game.hud->sellBar().shown) return game.hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
-    return 0;
-}
 
 // The first action, among those read where the game is, that the pad button does.
 std::optional<Action> padAction(const Game& game, PadButton button) {
@@ -39,17 +32,42 @@ bool Game::takePadEvent(const sf::Event& event) {
     return true;
 }
 
-int Game::padMarkedItem() const {
-    if (!padUsedLast || gameState != InGame || battle->paused || watching != nullptr) return hudId::none;
-    const int buttons = barButtons(*this);
+int Game::shownBarButtons() const {
+    if (hud->buildBar().shown) return static_cast<int>(battle->rules->buildableCount());
+    // On a turret at level III the bar offers its two paths beside the targeting button.
+    if (hud->sellBar().shown && hud->pathBarShown()) return BuildBarLayout::pathBarSlots;
+    if (hud->sellBar().shown) return hud->upgradeBarShown() ? BuildBarLayout::targetingSlot : 1;
+    return 0;
+}
+
+int Game::barMarkedItem() const {
+    const bool keysLead = padUsedLast || cursorByKeys;
+    if (!keysLead || gameState != InGame || battle->paused || watching != nullptr) return hudId::none;
+    const int buttons = shownBarButtons();
     if (buttons == 0) return hudId::none;
-    const int button = std::clamp(padBarButton, 1, buttons);
+    const int button = std::clamp(barButton, 1, buttons);
     if (hud->buildBar().shown) return button;
     if (button == BuildBarLayout::targetingSlot) return hudId::targetingButton;
     if (hud->pathBarShown())
         for (int path = 1; path <= pathCount; ++path)
             if (button == BuildBarLayout::pathSlots[path - 1]) return hudId::pathButtons[path - 1];
     return button == BuildBarLayout::upgradeSlot ? hudId::upgradeButton : hudId::sellButton;
+}
+
+void Game::pressBarButton(int button) {
+    if (gameState != InGame || battle->paused) return;
+    if (hud->buildBar().shown)
+        hud->pressBuildButton(button);
+    else if (button == 1 && battle->sellBarOpen())
+        apply(Command::sellTile(battle->selectedTile));
+    else if (hud->pathBarShown() && button == BuildBarLayout::pathSlots[0])
+        apply(Command::choosePath(battle->selectedTile, 1));
+    else if (hud->pathBarShown() && button == BuildBarLayout::pathSlots[1])
+        apply(Command::choosePath(battle->selectedTile, 2));
+    else if (button == BuildBarLayout::upgradeSlot && battle->upgradeBarOpen() && !hud->pathBarShown())
+        apply(Command::upgradeTile(battle->selectedTile));
+    else if (button == BuildBarLayout::targetingSlot && battle->upgradeBarOpen())
+        apply(nextTargetingCommand(*battle, battle->selectedTile));
 }
 
 void Game::pressPadButton(PadButton button) {
@@ -68,16 +86,16 @@ void Game::pressPadButton(PadButton button) {
     if (gameState == InGame && !battle->paused && watching == nullptr) {
         // An open bar: the cross's sides or the shoulders walk its buttons, A
         // takes the one marked as its number key would, B closes it.
-        if (const int buttons = barButtons(*this)) {
-            padBarButton = std::clamp(padBarButton, 1, buttons);
+        if (const int buttons = shownBarButtons()) {
+            barButton = std::clamp(barButton, 1, buttons);
             const bool back = button == PadButton::Left || button == PadButton::LeftShoulder;
             const bool on = button == PadButton::Right || button == PadButton::RightShoulder;
             if (back || on) {
-                padBarButton = std::clamp(padBarButton + (on ? 1 : -1), 1, buttons);
+                barButton = std::clamp(barButton + (on ? 1 : -1), 1, buttons);
                 padUsedLast = true;
                 return;
             }
-            if (action == Action::Act) action = buildAction(padBarButton);
+            if (action == Action::Act) action = buildAction(barButton);
             if (action == Action::Back) {
                 apply({Command::Kind::SelectTile, {-1, -1}});
                 padUsedLast = true;
@@ -87,7 +105,7 @@ void Game::pressPadButton(PadButton button) {
             // With no bar open A opens the build bar on the cursor's tile.
             action = Action::OpenBar;
         }
-        if (action == Action::OpenBar) padBarButton = 1;
+        if (action == Action::OpenBar) barButton = 1;
     }
     if (!action) return;
     const auto& keys = controls.keys[actionIndex(*action)];

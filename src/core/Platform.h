@@ -23,6 +23,8 @@ public:
     // (core/Language.h), or English: on Linux from LANGUAGE, LC_ALL,
     // LC_MESSAGES and LANG, on Windows the user's interface language.
     virtual std::string systemLanguage() = 0;
+    // The calendar time, in seconds since 1970 (UTC): the daily island's day comes from it.
+    virtual long long secondsSince1970() = 0;
 };
 
 // The joystick driver under SFML on this system, which says how a pad's buttons

@@ -21,6 +21,10 @@ void drawBlack(sf::RenderWindow& window, double left, double width, double heigh
 
 }  // namespace
 
+void Game::windowClosing() {
+    if (gameState == InGame && isDailyAttempt(*this)) keepDailyAttempt(*this, DailyState::Ended);
+}
+
 void Game::changeGameState(int state) {
     if (state == InGame) {
         battle->time = 0;
@@ -48,6 +52,9 @@ void Game::drawScreenTransition() {
         if (value >= coveredLength) {
             const int leaving = gameState;
             gameState = static_cast<int>(nextGameState);
+            // A day's attempt left ends (its last heart lost) or waits in save.cfg ("Save & Exit").
+            if (leaving == InGame && isDailyAttempt(*this))
+                keepDailyAttempt(*this, gameState == Score ? DailyState::Ended : DailyState::Saved);
             // Back from the battle's report the game is over already.
             if (gameState == Score && leaving != BattleReportScreen) {
                 sound.play(SoundId::GameOver);
@@ -59,6 +66,12 @@ void Game::drawScreenTransition() {
             }
             // The records screen tells of an unreadable scores.cfg only once.
             if (leaving == RecordsScreen) records.keptAsideAs.reset();
+            // And of an unreadable daily.cfg on the screen that told it.
+            if ((leaving == RecordsScreen && hud->recordsShowDaily) ||
+                (leaving == NewGameScreen && hud->selectedMode == dailyMode))
+                daily.keptAside.as.reset();
+            // "Code copied" is said on the score screen it was copied from.
+            if (leaving == Score) hud->codeCopied = false;
             // The map tells of an unreadable progress.cfg only once, too.
             if (leaving == ExpeditionMap) progress.keptAside.as.reset();
             // "Retry" on the score screen: the new island is made now, before its recording starts.
@@ -72,7 +85,10 @@ void Game::drawScreenTransition() {
                 startRecording();
                 tileCursor = {-1, -1};
                 cursorByKeys = false;
+                // The won island goes on: the command is its recording's first.
+                if (keepGoingChosen) apply({Command::Kind::KeepGoing});
             }
+            keepGoingChosen = false;
             hud->updateHudElements(gameState);
             screenTransitionPhase = opening;
             screenTransitionValue = halfWidth;

@@ -48,6 +48,7 @@ public:
     bool openWebPage(const std::string& url) override;
     bool webPageFailed() override;
     std::string systemLanguage() override;
+    long long secondsSince1970() override;
 
     // The program that opens addresses in the default browser.
     std::string opener = defaultOpener();

@@ -1,6 +1,7 @@
 #include "core/SystemPlatform.h"
 
 #include <SFML/Graphics/Text.hpp>
+#include <ctime>
 
 namespace {
 
@@ -18,6 +19,8 @@ StartedProgram& StartedProgram::operator=(StartedProgram&& other) noexcept {
     }
     return *this;
 }
+
+long long SystemPlatform::secondsSince1970() { return static_cast<long long>(std::time(nullptr)); }
 
 bool SystemPlatform::webPageFailed() {
     if (!pageOpener) return false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/Game.h"
@@ -43,12 +44,24 @@ bool Game::takeCursorKey(const sf::Event& event) {
         hoveredTile = tileCursor;
         return true;
     }
+    // An open bar: the left and right keys walk its buttons, as the pad's cross
+    // does, and the act key takes the one marked, as its number key would.
+    const bool walk = move != nullptr && (move->first == Action::CursorLeft || move->first == Action::CursorRight);
+    if (const int buttons = shownBarButtons(); buttons > 0 && (walk || act)) {
+        barButton = std::clamp(barButton, 1, buttons);
+        if (act)
+            pressBarButton(barButton);
+        else
+            barButton = std::clamp(barButton + (move->first == Action::CursorRight ? 1 : -1), 1, buttons);
+        return true;
+    }
     if (move != nullptr) {
         const sf::Vector2i moved = tileCursor + move->second;
         if (IsoProjection::holdsTile(moved.x, moved.y)) tileCursor = moved;
         hoveredTile = tileCursor;
     } else {
         apply({act ? Command::Kind::SelectTile : Command::Kind::OpenBar, tileCursor});
+        barButton = 1;
     }
     return true;
 }

@@ -22,19 +22,36 @@ sf::Vector2f ExpeditionMapLayout::starsCorner(int island) const {
     return {foot.x + starsLeft * scale, foot.y + starsTop * scale};
 }
 
+sf::FloatRect ExpeditionMapLayout::badgeArea(int island, Challenge challenge) const {
+    const sf::Vector2f foot = islandCentre(island);
+    const float pitch = challenge == Challenge::Iron ? badgePitch : 0;
+    return {foot.x + (badgesLeft + pitch) * scale, foot.y + badgesTop * scale, badgeWidth * scale, badgeHeight * scale};
+}
+
+std::optional<IslandChallenge> challengeOfId(int id) {
+    for (const Challenge challenge : mapChallenges) {
+        const int island = id - mapChallengeId(0, challenge);
+        if (island >= 0 && island < expeditionIslandCount) return IslandChallenge{island, challenge};
+    }
+    return std::nullopt;
+}
+
 std::optional<int> islandOfId(int id) {
     const int island = id - firstMapIslandId;
     if (island < 0 || island >= expeditionIslandCount) return std::nullopt;
     return island;
 }
 
-int endActionLine(bool won, int id) {
+int endActionLine(bool won, int id, bool keepGoingShown) {
+    const int top = keepGoingShown ? firstEndActionLine - 1 : firstEndActionLine;
+    if (id == hudId::keepGoing) return top + 2;
     const int first = won ? hudId::toMap : hudId::retryIsland;
-    return id == first ? firstEndActionLine : firstEndActionLine + 1;
+    return id == first ? top : top + 1;
 }
 
 std::string endActionLabel(bool won, int id) {
     if (id == hudId::retryIsland) return "Retry";
+    if (id == hudId::keepGoing) return "Keep going";
     return won ? "Continue" : "Map";
 }
 

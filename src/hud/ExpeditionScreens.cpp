@@ -5,10 +5,12 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "hud/ChallengeTexts.h"
 #include "hud/Hud.h"
 #include "hud/ReportScreen.h"
 #include "hud/MenuFocus.h"
@@ -22,10 +24,37 @@ const IslandBest& bestOf(const Game& game, int island) {
     return game.progress.progress.islands[static_cast<std::size_t>(island)];
 }
 
-// The island the pointer is on, or else the keyboard's.
+// The island the pointer is on (or on one of its badges), or else the keyboard's.
 int focusedIsland(const Hud& hud) {
     if (const std::optional<int> hovered = islandOfId(hud.game->selectedItem)) return *hovered;
+    if (const std::optional<IslandChallenge> badge = challengeOfId(hud.game->selectedItem)) return badge->island;
     return hud.mapFocus;
+}
+
+bool islandWon(const Game& game, int island) { return bestOf(game, island).stars > 0; }
+
+// The way to play the focused island: the badge the pointer is on, none on an
+// island, or else the keyboard's choice (a challenge only on a won island).
+Challenge focusedChallenge(const Hud& hud) {
+    if (const std::optional<IslandChallenge> badge = challengeOfId(hud.game->selectedItem)) return badge->challenge;
+    if (islandOfId(hud.game->selectedItem)) return Challenge::None;
+    return islandWon(*hud.game, hud.mapFocus) ? hud.mapChallenge : Challenge::None;
+}
+
+// A challenge's badge under a won island, lit once it is won; the one focused
+// stands on a light frame.
+void drawBadges(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layout, int island) {
+    const IslandBest& best = bestOf(*hud.game, island);
+    const sf::Color dimmed = badgeNotWonTint;
+    for (const Challenge challenge : mapChallenges) {
+        const sf::FloatRect area = layout.badgeArea(island, challenge);
+        if (focusedIsland(hud) == island && focusedChallenge(hud) == challenge)
+            list.sprite(area.left - layout.scale, area.top - layout.scale, "pixel", area.width + 2 * layout.scale,
+                        area.height + 2 * layout.scale, false, menuHighlightGrey);
+        const std::string picture = challenge == Challenge::Heroic ? "badge_heroic" : "badge_iron";
+        list.sprite(area.left, area.top, picture, layout.scale, layout.scale, false,
+                    best.challengeWon(challenge) ? sf::Color::White : dimmed);
+    }
 }
 
 // The open sea, tile by tile, and wave marks scattered over it the same way every time.
@@ -88,6 +117,7 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
     list.text(static_cast<int>(foot.x), static_cast<int>(foot.y - ExpeditionMapLayout::numberAbove * layout.scale),
               number, descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
+    if (islandWon(game, island)) drawBadges(list, hud, layout, island);
 }
 
 // "3. Saltcliff": an island's number and name in the language shown (the
@@ -97,14 +127,33 @@ std::string islandName(const Game& game, int island) {
     return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
 }
 
-// "3. Saltcliff - best 7:32": the focused island's name, and its best time once won.
-std::string islandTitle(const Game& game, int island) {
+// "3. Saltcliff - best 7:32": the focused island's name, and its best time once
+// won, and the furthest wave it kept going to; or its challenge focused, and
+// whether it is won.
+std::string islandTitle(const Game& game, int island, Challenge challenge) {
     const AssetManager& assets = game.assetManager;
     const std::string name = islandName(game, island);
+    const IslandBest& best = bestOf(game, island);
+    if (challenge == Challenge::Heroic)
+        return filledIn(assets.text(best.heroicWon ? "%1 - Heroic, won" : "%1 - Heroic"), {name});
+    if (challenge == Challenge::Iron)
+        return filledIn(assets.text(best.ironWon ? "%1 - Iron, won" : "%1 - Iron"), {name});
     if (!game.progress.progress.unlocked(island)) return filledIn(assets.text("%1 - locked"), {name});
-    if (const std::optional<long long>& best = bestOf(game, island).milliseconds)
-        return filledIn(assets.text("%1 - best %2"), {name, minutesAndSeconds(static_cast<double>(*best) / 1000)});
-    return name;
+    std::string title = name;
+    if (const std::optional<long long>& time = best.milliseconds)
+        title = filledIn(assets.text("%1 - best %2"), {name, minutesAndSeconds(static_cast<double>(*time) / 1000)});
+    if (best.bestWave > 0)
+        title = filledIn(assets.text("%1 - furthest wave %2"), {title, std::to_string(best.bestWave)});
+    return title;
+}
+
+// The line under the title: the island's story, or what its challenge asks.
+std::string islandStoryLine(const Game& game, int island, Challenge challenge) {
+    const AssetManager& assets = game.assetManager;
+    const ExpeditionIsland& script = game.battle->rules->islands[static_cast<std::size_t>(island)];
+    if (challenge == Challenge::Heroic) return heroicRuleText(assets, game.battle->rules->challenges);
+    if (challenge == Challenge::Iron) return ironRuleText(assets, *game.battle->rules, script.iron);
+    return assets.text(script.story);
 }
 
 // A clickable line by its English words, shown in the language shown.
@@ -144,11 +193,12 @@ DrawList expeditionMapDrawList(const Hud& hud) {
     drawRoute(list, layout, litIsland(game));
     for (int island = 0; island < expeditionIslandCount; ++island) drawIsland(list, hud, layout, island);
     const int focused = focusedIsland(hud);
-    list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine), islandTitle(game, focused),
-              hud.grid.textSize, sf::Color::White, true, "pixelmix");
+    const Challenge challenge = focusedChallenge(hud);
+    list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine),
+              islandTitle(game, focused, challenge), hud.grid.textSize, sf::Color::White, true, "pixelmix");
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine),
-              assets.text(expeditionIslands()[static_cast<std::size_t>(focused)].story), descriptionSize(hud.grid),
-              menuLabelGrey, true, "pixelmix");
+              islandStoryLine(game, focused, challenge), descriptionSize(hud.grid),
+              challenge == Challenge::None ? menuLabelGrey : sf::Color::White, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
     if (game.progress.keptAside.as)
@@ -168,8 +218,8 @@ DrawList expeditionEndDrawList(const Hud& hud) {
     DrawList list;
     list.sprite(0, 0, "overlay", static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight));
     DrawList title;
-    const int titleTop =
-        addTitle(title, hud, assets.text(outcome.won ? "VICTORY" : "ISLAND LOST"), grid.titleTop(), grid.lineTop(-2));
+    const char* heading = outcome.keptGoing ? "KEPT GOING" : outcome.won ? "VICTORY" : "ISLAND LOST";
+    const int titleTop = addTitle(title, hud, assets.text(heading), grid.titleTop(), grid.lineTop(-2));
     // A win's banner stands over the title at twice the game's scale (64 by 48 texture pixels).
     if (outcome.won) {
         const float bannerScale = game.projection.scale * 2;
@@ -177,8 +227,14 @@ DrawList expeditionEndDrawList(const Hud& hud) {
                     "victory_banner", bannerScale, bannerScale);
     }
     list.append(title);
-    list.text(cx, grid.lineTop(-2), islandName(game, outcome.island), grid.textSize, sf::Color::White, true,
-              "pixelmix");
+    list.text(cx, grid.lineTop(-2), islandTitle(game, outcome.island, outcome.challenge), grid.textSize,
+              sf::Color::White, true, "pixelmix");
+    // Kept going, the wave reached and the furthest ever take the stars' line.
+    if (outcome.keptGoing)
+        list.text(cx, grid.lineTop(-1),
+                  filledIn(assets.text("Wave reached: %1, furthest: %2"),
+                           {std::to_string(outcome.wave), std::to_string(bestOf(game, outcome.island).bestWave)}),
+                  grid.textSize, sf::Color::White, true, "pixelmix");
     if (outcome.won) {
         // The stars at twice the game's scale, on the line under the island's name.
         const float starScale = game.projection.scale * 2;
@@ -194,23 +250,39 @@ DrawList expeditionEndDrawList(const Hud& hud) {
         filledIn(assets.text("Monsters killed: %1"), {std::to_string(outcome.kills)}),
         filledIn(assets.text("Crystals earned: %1"), {std::to_string(outcome.crystals)}),
     };
-    for (int i = 0; i < 4; ++i) list.text(cx, grid.lineTop(i), lines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
+    // With "Keep going" shown the hearts and the time share a line, so that the
+    // numbers take three lines and the three actions fit where two stood.
+    const bool keepGoing = game.keepGoingOffered();
+    std::vector<std::string> shownLines(std::begin(lines), std::end(lines));
+    if (keepGoing) {
+        shownLines[0] += "   " + shownLines[1];
+        shownLines.erase(shownLines.begin() + 1);
+    }
+    for (std::size_t i = 0; i < shownLines.size(); ++i)
+        list.text(cx, grid.lineTop(static_cast<int>(i)), shownLines[i], grid.textSize, menuLabelGrey, true, "pixelmix");
     for (int id : {hudId::toMap, hudId::retryIsland})
-        clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id), id, false);
+        clickableLine(list, hud, endActionLabel(outcome.won, id), endActionLine(outcome.won, id, keepGoing), id, false);
+    if (keepGoing)
+        clickableLine(list, hud, endActionLabel(outcome.won, hudId::keepGoing),
+                      endActionLine(outcome.won, hudId::keepGoing, true), hudId::keepGoing, false);
     if (game.lastBattleReportable()) clickableLine(list, hud, "Report", endReportLine, hudId::openReport, false);
+    std::vector<std::string> notes;
+    if (game.practice) notes.push_back(assets.text(practiceNote));
     if (game.recordingProblem != WriteProblem::None)
-        addFootNotes(list, hud,
-                     {failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem)},
-                     firstEndActionLine + 1);
+        notes.push_back(failedWriteText(assets, "The battle's recording could not be kept: %1.", game.recordingProblem));
+    addFootNotes(list, hud, notes, firstEndActionLine + 1);
     return list;
 }
 
-void playExpeditionIsland(Game& game, int island) {
+void playExpeditionIsland(Game& game, int island, Challenge challenge) {
     if (!game.progress.progress.unlocked(island)) return;
+    // A challenge is open once its island is won.
+    if (challenge != Challenge::None && !islandWon(game, island)) return;
     game.changeGameState(InGame);
     game.startExpeditionBattle(island, static_cast<unsigned>(std::time(nullptr)), game.hud->selectedDifficulty,
-                               game.hud->selectedElement);
+                               game.hud->selectedElement, challenge);
     game.hud->mapFocus = island;
+    game.hud->mapChallenge = challenge;
 }
 
 void expeditionMapAction(Hud& hud, int id) {
@@ -218,6 +290,8 @@ void expeditionMapAction(Hud& hud, int id) {
         hud.game->changeGameState(NewGameScreen);
     } else if (const std::optional<int> island = islandOfId(id)) {
         playExpeditionIsland(*hud.game, *island);
+    } else if (const std::optional<IslandChallenge> badge = challengeOfId(id)) {
+        playExpeditionIsland(*hud.game, badge->island, badge->challenge);
     }
 }
 
@@ -225,9 +299,12 @@ void expeditionEndAction(Hud& hud, int id) {
     const IslandOutcome outcome = hud.game->islandOutcome.value_or(IslandOutcome{});
     if (id == hudId::toMap) {
         hud.mapFocus = litIsland(*hud.game);
+        hud.mapChallenge = Challenge::None;
         hud.game->changeGameState(ExpeditionMap);
     } else if (id == hudId::retryIsland) {
-        playExpeditionIsland(*hud.game, outcome.island);
+        playExpeditionIsland(*hud.game, outcome.island, outcome.challenge);
+    } else if (id == hudId::keepGoing && hud.game->keepGoingOffered()) {
+        hud.game->keepGoing();
     } else if (id == hudId::openReport) {
         openBattleReport(*hud.game, hud.game->lastRecordingPath, ExpeditionEnd);
     }
@@ -238,8 +315,12 @@ void Hud::drawExpeditionEnd() { game->drawList(expeditionEndDrawList(*this)); }
 
 void Hud::addMapIslands() {
     const ExpeditionMapLayout layout{grid, game->windowWidth, game->projection.scale, game->windowHeight};
-    for (int island = 0; island < expeditionIslandCount; ++island)
+    for (int island = 0; island < expeditionIslandCount; ++island) {
         if (game->progress.progress.unlocked(island)) addHudElement(layout.islandArea(island), mapIslandId(island));
+        if (game->progress.progress.islands[static_cast<std::size_t>(island)].stars > 0)
+            for (const Challenge challenge : mapChallenges)
+                addHudElement(layout.badgeArea(island, challenge), mapChallengeId(island, challenge));
+    }
 }
 
 bool Hud::takeMapKey(const sf::Event& event) {
@@ -248,10 +329,19 @@ bool Hud::takeMapKey(const sf::Event& event) {
     if (key == MenuKey::None) return false;
     if (key == MenuKey::Enter) {
         game->sound.play(SoundId::MenuClick);
-        playExpeditionIsland(*game, mapFocus);
+        playExpeditionIsland(*game, mapFocus, islandWon(*game, mapFocus) ? mapChallenge : Challenge::None);
         return true;
     }
     const int step = key == MenuKey::Left || key == MenuKey::Up ? -1 : 1;
+    // On a won island Up and Down walk its ways to play: as it is, then its
+    // challenges, round and round; Left and Right always walk the islands.
+    if ((key == MenuKey::Up || key == MenuKey::Down) && islandWon(*game, mapFocus)) {
+        constexpr int ways = static_cast<int>(std::size(mapChallenges)) + 1;
+        const int way = static_cast<int>(mapChallenge);
+        mapChallenge = static_cast<Challenge>(((way + step) % ways + ways) % ways);
+        return true;
+    }
+    mapChallenge = Challenge::None;
     // The keyboard walks the open islands, round and round.
     int open = 0;
     while (open < expeditionIslandCount && game->progress.progress.unlocked(open)) ++open;
@@ -261,5 +351,6 @@ bool Hud::takeMapKey(const sf::Event& event) {
 
 void Hud::openExpeditionMap() {
     mapFocus = litIsland(*game);
+    mapChallenge = Challenge::None;
     game->changeGameState(ExpeditionMap);
 }

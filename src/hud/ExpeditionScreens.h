@@ -13,8 +13,10 @@ DrawList expeditionMapDrawList(const Hud& hud);
 DrawList expeditionEndDrawList(const Hud& hud);
 
 // Starts island `island` (0-based) of the expedition with the new-game
-// screen's difficulty and element: a fresh island through the wipe.
-void playExpeditionIsland(Game& game, int island);
+// screen's difficulty and element: a fresh island through the wipe. A
+// challenge is played only on a won island.
+void playExpeditionIsland(Game& game, int island, Challenge challenge = Challenge::None);
+
 // The island the map focuses when it opens: the first open island not won
 // yet, or the last open one.
 int litIsland(const Game& game);

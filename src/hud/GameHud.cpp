@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "save/Daily.h"
 #include "core/Game.h"
 #include "hud/BuildOptions.h"
+#include "hud/ChallengeTexts.h"
 #include "hud/Hints.h"
 #include "hud/Hud.h"
 #include "hud/KeyWords.h"
@@ -28,11 +30,6 @@ namespace {
 
 const std::string hudFont = "pixelmix";
 const std::string rewardFont = "pixelmix_bold";
-
-// The pixel font blurs into smudges below 8 pixels: on small screens (pixel
-// scale under 2) the panel's lines and the prices keep at least that size.
-constexpr int smallestLegibleTextSize = 8;
-int legible(float size) { return std::max(static_cast<int>(size), smallestLegibleTextSize); }
 
 // "in 12 s" in the pattern's words, the seconds counted up to the whole second.
 std::string secondsToWaveText(const std::string& pattern, double seconds) {
@@ -130,7 +127,7 @@ void addElement(const Game& game, DrawList& list) {
     if (element == nullptr) return;
     const float s = game.projection.scale;
     list.sprite(10 * s, 32 * s, element->mark, 2 * s, 2 * s);
-    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), shown(game, element->name), static_cast<int>(8 * s),
+    list.text(static_cast<int>(8 * s + 24 * s), static_cast<int>(34 * s), shown(game, element->name), hudTextSize(8, s),
               sf::Color::White, false, hudFont);
 }
 
@@ -164,7 +161,7 @@ void addFloatingRewards(const Game& game, DrawList& list) {
         const sf::Uint8 alpha = static_cast<sf::Uint8>(255 * (1 - share));
         const std::string text = "+" + std::to_string(reward.crystals);
         // The pixel font is crisp at whole multiples of 8.
-        const int size = static_cast<int>(8 * s);
+        const int size = hudTextSize(8, s);
         list.text(x + static_cast<int>(s), y + static_cast<int>(s), text, size, sf::Color(26, 22, 38, alpha), true,
                   rewardFont);
         list.text(x, y, text, size, sf::Color(crystalColour.r, crystalColour.g, crystalColour.b, alpha), true,
@@ -213,6 +210,12 @@ PanelContent upgradePanel(const Game& game, const Entity& turret) {
     if (next == nullptr)
         return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
                 {name + " " + levelNumeral(turret.level), assets.text("At its top level: no more upgrades."),
+                 numbersShown(assets, turretNumberPieces(kind, turret.level))}};
+    // The island's iron rule forbids upgrades: the panel says so instead of the price.
+    if (upgradeRefusal(*game.battle, {turret.getX(), turret.getY()}) == UpgradeRefusal::IronRule)
+        return {turretLevelPicture(turret.spriteName, turret.level), 10, 8, 1.5f,
+                {name + " " + levelNumeral(turret.level),
+                 ironRuleText(assets, *game.battle->rules, *game.battle->ironRule()),
                  numbersShown(assets, turretNumberPieces(kind, turret.level))}};
     const std::string price =
         filledIn(game.battle->crystals < next->price
@@ -303,15 +306,16 @@ void addInformationPanel(const Game& game, DrawList& list) {
     PanelContent content;
     if (!panelContent(game, content)) return;
 
-    const float s = game.projection.scale;
-    const int px = static_cast<int>(8 * s);
-    const int py = static_cast<int>(game.windowHeight - 56 * s);
-    list.sprite(px, py, "info_hud", 1.5f * s, 1.5f * s);
+    const InfoPanelLayout panel{InfoPanelLayout::scaleFor(game.projection.scale)};
+    const float s = panel.scale;
+    const int px = panel.left();
+    const int py = panel.top(game.windowHeight);
+    list.sprite(px, py, "info_hud", InfoPanelLayout::pictureScale * s, InfoPanelLayout::pictureScale * s);
     const float iconScale = content.iconScale * s;
     list.sprite(px + content.iconX * s, py + content.iconY * s, content.icon, iconScale, iconScale);
     for (std::size_t k = 0; k < content.lines.size(); ++k) {
-        list.text(static_cast<int>(px + 48 * s), static_cast<int>(py + 9 * s * (k + 0.75f)), content.lines[k],
-                  legible(6 * s), sf::Color::White, false, hudFont);
+        const sf::Vector2i at = panel.lineCorner(game.windowHeight, static_cast<int>(k));
+        list.text(at.x, at.y, content.lines[k], panel.lineSize(), sf::Color::White, false, hudFont);
     }
 }
 
@@ -347,13 +351,20 @@ void addBuildBar(const Game& game, const BuildBarLayout& bar, DrawList& list) {
         list.sprite(frame.x, frame.y, "build_hud_selected", s, s);
         const sf::Color priceColor = game.battle->crystals < option->price ? sf::Color::Red : sf::Color::White;
         const sf::Vector2i price = bar.priceCorner();
-        list.text(price.x, price.y, std::to_string(option->price), legible(5 * s), priceColor, false, hudFont);
+        list.text(price.x, price.y, std::to_string(option->price), hudTextSize(5, s), priceColor, false, hudFont);
     }
-    // Off a crystal deposit the mine's button is greyed out.
-    if (game.battle->world->map[tile.x][tile.y] != CrystalDeposit) {
+    // Off a crystal deposit the mine's button is greyed out, and so is every
+    // button the island's iron rule forbids.
+    const bool offDeposit = game.battle->world->map[tile.x][tile.y] != CrystalDeposit;
+    if (offDeposit) {
         const sf::Vector2f mineButton = bar.highlightCorner(game.battle->rules->mine.slot.id);
         list.sprite(mineButton.x, mineButton.y, "build_hud_disabled", s, s);
     }
+    for (const BuildOption& option : options)
+        if (forbiddenByIronRule(*game.battle, option) && !(offDeposit && option.id == game.battle->rules->mine.slot.id)) {
+            const sf::Vector2f button = bar.highlightCorner(option.id);
+            list.sprite(button.x, button.y, "build_hud_disabled", s, s);
+        }
     for (const BuildOption& option : options) {
         list.sprite(bx + option.iconX * s, by + option.iconY * s, std::string(option.spriteName), s, s);
     }
@@ -470,6 +481,8 @@ void addSellBar(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
 std::string waveCountText(const Game& game) {
     const ExpeditionBattle& battle = game.battle->expedition;
     const std::size_t waves = game.battle->islandScript().waves.size();
+    // Kept going, the waves have no last one to count to.
+    if (battle.keptGoing) return filledIn(shown(game, "Wave %1"), {std::to_string(battle.wave)});
     return filledIn(shown(game, "Wave %1/%2"), {std::to_string(battle.wave), std::to_string(waves)});
 }
 
@@ -491,7 +504,7 @@ void addWavePreview(const WavePanelLayout& panel, const Wave& wave, DrawList& li
                     2 * s);
         list.text(static_cast<int>(slot.x + (WavePanelLayout::iconSlot + WavePanelLayout::countGap) * s),
                   static_cast<int>(slot.y + (WavePanelLayout::iconRowHeight - WavePanelLayout::textSize) / 2 * s),
-                  "x" + std::to_string(monsters[k].count), legible(WavePanelLayout::textSize * s), sf::Color::White,
+                  "x" + std::to_string(monsters[k].count), hudTextSize(WavePanelLayout::textSize, s), sf::Color::White,
                   false, hudFont);
     }
 }
@@ -505,25 +518,25 @@ void addNextWaveButton(const Game& game, const WavePanelLayout& panel, DrawList&
     addBox(list, button, hovered ? nextWaveButtonLitTint : nextWaveButtonTint);
     const int textTop = static_cast<int>(button.top + (WavePanelLayout::buttonHeight - WavePanelLayout::textSize) / 2 * s);
     list.text(static_cast<int>(button.left + button.width / 2), textTop, shown(game, nextWaveLabel),
-              legible(WavePanelLayout::textSize * s), sf::Color::White, true, hudFont);
+              hudTextSize(WavePanelLayout::textSize, s), sf::Color::White, true, hudFont);
     if (!hovered) return;
     const int bonusLeft = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
     list.text(bonusLeft, textTop, "+" + std::to_string(nextWaveBonus(game.battle->expedition.waveTimer)),
-              legible(WavePanelLayout::textSize * s), crystalColour, false, rewardFont);
+              hudTextSize(WavePanelLayout::textSize, s), crystalColour, false, rewardFont);
 }
 
 void addWavePanel(const Game& game, DrawList& list) {
     if (game.battle->mode != Mode::Expedition) return;
     const ExpeditionBattle& battle = game.battle->expedition;
     const std::vector<Wave>& waves = game.battle->islandScript().waves;
-    const WavePanelLayout panel{game.projection.scale};
+    const WavePanelLayout panel = game.hud->wavePanel();
     const float s = panel.scale;
     const bool button = game.battle->nextWaveCallable() && !game.battle->paused;
     addBox(list, panel.box(button), hudPanelTint);
     const sf::Vector2f corner = panel.corner();
     const int textLeft = static_cast<int>(corner.x + WavePanelLayout::padding * s);
     const int textTop = static_cast<int>(corner.y + WavePanelLayout::padding * s);
-    const int size = legible(WavePanelLayout::textSize * s);
+    const int size = hudTextSize(WavePanelLayout::textSize, s);
     list.text(textLeft, textTop, waveCountText(game), size, sf::Color::White, false, hudFont);
     const std::optional<double> seconds = game.battle->secondsToNextWave();
     if (!seconds) {
@@ -541,7 +554,7 @@ void addWavePanel(const Game& game, DrawList& list) {
 // The bonus of an early call rises from the button and fades, as a kill's reward does.
 void addRisingWaveBonuses(const Game& game, DrawList& list) {
     if (game.battle->mode != Mode::Expedition) return;
-    const WavePanelLayout panel{game.projection.scale};
+    const WavePanelLayout panel = game.hud->wavePanel();
     const float s = panel.scale;
     const sf::FloatRect button = panel.buttonArea();
     for (const Feedback::WaveBonus& bonus : game.feedback.waveBonuses) {
@@ -549,7 +562,7 @@ void addRisingWaveBonuses(const Game& game, DrawList& list) {
         const sf::Uint8 alpha = static_cast<sf::Uint8>(255 * (1 - share));
         const int x = static_cast<int>(button.left + button.width + WavePanelLayout::padding * s);
         const int y = static_cast<int>(button.top - 12 * s * share);
-        list.text(x, y, "+" + std::to_string(bonus.crystals), legible(WavePanelLayout::textSize * s),
+        list.text(x, y, "+" + std::to_string(bonus.crystals), hudTextSize(WavePanelLayout::textSize, s),
                   sf::Color(crystalColour.r, crystalColour.g, crystalColour.b, alpha), false, rewardFont);
     }
 }
@@ -568,20 +581,24 @@ const Entity* tyrantOnIsland(const World& world) {
 
 // In an expedition, while a tyrant is on the island: its name, its health and
 // its bar (the colours of the monsters' own bars) under the top row.
-void addBossBar(const Game& game, DrawList& list) {
+void addBossBar(const Hud& hud, DrawList& list) {
+    Game& game = *hud.game;
     if (game.battle->mode != Mode::Expedition) return;
     const Entity* tyrant = tyrantOnIsland(*game.battle->world);
     if (tyrant == nullptr) return;
-    const BossBarLayout layout{game.windowWidth, game.projection.scale};
-    const float s = layout.scale;
-    const sf::FloatRect box = layout.box();
-    addBox(list, box, hudPanelTint);
+    const float s = game.projection.scale;
     const int health = std::max(tyrant->health, 0);
     const int full = std::max(tyrant->fullHealth, 1);
     const std::string line = shown(game, monsterKind(tyrant->type).name) + "  " + std::to_string(health) + "/" +
                              std::to_string(tyrant->fullHealth);
+    const int size = hudTextSize(BossBarLayout::textSize, s);
+    const float lineWidth =
+        placedText(game.assetManager, 0, 0, line, size, sf::Color::White, false, hudFont).getLocalBounds().width;
+    const BossBarLayout layout{game.windowWidth, s, lineWidth};
+    const sf::FloatRect box = layout.box();
+    addBox(list, box, hudPanelTint);
     list.text(static_cast<int>(box.left + BossBarLayout::padding * s), static_cast<int>(box.top + BossBarLayout::padding * s),
-              line, legible(BossBarLayout::textSize * s), sf::Color::White, false, hudFont);
+              line, size, sf::Color::White, false, hudFont);
     const sf::FloatRect bar = layout.bar();
     const float share = std::min(1.0f, static_cast<float>(health) / static_cast<float>(full));
     addBox(list, bar, sf::Color(26, 22, 38, 255));
@@ -600,22 +617,25 @@ void addBuildInfo(const Hud& hud, const BuildBarLayout& bar, DrawList& list) {
     if (hovered == options.end()) return;
     const BuildOption* option = &*hovered;
     const float s = bar.scale;
-    const int size = legible(BuildInfoLayout::textSize * s);
-    const std::vector<std::string> lines = buildInfoLines(game, *option);
+    const int size = hudTextSize(BuildInfoLayout::textSize, s);
+    std::vector<std::string> lines = buildInfoLines(game, *option);
+    const std::size_t priceLine = lines.size() - 1;
+    if (keysWalkTheBar(game)) lines.push_back(barKeysLine(game.assetManager, game.controls));
     float widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, placedText(game.assetManager, 0, 0, line, size, sf::Color::White, false, hudFont)
                                       .getLocalBounds()
                                       .width);
-    const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
+    const sf::FloatRect box =
+        BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest, static_cast<int>(lines.size()));
     addBox(list, box, hudPanelTint);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const sf::Vector2f at = BuildInfoLayout::lineCorner(box, s, static_cast<int>(k));
-        const bool priceLine = k + 1 == lines.size();
+        const bool refused = game.battle->crystals < option->price || forbiddenByIronRule(*game.battle, *option);
         const sf::Color colour = k == 0 ? crystalColour
-                                 : priceLine && game.battle->crystals < option->price ? sf::Color::Red
-                                 : priceLine ? sf::Color::White
-                                             : menuLabelGrey;
+                                 : k == priceLine && refused ? sf::Color::Red
+                                 : k == priceLine ? sf::Color::White
+                                                  : menuLabelGrey;
         list.text(static_cast<int>(at.x), static_cast<int>(at.y), lines[k], size, colour, false, hudFont);
     }
 }
@@ -628,7 +648,7 @@ void addHint(const Hud& hud, DrawList& list) {
     const sf::FloatRect box = hud.hintBox(*hud.hints.shown);
     addBox(list, box, hudPanelTint);
     list.text(static_cast<int>(box.left + HintLayout::padding * s), static_cast<int>(box.top + HintLayout::padding * s),
-              hintShown(game.assetManager, game.controls, game.padUsedLast, *hud.hints.shown), legible(HintLayout::textSize * s), sf::Color::White, false, hudFont);
+              hintShown(game.assetManager, game.controls, game.padUsedLast, *hud.hints.shown), hudTextSize(HintLayout::textSize, s), sf::Color::White, false, hudFont);
 }
 
 }  // namespace
@@ -646,10 +666,17 @@ std::string numbersShown(const AssetManager& assets, const std::vector<NumberPie
     return withCapitalFirstLetter(text);
 }
 
+bool forbiddenByIronRule(const Battle& battle, const BuildOption& option) {
+    return battle.buildRefusal(option.spriteName, battle.selectedTile) == Battle::BuildRefusal::IronRule;
+}
+
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option) {
     const AssetManager& assets = game.assetManager;
-    const std::string price = filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
     const Ruleset& rules = *game.battle->rules;
+    // What the iron rule forbids says so where the price would stand.
+    const std::string price = forbiddenByIronRule(*game.battle, option)
+                                  ? ironRuleText(assets, rules, *game.battle->ironRule())
+                                  : filledIn(assets.text(buildPricePattern), {std::to_string(option.price)});
     if (const TurretKind* kind = rules.findTurret(option.spriteName)) {
         const TurretPanel& panel = kind->panel;
         return {assets.text(panel.name), assets.text(*panel.effect != '\0' ? panel.effect : panel.description),
@@ -660,6 +687,41 @@ std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& opt
                      {std::to_string(rules.mine.delivery), std::to_string(static_cast<int>(rules.mine.deliverySeconds))}),
             assets.text(mineStandsText), price};
 }
+
+WavePanelLayout Hud::wavePanel() const {
+    const float scale = game->projection.scale;
+    const sf::Text label = placedText(game->assetManager, 0, 0, game->assetManager.text(nextWaveLabel),
+                                      hudTextSize(WavePanelLayout::textSize, scale), sf::Color::White, true, "pixelmix");
+    return WavePanelLayout{scale, label.getLocalBounds().width};
+}
+
+std::string barKeysLine(const AssetManager& texts, const Controls& controls) {
+    return filledIn(texts.text(barKeysPattern),
+                    {firstKeyWord(texts, controls, Action::CursorLeft), firstKeyWord(texts, controls, Action::CursorRight),
+                     firstKeyWord(texts, controls, Action::Act), firstKeyWord(texts, controls, Action::Back)});
+}
+
+bool keysWalkTheBar(const Game& game) { return game.cursorByKeys && !game.padUsedLast; }
+
+namespace {
+
+// A shared game names its island at the top of the battle, and a daily
+// island's practice says it is one.
+void addSharedGameLine(const Game& game, DrawList& list) {
+    const std::optional<SharedGame>& shared = game.battle->shared;
+    if (!shared || !game.battle->code) return;
+    const AssetManager& assets = game.assetManager;
+    const std::string code = islandCodeText(*game.battle->code);
+    const std::string line =
+        shared->day == 0
+            ? filledIn(assets.text("Island: %1"), {code})
+            : filledIn(assets.text(shared->practice ? "Daily island %1, practice: %2" : "Daily island %1: %2"),
+                       {dayText(shared->day), code});
+    const int size = smallTextSize(game.hud->grid);
+    list.text(game.windowWidth / 2, size / 2, line, size, menuLabelGrey, true, "pixelmix");
+}
+
+}  // namespace
 
 DrawList gameHudDrawList(const Hud& hud) {
     const Game& game = *hud.game;
@@ -673,9 +735,10 @@ DrawList gameHudDrawList(const Hud& hud) {
     addInformationPanel(game, list);
     addSpeedButton(game, list);
     addWavePanel(game, list);
-    addBossBar(game, list);
+    addBossBar(hud, list);
     addRisingWaveBonuses(game, list);
     addHint(hud, list);
+    addSharedGameLine(game, list);
     // A bar the player opened lies over every other part of the HUD. Behind the
     // pause and the options it stays open but is not drawn: it takes no clicks
     // there, and the menus' lines are never covered by it.

@@ -8,6 +8,7 @@
 #include "sim/Upgrades.h"
 
 class AssetManager;
+class Battle;
 class Game;
 struct BuildOption;
 class Hud;
@@ -59,6 +60,16 @@ inline const std::string mineStandsText = "Stands on a crystal deposit only.";
 // its name, what it does, its numbers (a turret's reach among them; where a
 // mine may stand) and its price, a line each.
 std::vector<std::string> buildInfoLines(const Game& game, const BuildOption& option);
+// Whether the island's iron rule forbids the button's kind (its box then says the rule).
+bool forbiddenByIronRule(const Battle& battle, const BuildOption& option);
+// The box's fifth line while the keys walk the bar (%1 and %2 the keys that
+// walk it, %3 the one that buys, %4 the one that closes the bar):
+// "Left, Right: choose.   Enter: buy.   Esc: close."
+inline const std::string barKeysPattern = "%1, %2: choose.   %3: buy.   %4: close.";
+// It in the language shown, naming the player's keys.
+std::string barKeysLine(const AssetManager& texts, const Controls& controls);
+// Whether the keys walk the bar: the tile cursor leads and the pad was not used last.
+bool keysWalkTheBar(const Game& game);
 
 // A turret's numbers in the language shown: each piece translated, joined by
 // ", ", the first letter a capital ("Dégâts 2, toutes les 0.3 s, ...").

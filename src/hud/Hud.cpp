@@ -63,9 +63,11 @@ BuildBarLayout Hud::sellBar() const {
     const Game& g = *game;
     // The path bar, four wells wide, is kept in the window as the build bar is.
     if (pathBarShown())
-        return keptInWindow(buildBarLayout(g.projection, g.battle->selectedTile, true, BuildBarLayout::pathBarSlots),
-                            g.windowWidth, g.windowHeight, BuildBarLayout::pathBarPictureWidth);
-    return buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen());
+        return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, true, BuildBarLayout::pathBarSlots),
+                               g.battle->selectedTile, g.windowWidth, g.windowHeight,
+                               BuildBarLayout::pathBarPictureWidth);
+    return readableSellBar(buildBarLayout(g.projection, g.battle->selectedTile, g.battle->sellBarOpen()),
+                           g.battle->selectedTile, g.windowWidth, g.windowHeight);
 }
 
 bool Hud::upgradeBarShown() const { return game->battle->upgradeBarOpen(); }
@@ -106,16 +108,18 @@ static void addExpeditionElements(Hud& hud) {
     Game& game = *hud.game;
     if (game.battle->paused) return;
     if (game.battle->mode == Mode::Expedition && hud.nextWaveLaidOut)
-        hud.addHudElement(WavePanelLayout{game.projection.scale}.buttonArea(), hudId::nextWave);
+        hud.addHudElement(hud.wavePanel().buttonArea(), hudId::nextWave);
     if (hud.hintLaidOut) hud.addHudElement(hud.hintBox(*hud.hintLaidOut), hudId::hint);
 }
 
 sf::FloatRect Hud::hintBox(Hint hint) const {
     const sf::Text line = placedText(game->assetManager, 0, 0, hintShown(game->assetManager, game->controls, game->padUsedLast, hint),
-                                     static_cast<int>(HintLayout::textSize * game->projection.scale), sf::Color::White,
+                                     hudTextSize(HintLayout::textSize, game->projection.scale), sf::Color::White,
                                      false, "pixelmix");
+    const sf::FloatRect panel =
+        InfoPanelLayout{InfoPanelLayout::scaleFor(game->projection.scale)}.reach(game->windowHeight);
     return HintLayout::box(game->windowWidth, game->windowHeight, game->projection.scale,
-                           line.getLocalBounds().width);
+                           line.getLocalBounds().width, panel.left + panel.width);
 }
 
 static void countBuildings(const World& world, HintSituation& situation) {
@@ -211,6 +215,8 @@ void Hud::updateHudElements(int state) {
             addTranslatedLine(*this, elementNames[selectedElement], elementLine, hudId::element);
             addTranslatedLine(*this, "OK", confirmLine, hudId::startGame);
             addTranslatedLine(*this, modeNames[selectedMode], modeLine, hudId::mode);
+            if (selectedMode == static_cast<int>(Mode::Classic))
+                addMeasuredLine(*this, highlighted(islandLineText()), islandLine, hudId::island);
             break;
         case ExpeditionMap:
             addMapIslands();
@@ -218,8 +224,12 @@ void Hud::updateHudElements(int state) {
             break;
         case ExpeditionEnd: {
             const bool won = game->islandOutcome && game->islandOutcome->won;
+            const bool keepGoing = game->keepGoingOffered();
             for (int id : {hudId::toMap, hudId::retryIsland})
-                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id), id);
+                addTranslatedLine(*this, endActionLabel(won, id), endActionLine(won, id, keepGoing), id);
+            if (keepGoing)
+                addTranslatedLine(*this, endActionLabel(won, hudId::keepGoing), endActionLine(won, hudId::keepGoing, true),
+                                  hudId::keepGoing);
             if (game->lastBattleReportable()) addTranslatedLine(*this, "Report", endReportLine, hudId::openReport);
             break;
         }
@@ -230,7 +240,7 @@ void Hud::updateHudElements(int state) {
                 addAlmanacElements();
             } else if (game->battle->paused) {
                 addTranslatedLine(*this, "Return to game", returnToGameLine, hudId::returnToGame, false);
-                addTranslatedLine(*this, "Save & Exit", saveAndExitLine, hudId::saveAndExit, false);
+                addTranslatedLine(*this, pauseLeaveLabel(game->practice), saveAndExitLine, hudId::saveAndExit, false);
                 if (game->watching == nullptr)
                     addHudElement(pauseAlmanacArea(game->windowWidth, game->projection.scale), hudId::almanacFromPause);
                 addHudElement(pauseGearArea(game->windowWidth, game->projection.scale), hudId::openOptionsFromPause);
@@ -268,7 +278,6 @@ void Hud::updateHudElements(int state) {
         case BattleReportScreen: addHudElement(reportBackArea(), hudId::leaveScreen); break;
         case RecordsScreen:
             addRecordRows();
-            addTranslatedLine(*this, "Back", confirmLine, hudId::leaveScreen);
             break;
         case Options:
             addOptionRows();

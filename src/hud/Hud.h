@@ -14,6 +14,7 @@
 #include "hud/ControlsPageLayout.h"
 #include "hud/Hints.h"
 #include "hud/HudLayout.h"
+#include "hud/IslandEntry.h"
 #include "hud/RecordsFocus.h"
 #include "save/ScoreTable.h"
 #include "sim/Elements.h"
@@ -45,6 +46,8 @@ public:
     void followBattle();
     // The hint's box on this window, measured around its line.
     sf::FloatRect hintBox(Hint hint) const;
+    // The expedition's wave panel as laid out, its button as wide as its name shown.
+    WavePanelLayout wavePanel() const;
     // Carries out the click on the element under the pointer.
     void executeMenuAction();
     // Once a frame, outside a battle: when the browser started for the
@@ -116,7 +119,7 @@ public:
     // The battle report of a record's recording on its screen, back to the records afterwards;
     // a record without one, or a recording that cannot be read, is only told of, as for watching.
     void openRecordReport(const RecordsFocus& record);
-    // Lays out the records' rows that have a recording, each one clickable.
+    // Lays out the records' rows that have a recording, each one clickable, and "Back".
     void addRecordRows();
     // The arrows and Enter on the screens keyLinesOf walks (hud/KeyFocus.h):
     // Up and Down move the marked line, Left and Right change a new-game line's
@@ -134,9 +137,23 @@ public:
     struct ClassicChoice {
         int difficulty = 0;
         int element = 0;
+        // A shared game is retried on its own code; the daily island's as practice.
+        std::optional<IslandCode> code;
+        int day = 0;
     };
     std::optional<ClassicChoice> retryChosen;
     void setUpRetriedGame();
+    // The new-game screen's island line (hud/IslandLine.cpp): "Island: Random",
+    // "Island: <code>", or while it is written the letters so far and the one picked.
+    std::string islandLineText() const;
+    // Its keys while it is written (letters, Backspace, the arrows, Enter, Back),
+    // and Ctrl+V on the screen at any time; true when the event was the island's.
+    bool takeIslandKey(const sf::Event& event);
+    // Ctrl+C on the score screen of a battle whose island has a code: the code goes to the clipboard.
+    bool takeCodeCopyKey(const sf::Event& event);
+    // A shared game of the code begins at once (the wipe opens on it): the daily
+    // island's when `day` is its day (yyyymmdd), practice when today's attempt was made.
+    void startSharedGame(const IslandCode& code, int day = 0, bool practice = false);
 
     // What the records screen knows of a record's recording.
     enum class RecordingState {
@@ -199,15 +216,23 @@ public:
     int selectedElement = 0;
     // The new-game screen's mode; it persists like the difficulty.
     int selectedMode = static_cast<int>(Mode::Classic);
-    std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}};
+    std::map<int, std::string> modeNames{{0, "Mode: Classic"}, {1, "Mode: Expedition"}, {dailyMode, "Mode: Daily"}};
+    // The new-game screen's island: random, or a code's.
+    IslandEntry islandEntry;
+    // The score screen's code was copied: it says so until the screen is left.
+    bool codeCopied = false;
+    // The records screen shows the daily islands' page (Tab) instead of the records.
+    bool recordsShowDaily = false;
     // Whether the keyboard marks a line on the screens it walks (hud/KeyFocus.h):
     // set by their keys, cleared by the mouse moving. keyFocus is the line, on
     // the screen keyScreen stands for.
     bool focusByKeys = false;
     int keyFocus = 0;
     int keyScreen = -1;
-    // The map's island the keyboard is on (0-based).
+    // The map's island the keyboard is on (0-based), and the way to play it the
+    // keyboard chose: the island as it is or, once it is won, a challenge.
     int mapFocus = 0;
+    Challenge mapChallenge = Challenge::None;
     std::map<int, std::string> elementNames = elementTexts(&ElementKind::name);
     std::map<int, std::string> elementDescriptions = elementTexts(&ElementKind::description);
 

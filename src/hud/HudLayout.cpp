@@ -54,12 +54,18 @@ sf::FloatRect cornerButtonArea(int windowWidth, float scale, int slot) {
                          static_cast<float>(size));
 }
 
+namespace {
+
+// At the island's bottom corner a bar goes above its tile, elsewhere below it.
+bool barStandsAboveTile(sf::Vector2i tile) { return tile.x >= 20 && tile.y >= 20; }
+
+}  // namespace
+
 sf::Vector2i buildBarCornerTruncatedAtEachStep(const IsoProjection& projection, sf::Vector2i tile) {
     const float s = projection.scale;
     const sf::Vector2i tileCorner = projection.tileCornerPixels(tile.x, tile.y);
     const int x = static_cast<int>(tileCorner.x + (16 * s - 92 * s));
-    // At the island's bottom corner the bar goes above the tile, elsewhere below it.
-    const bool aboveTile = tile.x >= 20 && tile.y >= 20;
+    const bool aboveTile = barStandsAboveTile(tile);
     const int y = aboveTile ? static_cast<int>(tileCorner.y - 42 * s) : static_cast<int>(tileCorner.y + 20 * s);
     return {x, y};
 }
@@ -128,6 +134,20 @@ BuildBarLayout buildBarLayout(const IsoProjection& projection, sf::Vector2i tile
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth) {
     const int width =
         static_cast<int>((pictureWidth > 0 ? pictureWidth : BuildBarLayout::pictureWidthFor(bar.slotCount)) * bar.scale);
+    const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
+    bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
+    bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));
+    return bar;
+}
+
+BuildBarLayout readableSellBar(BuildBarLayout bar, sf::Vector2i tile, int windowWidth, int windowHeight,
+                               int pictureWidth) {
+    if (!laptopScale(bar.scale)) return bar;
+    const float readable = static_cast<float>(readableTextSize) / sellBarTextTexels;
+    if (barStandsAboveTile(tile))
+        bar.corner.y -= static_cast<int>(BuildBarLayout::pictureHeight * (readable - bar.scale));
+    bar.scale = readable;
+    const int width = static_cast<int>(static_cast<float>(pictureWidth) * bar.scale);
     const int height = static_cast<int>(BuildBarLayout::pictureHeight * bar.scale);
     bar.corner.x = std::max(0, std::min(bar.corner.x, windowWidth - width));
     bar.corner.y = std::max(0, std::min(bar.corner.y, windowHeight - height));

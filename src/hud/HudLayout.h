@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "hud/BuildOptions.h"
 #include "world/IsoProjection.h"
@@ -34,6 +35,8 @@ constexpr int difficulty = 1;
 constexpr int element = 2;
 constexpr int startGame = 3;
 constexpr int mode = 4;
+// The new-game screen's "Island: Random" or "Island: <code>".
+constexpr int island = 5;
 // The score screen's "OK" and the credits' button.
 constexpr int leaveScreen = 1;
 // The score screen's "Retry": a new Classic game of the same difficulty and element.
@@ -91,6 +94,8 @@ inline const sf::Color nextWaveButtonLitTint(104, 92, 168, 255);
 // keyboard, and the red of the mark on a recording that does not give its score.
 inline const sf::Color markedRecordTint(255, 255, 255, 40);
 inline const sf::Color warningRed(235, 80, 64, 255);
+// The watched recording's corner, the time played on its time bar, and a practice battle's mark.
+inline const sf::Color replayGold(255, 220, 90, 255);
 
 // Where the menus and the score screen put their lines. Every line is centred
 // on the window's horizontal centre; lines sit on a grid around half the
@@ -139,6 +144,21 @@ constexpr int lineOfMainMenuId(int id) { return id - 3; }
 // 9 pixels tall, the least a reader takes in at a glance: its capitals are
 // drawn to whole pixels, 8 tall at size 14 and 10 at size 15.
 constexpr int readableTextSize = 15;
+
+// The pixel scales the game is drawn at, largest first. 2 is the scale of a
+// 1920 x 1080 window; the others are for smaller screens.
+constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+
+// The battle HUD's texts are sized in texture pixels. The pixel font blurs
+// into smudges below 8 pixels, so none is drawn smaller; and on a laptop's
+// window, at a scale between 1 and 2 (1366 x 768 and 1280 x 800 at 1.5), none
+// under the readable size, where an 8-texel text's capitals would stand 8
+// pixels tall. At 2 and up every text keeps its size.
+constexpr int smallestLegibleTextSize = 8;
+constexpr bool laptopScale(float scale) { return scale > pixelScales.back() && scale < pixelScales.front(); }
+constexpr int hudTextSize(float texels, float scale) {
+    return std::max(static_cast<int>(texels * scale), laptopScale(scale) ? readableTextSize : smallestLegibleTextSize);
+}
 // A small text's size (a description, a story, a note): half a line's, but no
 // less than the readable size unless the lines themselves are smaller (at
 // pixel scale 1). At 1920 x 1080 it is half a line's; on a laptop's 1366 x 768
@@ -159,6 +179,11 @@ constexpr int modeLine = 3;
 
 // The line of the new-game and score screens' "OK" and of the credits' button.
 constexpr int confirmLine = 4;
+// The new-game screen's island, under "OK": a Classic game's is random unless a code names one.
+constexpr int islandLine = confirmLine + 1;
+// The new-game screen's third mode, after Classic (0) and Expedition (1): the daily island, a Classic
+// battle of the day's code.
+constexpr int dailyMode = 2;
 // The score screen names the game's element under the statistics, on the line
 // above "OK". Where the game landed among the records takes that free line too,
 // or the line below "OK" when the element's name stands on it.
@@ -197,6 +222,10 @@ inline ScoreReportText scoreReportText(const MenuGrid& grid, int windowWidth, in
 // The pause screen's two lines.
 constexpr int returnToGameLine = 1;
 constexpr int saveAndExitLine = 2;
+// What the score screen and an island's end say of a practice battle.
+inline constexpr std::string_view practiceNote = "Practice: not entered in the records.";
+// The pause's second line: a practice battle is left, never saved.
+constexpr std::string_view pauseLeaveLabel(bool practice) { return practice ? "Leave practice" : "Save & Exit"; }
 
 // The square picture buttons of the main menu's top right corner, counted from
 // the corner: slot 0 sits in the corner, slot 1 to its left, and so on. Each is
@@ -446,11 +475,19 @@ struct WavePanelLayout {
     static constexpr float heightWithButton = buttonTop + buttonHeight + padding;
 
     float scale = 0;
+    // The button's name's width in window pixels: the button widens to hold a
+    // name wider than it, as a laptop's readable size may make it, with the
+    // panel's padding on each side.
+    float labelWidth = 0;
 
     sf::Vector2f corner() const { return {left * scale, top * scale}; }
     // The whole box, with or without the button's line.
     sf::FloatRect box(bool withButton) const {
-        return {left * scale, top * scale, width * scale, (withButton ? heightWithButton : heightWithoutButton) * scale};
+        const float wide = std::max(width * scale, buttonPixelWidth() + 2 * padding * scale);
+        return {left * scale, top * scale, wide, (withButton ? heightWithButton : heightWithoutButton) * scale};
+    }
+    float buttonPixelWidth() const {
+        return labelWidth > buttonWidth * scale ? labelWidth + 2 * padding * scale : buttonWidth * scale;
     }
     // The top left of the monsters' `k`th icon slot, counted from 0.
     sf::Vector2f iconSlotCorner(int k) const {
@@ -458,7 +495,7 @@ struct WavePanelLayout {
     }
     // What a click on the button hits: the button itself.
     sf::FloatRect buttonArea() const {
-        return {(left + padding) * scale, (top + buttonTop) * scale, buttonWidth * scale, buttonHeight * scale};
+        return {(left + padding) * scale, (top + buttonTop) * scale, buttonPixelWidth(), buttonHeight * scale};
     }
 };
 
@@ -480,29 +517,90 @@ struct BossBarLayout {
 
     int windowWidth = 0;
     float scale = 0;
+    // The name and health line's width in window pixels: the box widens to
+    // hold a line that would reach out of it, as a laptop's readable size may
+    // make it.
+    float textWidth = 0;
 
-    sf::FloatRect box() const { return {(windowWidth - width * scale) / 2, top * scale, width * scale, height * scale}; }
+    float boxWidth() const {
+        return textWidth + padding * scale > width * scale ? textWidth + 2 * padding * scale : width * scale;
+    }
+    // The bar stands under the line at the size it is drawn at.
+    float barTopPixels() const {
+        return padding * scale + static_cast<float>(hudTextSize(textSize, scale)) + (barTop - padding - textSize) * scale;
+    }
+    sf::FloatRect box() const {
+        return {(windowWidth - boxWidth()) / 2, top * scale, boxWidth(), barTopPixels() + (barHeight + padding) * scale};
+    }
     // The whole bar; its fill is the share of health left, from the left.
     sf::FloatRect bar() const {
         const sf::FloatRect around = box();
-        return {around.left + padding * scale, around.top + barTop * scale, (width - 2 * padding) * scale,
+        return {around.left + padding * scale, around.top + barTopPixels(), boxWidth() - 2 * padding * scale,
                 barHeight * scale};
+    }
+};
+
+// The information panel in the bottom left corner: its picture (info_hud, 128
+// by 32 texture pixels, drawn at 1.5 times the panel's scale), its icon, and
+// up to four lines of 6 texture pixels right of the icon. The panel's scale is
+// the game's; on a laptop's window it is the one at which those lines stand at
+// the readable size (2.5 where the game's is 1.5), and the panel is larger.
+struct InfoPanelLayout {
+    static constexpr float pictureWidth = 128;
+    static constexpr float pictureHeight = 32;
+    static constexpr float pictureScale = 1.5f;
+    // From the window's left edge, and from its bottom edge to the picture's.
+    static constexpr float margin = 8;
+    static constexpr float textSize = 6;
+    static constexpr float textLeft = 48;
+    static constexpr float linePitch = 9;
+    // The room the lines may take: a keys' line reaches out of the picture on the right.
+    static constexpr float reachWidth = 144;
+
+    float scale = 0;
+
+    static constexpr float scaleFor(float gameScale) {
+        return laptopScale(gameScale) ? readableTextSize / textSize : gameScale;
+    }
+    int left() const { return static_cast<int>(margin * scale); }
+    int top(int windowHeight) const {
+        return static_cast<int>(windowHeight - (pictureHeight * pictureScale + margin) * scale);
+    }
+    // The top left of the line `k`, counted from 0.
+    sf::Vector2i lineCorner(int windowHeight, int k) const {
+        return {static_cast<int>(left() + textLeft * scale),
+                static_cast<int>(top(windowHeight) + linePitch * scale * (static_cast<float>(k) + 0.75f))};
+    }
+    int lineSize() const { return hudTextSize(textSize, scale); }
+    sf::FloatRect picture(int windowHeight) const {
+        return {margin * scale, windowHeight - (pictureHeight * pictureScale + margin) * scale,
+                pictureWidth * pictureScale * scale, pictureHeight * pictureScale * scale};
+    }
+    // The picture widened to the room its lines may take.
+    sf::FloatRect reach(int windowHeight) const {
+        sf::FloatRect area = picture(windowHeight);
+        area.width = reachWidth * pictureScale * scale;
+        return area;
     }
 };
 
 // A hint on the first island: one line in a dark box, centred at the bottom of
 // the window, its bottom at the HUD's margin, on the information panel's level
-// but right of it (the island ends above it on every window it fits).
+// but right of it (the island ends above it on every window it fits): where
+// the centred box would reach the panel's room (the laptop's larger panel),
+// it stands right of it.
 struct HintLayout {
     static constexpr float margin = 8;
     static constexpr float padding = 5;
     static constexpr float textSize = 8;
     static constexpr float height = textSize + 2 * padding;
 
-    // The box around a line `textWidth` window pixels wide.
-    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth) {
+    // The box around a line `textWidth` window pixels wide, right of `panelRight`.
+    static sf::FloatRect box(int windowWidth, int windowHeight, float scale, float textWidth, float panelRight = 0) {
         const float width = textWidth + 2 * padding * scale;
-        return {(windowWidth - width) / 2, windowHeight - (margin + height) * scale, width, height * scale};
+        const float centred = (windowWidth - width) / 2;
+        const float left = centred < panelRight + margin * scale ? panelRight + margin * scale : centred;
+        return {left, windowHeight - (margin + height) * scale, width, height * scale};
     }
 };
 
@@ -518,16 +616,21 @@ struct BuildInfoLayout {
     static constexpr float textSize = 8;
     static constexpr float linePitch = 11;
     static constexpr int lines = 4;
+    // While the keys walk the bar, a fifth line names them.
+    static constexpr int linesWithKeys = lines + 1;
     static constexpr float height = 2 * padding + (lines - 1) * linePitch + textSize;
+    static constexpr float heightFor(int lineCount) { return height + (lineCount - lines) * linePitch; }
 
-    // The box around lines `textWidth` window pixels wide, beside this bar.
-    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth) {
+    // The box around `lineCount` lines `textWidth` window pixels wide, beside this bar.
+    static sf::FloatRect box(const BuildBarLayout& bar, int windowWidth, int windowHeight, float textWidth,
+                             int lineCount = lines) {
         const float s = bar.scale;
+        const float tall = heightFor(lineCount);
         const float width = textWidth + 2 * padding * s;
         const float right = bar.corner.x + BuildBarLayout::pictureWidthFor(bar.slotCount) * s + gap * s;
         const float left = right + width <= windowWidth ? right : bar.corner.x - gap * s - width;
-        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - height * s));
-        return {std::max(0.f, left), top, width, height * s};
+        const float top = std::max(0.f, std::min(static_cast<float>(bar.corner.y), windowHeight - tall * s));
+        return {std::max(0.f, left), top, width, tall * s};
     }
     // The top left of the line `k` (0 to lines - 1) in the box.
     static sf::Vector2f lineCorner(const sf::FloatRect& box, float scale, int k) {
@@ -542,9 +645,18 @@ struct BuildInfoLayout {
 // pictureWidth, in texture pixels, for a bar whose picture is not its slots' (0: it is).
 BuildBarLayout keptInWindow(BuildBarLayout bar, int windowWidth, int windowHeight, int pictureWidth = 0);
 
-// The pixel scales the game is drawn at, largest first. 2 is the scale of a
-// 1920 x 1080 window; the others are for smaller screens.
-constexpr std::array<float, 3> pixelScales{2.0f, 1.5f, 1.0f};
+// The sell and upgrade bars' labels and prices are 5 texture pixels tall.
+constexpr float sellBarTextTexels = 5;
+// The widest of those bars' pictures (upgrade_hud), in texture pixels.
+constexpr int sellBarsPictureWidth = 104;
+// The sell or upgrade bar of `tile` as drawn: at the game's scale, but on a
+// laptop's window at the scale at which its labels stand at the readable size
+// (3 where the game's is 1.5), from the same corner (lifted by its growth
+// where it stands above its tile), and kept on the window. pictureWidth, in
+// texture pixels, for a wider bar (the path bar's).
+BuildBarLayout readableSellBar(BuildBarLayout bar, sf::Vector2i tile, int windowWidth, int windowHeight,
+                               int pictureWidth = sellBarsPictureWidth);
+
 // The scales of windows larger than 1920 x 1080, largest first: 3 from
 // 2560 x 1440, 4 at 3840 x 2160. They are chosen and offered only where the
 // island fits at them; no smaller window can show them.
@@ -559,3 +671,43 @@ bool islandFits(int windowWidth, int windowHeight, float scale);
 // The largest of the pixel scales, the large windows' among them, at which
 // the island fits the window; the smallest one when none does.
 float fittingScale(int windowWidth, int windowHeight);
+
+// The time bar along the bottom of a watched recording: the clock ("1:05 /
+// 10:00") at its left end, the track after it. A click anywhere over the track
+// seeks to the moment under the pointer; the corner's label and keys stand above the bar.
+struct TimeBarLayout {
+    // Texture pixels, times the pixel scale in the window.
+    static constexpr float height = 14;
+    static constexpr float margin = 8;
+    // Room for the clock: 13 characters of the keys' face at 8 texels.
+    static constexpr float clockRoom = 84;
+    static constexpr float trackHeight = 4;
+    static constexpr float clockTextSize = 8;
+
+    // The row the bar takes, the whole width of the window.
+    sf::FloatRect row;
+    // Where a click or a drag seeks: the track, with a little room around it.
+    sf::FloatRect area;
+    sf::FloatRect track;
+    sf::Vector2f clockCorner;
+
+    // How far along the track x lies: 0 at its left end, 1 at its right, clamped.
+    float fractionAt(float x) const {
+        if (track.width <= 0) return 0;
+        return std::clamp((x - track.left) / track.width, 0.f, 1.f);
+    }
+};
+inline TimeBarLayout timeBarLayout(int windowWidth, int windowHeight, float scale) {
+    TimeBarLayout bar;
+    const float s = scale;
+    const float w = static_cast<float>(windowWidth);
+    const float h = static_cast<float>(windowHeight);
+    bar.row = {0, h - TimeBarLayout::height * s, w, TimeBarLayout::height * s};
+    bar.clockCorner = {TimeBarLayout::margin * s, bar.row.top + 3 * s};
+    const float trackLeft = (TimeBarLayout::margin + TimeBarLayout::clockRoom) * s;
+    const float trackWidth = std::max(0.f, w - TimeBarLayout::margin * s - trackLeft);
+    bar.track = {trackLeft, bar.row.top + (TimeBarLayout::height - TimeBarLayout::trackHeight) * s / 2, trackWidth,
+                 TimeBarLayout::trackHeight * s};
+    bar.area = {trackLeft - 4 * s, bar.row.top, trackWidth + 8 * s, bar.row.height};
+    return bar;
+}

@@ -38,7 +38,10 @@ std::vector<int> keyLinesOf(const Game& game) {
         case MainMenu:
             return {hudId::newGame,  hudId::loadGame,    hudId::howToPlay, hudId::credits,
                     hudId::exitGame, hudId::openOptions, hudId::records,   hudId::almanac};
-        case NewGameScreen: return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
+        case NewGameScreen:
+            if (game.hud->selectedMode != static_cast<int>(Mode::Classic))
+                return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame};
+            return {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame, hudId::island};
         case InGame:
             if (!game.battle->paused || game.hud->options.overGame || game.hud->almanac.overGame ||
                 game.watching != nullptr)
@@ -52,8 +55,9 @@ std::vector<int> keyLinesOf(const Game& game) {
         case ExpeditionEnd: {
             const bool won = game.islandOutcome && game.islandOutcome->won;
             std::vector<int> lines{hudId::toMap, hudId::retryIsland};
+            if (game.keepGoingOffered()) lines.push_back(hudId::keepGoing);
             std::sort(lines.begin(), lines.end(),
-                      [won](int a, int b) { return endActionLine(won, a) < endActionLine(won, b); });
+                      [won](int a, int b) { return endActionLine(won, a, true) < endActionLine(won, b, true); });
             if (game.lastBattleReportable()) lines.push_back(hudId::openReport);
             return lines;
         }

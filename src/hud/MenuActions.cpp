@@ -14,6 +14,7 @@
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
 #include "save/SaveFile.h"
+#include "core/FinishedGame.h"
 #include "sim/Selling.h"
 #include "sim/Targeting.h"
 #include "sim/TurretAura.h"
@@ -34,7 +35,11 @@ bool firstClassicGame(const Game& game) {
 
 void loadGame(Game& game) {
     game.hud->classicTeaches = false;
-    if (game.loadSavedBattle()) game.changeGameState(InGame);
+    if (!game.loadSavedBattle()) return;
+    // A shared game's clock is its steps': a resumed one goes on where it was saved.
+    const long double savedTime = game.battle->time;
+    game.changeGameState(InGame);
+    if (game.battle->shared) game.battle->time = savedTime;
 }
 
 // A new Classic game on a new island, set up at once.
@@ -49,7 +54,20 @@ void startNewGame(Game& game, int difficulty, int element) {
     setUpNewGame(game, difficulty, element);
 }
 
+// "Mode: Daily": the day's code, its attempt if none was begun today, practice otherwise.
+void startDailyGame(Game& game) {
+    const int day = utcDayOf(game.platform->secondsSince1970());
+    const bool practice = game.daily.attempts.of(day) != nullptr;
+    game.hud->startSharedGame(dailyIslandCode(day), day, practice);
+    if (!practice) beginDailyAttempt(game, day);
+}
+
 void saveAndExit(Game& game) {
+    // A practice battle is left as it is: the saved game, if any, stays the player's own.
+    if (game.practice) {
+        game.changeGameState(MainMenu);
+        return;
+    }
     // A save that could not be written keeps the game paused, and says why.
     if (!saveBattle(*game.battle)) {
         game.saveProblem = lastWriteProblem();
@@ -94,11 +112,25 @@ void mainMenuAction(Game& game, int id) {
 }
 
 void newGameScreenAction(Hud& hud, int id) {
+    IslandEntry& island = hud.islandEntry;
+    if (id == hudId::island) {
+        if (!island.editing) island.begin();
+        hud.game->layOutHud();
+        return;
+    }
     if (id == hudId::startGame) {
-        if (hud.selectedMode == static_cast<int>(Mode::Expedition))
+        if (hud.selectedMode == static_cast<int>(Mode::Expedition)) {
             hud.openExpeditionMap();
-        else
+        } else if (hud.selectedMode == dailyMode) {
+            startDailyGame(*hud.game);
+        } else if (island.editing && !island.finish()) {
+            // A code that names no island is refused, and the line stays open to mend it.
+            hud.game->layOutHud();
+        } else if (island.code) {
+            hud.startSharedGame(*island.code);
+        } else {
             startNewGame(*hud.game, hud.selectedDifficulty, hud.selectedElement);
+        }
         return;
     }
     hud.cycleNewGameLine(id, 1);
@@ -143,12 +175,29 @@ void Hud::cycleNewGameLine(int id, int step) {
         const int count = static_cast<int>(values);
         value = ((value + step) % count + count) % count;
     };
+    // The daily island's difficulty and element are the day's.
+    if (selectedMode == dailyMode && (id == hudId::difficulty || id == hudId::element)) return;
     switch (id) {
         case hudId::difficulty: cycle(selectedDifficulty, difficultyNames.size()); break;
         case hudId::element: cycle(selectedElement, elementNames.size()); break;
         case hudId::mode: cycle(selectedMode, modeNames.size()); break;
         default: return;
     }
+    // Another difficulty or element is another island than the code's: a random one again.
+    const bool islandChanged = islandEntry.editing || (id != hudId::mode && islandEntry.code);
+    if (id != hudId::mode) islandEntry.code.reset();
+    islandEntry.cancel();
+    if (islandChanged) game->layOutHud();
+}
+
+void Hud::startSharedGame(const IslandCode& code, int day, bool practice) {
+    game->startSharedBattle(code);
+    game->battle->shared->day = day;
+    game->battle->shared->practice = practice;
+    classicTeaches = false;
+    hints.dismiss();
+    islandEntry.cancel();
+    game->changeGameState(InGame);
 }
 
 void Hud::buyOption(int id) {
@@ -161,8 +210,9 @@ void Hud::buyOption(int id) {
     game->apply(Command::build(kind, tile));
     // The mine button closes the bar whatever the ground below, once it is affordable.
     const bool mine = option->turret == nullptr;
+    // An iron rule's refusal keeps the bar open, as a turret's refusal does.
     if (mine && refusal != Battle::BuildRefusal::None && refusal != Battle::BuildRefusal::TooFewCrystals &&
-        refusal != Battle::BuildRefusal::OffIsland)
+        refusal != Battle::BuildRefusal::OffIsland && refusal != Battle::BuildRefusal::IronRule)
         game->apply({Command::Kind::CloseBar});
 }
 
@@ -187,7 +237,11 @@ void Hud::executeMenuAction() {
             // The score screen keeps the finished game's numbers until the wipe
             // covers it: the new game is set up at the wipe's midpoint.
             if (id == hudId::retryGame) {
-                retryChosen = {game->battle->world->difficulty, game->battle->world->element};
+                retryChosen = {game->battle->world->difficulty, game->battle->world->element, std::nullopt, 0};
+                if (game->battle->shared) {
+                    retryChosen->code = game->battle->code;
+                    retryChosen->day = game->battle->shared->day;
+                }
                 game->changeGameState(InGame);
             } else if (id == hudId::openReport) {
                 openBattleReport(*game, game->lastRecordingPath, Score);
@@ -217,6 +271,15 @@ bool Hud::tellWhereHowToPlayIsWhenUnopened() {
 
 void Hud::setUpRetriedGame() {
     if (!retryChosen) return;
+    if (retryChosen->code) {
+        game->startSharedBattle(*retryChosen->code);
+        game->battle->shared->day = retryChosen->day;
+        game->battle->shared->practice = retryChosen->day != 0;
+        classicTeaches = false;
+        hints.dismiss();
+        retryChosen.reset();
+        return;
+    }
     setUpNewGame(*game, retryChosen->difficulty, retryChosen->element);
     retryChosen.reset();
 }

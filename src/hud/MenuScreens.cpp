@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "core/Catalogue.h"
 #include "hud/Almanac.h"
 #include "hud/HowToPlayPage.h"
+#include "hud/IslandEntry.h"
 #include "hud/Hud.h"
 #include "hud/HudLayout.h"
 #include "hud/OptionsScreen.h"
@@ -79,6 +81,25 @@ struct MenuPainter {
     }
 };
 
+// While the island's line is written: the code's letters on the line under it,
+// the one the arrows (or the pad's cross) pick in gold, and under them how to write it.
+void addLettersToPick(MenuPainter& paint, const Hud& hud) {
+    const MenuGrid& grid = hud.grid;
+    const int size = grid.textSize;
+    const int cell = size * 9 / 10;
+    const int count = static_cast<int>(islandCodeLetters.size());
+    const int left = grid.windowCentreX - (count - 1) * cell / 2;
+    const int top = grid.lineTop(islandLine + 1) + (grid.textSize - size) / 2;
+    for (int i = 0; i < count; ++i) {
+        const bool picked = i == hud.islandEntry.pickedLetter;
+        paint.list.text(left + i * cell, top, std::string(1, islandCodeLetters[static_cast<std::size_t>(i)]), size,
+                        picked ? recordGold : menuLabelGrey, true, "pixelmix");
+    }
+    paint.list.text(grid.windowCentreX, top + size + grid.lineGap / 2,
+                    paint.text("Type or paste a code (Ctrl+V), or pick its letters with the arrows; Enter takes it."),
+                    descriptionSize(grid), menuLabelGrey, true, "pixelmix");
+}
+
 // The value of a new-game line in the language shown: its English words from
 // the HUD's names, empty for a value without a name.
 const std::string& shownName(const MenuPainter& paint, const std::map<int, std::string>& names, int value) {
@@ -106,12 +127,19 @@ DrawList newGameDrawList(const Hud& hud) {
     paint.overlay();
     paint.title(paint.text("NEW GAME"), hud.grid.titleTop(), hud.grid.lineTop(-2));
     paint.line(paint.text("Difficulty:"), -2, menuLabelGrey);
-    const std::string& difficulty = shownName(paint, hud.difficultyNames, hud.selectedDifficulty);
+    // The daily island's difficulty and element are its code's.
+    const Game& game = *hud.game;
+    const bool daily = hud.selectedMode == dailyMode;
+    const int today = utcDayOf(game.platform->secondsSince1970());
+    const IslandCode dailyCode = dailyIslandCode(today);
+    const std::string& difficulty =
+        shownName(paint, hud.difficultyNames, daily ? dailyCode.difficulty : hud.selectedDifficulty);
     paint.line(difficulty, -1, sf::Color::White);
     paint.line(paint.text("Element:"), elementCaptionLine, menuLabelGrey);
-    const std::string& elementName = shownName(paint, hud.elementNames, hud.selectedElement);
+    const int element = daily ? dailyCode.element : hud.selectedElement;
+    const std::string& elementName = shownName(paint, hud.elementNames, element);
     paint.line(elementName, elementLine, sf::Color::White);
-    const auto description = hud.elementDescriptions.find(hud.selectedElement);
+    const auto description = hud.elementDescriptions.find(element);
     if (description != hud.elementDescriptions.end())
         paint.list.text(hud.grid.windowCentreX, hud.grid.lineTop(elementDescriptionLine),
                         paint.text(description->second), descriptionSize(hud.grid), menuLabelGrey, true, "pixelmix");
@@ -123,6 +151,23 @@ DrawList newGameDrawList(const Hud& hud) {
     paint.highlightIfHovered(ok, confirmLine, hudId::startGame);
     paint.highlightIfHovered(difficulty, -1, hudId::difficulty);
     paint.highlightIfHovered(elementName, elementLine, hudId::element);
+    std::vector<std::string> notes;
+    if (daily) {
+        // The day's island, and whether a battle on it now still counts.
+        paint.line(filledIn(paint.text("Island: %1"), {islandCodeText(dailyCode)}), islandLine, menuLabelGrey);
+        if (game.daily.attempts.of(today) != nullptr)
+            notes.push_back(paint.text("Today's attempt is made: another battle on this island is practice."));
+        if (game.daily.keptAside.as)
+            notes.push_back(filledIn(paint.text("daily.cfg could not be read: it was kept as %1."),
+                                     {*game.daily.keptAside.as}));
+    } else if (hud.selectedMode == static_cast<int>(Mode::Classic)) {
+        const std::string island = hud.islandLineText();
+        paint.line(island, islandLine, sf::Color::White);
+        paint.highlightIfHovered(island, islandLine, hudId::island);
+        if (hud.islandEntry.editing) addLettersToPick(paint, hud);
+        if (hud.islandEntry.refused) notes.push_back(paint.text("That is not an island's code."));
+    }
+    if (!notes.empty()) addFootNotes(paint.list, hud, notes, islandLine);
     return paint.list;
 }
 
@@ -179,7 +224,7 @@ DrawList pauseDrawList(const Hud& hud) {
     paint.overlay();
     paint.title(paint.text("Paused"), hud.grid.centredTitleTop(), hud.grid.lineTop(returnToGameLine));
     const std::string& returnToGame = paint.text("Return to game");
-    const std::string& saveAndExit = paint.text("Save & Exit");
+    const std::string& saveAndExit = paint.text(pauseLeaveLabel(hud.game->practice));
     paint.line(returnToGame, returnToGameLine, sf::Color::White);
     paint.line(saveAndExit, saveAndExitLine, sf::Color::White);
     paint.highlightIfHovered(returnToGame, returnToGameLine, hudId::returnToGame);

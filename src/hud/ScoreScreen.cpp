@@ -12,6 +12,7 @@
 #include "hud/ReportScreen.h"
 #include "hud/WriteWarnings.h"
 #include "hud/RecordsScreen.h"
+#include "save/Daily.h"
 #include "sim/ScoreFormula.h"
 #include "sim/Elements.h"
 #include "world/World.h"
@@ -65,8 +66,25 @@ DrawList scoreDrawList(const Hud& hud) {
                       placeText(*place, assets.text(name->second), assets), grid.textSize, recordGold, true,
                       "pixelmix");
     }
+    // The island's code, for another player to meet the same monsters, over the title.
+    if (const std::optional<IslandCode>& code = game.battle->code) {
+        const std::optional<SharedGame>& shared = game.battle->shared;
+        std::string line = filledIn(assets.text("Island: %1"), {islandCodeText(*code)});
+        if (shared && shared->day != 0)
+            line = filledIn(assets.text(shared->practice ? "Daily island %1, practice: %2" : "Daily island %1: %2"),
+                            {dayText(shared->day), islandCodeText(*code)});
+        line += "   " + assets.text(hud.codeCopied ? "Copied." : "Ctrl+C copies the code.");
+        const int size = grid.textSize * 3 / 4;
+        list.text(cx, std::max(size / 2, grid.titleTop() - 2 * size), line, size, menuLabelGrey, true, "pixelmix");
+    }
+    // A practice battle has no place: the line says why.
+    if (game.practice)
+        list.text(cx, grid.lineTop(scorePlaceLine(element != nullptr)), assets.text(practiceNote), grid.textSize,
+                  menuLabelGrey, true, "pixelmix");
     // A place that scores.cfg could not keep is not claimed; the screen says the record was lost.
     std::vector<std::string> notes;
+    if (game.dailyProblem != WriteProblem::None)
+        notes.push_back(failedWriteText(assets, "daily.cfg could not be written: %1.", game.dailyProblem));
     if (game.records.notKept != WriteProblem::None)
         notes.push_back(failedWriteText(assets, "The record could not be kept: %1.", game.records.notKept));
     if (game.recordingProblem != WriteProblem::None)

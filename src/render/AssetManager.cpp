@@ -83,7 +83,8 @@ const SpriteRow spriteTable[] = {
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},
     // The expedition's map: an island as it is, lit (the next one) and locked;
-    // a stud of the dotted route; the stars won and not won; the open sea, a
+    // a stud of the dotted route; the stars won and not won, the challenges'
+    // badges; the open sea, a
     // tile that repeats, and a wave mark; the top of the victory screen.
     {"map_island", false, "", 0, 0, 64, 48},
     {"map_island", false, "lit", 64, 0, 64, 48},
@@ -91,6 +92,9 @@ const SpriteRow spriteTable[] = {
     {"map_path", true, "", 0, 0, 0, 0},
     {"star", false, "full", 0, 0, 11, 10},
     {"star", false, "empty", 11, 0, 11, 10},
+    // A won island's challenge badges: heroic and iron (dimmed where not won).
+    {"badge", false, "heroic", 0, 0, 11, 10},
+    {"badge", false, "iron", 11, 0, 11, 10},
     {"map_sea", true, "", 0, 0, 0, 0},
     {"map_wave", true, "", 0, 0, 0, 0},
     {"victory_banner", true, "", 0, 0, 0, 0},

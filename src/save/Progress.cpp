@@ -16,6 +16,20 @@ constexpr LineFileKind progressFile{.formatKey = "shorewatch-progress",
 const std::string_view unlockedKey = "unlocked";
 const std::string_view islandKey = "island";
 const std::string_view hintKey = "hint";
+const std::string_view challengeKey = "challenge";
+const std::string_view waveKey = "wave";
+
+// The challenges in the order of their lines within an island.
+constexpr Challenge challengesInOrder[] = {Challenge::Heroic, Challenge::Iron};
+
+// Whether the progress holds anything only format 2 can say.
+bool needsChallengeFormat(const Progress& progress) {
+    for (const IslandBest& best : progress.islands)
+        if (best.heroicWon || best.ironWon || best.bestWave > 0) return true;
+    return false;
+}
+
+bool isWon(const Progress& progress, int island) { return progress.islands[static_cast<std::size_t>(island)].stars > 0; }
 
 // The fewest islands open once an island (counted from 0) is won: the next one
 // too, if there is one.
@@ -44,7 +58,34 @@ ProgressRead damaged(std::size_t lineNumber) { return refused(damagedAtLine(prog
 // writes them; each check says whether its line may come where it stands.
 class BodyReader {
 public:
-    explicit BodyReader(Progress& progress) : progress(progress) {}
+    BodyReader(Progress& progress, int format) : progress(progress), format(format) {}
+
+    // Format 2's lines: a won island's challenge won.
+    bool challengeLine(const std::vector<std::string_view>& fields) {
+        if (fields.size() != 3 || fields[0] != challengeKey || format < progressFormat || nextHint > 0 ||
+            lastWaveIsland > 0)
+            return false;
+        const std::optional<long long> number = parseCount(fields[1], expeditionIslandCount);
+        const std::optional<Challenge> challenge = challengeNamed(fields[2]);
+        if (!number || *number < 1 || !challenge || !isWon(progress, static_cast<int>(*number) - 1)) return false;
+        const int order = static_cast<int>(*number) * 2 + (*challenge == Challenge::Iron ? 1 : 0);
+        if (order <= lastChallenge) return false;
+        progress.recordChallengeWin(static_cast<int>(*number) - 1, *challenge);
+        lastChallenge = order;
+        return true;
+    }
+
+    // And the furthest wave of a won island that kept going.
+    bool waveLine(const std::vector<std::string_view>& fields) {
+        if (fields.size() != 3 || fields[0] != waveKey || format < progressFormat || nextHint > 0) return false;
+        const std::optional<long long> number = parseCount(fields[1], expeditionIslandCount);
+        const std::optional<long long> wave = parseCount(fields[2], mostKeptGoingWaves);
+        if (!number || *number <= lastWaveIsland || !wave || *wave < 1 || !isWon(progress, static_cast<int>(*number) - 1))
+            return false;
+        progress.recordBestWave(static_cast<int>(*number) - 1, static_cast<int>(*wave));
+        lastWaveIsland = static_cast<int>(*number);
+        return true;
+    }
 
     bool unlockedLine(const std::vector<std::string_view>& fields) {
         if (fields.size() != 2 || fields[0] != unlockedKey) return false;
@@ -55,7 +96,8 @@ public:
     }
 
     bool islandLine(const std::vector<std::string_view>& fields) {
-        if (fields.size() != 4 || fields[0] != islandKey || nextHint > 0) return false;
+        if (fields.size() != 4 || fields[0] != islandKey || nextHint > 0 || lastChallenge > 0 || lastWaveIsland > 0)
+            return false;
         const std::optional<long long> number = parseCount(fields[1], expeditionIslandCount);
         const std::optional<long long> stars = parseCount(fields[2], mostStars);
         const std::optional<long long> milliseconds = parseCount(fields[3], longestWinMilliseconds);
@@ -78,18 +120,28 @@ public:
 
 private:
     Progress& progress;
-    int lastIsland = 0;  // the last island line's island, counted from 1
-    int nextHint = 0;    // the first hint a hint line may still name
+    int format;
+    int lastIsland = 0;      // the last island line's island, counted from 1
+    int lastChallenge = 0;   // the last challenge line's island (from 1) twice, plus 1 for iron
+    int lastWaveIsland = 0;  // the last wave line's island, counted from 1
+    int nextHint = 0;        // the first hint a hint line may still name
 };
 
 ProgressRead readBody(const std::vector<std::string_view>& lines) {
     Progress progress;
-    BodyReader reader(progress);
+    // The format line was read whole already: its number is the rest of it.
+    const std::optional<long long> format = parseCount(lines[0].substr(lines[0].find(' ') + 1), progressFormat);
+    BodyReader reader(progress, static_cast<int>(format.value_or(firstProgressFormat)));
     if (lines.size() < 2 || !reader.unlockedLine(splitFields(lines[1]))) return damaged(2);
     for (std::size_t at = 2; at < lines.size(); ++at) {
         const std::vector<std::string_view> fields = splitFields(lines[at]);
-        if (!reader.islandLine(fields) && !reader.hintLine(fields)) return damaged(at + 1);
+        if (!reader.islandLine(fields) && !reader.challengeLine(fields) && !reader.waveLine(fields) &&
+            !reader.hintLine(fields))
+            return damaged(at + 1);
     }
+    // Format 2 is written only for a progress that needs it.
+    if (format == progressFormat && !needsChallengeFormat(progress))
+        return refused(damagedBecause(progressFile, "format 2 without a challenge or a wave"));
     ProgressRead read;
     read.progress = progress;
     return read;
@@ -125,6 +177,20 @@ bool Progress::recordWin(int island, int stars, long long milliseconds) {
     return true;
 }
 
+bool Progress::recordChallengeWin(int island, Challenge challenge) {
+    if (!isIsland(island) || !isWon(*this, island) || challenge == Challenge::None) return false;
+    IslandBest& best = islands[static_cast<std::size_t>(island)];
+    (challenge == Challenge::Heroic ? best.heroicWon : best.ironWon) = true;
+    return true;
+}
+
+bool Progress::recordBestWave(int island, int wave) {
+    if (!isIsland(island) || !isWon(*this, island) || wave < 1 || wave > mostKeptGoingWaves) return false;
+    IslandBest& best = islands[static_cast<std::size_t>(island)];
+    best.bestWave = std::max(best.bestWave, wave);
+    return true;
+}
+
 bool Progress::unlocked(int island) const { return isIsland(island) && island < unlockedIslands; }
 
 void Progress::sawHint(Hint hint) {
@@ -142,6 +208,9 @@ void Progress::merge(const Progress& other) {
         best.stars = std::max(best.stars, theirs.stars);
         if (!best.milliseconds || (theirs.milliseconds && *theirs.milliseconds < *best.milliseconds))
             best.milliseconds = theirs.milliseconds;
+        best.heroicWon = best.heroicWon || theirs.heroicWon;
+        best.ironWon = best.ironWon || theirs.ironWon;
+        best.bestWave = std::max(best.bestWave, theirs.bestWave);
     }
     unlockedIslands = std::max(unlockedIslands, other.unlockedIslands);
     for (int hint = 0; hint < hintCount; ++hint) hintsSeen[hint] = hintsSeen[hint] || other.hintsSeen[hint];
@@ -151,7 +220,11 @@ bool Progress::isConsistent() const {
     if (unlockedIslands < 1 || unlockedIslands > expeditionIslandCount) return false;
     for (int island = 0; island < expeditionIslandCount; ++island) {
         const IslandBest& best = islands[island];
-        if (best.stars == 0 && !best.milliseconds) continue;
+        if (best.bestWave < 0 || best.bestWave > mostKeptGoingWaves) return false;
+        if (best.stars == 0 && !best.milliseconds) {
+            if (best.heroicWon || best.ironWon || best.bestWave > 0) return false;
+            continue;
+        }
         if (!best.milliseconds || !isWinRecordable(island, best.stars, *best.milliseconds)) return false;
         if (unlockedIslands < openedByWinning(island)) return false;
     }
@@ -159,7 +232,9 @@ bool Progress::isConsistent() const {
 }
 
 std::string progressText(const Progress& progress) {
-    std::string text = formatLineText(progressFile);
+    LineFileKind written = progressFile;
+    written.newestFormat = needsChallengeFormat(progress) ? progressFormat : firstProgressFormat;
+    std::string text = formatLineText(written);
     text += std::string(unlockedKey) + ' ' + std::to_string(progress.unlockedIslands) + '\n';
     for (int island = 0; island < expeditionIslandCount; ++island) {
         const IslandBest& best = progress.islands[island];
@@ -167,6 +242,14 @@ std::string progressText(const Progress& progress) {
         text += std::string(islandKey) + ' ' + std::to_string(island + 1) + ' ' + std::to_string(best.stars) + ' ' +
                 std::to_string(best.milliseconds.value_or(0)) + '\n';
     }
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        for (const Challenge challenge : challengesInOrder)
+            if (progress.islands[island].challengeWon(challenge))
+                text += std::string(challengeKey) + ' ' + std::to_string(island + 1) + ' ' +
+                        std::string(challengeName(challenge)) + '\n';
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        if (const int wave = progress.islands[island].bestWave; wave > 0)
+            text += std::string(waveKey) + ' ' + std::to_string(island + 1) + ' ' + std::to_string(wave) + '\n';
     for (const HintName& row : hintNames)
         if (progress.hintSeen(row.hint)) text += std::string(hintKey) + ' ' + std::string(row.name) + '\n';
     return text;

@@ -14,6 +14,7 @@
 
 #include "save/AtomicFile.h"
 #include "save/SavedGame.h"
+#include "sim/Challenges.h"
 #include "sim/WholeNumber.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
@@ -24,6 +25,8 @@ namespace {
 
 const std::string_view formatKey = "shorewatch-recording ";
 const std::string_view framesLine = "frames";
+// A practice battle's line in the start (format 5 on).
+const std::string_view practiceLine = "practice";
 const char* const cutShortText = "cut short before its frames";
 
 // At 240 frames a second, a killed game loses at most a second of its frames.
@@ -339,6 +342,15 @@ std::string pathsLine(const std::vector<RecordedEntity>& entities) {
     return triples.empty() ? "" : "paths" + triples + '\n';
 }
 
+// "shared", the code, and a shared game's draws, step carry, monsters come, day and practice.
+std::string sharedLine(const IslandCode& code, const std::optional<SharedGame>& shared) {
+    std::string line = "shared " + islandCodeText(code);
+    if (shared)
+        line += ' ' + generatorText(shared->spawns) + ' ' + std::to_string(shared->monstersCome) + ' ' +
+                doubleText(shared->carry) + ' ' + std::to_string(shared->day) + ' ' + switchText(shared->practice);
+    return line + '\n';
+}
+
 std::string textPart(const std::string& gameVersion, const BattleStart& start, int format) {
     std::string text = keyLine(formatKey.substr(0, formatKey.size() - 1), std::to_string(format));
     text += keyLine("version", gameVersion);
@@ -367,6 +379,12 @@ std::string textPart(const std::string& gameVersion, const BattleStart& start, i
     if (format >= 3) text += levelsLine(start.entities);
     if (format >= targetingRecordingFormat) text += targetingLine(start.entities);
     if (format >= choicesRecordingFormat) text += pathsLine(start.entities);
+    // From format 5 on, after the paths, an expedition's challenge and "Keep going", when it has either.
+    if (const std::string fields = challengeFields(start.expedition.challenge, start.expedition.keptGoing);
+        format >= challengeRecordingFormat && start.mode == Mode::Expedition && !fields.empty())
+        text += keyLine("challenge", fields);
+    if (format >= codesRecordingFormat && start.code) text += sharedLine(*start.code, start.shared);
+    if (format >= practiceRecordingFormat && start.practice) text += std::string(practiceLine) + '\n';
     text += keyLine("generator", generatorText(start.generator));
     return text + std::string(framesLine) + '\n';
 }
@@ -418,7 +436,9 @@ public:
         return readVersion(gameVersion) && readMap(start.map) && readEntities(start.entities) &&
                readCounters(start) && readExpeditionOf(start) && (format < 3 || readLevels(start)) &&
                (format < targetingRecordingFormat || readTargetingOf(start)) &&
-               (format < choicesRecordingFormat || readPaths(start)) && readGenerator(start.generator) &&
+               (format < choicesRecordingFormat || readPaths(start)) && readChallenge(start) &&
+               (format < codesRecordingFormat || readShared(start)) &&
+               (format < practiceRecordingFormat || readPractice(start)) && readGenerator(start.generator) &&
                keyed(framesLine, true);
     }
 
@@ -553,19 +573,56 @@ private:
         if (!keyed("generator")) return false;
         const std::vector<std::string_view> fields = splitFields(value);
         if (fields.size() != Random::tableSize + 2) return fail("generator");
+        return generatorOf(fields.data(), generator) || fail("generator");
+    }
+
+    // A generator's 33 fields; false when they are no state the game's seeding gives.
+    static bool generatorOf(const std::string_view* fields, Random& generator) {
         for (std::size_t i = 0; i < Random::tableSize; ++i) {
             const std::optional<long long> word = readWholeNumber(fields[i], INT32_MIN, INT32_MAX, plainDecimal);
-            if (!word) return fail("generator");
+            if (!word) return false;
             generator.table[i] = static_cast<std::int32_t>(*word);
         }
         const std::optional<int> front = parseInt(fields[Random::tableSize], 0, Random::tableSize - 1);
         const std::optional<int> rear = parseInt(fields[Random::tableSize + 1], 0, Random::tableSize - 1);
         // The two indices move on together, the front always the separation ahead.
-        if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return fail("generator");
+        if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return false;
         generator.front = *front;
         generator.rear = *rear;
         // A state no seeding gives cannot come from play; all zeros would draw 0 for ever.
-        if (!generator.comesFromSeeding()) return fail("generator");
+        if (!generator.comesFromSeeding()) return false;
+        return true;
+    }
+
+
+    // Format 5's optional line of a battle with a code, and a shared game's draws.
+    bool readShared(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || line->substr(0, 7) != "shared ") return true;
+        if (!keyed("shared")) return false;
+        const std::vector<std::string_view> fields = splitFields(value);
+        constexpr std::size_t generatorFields = Random::tableSize + 2;
+        if (fields.size() != 1 && fields.size() != 1 + generatorFields + 4) return fail("shared");
+        const std::optional<IslandCode> code = readIslandCode(fields[0]);
+        if (!code || islandCodeText(*code) != fields[0] || code->difficulty != start.difficulty ||
+            code->element != start.element || start.mode != Mode::Classic)
+            return fail("shared");
+        start.code = code;
+        if (fields.size() == 1) return true;
+        SharedGame shared;
+        const std::string_view* rest = fields.data() + 1 + generatorFields;
+        const std::optional<int> come = parseInt(rest[0], 0, savedNumberLimit);
+        const std::optional<double> carry = parseDoubleText(rest[1]);
+        const std::optional<long long> day = readWholeNumber(rest[2], 0, 99991231);
+        const std::optional<int> practice = parseInt(rest[3], 0, 1);
+        if (!generatorOf(fields.data() + 1, shared.spawns) || !come || !carry || !(*carry >= 0) ||
+            !(*carry < sharedStepSeconds) || !day || !practice)
+            return fail("shared");
+        shared.monstersCome = *come;
+        shared.carry = *carry;
+        shared.day = static_cast<int>(*day);
+        shared.practice = *practice == 1;
+        start.shared = shared;
         return true;
     }
 
@@ -593,10 +650,14 @@ private:
         if (namesScripts && !named) return fail("expedition");
         const int scripts = namesScripts ? *named : format >= 3 ? upgradeScripts : firstScripts;
         const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(*island)].waves;
-        const std::optional<int> wave = parseInt(fields[1], 0, static_cast<long long>(waves.size()));
+        // From format 5 on a challenge line may follow, and the script it plays
+        // bounds the waves (readChallenge); before, the island's own script does.
+        const bool challenges = format >= challengeRecordingFormat;
+        const std::optional<int> wave =
+            parseInt(fields[1], 0, challenges ? mostKeptGoingWaves : static_cast<long long>(waves.size()));
         if (!wave) return fail("expedition");
-        const int underWay = *wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
-        const std::optional<int> toCome = parseInt(fields[2], 0, underWay);
+        const int underWay = *wave == 0 || challenges ? 0 : monsterCount(waves[static_cast<std::size_t>(*wave - 1)]);
+        const std::optional<int> toCome = parseInt(fields[2], 0, challenges ? savedNumberLimit : underWay);
         const std::optional<double> waveTimer = parseDoubleText(fields[3]);
         const std::optional<double> elapsed = parseDoubleText(fields[4]);
         if (!toCome || !waveTimer || !elapsed) return fail("expedition");
@@ -629,6 +690,23 @@ private:
             turret->targeting = *rule;
         }
         return true;
+    }
+
+    // Format 5: the challenge line, when the battle has a challenge or kept
+    // going; then the place in the script is checked against the script played.
+    bool readChallenge(BattleStart& start) {
+        if (format < challengeRecordingFormat) return true;
+        const std::optional<std::string_view> line = lines.peek();
+        if (line && line->substr(0, 10) == "challenge ") {
+            if (!keyed("challenge")) return false;
+            if (start.mode != Mode::Expedition ||
+                !readChallengeFields(value, start.expedition.challenge, start.expedition.keptGoing))
+                return fail("challenge");
+        }
+        if (start.mode != Mode::Expedition) return true;
+        const ExpeditionBattle& battle = start.expedition;
+        const ExpeditionIsland& script = expeditionIslands(battle.scripts)[static_cast<std::size_t>(battle.island)];
+        return fitsPlayedScript(script, battle, standardChallengeNumbers) || fail("expedition");
     }
 
     // The upgraded turrets, each once and in grid order, on an island that has upgrades.
@@ -676,6 +754,14 @@ private:
             turret->path = *path;
         }
         return true;
+    }
+
+    // "practice" alone, or no such line.
+    bool readPractice(BattleStart& start) {
+        const std::optional<std::string_view> line = lines.peek();
+        if (!line || *line != practiceLine) return true;
+        start.practice = true;
+        return keyed(practiceLine, true);
     }
 
     static constexpr int lastElementIndex = elementCount - 1;
@@ -823,32 +909,7 @@ private:
         return Outcome::Whole;
     }
 
-    // Which commands a format holds: an expedition's came with format 2, its
-    // upgrades with format 3; format 4 names what is bought, sold and
-    // upgraded where earlier formats kept the bars' buttons; format 5 adds the
-    // choice of a turret's path.
-    bool formatHolds(Command::Kind kind) const {
-        switch (kind) {
-            case Command::Kind::CallNextWave: return format >= 2;
-            case Command::Kind::Upgrade: return format == 3;
-            case Command::Kind::Buy:
-            case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
-            case Command::Kind::Build:
-            case Command::Kind::SellTile:
-            case Command::Kind::UpgradeTile:
-            case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
-            case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
-            case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
-            case Command::Kind::SelectTile:
-            case Command::Kind::OpenBar:
-            case Command::Kind::TogglePause:
-            case Command::Kind::Pause:
-            case Command::Kind::Resume:
-            case Command::Kind::CycleSpeed: return true;
-            // A number no kind has was never written.
-            default: return false;
-        }
-    }
+    bool formatHolds(Command::Kind kind) const { return formatHoldsCommand(format, kind); }
 
     // A building kind's stable name: 1 to 32 lower-case letters, digits and underscores.
     Outcome readBuildingName(std::string& name) {
@@ -1014,9 +1075,35 @@ bool BattleStart::operator==(const BattleStart& other) const {
            selectedTileY == other.selectedTileY && buildMenuOpen == other.buildMenuOpen && mode == other.mode &&
            expedition.island == other.expedition.island && expedition.wave == other.expedition.wave &&
            expedition.toCome == other.expedition.toCome && expedition.waveTimer == other.expedition.waveTimer &&
-           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts;
+           expedition.elapsed == other.expedition.elapsed && expedition.scripts == other.expedition.scripts &&
+           expedition.challenge == other.expedition.challenge && expedition.keptGoing == other.expedition.keptGoing &&
+           code == other.code && shared == other.shared && practice == other.practice;
 }
 
+
+bool formatHoldsCommand(int format, Command::Kind kind) {
+    switch (kind) {
+        case Command::Kind::SelectTile:
+        case Command::Kind::OpenBar:
+        case Command::Kind::TogglePause:
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+        case Command::Kind::CycleSpeed: return true;
+        case Command::Kind::CallNextWave: return format >= 2;
+        case Command::Kind::Upgrade: return format == 3;
+        case Command::Kind::Buy:
+        case Command::Kind::Sell: return format < namedCommandsRecordingFormat;
+        case Command::Kind::Build:
+        case Command::Kind::SellTile:
+        case Command::Kind::UpgradeTile:
+        case Command::Kind::CloseBar: return format >= namedCommandsRecordingFormat;
+        case Command::Kind::SetTargeting: return format >= targetingRecordingFormat;
+        case Command::Kind::ChoosePath: return format >= choicesRecordingFormat;
+        case Command::Kind::KeepGoing: return format >= challengeRecordingFormat;
+    }
+    // A number below lastKind that names no command is none.
+    return false;
+}
 
 std::string recordingBytes(const Recording& recording) {
     std::string bytes = textPart(recording.gameVersion, recording.start, recording.format);

@@ -11,6 +11,7 @@
 #include "save/AtomicFile.h"
 #include "sim/Command.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Random.h"
 #include "sim/TargetingRule.h"
 #include "world/TileKind.h"
@@ -24,15 +25,21 @@
 // the islands' first scripts and format 3 on the current ones, with the
 // turrets' levels and the upgrade command (sim/Expedition.h); their commands
 // named the bars' buttons. Format 4 names what each command does: the kind
-// built and the tile it is built, sold or upgraded on. Format 5 adds optional
-// lines after the levels (the turrets' targeting rules, their level-IV paths)
-// and the commands that set a rule and choose a path.
+// built and the tile it is built, sold or upgraded on. Format 5 is format 4
+// with optional lines between the levels and the generator, each written only
+// when it holds something (the turrets' targeting rules, their level-IV paths,
+// the challenge played, the island's code with a shared game's draws, a
+// practice battle, below) and the commands SetTargeting, ChoosePath and KeepGoing.
 constexpr int recordingFormat = 5;
 constexpr int classicRecordingFormat = 1;
 constexpr int firstScriptsRecordingFormat = 2;
 constexpr int namedCommandsRecordingFormat = 4;
+constexpr int challengeRecordingFormat = 5;
 constexpr int targetingRecordingFormat = 5;
 constexpr int choicesRecordingFormat = 5;
+constexpr int codesRecordingFormat = 5;
+// The first format that can say a battle was practice.
+constexpr int practiceRecordingFormat = 5;
 
 // The file of a recording: a text part that holds the start, then the frames
 // packed as bytes, then the end.
@@ -59,6 +66,9 @@ constexpr int choicesRecordingFormat = 5;
 //   levels 3 4 2 9 9 3                                      format 3 and later
 //   targeting 3 4 first 9 9 weakest                         format 5, when a turret has another rule
 //   paths 9 9 1                                             format 5, only when a turret is on a path
+//   challenge heroic keptgoing                              format 5, only when it holds something
+//   shared 7KQ2M9XARV w0 ... w30 front rear 12 3f60... 20270103 0   format 5, a battle with a code
+//   practice                                                format 5, only for a practice battle
 //   generator w0 w1 ... w30 front rear
 //   frames
 //   <frame stream>
@@ -99,6 +109,22 @@ constexpr int choicesRecordingFormat = 5;
 //   followed by x, y and the path (1 or 2) of each such turret, in grid
 //   order, each a turret of the levels line at level 3. Other optional lines
 //   of format 5 come after it, before the generator.
+// - Format 5 and later, an expedition's battle with a challenge or that kept
+//   going after its last wave: "challenge" and sim/Challenges.h's
+//   challengeFields ("heroic", "iron", "keptgoing", "iron keptgoing" ...),
+//   on the current scripts only. From format 5 on, the expedition line's waves
+//   called and to come are bounded by the script played with the challenge
+//   (the heroic one has a wave more; kept going, the waves called are at least
+//   the script's and at most mostKeptGoingWaves).
+// - Format 5 and later, a battle whose island has a code: "shared" and the
+//   code's ten letters, which must name the difficulty and the element above.
+//   A shared game follows it with its own draws: the arrivals' generator (31
+//   words, front and rear, as the generator line), the monsters come (0 to
+//   savedNumberLimit), the frame time carried over (a double, 0 up to a step),
+//   the daily island's day (0, or yyyymmdd) and whether it is practice (0 or
+//   1). A Classic battle with a code has the code alone.
+// - Format 5 and later, optionally: "practice" alone, for a battle taken over
+//   from a recording, which never enters the records.
 // - The generator: its 31 table words (as int32) and its front and rear
 //   indices, 0 to 30, the front separation (3) places ahead of the rear.
 // Whole numbers are decimal: an optional '-', no '+', no leading zero, no "-0".
@@ -124,9 +150,10 @@ constexpr int choicesRecordingFormat = 5;
 // With commands there follow: their count (1 or more), then each command's kind
 // byte (1 to Command::lastKind; CallNextWave from format 2 on, Upgrade in format
 // 3 only, Buy and Sell before format 4, Build, SellTile, UpgradeTile and
-// CloseBar from format 4 on, SetTargeting and ChoosePath from format 5 on)
-// and, for SelectTile, OpenBar, Build, SellTile, UpgradeTile, SetTargeting and
-// ChoosePath, the tile's x and y as signed varints (within +-recordedTileLimit),
+// CloseBar from format 4 on, SetTargeting, ChoosePath and KeepGoing from
+// format 5 on) and, for SelectTile, OpenBar, Build, SellTile, UpgradeTile,
+// SetTargeting and ChoosePath, the tile's x and y as signed varints (within
+// +-recordedTileLimit),
 // for Build then the kind's stable name as a varint length (1 to 32) and its
 // bytes (a-z, 0-9, '_'), for Buy the option as a signed varint (1 to 9), for
 // SetTargeting then the rule's number as a signed varint (0 to 3, sim/TargetingRule.h),
@@ -196,7 +223,12 @@ struct BattleStart {
     Mode mode = Mode::Classic;
     // Only for Mode::Expedition.
     ExpeditionBattle expedition;
+    // The island's code, when it has one, and a shared game's own draws (format 5).
+    std::optional<IslandCode> code;
+    std::optional<SharedGame> shared;
     Random generator;
+    // A practice battle (taken over from a recording): it never enters the records.
+    bool practice = false;
 
     bool operator==(const BattleStart& other) const;
 };
@@ -235,6 +267,12 @@ struct Recording {
     // Nothing for a journal of a battle that was cut short (the game was killed).
     std::optional<BattleEnd> end;
 };
+
+// Whether recordings of a format hold commands of this kind: an expedition's
+// came with format 2, its upgrades with format 3; format 4 names what is
+// bought, sold and upgraded where earlier formats kept the bars' buttons;
+// format 5 adds KeepGoing. A number that names no kind is held by none.
+bool formatHoldsCommand(int format, Command::Kind kind);
 
 // The whole file for a recording, byte for byte what the journal writes for a
 // battle of the newest format.

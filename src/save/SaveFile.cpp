@@ -1,6 +1,7 @@
 #include "save/SaveFile.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "save/SavedGame.h"
 #include "sim/Battle.h"
 #include "sim/Building.h"
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Enemy.h"
 #include "sim/Kinds.h"
@@ -130,6 +132,12 @@ void applySavedGame(const SavedGame& saved, Battle& battle) {
     world.element = saved.element;
     battle.mode = saved.expedition ? Mode::Expedition : Mode::Classic;
     battle.expedition = saved.expedition.value_or(ExpeditionBattle{});
+    battle.code = saved.code;
+    battle.shared = saved.shared;
+    if (saved.shared) {
+        battle.time = static_cast<long double>(saved.sharedTimeMicroseconds) / 1e6L;
+        battle.spawnTimer = static_cast<double>(saved.sharedSpawnTimerMicroseconds) / 1e6;
+    }
 }
 
 }  // namespace
@@ -142,6 +150,25 @@ std::string expeditionLines(const ExpeditionBattle& battle) {
            "\nelapsed:" + milliseconds(battle.elapsed) + "\nscripts:" + std::to_string(battle.scripts) + "\n";
 }
 
+namespace {
+
+long long microseconds(long double seconds) { return std::llround(static_cast<double>(seconds) * 1e6); }
+
+}  // namespace
+
+std::string codeLine(const Battle& battle) {
+    if (!battle.code) return "";
+    std::string line = "code:" + islandCodeText(*battle.code);
+    if (const std::optional<SharedGame>& shared = battle.shared) {
+        for (std::int32_t word : shared->spawns.table) line += ' ' + std::to_string(word);
+        line += ' ' + std::to_string(shared->spawns.front) + ' ' + std::to_string(shared->spawns.rear);
+        line += ' ' + std::to_string(shared->monstersCome) + ' ' + std::to_string(microseconds(shared->carry)) + ' ' +
+                std::to_string(shared->day) + ' ' + (shared->practice ? "1" : "0") + ' ' +
+                std::to_string(microseconds(battle.time)) + ' ' + std::to_string(microseconds(battle.spawnTimer));
+    }
+    return line + "\n";
+}
+
 std::string savedBattleText(const Battle& battle) {
     const World& world = *battle.world;
     Entity* const* entities = &world.entities[0][0];
@@ -151,6 +178,11 @@ std::string savedBattleText(const Battle& battle) {
     text += levelsLine(entities);
     text += targetingLine(entities);
     text += pathsLine(entities);
+    // A battle that has a challenge or kept going says so; every other one is written as before.
+    if (const std::string fields = challengeFields(battle.expedition.challenge, battle.expedition.keptGoing);
+        battle.mode == Mode::Expedition && !fields.empty())
+        text += "challenge:" + fields + "\n";
+    text += codeLine(battle);
     text += "\n\n#Game Variables\ntime:" + std::to_string(static_cast<int>(battle.time));
     text += "\nhearts:" + std::to_string(battle.hearts);
     text += "\ncrystals:" + std::to_string(battle.crystals);

@@ -20,6 +20,8 @@ std::string savedBattleText(const Battle& battle);
 bool saveBattle(const Battle& battle);
 // save.cfg's lines for an expedition's battle (save/SavedGame.h reads them).
 std::string expeditionLines(const ExpeditionBattle& battle);
+// save.cfg's "code:" line for a battle whose island has a code (save/SavedGame.h reads it); nothing otherwise.
+std::string codeLine(const Battle& battle);
 // save.cfg is read up to this many bytes. A full island, every tile holding an
 // entity with the longest names and numbers and every turret upgraded, is below
 // 64 KiB; a longer file is refused unread, and kept.

@@ -1,8 +1,10 @@
 #include "save/SavedGame.h"
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
+#include "sim/Challenges.h"
 #include "sim/Elements.h"
 #include "sim/Kinds.h"
 #include "sim/Targeting.h"
@@ -158,6 +160,11 @@ bool SavedGame::parse(std::string_view text) {
         {"wavetimer:", &waveTimer, false}, {"elapsed:", &elapsed, false},
     };
 
+    // The "challenge:" line: the challenge played and whether the island kept going.
+    Challenge challenge = Challenge::None;
+    bool keptGoing = false;
+    bool challengeSeen = false;
+
     // The last "levels:" and "paths:" lines, read once the entities are known.
     std::optional<std::string_view> levels;
     // Likewise the last "targeting:" line.
@@ -186,6 +193,15 @@ bool SavedGame::parse(std::string_view text) {
         if (startsWith(line, "scripts:")) {
             scripts = parseSavedNumber(line.substr(8));
             if (!scripts || !isScriptEdition(*scripts)) return false;
+            continue;
+        }
+        if (startsWith(line, "challenge:")) {
+            if (!readChallengeFields(line.substr(10), challenge, keptGoing)) return false;
+            challengeSeen = true;
+            continue;
+        }
+        if (startsWith(line, "code:")) {
+            if (!parseCode(line.substr(5))) return false;
             continue;
         }
         if (startsWith(line, "levels:")) {
@@ -224,11 +240,14 @@ bool SavedGame::parse(std::string_view text) {
     int expeditionSeen = 0;
     for (const Variable& variable : expeditionLines) expeditionSeen += variable.seen ? 1 : 0;
     if (expeditionSeen == 5) {
-        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts));
+        expedition = expeditionBattleOf(island, wave, toCome, waveTimer, elapsed, scripts.value_or(firstScripts),
+                                        challenge, keptGoing);
         if (!expedition) return false;
-    } else if (expeditionSeen != 0 || scripts) {
+    } else if (expeditionSeen != 0 || scripts || challengeSeen) {
         return false;
     }
+    // A code names a Classic island of this difficulty and element.
+    if (code && (expedition || code->difficulty != difficulty || code->element != element)) return false;
     // Upgrades are the expedition's, from its second island on.
     if (levels && !(expedition && upgradesUnlocked(Mode::Expedition, *expedition) &&
                     parseLevels(*levels, entities)))
@@ -241,12 +260,51 @@ bool SavedGame::parse(std::string_view text) {
     return hearts <= mostHearts;
 }
 
+bool SavedGame::parseCode(std::string_view text) {
+    const std::vector<std::string_view> fields = splitFields(text);
+    constexpr std::size_t generatorFields = Random::tableSize + 2;
+    if (fields.size() != 1 && fields.size() != 1 + generatorFields + 6) return false;
+    code = readIslandCode(fields[0]);
+    if (!code || islandCodeText(*code) != fields[0]) return false;
+    shared.reset();
+    if (fields.size() == 1) return true;
+    SharedGame game;
+    for (std::size_t i = 0; i < Random::tableSize; ++i) {
+        const std::optional<long long> word = readWholeNumber(fields[1 + i], INT32_MIN, INT32_MAX, plainDecimal);
+        if (!word) return false;
+        game.spawns.table[i] = static_cast<std::int32_t>(*word);
+    }
+    const std::optional<long long> front = parseCount(fields[1 + Random::tableSize], Random::tableSize - 1);
+    const std::optional<long long> rear = parseCount(fields[2 + Random::tableSize], Random::tableSize - 1);
+    if (!front || !rear || *front != (*rear + Random::separation) % Random::tableSize) return false;
+    game.spawns.front = static_cast<int>(*front);
+    game.spawns.rear = static_cast<int>(*rear);
+    const std::string_view* rest = fields.data() + 1 + generatorFields;
+    constexpr long long mostMicroseconds = savedNumberLimit * 1000000LL;
+    const std::optional<long long> come = parseCount(rest[0], savedNumberLimit);
+    const std::optional<long long> carry = parseCount(rest[1], static_cast<long long>(sharedStepSeconds * 1e6));
+    const std::optional<long long> day = parseCount(rest[2], 99991231);
+    const std::optional<long long> practice = parseCount(rest[3], 1);
+    const std::optional<long long> clock = parseCount(rest[4], mostMicroseconds);
+    const std::optional<long long> spawnTimer = parseCount(rest[5], mostMicroseconds);
+    if (!come || !carry || !day || !practice || !clock || !spawnTimer || !game.spawns.comesFromSeeding()) return false;
+    game.monstersCome = static_cast<int>(*come);
+    game.carry = static_cast<double>(*carry) / 1e6;
+    game.day = static_cast<int>(*day);
+    game.practice = *practice == 1;
+    shared = game;
+    sharedTimeMicroseconds = *clock;
+    sharedSpawnTimerMicroseconds = *spawnTimer;
+    return true;
+}
+
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
-                                                  int scripts) {
+                                                  int scripts, Challenge challenge, bool keptGoing) {
     if (island < 1 || island > expeditionIslandCount || !isScriptEdition(scripts)) return std::nullopt;
-    const std::vector<Wave>& waves = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)].waves;
-    if (wave < 0 || wave > static_cast<int>(waves.size())) return std::nullopt;
-    const int underWay = wave == 0 ? 0 : monsterCount(waves[static_cast<std::size_t>(wave - 1)]);
-    if (toCome < 0 || toCome > underWay || waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
-    return ExpeditionBattle{island - 1, wave, toCome, waveTimerMs / 1000.0, elapsedMs / 1000.0, scripts};
+    if (waveTimerMs < 0 || elapsedMs < 0) return std::nullopt;
+    const ExpeditionBattle battle{island - 1, wave,    toCome,   waveTimerMs / 1000.0, elapsedMs / 1000.0,
+                                  scripts,    challenge, keptGoing};
+    const ExpeditionIsland& script = expeditionIslands(scripts)[static_cast<std::size_t>(island - 1)];
+    if (!fitsPlayedScript(script, battle, standardChallengeNumbers)) return std::nullopt;
+    return battle;
 }

@@ -8,6 +8,7 @@
 
 #include "sim/WholeNumber.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/TargetingRule.h"
 #include "world/TileKind.h"
 
@@ -82,6 +83,24 @@ struct SavedEntity {
 //   spaces, each tile once. The game writes it after the "levels:" line, and
 //   only when a turret is on a path; a game that does not know it skips it and
 //   loads those turrets at level 3.
+// - "challenge:" names the challenge of an expedition's battle and whether it
+//   kept going after its last wave, as sim/Challenges.h's challengeFields
+//   writes them ("heroic", "iron", "keptgoing", "heroic keptgoing" ...). The
+//   game writes it after the "levels:" line, and only for a battle that has
+//   one or kept going; it needs the expedition's lines on the current scripts,
+//   and the waves called and to come are bounded by the script played (the
+//   heroic one has a wave more; kept going, the waves called are at least the
+//   script's and at most mostKeptGoingWaves). A game that does not know it skips it.
+// - "code:" names the island's code (ten letters of sim/IslandCode.h, naming
+//   the difficulty and element of the file, never an expedition's battle). A
+//   shared game follows it, after single spaces, with its arrivals' generator
+//   (31 words from -2147483648 to 2147483647, front and rear 0 to 30, the
+//   front three ahead of the rear, a state seeding gives), the monsters come
+//   (0 to savedNumberLimit), the frame time carried over in whole microseconds
+//   (0 to 4166), the daily island's day (0, or yyyymmdd), practice (0 or 1), and
+//   its clock and spawn timer in whole microseconds (0 to savedNumberLimit
+//   seconds' worth), which then stand for "time:". A game that does not know the
+//   line skips it and plays the island as Classic.
 // - The map line and each of the five variables must be present, so a file
 //   cut short is refused. A line that comes again overrides the earlier one;
 //   a second entity on the same tile replaces the first.
@@ -96,10 +115,19 @@ struct SavedGame {
     int element = -1;  // noElement of sim/Elements.h
     // An expedition's battle: where its island's script stood; times in whole milliseconds.
     std::optional<ExpeditionBattle> expedition;
+    // The "code:" line: the island's code, and a shared game's draws and exact clocks.
+    std::optional<IslandCode> code;
+    std::optional<SharedGame> shared;
+    long long sharedTimeMicroseconds = 0;
+    long long sharedSpawnTimerMicroseconds = 0;
 
     // Fills this record from the text of a saved game; false when the text is
     // malformed (see above), and then the record must not be used.
     bool parse(std::string_view text);
+
+private:
+    // The "code:" line's fields; false when they are malformed.
+    bool parseCode(std::string_view text);
 };
 
 // The most hearts a saved game may hold: as many as a game starts with.
@@ -117,7 +145,8 @@ std::optional<int> parseWholeNumber(std::string_view text);
 // milliseconds) and the edition of the scripts, or nothing when they do not fit
 // the island's script in that edition.
 std::optional<ExpeditionBattle> expeditionBattleOf(int island, int wave, int toCome, int waveTimerMs, int elapsedMs,
-                                                  int scripts);
+                                                  int scripts, Challenge challenge = Challenge::None,
+                                                  bool keptGoing = false);
 
 // True for the sprite name of one of the four turret kinds.
 bool isTurretSprite(std::string_view spriteName);

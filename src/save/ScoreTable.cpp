@@ -46,6 +46,12 @@ bool isRecordDate(std::string_view text) {
            fixedDigits(text, 11, 2, 0, 23) && fixedDigits(text, 14, 2, 0, 59) && fixedDigits(text, 17, 2, 0, 59);
 }
 
+// An island's code as the game writes it: ten letters that read back as the same code.
+bool isRecordCode(std::string_view text) {
+    const std::optional<IslandCode> code = readIslandCode(text);
+    return code && islandCodeText(*code) == text;
+}
+
 struct RecordLine {
     int difficulty;
     GameRecord record;
@@ -53,7 +59,7 @@ struct RecordLine {
 
 std::optional<RecordLine> parseRecordLine(std::string_view text) {
     const std::vector<std::string_view> fields = splitFields(text);
-    if (fields.size() != 7) return std::nullopt;
+    if (fields.size() != 7 && fields.size() != 8) return std::nullopt;
     const std::optional<int> difficulty = parseSmallCount(fields[0], recordDifficulties - 1);
     const std::optional<long long> score = parseCount(fields[1], largestRecordScore());
     const std::optional<int> kills = parseSmallCount(fields[2], savedNumberLimit);
@@ -62,33 +68,26 @@ std::optional<RecordLine> parseRecordLine(std::string_view text) {
     const std::optional<int> seconds = parseSmallCount(fields[5], savedNumberLimit);
     if (!difficulty || !score || !kills || !crystals || !element || !seconds || !isRecordDate(fields[6]))
         return std::nullopt;
-    return RecordLine{*difficulty, {*score, *kills, *crystals, *element, *seconds, std::string(fields[6])}};
+    RecordLine line{*difficulty, {*score, *kills, *crystals, *element, *seconds, std::string(fields[6]), ""}};
+    if (fields.size() == 8) {
+        if (!isRecordCode(fields[7])) return std::nullopt;
+        line.record.code = std::string(fields[7]);
+    }
+    return line;
 }
 
 std::string recordLine(int difficulty, const GameRecord& record) {
     return std::string(recordKey) + std::to_string(difficulty) + ' ' + std::to_string(record.score) + ' ' +
            std::to_string(record.kills) + ' ' + std::to_string(record.crystals) + ' ' +
-           std::to_string(record.element) + ' ' + std::to_string(record.seconds) + ' ' + record.date + '\n';
-}
-
-// Days since 1970-01-01 to a civil date (the proleptic Gregorian calendar).
-void civilFromDays(long long days, long long& year, int& month, int& day) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long monthIndex = (5 * dayOfYear + 2) / 153;
-    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+           std::to_string(record.element) + ' ' + std::to_string(record.seconds) + ' ' + record.date +
+           (record.code.empty() ? "" : ' ' + record.code) + '\n';
 }
 
 }  // namespace
 
 bool GameRecord::operator==(const GameRecord& other) const {
     return score == other.score && kills == other.kills && crystals == other.crystals && element == other.element &&
-           seconds == other.seconds && date == other.date;
+           seconds == other.seconds && date == other.date && code == other.code;
 }
 
 long long largestRecordScore() {
@@ -100,7 +99,7 @@ bool isRecordable(int difficulty, const GameRecord& record) {
     return within(difficulty, recordDifficulties - 1) && within(record.score, largestRecordScore()) &&
            within(record.kills, savedNumberLimit) && within(record.crystals, savedNumberLimit) &&
            within(record.seconds, savedNumberLimit) && record.element >= noElement && record.element <= lastElement &&
-           isRecordDate(record.date);
+           isRecordDate(record.date) && (record.code.empty() || isRecordCode(record.code));
 }
 
 bool ScoreTable::parse(std::string_view text) {
@@ -167,12 +166,10 @@ std::string recordDate(long long secondsSince1970) {
         rest += secondsPerDay;
         --days;
     }
-    long long year = 0;
-    int month = 0;
-    int day = 0;
-    civilFromDays(days, year, month, day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", year, month, day, rest / 3600,
+    const long long date = civilDayOf(days);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", date / 10000, date / 100 % 100,
+                  date % 100, rest / 3600,
                   rest / 60 % 60, rest % 60);
     return text;
 }

@@ -23,6 +23,7 @@ struct GameRecord {
     int element = noElement;
     int seconds = 0;   // the game clock when the game ended
     std::string date;  // when it ended, in UTC: "2026-12-16T05:56:23Z"
+    std::string code = "";  // its island's code (sim/IslandCode.h); empty for a game of before codes
 
     bool operator==(const GameRecord& other) const;
 };
@@ -36,8 +37,8 @@ struct RecordPlace {
 // The text of scores.cfg, as the writer makes it:
 //
 //   # Shorewatch records: the ten best games of each difficulty, best first.
-//   # record:difficulty score kills crystals element seconds date
-//   record:1 1234 56 410 -1 245 2026-12-16T05:56:23Z
+//   # record:difficulty score kills crystals element seconds date [code]
+//   record:1 1234 56 410 -1 245 2026-12-16T05:56:23Z 7BG258MZJG
 //
 // What the reader accepts (anything else refuses the whole file), which is
 // exactly what the writer can produce:
@@ -47,7 +48,8 @@ struct RecordPlace {
 //   seven fields separated by single spaces: the difficulty (0 to 2), the score
 //   (0 to the score of a Hard game with a billion kills and crystals), kills,
 //   crystals and seconds (0 to one billion, as in a saved game), the element
-//   (-1 for none, 0 to 3) and the date as YYYY-MM-DDTHH:MM:SSZ.
+//   (-1 for none, 0 to 3) and the date as YYYY-MM-DDTHH:MM:SSZ; then, for a
+//   game whose island has a code, an eighth: its ten letters (sim/IslandCode.h).
 // - Numbers are plain decimal digits, without sign or leading zeros.
 // - The records of Easy come first, then Normal, then Hard; each difficulty has
 //   at most ten, best first (a score never above the one before it).

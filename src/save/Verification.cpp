@@ -42,6 +42,8 @@ BattleStart battleStartOf(const Battle& battle) {
     start.buildMenuOpen = battle.buildMenuOpen;
     start.mode = battle.mode;
     if (battle.mode == Mode::Expedition) start.expedition = battle.expedition;
+    start.code = battle.code;
+    start.shared = battle.shared;
     start.generator = world.random;
     return start;
 }
@@ -90,6 +92,8 @@ void enterBattleStart(Battle& battle, const BattleStart& start) {
     battle.buildMenuOpen = start.buildMenuOpen;
     battle.mode = start.mode;
     battle.expedition = start.expedition;
+    battle.code = start.code;
+    battle.shared = start.shared;
     world.random = start.generator;
 }
 
@@ -156,6 +160,9 @@ int verifyCommand(const std::string& path, std::string& output) {
     }
     const Verdict verdict = verifyRecording(*read.recording);
     output = "Played " + std::to_string(verdict.frames) + " frames of " + path + "\n";
+    // The island's code, for another player to meet it; a shared game says so.
+    if (const std::optional<IslandCode>& code = read.recording->start.code)
+        output += "Island: " + islandCodeText(*code) + (read.recording->start.shared ? ", a shared game\n" : "\n");
     output += resultLine("Replayed: ", verdict.result);
     if (!read.recording->end) {
         output += "The recording was cut short: it claims no result.\n";

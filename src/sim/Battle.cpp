@@ -1,8 +1,10 @@
 #include "sim/Battle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
+#include "sim/Challenges.h"
 #include "sim/BattleObserver.h"
 #include "sim/Kinds.h"
 #include "sim/SaleRefund.h"
@@ -49,15 +51,50 @@ std::optional<Buildable> Battle::buildableInSlot(int slot) const {
 
 Battle::~Battle() { delete world; }
 
+Battle::Battle(const Battle& other) : Battle(*other.rules) { *this = other; }
+
+Battle& Battle::operator=(const Battle& other) {
+    if (&other == this) return *this;
+    rules = other.rules;
+    world->copyIsland(*other.world);
+    particles = other.particles;
+    turretParticles = other.turretParticles;
+    projectiles = other.projectiles;
+    // A shot acts on whatever stands on its tile of its own island.
+    for (Projectile& shot : projectiles) shot.world = world;
+    time = other.time;
+    spawnTimer = other.spawnTimer;
+    deltaTime = other.deltaTime;
+    paused = other.paused;
+    speed = other.speed;
+    selectedTile = other.selectedTile;
+    buildMenuOpen = other.buildMenuOpen;
+    pathsInitialized = other.pathsInitialized;
+    hearts = other.hearts;
+    crystals = other.crystals;
+    crystalsEarned = other.crystalsEarned;
+    monstersKilled = other.monstersKilled;
+    mode = other.mode;
+    expedition = other.expedition;
+    code = other.code;
+    shared = other.shared;
+    // The script made for a challenge is made again for the copy's own island when asked for.
+    madeScript.reset();
+    // Whoever follows the other battle's deeds does not follow the copy's.
+    return *this;
+}
+
 void Battle::resetCounters() {
     clearParticlesAndProjectiles();
     pathsInitialized = false;
-    hearts = 5;
+    hearts = startingHearts;
     crystals = 1000;
     monstersKilled = 0;
     crystalsEarned = 0;
     mode = Mode::Classic;
     expedition = ExpeditionBattle{};
+    code.reset();
+    shared.reset();
 }
 
 void Battle::startClassic(unsigned seed, int difficulty, int element) {
@@ -65,16 +102,48 @@ void Battle::startClassic(unsigned seed, int difficulty, int element) {
     resetCounters();
     world->difficulty = difficulty;
     world->element = element;
+    code = IslandCode{islandCodeRules, seed, difficulty, element};
+}
+
+void Battle::startShared(const IslandCode& islandCode) {
+    startClassic(islandCode.seed, islandCode.difficulty, islandCode.element);
+    code = islandCode;
+    shared = sharedGameOf(islandCode);
+    // Every player of the code starts from the same moment: no clock or selection carried over.
+    time = 0;
+    spawnTimer = 0;
+    paused = false;
+    selectedTile = {-1, -1};
+    buildMenuOpen = false;
 }
 
 void Battle::turnClocks(double dt) {
+    // A shared game's clocks are its steps': they stop with the battle.
+    if (shared) return;
     time += dt;
     spawnTimer += dt;
 }
 
 void Battle::turn(double dt) {
-    turnClocks(dt);
+    if (!shared) {
+        turnClocks(dt);
+        if (paused) return;
+        playTurn(dt);
+        return;
+    }
     if (paused) return;
+    shared->carry += dt;
+    const int steps = sharedStepsIn(shared->carry);
+    for (int step = 0; step < steps; ++step) {
+        time += sharedStepSeconds;
+        spawnTimer += sharedStepSeconds;
+        playTurn(sharedStepSeconds);
+    }
+    // A step a rounding short was counted whole: what it lacked is no time to carry.
+    shared->carry = std::max(0.0, shared->carry - steps * sharedStepSeconds);
+}
+
+void Battle::playTurn(double dt) {
     deltaTime = dt;
     // Each cell is looked up when it is visited: an entity that moved into a
     // cell not yet visited takes another turn there. An idle building's turn
@@ -118,6 +187,8 @@ bool Battle::upgradeBarOpen() const {
 Battle::BuildRefusal Battle::buildRefusal(std::string_view kind, sf::Vector2i tile) const {
     const std::optional<Buildable> building = rules->buildableNamed(kind);
     if (!building) return BuildRefusal::UnknownKind;
+    if (const IronRule* iron = ironRule(); iron != nullptr && ironRuleForbidsBuilding(*iron, kind, isMine(*building)))
+        return BuildRefusal::IronRule;
     if (!World::isOnIsland(tile.x, tile.y)) return BuildRefusal::OffIsland;
     if (crystals < building->price) return BuildRefusal::TooFewCrystals;
     if (world->getEntity(tile.x, tile.y) != nullptr) return BuildRefusal::TileTaken;
@@ -222,6 +293,7 @@ CommandResult Battle::apply(const Command& command) {
         case Command::Kind::CallNextWave:
             if (paused) return CommandResult::Ignored;
             return callNextWaveEarly() ? CommandResult::Done : CommandResult::Refused;
+        case Command::Kind::KeepGoing: return keepGoing() ? CommandResult::Done : CommandResult::Refused;
     }
     return CommandResult::Ignored;
 }

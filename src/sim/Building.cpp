@@ -17,6 +17,12 @@ const TurretKind& Building::turretRow() const {
     return turret != nullptr ? *turret : world->battle->rules->turret(spriteName);
 }
 
+Entity* Building::copyOnto(World* island) const {
+    Building* copy = new Building(*this);
+    copy->world = island;
+    return copy;
+}
+
 void Building::performAction(double dt) {
     // Altar parts, walls and trees do nothing, and their timers stay still.
     if (isIdle()) return;

@@ -11,6 +11,7 @@
 // sim/Upgrades.h); a mine delivers 20 crystals every 5 s.
 class Building : public Entity {
 public:
+    Entity* copyOnto(World* island) const override;
     void performAction(double dt) override;
     // The turret row it fires by: its own, or for a building of no turret's
     // sprite (only tests make one) the row its sprite name finds, the basic one.

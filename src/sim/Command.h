@@ -30,9 +30,10 @@ struct Command {
         UpgradeTile = 13, // the player's turret on `tile` takes its next level
         CloseBar = 14,    // the selection is cleared: the bar closes (the mine button, whatever it bought)
         SetTargeting = 15, // the player's turret on `tile` shoots by the targeting rule `option` (sim/TargetingRule.h)
-        ChoosePath = 16,  // the player's turret on `tile`, at level III, takes path `option` (1 or 2)
+        ChoosePath = 16,   // the player's turret on `tile`, at level III, takes path `option` (1 or 2)
+        KeepGoing = 17,    // an expedition's island won: waves made from its script come until the hearts are gone
     };
-    static constexpr std::uint8_t lastKind = 16;
+    static constexpr std::uint8_t lastKind = 17;
 
     static Command build(std::string building, sf::Vector2i tile) {
         Command command{Kind::Build, tile};

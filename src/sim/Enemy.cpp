@@ -27,6 +27,12 @@ const MonsterKind& Enemy::kind() const {
 // A slow that does not hold leaves the kind's own pause (the multiplier is kept, unread).
 double Enemy::pause() const { return kind().pause * (kind().slowable ? actionMultipier : 1); }
 
+Entity* Enemy::copyOnto(World* island) const {
+    Enemy* copy = new Enemy(*this);
+    copy->world = island;
+    return copy;
+}
+
 void Enemy::performAction(double dt) {
     if (sufferEffects(dt)) return;  // the poison killed it
     // A frozen monster's clock stands still, in the middle of a step too.

@@ -15,6 +15,7 @@ public:
     Enemy() = default;
     ~Enemy() override = default;
 
+    Entity* copyOnto(World* island) const override;
     void performAction(double dt) override;
     bool checkForNearBuildings() const;
     float getMoveX() const override { return moveX; }

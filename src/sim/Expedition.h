@@ -46,6 +46,16 @@ struct MapSpot {
     float down;
 };
 
+// An island's rule of restraint, its iron challenge: the one turret kind that
+// may be built, or no upgrades, or no mines. The map states it before the start
+// and the battle refuses what it forbids (sim/Challenges.h).
+struct IronRule {
+    enum class Kind { NoMines, NoUpgrades, OneTurretKind };
+    Kind kind = Kind::NoMines;
+    // OneTurretKind: the turret row's sprite name, the only turret that may be built.
+    const char* turret = nullptr;
+};
+
 // One island of the expedition: built from `seed` by the island generator, then
 // played through its waves. Its name and story line show on the map, at its spot.
 struct ExpeditionIsland {
@@ -56,6 +66,9 @@ struct ExpeditionIsland {
     // Only paint: the ground, trees, sky and weather it is drawn with.
     IslandLook look = IslandLook::Meadow;
     std::vector<Wave> waves;
+    // Its iron challenge, once won; each row of the current scripts names one
+    // (the first edition's rows need none: challenges play the upgrades' edition and later ones).
+    IronRule iron = {};
 };
 
 // An edition's islands in their order: a table of one row too few or too many
@@ -72,6 +85,9 @@ inline constexpr int choiceScripts = 3;   // tuned for the choices: the targetin
 // recording of format 3 keeps playing upgradeScripts, the edition it was written on.
 inline constexpr int currentScripts = choiceScripts;
 inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScripts && scripts <= currentScripts; }
+// The editions whose islands have challenges and Keep going: the upgrades' edition, which
+// brought them (its rows name the iron rules), and every one after it, made from it.
+inline constexpr bool scriptsHaveChallenges(int scripts) { return scripts >= upgradeScripts && scripts <= currentScripts; }
 
 // The ten islands in their order, in an edition of their scripts
 // (sim/ExpeditionIslands.cpp holds the upgrades' edition, ExpeditionIslandsFirst.cpp the first,
@@ -100,6 +116,11 @@ int monsterCount(const Wave& wave);
 // The `index`th monster of a wave (0 = first) as its group describes it.
 const WaveGroup& groupOfMonster(const Wave& wave, int index);
 
+// How a won island is played again: as it is, heroic (tougher waves, won with no
+// heart lost) or iron (its rule of restraint). Its stable name in the files is
+// challengeNames' (sim/Challenges.h).
+enum class Challenge { None = 0, Heroic = 1, Iron = 2 };
+
 // An expedition battle's place in its island's script.
 struct ExpeditionBattle {
     int island = 0;  // 0-based index into expeditionIslands()
@@ -114,6 +135,11 @@ struct ExpeditionBattle {
     double elapsed = 0;
     // The edition of the scripts the battle plays.
     int scripts = currentScripts;
+    // The challenge played (on an edition that has them, scriptsHaveChallenges).
+    Challenge challenge = Challenge::None;
+    // "Keep going" was taken after the last wave: waves made from the script
+    // come until the hearts are gone (sim/Challenges.h), none is ever the last.
+    bool keptGoing = false;
 };
 
 // The island a battle is played on, in the edition of the scripts it plays.
@@ -146,6 +172,10 @@ struct IslandOutcome {
     double seconds = 0;  // the island's elapsed time
     int kills = 0;
     int crystals = 0;  // earned on the island: mines, kills and next-wave bonuses
+    Challenge challenge = Challenge::None;
+    // The island kept going after its last wave; `wave` is the wave it reached.
+    bool keptGoing = false;
+    int wave = 0;
 };
 
 // Stars for a won island: three with no heart lost, two with three or four

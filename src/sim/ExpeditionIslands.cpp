@@ -10,8 +10,11 @@
 // the island generator; its waves are its whole script. A wave reads: the
 // pause before it, then its groups; a group reads: kind, colour, how many,
 // health (the difficulty is added), seconds between two.
-// docs/balance.md says how these numbers were chosen. These are the upgrades'
-// edition's scripts, kept as they were played: the current edition is made from them.
+// docs/balance.md says how these numbers were chosen. Each island's iron rule
+// asks something other than its neighbours' do: no mines, one turret kind, no
+// upgrades (from the second island on, where upgrades are open). These are the
+// upgrades' edition's scripts, kept as they were played: the current edition is
+// made from them, iron rules and all.
 const ExpeditionIslands& upgradeExpeditionIslands() {
     static const ExpeditionIslands islands = {{
         // 1
@@ -27,7 +30,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {17, {{"slime", "red", 8, 7, 2.2}}},
              {16, {{"slime", "green", 9, 8, 2.2}}},
              {16, {{"slime", "blue", 15, 10, 2.2}, {"tortoise", "", 1, 14, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoMines}},
         // 2
         {.name = "Reedmarsh",
          .story = "Wasps join the slimes. Right-click a turret of yours: from here on it can be upgraded.",
@@ -43,7 +47,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {16, {{"wasp", "red", 5, 6, 1.4}, {"slime", "green", 6, 8, 2.0}}},
              {16, {{"slime", "green", 6, 9, 2.0}, {"wasp", "blue", 6, 7, 1.4}}},
              {15, {{"wasp", "blue", 6, 9, 1.4}, {"slime", "red", 6, 11, 2.0}, {"tortoise", "", 1, 30, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::OneTurretKind, "turret"}},
         // 3
         {.name = "Saltcliff",
          .story = "Shore crabs come ashore: their shells shrug off basic shots.",
@@ -62,7 +67,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {14, {{"slime", "green", 8, 11, 1.8}, {"wasp", "blue", 8, 9, 1.2}, {"crab", "", 3, 7, 2.0}}},
              {14, {{"wasp", "blue", 8, 10, 1.2}, {"slime", "red", 9, 12, 1.8}}},
              {14, {{"slime", "red", 9, 14, 1.8}, {"crab", "", 4, 8, 2.0}, {"tortoise", "", 1, 40, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoUpgrades}},
         // 4
         {.name = "Emberrock",
          .story = "Geckos dart past ice and frost alike; only a stun holds them.",
@@ -82,7 +88,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {13, {{"wasp", "red", 9, 13, 1.1}, {"slime", "green", 9, 15, 1.6}}},
              {13, {{"slime", "green", 9, 16, 1.6}, {"gecko", "", 7, 13, 0.9}, {"crab", "", 4, 13, 1.9}}},
              {12, {{"wasp", "blue", 10, 16, 1.1}, {"slime", "red", 10, 18, 1.6}, {"tortoise", "", 1, 70, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::OneTurretKind, "turret_fire"}},
         // 5
         {.name = "Mistfen",
          .story = "Gulls fly straight over the ponds, where no slime can walk.",
@@ -103,7 +110,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {12, {{"slime", "blue", 10, 12, 1.5}, {"crab", "", 6, 12, 1.8}, {"gull", "", 6, 10, 1.2}}},
              {11, {{"wasp", "red", 10, 10, 1.0}, {"slime", "green", 11, 12, 1.5}}},
              {10, {{"slime", "green", 12, 15, 1.4}, {"crab", "", 7, 15, 1.8}, {"tortoise", "", 1, 90, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoMines}},
         // 6
         {.name = "Coral Teeth",
          .story = "Jellies break in two when they die. Thirteen waves, the last over forty strong.",
@@ -124,7 +132,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {12, {{"slime", "red", 11, 13, 1.4}, {"wasp", "green", 11, 11, 0.9}, {"gecko", "", 10, 16, 0.9}}},
              {11, {{"wasp", "green", 11, 12, 0.9}, {"slime", "blue", 12, 14, 1.4}, {"jelly", "", 9, 16, 1.6}}},
              {10, {{"slime", "blue", 14, 16, 1.3}, {"wasp", "red", 14, 14, 0.9}, {"tortoise", "", 1, 100, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoUpgrades}},
         // 7
         {.name = "Ashen Reach",
          .story = "Everything the sea has sent so far, of every colour. Choose your element well.",
@@ -146,7 +155,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {11, {{"wasp", "blue", 11, 12, 0.9}, {"slime", "red", 12, 14, 1.3}, {"gecko", "", 10, 14, 0.9}}},
              {10, {{"slime", "red", 12, 15, 1.2}, {"jelly", "", 5, 15, 1.7}, {"gull", "", 6, 12, 1.1}}},
              {10, {{"wasp", "green", 14, 15, 0.8}, {"crab", "", 8, 15, 1.7}, {"tortoise", "", 1, 120, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::OneTurretKind, "turret_ice"}},
         // 8
         {.name = "Stormwatch",
          .story = "The waves grow long and the pauses short.",
@@ -168,7 +178,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {11, {{"wasp", "red", 13, 20, 0.8}, {"slime", "green", 13, 22, 1.2}, {"crab", "", 8, 20, 1.6}}},
              {10, {{"slime", "green", 13, 23, 1.1}, {"wasp", "blue", 14, 21, 0.8}, {"jelly", "", 5, 23, 1.6}}},
              {10, {{"wasp", "blue", 16, 23, 0.7}, {"gecko", "", 14, 28, 0.8}, {"tortoise", "", 1, 140, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoMines}},
         // 9
         {.name = "Blackwater",
          .story = "The last shore before the Spire. Few have held it.",
@@ -191,7 +202,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {11, {{"slime", "blue", 13, 19, 1.1}, {"wasp", "red", 14, 17, 0.8}, {"jelly", "", 5, 19, 1.5}}},
              {10, {{"wasp", "red", 14, 19, 0.7}, {"slime", "green", 14, 21, 1.1}, {"crab", "", 8, 19, 1.5}}},
              {10, {{"slime", "green", 18, 23, 1.1}, {"gecko", "", 16, 28, 0.8}, {"tortoise", "", 1, 160, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::OneTurretKind, "turret_magic"}},
         // 10
         {.name = "The Spire",
          .story = "The expedition's end: hold the altar against everything.",
@@ -214,7 +226,8 @@ const ExpeditionIslands& upgradeExpeditionIslands() {
              {11, {{"slime", "red", 14, 24, 1.0}, {"wasp", "green", 15, 22, 0.7}, {"gecko", "", 13, 29, 0.7}}},
              {10, {{"wasp", "green", 15, 23, 0.6}, {"gull", "", 8, 18, 0.9}, {"crab", "", 9, 23, 1.4}}},
              {10, {{"slime", "blue", 19, 27, 1.0}, {"jelly", "", 8, 27, 1.4}, {"tortoise", "", 1, 180, 2.0}}},
-         }},
+         },
+         .iron = {IronRule::Kind::NoUpgrades}},
     }};
     return islands;
 }

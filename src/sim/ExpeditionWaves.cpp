@@ -1,4 +1,5 @@
 #include "sim/Battle.h"
+#include "sim/Challenges.h"
 #include "sim/Enemy.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
@@ -94,19 +95,57 @@ bool Battle::expeditionCleared() const {
     return true;
 }
 
-void Battle::setUpExpeditionIsland(int island, unsigned drawSeed) {
-    const ExpeditionIsland& script = rules->islands[static_cast<std::size_t>(island)];
-    world->createNewWorld(script.seed);
+void Battle::setUpExpeditionIsland(int island, unsigned drawSeed, Challenge challenge) {
+    world->createNewWorld(rules->islands[static_cast<std::size_t>(island)].seed);
     world->random.seed(drawSeed);
     resetCounters();
     mode = Mode::Expedition;
     expedition.island = island;
-    expedition.waveTimer = script.waves.front().pause;
+    expedition.challenge = challenge;
+    expedition.waveTimer = islandScript().waves.front().pause;
 }
 
 const ExpeditionIsland& Battle::islandScript() const {
     // A battle saved or recorded on the islands' first scripts goes on with them.
     const Rows<ExpeditionIsland> islands =
         expedition.scripts == currentScripts ? rules->islands : Rows<ExpeditionIsland>(expeditionIslands(expedition.scripts));
-    return islands[static_cast<std::size_t>(expedition.island)];
+    const ExpeditionIsland& own = islands[static_cast<std::size_t>(expedition.island)];
+    if (expedition.challenge != Challenge::Heroic && !expedition.keptGoing) return own;
+    // Kept going, the script always holds the wave after the one under way, so
+    // that its pause is known as soon as the last monster of this one came.
+    const int needed = expedition.keptGoing ? expedition.wave + 2 : 0;
+    const bool same = madeScript && madeScript->island == expedition.island &&
+                      madeScript->scripts == expedition.scripts && madeScript->challenge == expedition.challenge &&
+                      madeScript->keptGoing == expedition.keptGoing &&
+                      static_cast<int>(madeScript->script.waves.size()) >= needed;
+    if (!same) {
+        // Made a few waves ahead, so that it is made again only now and then.
+        constexpr int wavesAhead = 16;
+        madeScript.emplace(PlayedScript{expedition.island, expedition.scripts, expedition.challenge,
+                                          expedition.keptGoing,
+                                          playedScript(own, expedition.challenge, expedition.keptGoing,
+                                                       needed + wavesAhead, rules->challenges)});
+    }
+    return madeScript->script;
+}
+
+bool Battle::lost() const {
+    if (hearts <= 0) return true;
+    return mode == Mode::Expedition && expedition.challenge == Challenge::Heroic && !expedition.keptGoing &&
+           hearts < startingHearts;
+}
+
+const IronRule* Battle::ironRule() const {
+    if (mode != Mode::Expedition || expedition.challenge != Challenge::Iron) return nullptr;
+    return &islandScript().iron;
+}
+
+bool Battle::keepGoing() {
+    if (mode != Mode::Expedition || expedition.keptGoing || !scriptsHaveChallenges(expedition.scripts) || lost() ||
+        !expeditionCleared())
+        return false;
+    expedition.keptGoing = true;
+    // The next wave comes after the last one's pause, as a scripted one would.
+    expedition.waveTimer = islandScript().waves[static_cast<std::size_t>(expedition.wave)].pause;
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/Challenges.h"
 #include "sim/Expedition.h"
 #include "sim/Kinds.h"
 
@@ -58,6 +59,8 @@ struct Ruleset {
     // The expedition's islands, in their order, with their current scripts.
     Rows<ExpeditionIsland> islands;
     RuleNumbers numbers;
+    // How a won island's heroic waves and kept-going waves are made from its script.
+    ChallengeNumbers challenges = standardChallengeNumbers;
 
     const TurretKind* findTurret(std::string_view spriteName) const;
     const TurretKind& turret(std::string_view spriteName) const;

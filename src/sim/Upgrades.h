@@ -96,7 +96,7 @@ std::vector<NumberPiece> pathNumberPieces(const TurretKind& kind, int path);
 std::string pathNumbersText(const TurretKind& kind, int path);
 
 // Why an upgrade of the player's turret on a tile is refused, or Offered.
-enum class UpgradeRefusal { Offered, Locked, NoTurret, TopLevel, TooFewCrystals };
+enum class UpgradeRefusal { Offered, Locked, NoTurret, IronRule, TopLevel, TooFewCrystals };
 UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile);
 
 // Upgrades the player's turret on the tile by one level for its price: its

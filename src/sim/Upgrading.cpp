@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "sim/Battle.h"
+#include "sim/Challenges.h"
 #include "sim/GameEvent.h"
 #include "sim/Upgrades.h"
 #include "world/Entity.h"
@@ -101,6 +102,8 @@ UpgradeRefusal upgradeRefusal(const Battle& battle, sf::Vector2i tile) {
     if (!World::isOnIsland(tile.x, tile.y)) return UpgradeRefusal::NoTurret;
     const Entity* turret = battle.world->getEntity(tile.x, tile.y);
     if (turret == nullptr || turret->kind != EntityKind::Turret) return UpgradeRefusal::NoTurret;
+    if (const IronRule* iron = battle.ironRule(); iron != nullptr && ironRuleForbidsUpgrades(*iron))
+        return UpgradeRefusal::IronRule;
     const TurretUpgrade* upgrade = nextUpgrade(*turret->turret, turret->level);
     if (upgrade == nullptr) return UpgradeRefusal::TopLevel;
     if (battle.crystals < upgrade->price) return UpgradeRefusal::TooFewCrystals;

@@ -31,22 +31,27 @@ void Battle::callNewWave() {
     }
     if (time <= rules->numbers.quietStartSeconds) return;
     beginWaves();
-    const int interval = rules->spawnInterval(monstersKilled);
+    // Classic's pace and health grow with the kills; a shared game's with the
+    // monsters come, which are the same for every player of its code.
+    const int grownBy = shared ? shared->monstersCome : monstersKilled;
+    const int interval = rules->spawnInterval(grownBy);
     if (spawnTimer <= interval) return;
     // With every edge tile taken or under water the monster waits: spawnTimer keeps
     // running, so it arrives in the first frame a tile frees up. No draw is made.
     if (!world->hasSpawnTile()) return;
     spawnTimer = 0;
+    Random& draws = shared ? shared->spawns : world->random;
     const Rows<MonsterKind>& kinds = rules->classicMonsters;
-    const MonsterKind& kind = kinds[world->random.draw() % static_cast<int>(kinds.size())];
-    const sf::Vector2i tile = randomizeSpawnTile();
+    const MonsterKind& kind = kinds[draws.draw() % static_cast<int>(kinds.size())];
+    const sf::Vector2i tile = shared ? fairSpawnTile() : randomizeSpawnTile();
     Enemy* monster = new Enemy();
-    const std::string colour = monsterColours[world->random.draw() % 3];
-    const int health = world->difficulty + kind.baseHealth + monstersKilled / 10;
+    const std::string colour = monsterColours[draws.draw() % 3];
+    const int health = world->difficulty + kind.baseHealth + grownBy / 10;
     monster->createEntity(tile.x, tile.y, kind.type, std::string(kind.type) + "_" + colour, kind.xOffset,
                           kind.yOffset, health, world);
     world->entities[tile.x][tile.y] = monster;
-    monster->timeToNextMove = (world->random.draw() % 50) / 100.0;
+    monster->timeToNextMove = (draws.draw() % 50) / 100.0;
+    if (shared) ++shared->monstersCome;
     monster->findPath();
     GameEvent arrived{GameEvent::What::MonsterArrived, tile};
     arrived.monster = &kind;
@@ -84,4 +89,45 @@ sf::Vector2i Battle::randomizeSpawnTile() {
         if (world->isSpawnTile(tile.x, tile.y)) return tile;
     }
     return firstSpawnTile(*world);
+}
+
+namespace {
+
+// The shore's tiles in one fixed ring: along y = 0, down x = last, back along
+// y = last and up x = 0, each corner once.
+constexpr int shoreLength = 4 * World::lastTile;
+
+sf::Vector2i shoreTile(int place) {
+    const int side = place / World::lastTile;
+    const int along = place % World::lastTile;
+    switch (side) {
+        case 0: return {along, 0};
+        case 1: return {World::lastTile, along};
+        case 2: return {World::lastTile - along, World::lastTile};
+        default: return {0, World::lastTile - along};
+    }
+}
+
+int shorePlace(sf::Vector2i tile) {
+    if (tile.y == 0 && tile.x < World::lastTile) return tile.x;
+    if (tile.x == World::lastTile && tile.y < World::lastTile) return World::lastTile + tile.y;
+    if (tile.y == World::lastTile && tile.x > 0) return 2 * World::lastTile + (World::lastTile - tile.x);
+    return 3 * World::lastTile + (World::lastTile - tile.y);
+}
+
+}  // namespace
+
+sf::Vector2i Battle::fairSpawnTile() {
+    // The same three draws as Classic's first try, whatever the shore holds.
+    Random& draws = shared->spawns;
+    const int edge = (draws.draw() % 2) * World::lastTile;
+    const int along = draws.draw() % World::size;
+    const bool alongY = draws.draw() % 2 == 1;
+    const sf::Vector2i drawn = alongY ? sf::Vector2i(edge, along) : sf::Vector2i(along, edge);
+    const int first = shorePlace(drawn);
+    for (int ahead = 0; ahead < shoreLength; ++ahead) {
+        const sf::Vector2i tile = shoreTile((first + ahead) % shoreLength);
+        if (world->isSpawnTile(tile.x, tile.y)) return tile;
+    }
+    return {-1, -1};
 }

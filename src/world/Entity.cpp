@@ -14,6 +14,12 @@ EntityKind entityKindOf(const std::string& type, const Ruleset& rules) {
     return EntityKind::Other;
 }
 
+Entity* Entity::copyOnto(World* island) const {
+    Entity* copy = new Entity(*this);
+    copy->world = island;
+    return copy;
+}
+
 void Entity::createEntity(int x_, int y_, const std::string& type_, const std::string& spriteName_, int xOffset_,
                           int yOffset_, int health_, World* world_) {
     x = x_;

@@ -23,8 +23,10 @@ class Entity {
 public:
     Entity() = default;
     virtual ~Entity() = default;
-    Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
+
+    // A copy of this entity, of its own class, standing on `island` (a copied battle's world).
+    virtual Entity* copyOnto(World* island) const;
 
     void createEntity(int x, int y, const std::string& type, const std::string& spriteName,
                       int xOffset, int yOffset, int health, World* world);
@@ -103,4 +105,8 @@ public:
     const TurretKind* turret = nullptr;
     World* world = nullptr;
     int actionMultipier = 1;
+
+protected:
+    // Only copyOnto copies: a copy made otherwise would stand on the original's world.
+    Entity(const Entity&) = default;
 };

@@ -176,6 +176,20 @@ void World::explodeAround(int x, int y) {
         }
 }
 
+void World::copyIsland(const World& other) {
+    if (&other == this) return;
+    clearEntities();
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            map[x][y] = other.map[x][y];
+            if (const Entity* entity = other.entities[x][y]) entities[x][y] = entity->copyOnto(this);
+        }
+    difficulty = other.difficulty;
+    element = other.element;
+    events = other.events;
+    random = other.random;
+}
+
 void World::clearEntities() {
     for (auto& column : entities)
         for (auto& cell : column) {

@@ -24,6 +24,10 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+    // Becomes a copy of another island: its map, its entities (each copied onto
+    // this island), difficulty, element, events and generator. The back pointer
+    // to this world's own battle stays.
+    void copyIsland(const World& other);
 
     // A fresh island, seeded with the calendar time in whole seconds.
     void createNewWorld();

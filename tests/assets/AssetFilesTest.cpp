@@ -87,6 +87,8 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         // locked), the two 11x10 stars, the route's stud, the sea's tile and its
         // wave mark; the victory screen's banner.
         {"map_island", 192, 48, true},    {"star", 22, 10, true},
+        // A won island's two 11x10 challenge badges, heroic and iron.
+        {"badge", 22, 10, true},
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
         {"map_wave", 9, 3, true},         {"victory_banner", 64, 48, true},
         // The upgrade bar: two slots and a price strip under each, and the

@@ -4,7 +4,13 @@
 #include <string>
 #include <utility>
 
+#include <fstream>
+#include <vector>
+
 #include "core/Catalogue.h"
+#include "tinygettext/dictionary.hpp"
+#include "tinygettext/log.hpp"
+#include "tinygettext/po_parser.hpp"
 #include "core/Language.h"
 #include "support/FileText.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -166,4 +172,29 @@ TEST(CatalogueTest, ACountedTextTakesTheFormItsLanguageGivesTheCount) {
     ASSERT_TRUE(catalogue.loadFile(german));
     EXPECT_EQ(catalogue.translate(one, other, 1), one);
     EXPECT_EQ(catalogue.translate(one, other, 3), other);
+}
+
+namespace {
+
+std::vector<std::string> parserComplaints;
+void keepComplaint(const std::string& line) { parserComplaints.push_back(line); }
+
+}  // namespace
+
+// Catalogues merged from several branches can lose the blank line between two
+// entries; the parser then drops an entry without a word to the player. Every
+// shipped catalogue and the template read without a single complaint.
+TEST(CatalogueTest, EveryShippedCatalogueReadsWithoutAComplaint) {
+    tinygettext::Log::set_log_error_callback(keepComplaint);
+    tinygettext::Log::set_log_warning_callback(keepComplaint);
+    for (const std::string file : {"de.po", "es.po", "fr.po", "pl.po", "pt_BR.po", "ru.po", "shorewatch.pot"}) {
+        parserComplaints.clear();
+        std::ifstream stream("assets/po/" + file);
+        ASSERT_TRUE(stream.is_open()) << file;
+        tinygettext::Dictionary dictionary("UTF-8");
+        tinygettext::POParser::parse(file, stream, dictionary);
+        EXPECT_TRUE(parserComplaints.empty()) << file << ": " << (parserComplaints.empty() ? "" : parserComplaints[0]);
+    }
+    tinygettext::Log::set_log_error_callback(&tinygettext::Log::default_log_callback);
+    tinygettext::Log::set_log_warning_callback(&tinygettext::Log::default_log_callback);
 }

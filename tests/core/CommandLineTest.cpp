@@ -28,6 +28,11 @@ TEST(CommandLineTest, ArgumentsAreReadAsTheirActionsOrRefused) {
         {{"--verify", ""}, Action::Refuse, "", "--verify takes one recording"},
         {{"-h"}, Action::Refuse, "", "Unknown argument: -h"},
         {{"--HELP"}, Action::Refuse, "", "Unknown argument: --HELP"},
+        {{"--daily"}, Action::Daily, "", ""},
+        {{"--daily", "2027-01-03"}, Action::Refuse, "", "--daily takes no other argument"},
+        {{"--island"}, Action::Refuse, "", "--island takes one island code"},
+        {{"--island", "7KQ2M9XAR0"}, Action::Refuse, "", "Not an island's code: 7KQ2M9XAR0"},
+        {{"--island", "ABC"}, Action::Refuse, "", "Not an island's code: ABC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.empty() ? std::string("no arguments") : c.arguments[0]);
@@ -71,10 +76,19 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     }
 }
 
+TEST(CommandLineTest, IslandTakesAReadableCodeAndNamesItsIsland) {
+    const IslandCode code{islandCodeRules, 99u, 1, 3};
+    const CommandLine line = readCommandLine({"--island", islandCodeText(code)});
+    EXPECT_EQ(line.action, CommandLine::Action::Island);
+    ASSERT_TRUE(line.island.has_value());
+    EXPECT_EQ(*line.island, code);
+}
+
 TEST(CommandLineTest, TheHelpNamesEveryOptionAndTheVersionIsANumber) {
     const std::string help = commandLineHelp();
     EXPECT_EQ(help.rfind("Usage: shorewatch [", 0), 0u) << help;
-    for (const char* option : {"--replay FILE", "--verify FILE", "--report FILE", "--help", "--version"}) {
+    for (const char* option :
+         {"--replay FILE", "--verify FILE", "--report FILE", "--island CODE", "--daily", "--help", "--version"}) {
         // Once in the usage line, once where the option is told.
         const std::string::size_type first = help.find(option);
         ASSERT_NE(first, std::string::npos) << option;

@@ -41,13 +41,62 @@ int padInputLine(PadButton button) { return 2 + 2 * actionCount + static_cast<in
 
 TEST(ControlsFileTest, TheDefaultsAreWrittenOneLinePerActionAndNoPadMapping) {
     const std::string text = controlsText(defaultControls());
-    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), "shorewatch-controls 1\nkey speed F\n");
+    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), "shorewatch-controls 2\nkey speed F\n");
     EXPECT_NE(text.find("\nkey pause P Space\n"), std::string::npos);
     EXPECT_NE(text.find("\nkey build1 Num1 Numpad1\n"), std::string::npos);
     EXPECT_NE(text.find("\npad records none\n"), std::string::npos);
     EXPECT_NE(text.find("\npad act a\n"), std::string::npos);
     EXPECT_EQ(text.find("padinput"), std::string::npos);
     EXPECT_LT(text.size(), controlsByteLimit);
+}
+
+// controls.cfg as the game wrote it before the watching had keys of its own:
+// format 1, the lines of the actions up to the tile cursor's only.
+std::string format1Text(const Controls& controls) {
+    std::string text;
+    for (const std::string& line : linesOf(controlsText(controls))) {
+        bool newer = false;
+        for (int action = actionIndex(lastActionOfFormat1) + 1; action < actionCount; ++action) {
+            const std::string name(actionRows[action].name);
+            newer = newer || line.rfind("key " + name + " ", 0) == 0 || line.rfind("pad " + name + " ", 0) == 0;
+        }
+        if (!newer) text += (text.empty() ? std::string("shorewatch-controls 1") : line) + "\n";
+    }
+    return text;
+}
+
+// A file of format 1 keeps reading as the player left it; the actions it does
+// not list get their default keys and buttons, but not a key the file gave an
+// action read while watching too: that new action goes without it.
+TEST(ControlsFileTest, AFileOfTheFirstFormatKeepsItsKeysAndTheNewActionsGetTheFreeDefaults) {
+    const ControlsRead plain = readControls(format1Text(defaultControls()));
+    ASSERT_TRUE(plain.controls) << plain.error;
+    EXPECT_EQ(*plain.controls, defaultControls());
+
+    Controls mine = changedControls();
+    mine.keys[actionIndex(Action::Speed)] = {sf::Keyboard::Period, noKey};
+    mine.keys[actionIndex(Action::Mute)] = {sf::Keyboard::T, sf::Keyboard::Comma};
+    const std::string text = format1Text(mine);
+    ASSERT_EQ(text.find("seekback"), std::string::npos);
+    const ControlsRead read = readControls(text);
+    ASSERT_TRUE(read.controls) << read.error;
+    const Controls defaults = defaultControls();
+    for (int action = 0; action < actionCount; ++action) {
+        SCOPED_TRACE(actionRows[action].name);
+        const Action named = static_cast<Action>(action);
+        const bool unbound = named == Action::FrameBack || named == Action::FrameForward || named == Action::TakeOver;
+        const Controls& expected = action <= actionIndex(lastActionOfFormat1) ? mine : defaults;
+        if (unbound)
+            EXPECT_EQ(read.controls->keys[action][0], noKey);
+        else
+            EXPECT_EQ(read.controls->keys[action], expected.keys[action]);
+        EXPECT_EQ(read.controls->pad[action], expected.pad[action]);
+    }
+    EXPECT_EQ(read.controls->padMapping, mine.padMapping);
+    // Written again, it is a file of the newest format that reads back the same.
+    const ControlsRead again = readControls(controlsText(*read.controls));
+    ASSERT_TRUE(again.controls) << again.error;
+    EXPECT_EQ(*again.controls, *read.controls);
 }
 
 TEST(ControlsFileTest, WhatTheWriterWritesReadsBackAsTheSameControls) {
@@ -118,10 +167,10 @@ TEST(ControlsFileTest, TheReaderRefusesAnythingTheWriterNeverWrites) {
 
 TEST(ControlsFileTest, AFileOfANewerGameIsToldApart) {
     const std::string good = controlsText(defaultControls());
-    const ControlsRead read = readControls(withLine(good, 1, "shorewatch-controls 2"));
+    const ControlsRead read = readControls(withLine(good, 1, "shorewatch-controls 3"));
     EXPECT_FALSE(read.controls);
     EXPECT_TRUE(read.newer);
-    EXPECT_EQ(read.error, "made by a newer version of Shorewatch (format 2)");
+    EXPECT_EQ(read.error, "made by a newer version of Shorewatch (format 3)");
     EXPECT_TRUE(readControls("shorewatch-controls 123456789012345678901234567890\n").newer);
 }
 

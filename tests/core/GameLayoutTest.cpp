@@ -191,6 +191,9 @@ TEST(GameLayoutTest, PicturesAreSampledNearestSoPixelsStayCrispAtOneAndAHalf) {
     for (const auto& [name, texture] : game.assetManager.textures) EXPECT_FALSE(texture.isSmooth()) << name;
 }
 
+// The price, the panel's lines and the box's keep their sizes at 2; on a
+// laptop's scale they stand at the readable size (15, capitals 10 pixels tall),
+// and at 1 never under 8.
 TEST(GameLayoutTest, SmallTextsKeepALegibleSizeOnSmallerScales) {
     struct Case {
         float scale;
@@ -198,7 +201,7 @@ TEST(GameLayoutTest, SmallTextsKeepALegibleSizeOnSmallerScales) {
         int priceSize, panelSize, boxSize;
     };
     for (const Case& c :
-         {Case{2, 1920, 1080, 10, 12, 16}, Case{1.5f, 1366, 768, 8, 9, 12}, Case{1, 1024, 768, 8, 8, 8}}) {
+         {Case{2, 1920, 1080, 10, 12, 16}, Case{1.5f, 1366, 768, 15, 15, 15}, Case{1, 1024, 768, 8, 8, 8}}) {
         SCOPED_TRACE(c.scale);
         Game game(windowOf(c.width, c.height, c.scale));
         openBuildBar(game, {10, 5});

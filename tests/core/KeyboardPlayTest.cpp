@@ -47,11 +47,13 @@ protected:
         ASSERT_EQ(game.gameState, state);
     }
     // The arrows walk the tile cursor to a tile.
+    // (An open bar takes Left and Right for its buttons: the walk gives up
+    // after as many steps as the grid has tiles across.)
     void cursorTo(sf::Vector2i tile) {
-        while (game.tileCursor.x < tile.x) tap(sf::Keyboard::Right);
-        while (game.tileCursor.x > tile.x) tap(sf::Keyboard::Left);
-        while (game.tileCursor.y < tile.y) tap(sf::Keyboard::Down);
-        while (game.tileCursor.y > tile.y) tap(sf::Keyboard::Up);
+        for (int step = 0; step < World::size && game.tileCursor.x < tile.x; ++step) tap(sf::Keyboard::Right);
+        for (int step = 0; step < World::size && game.tileCursor.x > tile.x; ++step) tap(sf::Keyboard::Left);
+        for (int step = 0; step < World::size && game.tileCursor.y < tile.y; ++step) tap(sf::Keyboard::Down);
+        for (int step = 0; step < World::size && game.tileCursor.y > tile.y; ++step) tap(sf::Keyboard::Up);
         ASSERT_EQ(game.tileCursor, tile);
         ASSERT_EQ(game.hoveredTile, tile);
     }
@@ -144,6 +146,12 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     tap(sf::Keyboard::Num2);
     EXPECT_EQ(game.battle->world->getEntity(turretTile.x, turretTile.y)->level, 2);
     play(20);
+    // The upgrade bar stays open for the next level; while the keys lead,
+    // Escape closes it, as the pad's B does, and pauses nothing.
+    ASSERT_TRUE(game.hud->upgradeBarShown());
+    tap(sf::Keyboard::Escape);
+    EXPECT_FALSE(game.hud->sellBar().shown);
+    EXPECT_FALSE(game.battle->paused);
 
     // The mine sold on its bar with 1.
     cursorTo(depositTile);
@@ -187,7 +195,7 @@ TEST_F(KeyboardPlayTest, AWholeBattleWithTheKeyboardAloneIsRecordedAndPlaysAgain
     ASSERT_TRUE(read.recording) << read.error;
     const Recording& recording = *read.recording;
     EXPECT_EQ(countOf(recording, Command::Kind::OpenBar), 4);
-    EXPECT_EQ(countOf(recording, Command::Kind::SelectTile), 1);
+    EXPECT_EQ(countOf(recording, Command::Kind::SelectTile), 2);
     EXPECT_EQ(countOf(recording, Command::Kind::Build), 2);
     EXPECT_EQ(countOf(recording, Command::Kind::UpgradeTile), 1);
     EXPECT_EQ(countOf(recording, Command::Kind::SellTile), 1);
@@ -228,7 +236,8 @@ TEST_F(KeyboardPlayTest, TheArrowsWalkEachScreensLinesRoundAndRound) {
         {"main menu", MainMenu, false,
          {hudId::newGame, hudId::loadGame, hudId::howToPlay, hudId::credits, hudId::exitGame, hudId::openOptions,
           hudId::records, hudId::almanac}},
-        {"new game", NewGameScreen, false, {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame}},
+        {"new game", NewGameScreen, false,
+         {hudId::difficulty, hudId::element, hudId::mode, hudId::startGame, hudId::island}},
         {"pause", InGame, true,
          {hudId::returnToGame, hudId::saveAndExit, hudId::openOptionsFromPause, hudId::almanacFromPause}},
         {"score", Score, false, {hudId::leaveScreen, hudId::retryGame}},

@@ -148,12 +148,12 @@ TEST_F(PadPlayTest, AWholeBattleWithThePadAloneIsRecordedAndPlaysAgainToItsEnd) 
     ASSERT_TRUE(game.hud->buildBar().shown);
     // The shoulders walk the bar as the cross does, and stop at its ends.
     tap(PadButton::LeftShoulder);
-    EXPECT_EQ(game.padBarButton, 1);
+    EXPECT_EQ(game.barButton, 1);
     tap(PadButton::RightShoulder);
-    EXPECT_EQ(game.padBarButton, 2);
+    EXPECT_EQ(game.barButton, 2);
     tap(PadButton::Left);
     for (int i = 1; i < mineButton(); ++i) tap(PadButton::Right);
-    EXPECT_EQ(game.padBarButton, mineButton());
+    EXPECT_EQ(game.barButton, mineButton());
     // The marked button shows as the pointer's hover would.
     play(1);
     EXPECT_EQ(game.selectedItem, mineButton());

@@ -2,7 +2,8 @@
 # A game played with the keyboard alone, with the real game on its own virtual
 # display: the main menu's "New Game" and the new-game screen's "OK" taken with
 # the arrows and Return, an ice turret bought with the tile cursor (it first
-# shows by the altar), B and 2, "Save & Exit" from the pause screen, "Load
+# shows by the altar), B, the bar's buttons walked with Left and Right and
+# Return, "Save & Exit" from the pause screen, "Load
 # Game", and "Exit". The pointer only rests while the screens settle; each time
 # it moves, the first key after it only shows the keyboard's mark again.
 # Usage: keyboard.sh <shorewatch binary> <repository root>
@@ -24,10 +25,15 @@ press Return
 await_screen field "OK did not start a game" different_title newgame field
 
 # The first arrow shows the tile cursor by the altar, on (10, 12), which is
-# always free ground; B opens its build bar, 2 buys the ice turret.
+# always free ground; B opens its build bar, where Left and Right walk its
+# buttons: Right, Right and Left mark the second one, the ice turret, and
+# Return buys it.
 press Left
 press b
-press 2
+press Right
+press Right
+press Left
+press Return
 # Escape pauses; the first Down shows the mark on "Return to game", the next one is on "Save & Exit".
 press Escape
 press Down

@@ -27,9 +27,10 @@ grep -q "^$zeros [0-9]* [0-9]*\$" "$work/zeros.rec" || fail "could not craft the
 
 e2e_drive 540 <<'DRIVER'
 # The REPLAY corner's label, "REPLAY  x1" and so on, in its gold, at the
-# window's bottom left: 8 texture pixels in, its 16-pixel line 36 above the bottom.
+# window's bottom left: 8 texture pixels in, its 16-pixel line 60 above the
+# bottom, over the two lines of keys and the time bar.
 gold='#FFDC5A'
-corner="$((200 * pixel_scale))x$((20 * pixel_scale))+0+$((screen_height - 38 * pixel_scale))"
+corner="$((200 * pixel_scale))x$((20 * pixel_scale))+0+$((screen_height - 62 * pixel_scale))"
 # The label's pixels in screenshot <name>, white on black, as the picture <name>-label.ppm.
 label_mask() {
     convert -extract "$corner" "$1.ppm" -fill black +opaque "$gold" -fill white -opaque "$gold" "$1-label.ppm" ||
@@ -82,7 +83,8 @@ poll_pause=1 await 200 "the lost game's score screen did not appear" settled_scr
 mapfile -t lines < <(grep '^record:' scores.cfg)
 [ "${#lines[@]}" -eq 1 ] || fail "scores.cfg holds ${#lines[@]} records, not 1"
 date_pattern='20[0-9]{2}-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-5][0-9]Z'
-[[ "${lines[0]}" =~ ^record:0\ ([0-9]+)\ ([0-9]+)\ [0-9]+\ -?[0-9]\ [0-9]+\ ($date_pattern)$ ]] ||
+# The island's code ends the line: ten letters without look-alikes.
+[[ "${lines[0]}" =~ ^record:0\ ([0-9]+)\ ([0-9]+)\ [0-9]+\ -?[0-9]\ [0-9]+\ ($date_pattern)\ [2-9A-HJKMNP-Z]{10}$ ]] ||
     fail "the record of an Easy game is '${lines[0]}'"
 score=${BASH_REMATCH[1]} kills=${BASH_REMATCH[2]} date=${BASH_REMATCH[3]}
 name="0-${date//:/-}-$score.rec"

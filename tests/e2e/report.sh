@@ -40,7 +40,8 @@ poll_pause=1 await 200 "the lost game's score screen did not appear" settled_scr
 mapfile -t lines < <(grep '^record:' scores.cfg)
 [ "${#lines[@]}" -eq 1 ] || fail "scores.cfg holds ${#lines[@]} records, not 1"
 date_pattern='20[0-9]{2}-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-5][0-9]Z'
-[[ "${lines[0]}" =~ ^record:0\ ([0-9]+)\ ([0-9]+)\ [0-9]+\ (-?[0-9])\ [0-9]+\ ($date_pattern)$ ]] ||
+# The island's code ends the line: ten letters without look-alikes.
+[[ "${lines[0]}" =~ ^record:0\ ([0-9]+)\ ([0-9]+)\ [0-9]+\ (-?[0-9])\ [0-9]+\ ($date_pattern)\ [2-9A-HJKMNP-Z]{10}$ ]] ||
     fail "the record of an Easy game is '${lines[0]}'"
 score=${BASH_REMATCH[1]} kills=${BASH_REMATCH[2]} element=${BASH_REMATCH[3]} date=${BASH_REMATCH[4]}
 # The score screen's "Report" stands under "Retry", a line lower when the game's element is named.

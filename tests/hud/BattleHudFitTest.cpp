@@ -173,7 +173,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
                 const float heartsWidth = 2 * 11 * s + 26 * s * 4;
                 const sf::FloatRect hearts(game.windowWidth - 8 * s - heartsWidth, heartsTop * s, heartsWidth,
                                            heartsHeight * s);
-                const WavePanelLayout panel{s};
+                const WavePanelLayout panel = game.hud->wavePanel();
                 const sf::FloatRect box = panel.box(game.battle->nextWaveCallable());
                 for (const ShownText& text : shown) {
                     if (text.area.top > box.top + box.height) continue;  // below the top row
@@ -198,7 +198,7 @@ TEST_F(BattleHudFitTest, TheTopRowFitsInEveryLanguage) {
 }
 
 // Every panel's lines lie in the panel's picture (info_hud, 128 by 32 texture
-// pixels at 1.5 times the scale): the altar's, the mine's, the tree's, each
+// pixels at 1.5 times the panel's scale, InfoPanelLayout): the altar's, the mine's, the tree's, each
 // turret's (with each element, and at each level where upgrades are bought),
 // the upgrade's, and the keys' and the pad's. Some English lines of the keys'
 // and the pad's panels reach out of the picture on the right; there a
@@ -303,9 +303,10 @@ TEST_F(BattleHudFitTest, EveryPanelsLinesLieInThePanel) {
             c.setUp();
             const DrawList list = battleList();
             expectFits(list);
-            const sf::FloatRect panel(8 * s, game.windowHeight - 56 * s, 128 * 1.5f * s, 32 * 1.5f * s);
-            const std::vector<ShownText> lines =
-                textsAt(shownTexts(list, game.assetManager), static_cast<float>(static_cast<int>(8 * s + 48 * s)));
+            const InfoPanelLayout layout{InfoPanelLayout::scaleFor(s)};
+            const sf::FloatRect panel = layout.picture(game.windowHeight);
+            const std::vector<ShownText> lines = textsAt(shownTexts(list, game.assetManager),
+                                                         static_cast<float>(layout.lineCorner(game.windowHeight, 0).x));
             EXPECT_GE(lines.size(), 2u);
             if (game.assetManager.language == "en") {
                 rightEdges.emplace_back();
@@ -435,30 +436,38 @@ TEST_F(BattleHudFitTest, TheBuildBarsBoxHoldsItsLinesBesideTheBar) {
             const sf::FloatRect picture(static_cast<float>(bar.corner.x), static_cast<float>(bar.corner.y),
                                         BuildBarLayout::pictureWidth * s, BuildBarLayout::pictureHeight * s);
             for (const BuildOption& option : buildOptions) {
-                SCOPED_TRACE(std::string(option.spriteName));
-                game.selectedItem = option.id;
-                const DrawList list = battleList();
-                expectFits(list);
-                const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
-                std::vector<ShownText> lines;
-                for (const std::string& text : buildInfoLines(game, option)) {
-                    const ShownText* line = textNamed(shown, text);
-                    ASSERT_NE(line, nullptr) << text;
-                    lines.push_back(*line);
-                }
-                ASSERT_EQ(lines.size(), static_cast<std::size_t>(BuildInfoLayout::lines));
-                float widest = 0;
-                for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
-                const sf::FloatRect box = BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest);
-                EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
-                EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
-                    << where(box);
-                for (const ShownText& line : lines) {
-                    SCOPED_TRACE(line.text + " at " + where(line.area));
-                    EXPECT_TRUE(inside(line.area, box)) << where(box);
+                for (const bool keys : {false, true}) {
+                    SCOPED_TRACE(std::string(option.spriteName) + (keys ? ", the keys walking the bar" : ""));
+                    game.selectedItem = option.id;
+                    game.cursorByKeys = keys;
+                    const DrawList list = battleList();
+                    expectFits(list);
+                    const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
+                    std::vector<ShownText> lines;
+                    std::vector<std::string> texts = buildInfoLines(game, option);
+                    if (keys) texts.push_back(barKeysLine(game.assetManager, game.controls));
+                    for (const std::string& text : texts) {
+                        const ShownText* line = textNamed(shown, text);
+                        ASSERT_NE(line, nullptr) << text;
+                        lines.push_back(*line);
+                    }
+                    const int lineCount = keys ? BuildInfoLayout::linesWithKeys : BuildInfoLayout::lines;
+                    ASSERT_EQ(lines.size(), static_cast<std::size_t>(lineCount));
+                    float widest = 0;
+                    for (const ShownText& line : lines) widest = std::max(widest, line.area.left + line.area.width - line.x);
+                    const sf::FloatRect box =
+                        BuildInfoLayout::box(bar, game.windowWidth, game.windowHeight, widest, lineCount);
+                    EXPECT_FALSE(box.intersects(picture)) << where(box) << " over the bar " << where(picture);
+                    EXPECT_TRUE(inside(box, {0, 0, static_cast<float>(game.windowWidth), static_cast<float>(game.windowHeight)}))
+                        << where(box);
+                    for (const ShownText& line : lines) {
+                        SCOPED_TRACE(line.text + " at " + where(line.area));
+                        EXPECT_TRUE(inside(line.area, box)) << where(box);
+                    }
                 }
             }
         });
+        game.cursorByKeys = false;
         game.battle->buildMenuOpen = false;
     }
     game.selectedItem = hudId::none;
@@ -483,7 +492,7 @@ TEST_F(BattleHudFitTest, EachHintsBoxHoldsItsLine) {
                 const ShownText* line = textNamed(shown, hintShown(game.assetManager, game.controls, pad, row.hint));
                 ASSERT_NE(line, nullptr);
                 EXPECT_TRUE(inside(line->area, box)) << where(line->area) << " in " << where(box);
-                const sf::FloatRect infoPanel(8 * s, game.windowHeight - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+                const sf::FloatRect infoPanel = InfoPanelLayout{InfoPanelLayout::scaleFor(s)}.reach(game.windowHeight);
                 EXPECT_FALSE(box.intersects(infoPanel));
                 EXPECT_FALSE(box.intersects(WavePanelLayout{s}.box(true)));
             });
@@ -509,10 +518,10 @@ TEST_F(BattleHudFitTest, TheBossBarsNameLiesInItsBox) {
         forEveryLanguageAndWindow([&](float s) {
             const DrawList list = battleList();
             expectFits(list);
-            const BossBarLayout layout{game.windowWidth, s};
             const std::vector<ShownText> shown = shownTexts(list, game.assetManager);
             const ShownText* line = textNamed(shown, game.assetManager.text(kind.name) + "  999/999");
             ASSERT_NE(line, nullptr);
+            const BossBarLayout layout{game.windowWidth, s, line->area.width};
             EXPECT_TRUE(inside(line->area, layout.box())) << where(line->area);
             EXPECT_LE(line->area.top + line->area.height, layout.bar().top) << where(line->area);
         });

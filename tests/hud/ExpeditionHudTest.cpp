@@ -551,7 +551,7 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
         const auto lies = [&](const sf::FloatRect& r) {
             return r.left >= 0 && r.top >= 0 && r.left + r.width <= window.width && r.top + r.height <= window.height;
         };
-        const WavePanelLayout panel{s};
+        const WavePanelLayout panel = game.hud->wavePanel();
         const sf::FloatRect box = panel.box(true);
         EXPECT_TRUE(lies(box));
         // The countdown's widest line, as Game::draw writes it.
@@ -561,7 +561,7 @@ TEST(ExpeditionHudFitTest, ThePanelAndTheHintsFitEveryWindow) {
                 .getGlobalBounds();
         const sf::FloatRect hearts(size.x - 8 * s - 22 * s - 26 * s * 4, heartsTop * s, 26 * s * 4 + 22 * s,
                                    heartsHeight * s);
-        const sf::FloatRect infoPanel(8 * s, size.y - 56 * s, 144 * 1.5f * s, 32 * 1.5f * s);
+        const sf::FloatRect infoPanel = InfoPanelLayout{InfoPanelLayout::scaleFor(s)}.reach(size.y);
         const sf::FloatRect speed = SpeedButtonLayout{s}.area();
         EXPECT_FALSE(box.intersects(countdown));
         EXPECT_FALSE(box.intersects(hearts));

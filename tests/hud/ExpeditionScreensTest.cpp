@@ -73,6 +73,8 @@ TEST_F(ExpeditionScreensTest, TheModeLineSitsBetweenTheDescriptionAndOkAndCycles
     EXPECT_EQ(requestedScreen(), ExpeditionMap);
     EXPECT_EQ(game.hud->selectedMode, static_cast<int>(Mode::Expedition));
     click(hudId::mode);
+    EXPECT_EQ(game.hud->selectedMode, dailyMode);
+    click(hudId::mode);
     EXPECT_EQ(game.hud->selectedMode, static_cast<int>(Mode::Classic));
     click(hudId::startGame);
     EXPECT_EQ(requestedScreen(), InGame);

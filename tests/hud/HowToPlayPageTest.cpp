@@ -107,7 +107,8 @@ TEST(HowToPlayPageTest, ThePageTeachesEveryKey) {
     ScopedWorkingDirectory directory;
     const std::string page = shippedPage();
     ASSERT_FALSE(page.empty());
-    for (const char* key : {"Esc", "P", "Space", "F", "1", "2", "4", "5", "M", "Left Shift", "O", "R", "Enter", "N"}) {
+    for (const char* key : {"Esc", "P", "Space", "F", "1", "2", "4", "5", "M", "Left Shift", "O", "R", "Enter", "N",
+                            "Left", "Right", ",", ".", "T"}) {
         EXPECT_NE(page.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
     }
 }

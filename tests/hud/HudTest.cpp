@@ -122,8 +122,8 @@ TEST(HudTest, NewGameScreenHasTheDifficultyTheElementAndOk) {
     Game game(1920, 1080, 2.0f, false);
     Hud& hud = *game.hud;
     hud.updateHudElements(NewGameScreen);
-    // The mode's line comes after them (tests/hud/ExpeditionScreensTest.cpp).
-    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4}));
+    // The mode's line comes after them (tests/hud/ExpeditionScreensTest.cpp), and the island's.
+    ASSERT_EQ(idsOf(hud), (std::vector<int>{1, 2, 3, 4, 5}));
     expectMenuLine(game, hud.hudElements[0], 1, "> Easy <", 492);
     expectMenuLine(game, hud.hudElements[1], 2, "> Water <", 588);
     expectMenuLine(game, hud.hudElements[2], 3, "> OK <", 732);

@@ -128,7 +128,7 @@ TEST_F(MenuScreensTest, NothingIsHighlightedWhenThePointerIsOnNoLine) {
         int state;
         int absentId;
     };
-    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 9}, Case{NewGameScreen, 5},
+    for (const Case& c : {Case{MainMenu, -1}, Case{MainMenu, 9}, Case{NewGameScreen, 6},
                           Case{NewGameScreen, -3}, Case{Credits, 3}, Case{InGame, 1}}) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.absentId);
         EXPECT_TRUE(differences(render(c.state, 0), render(c.state, c.absentId)).empty());

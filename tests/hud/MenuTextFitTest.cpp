@@ -92,12 +92,20 @@ std::vector<FitCase> pauseCases() {
         const auto setUp = shown.setUp;
         shown.setUp = [setUp](Game& game) {
             game.saveProblem = WriteProblem::None;
+            game.practice = false;
             setUp(game);
         };
     }
+    // A practice battle's pause, "Leave practice" hovered.
+    cases.push_back({"practice", [](Game& game) {
+                         game.saveProblem = WriteProblem::None;
+                         game.practice = true;
+                         game.selectedItem = hudId::saveAndExit;
+                     }});
     for (const WriteProblem problem : writeProblems)
         cases.push_back({"not saved, reason " + std::to_string(static_cast<int>(problem)), [problem](Game& game) {
                              game.saveProblem = problem;
+                             game.practice = false;
                              game.selectedItem = hudId::saveAndExit;
                          }});
     return cases;
@@ -114,6 +122,7 @@ std::vector<FitCase> scoreCases() {
             game.records.lastPlace = place;
             game.records.notKept = WriteProblem::None;
             game.recordingProblem = WriteProblem::None;
+            game.practice = false;
             game.selectedItem = hovered;
         };
     };
@@ -127,6 +136,15 @@ std::vector<FitCase> scoreCases() {
         }
     for (int element = 0; element < elementCount; ++element)
         cases.push_back({"element " + std::to_string(element), score(1, element, std::nullopt, hudId::none)});
+    // A practice battle's line where the place would stand, with an element and without, its recording not kept.
+    for (const int element : {noElement, fireElement}) {
+        const auto shown = score(2, element, std::nullopt, hudId::leaveScreen);
+        cases.push_back({"practice, element " + std::to_string(element), [=](Game& game) {
+                             shown(game);
+                             game.practice = true;
+                             game.recordingProblem = WriteProblem::DiskFull;
+                         }});
+    }
     // Neither the record nor the recording kept, under an element's name, for each reason.
     for (const WriteProblem problem : writeProblems) {
         const auto shown = score(2, fireElement, std::nullopt, hudId::leaveScreen);
@@ -193,6 +211,24 @@ std::vector<FitCase> mapCases() {
                                  game.hud->mapFocus = island;
                                  game.selectedItem = hudId::none;
                              }});
+    // Every won island's challenges focused by the keys, won, and the furthest
+    // wave at its most, so that the longest title and each rule are measured.
+    for (const Challenge challenge : {Challenge::None, Challenge::Heroic, Challenge::Iron})
+        for (int island = 0; island < expeditionIslandCount; ++island)
+            cases.push_back({"challenge " + std::to_string(static_cast<int>(challenge)) + ", island " +
+                                 std::to_string(island),
+                             [=](Game& game) {
+                                 game.progress.progress = Progress{};
+                                 for (int k = 0; k < expeditionIslandCount; ++k) {
+                                     game.progress.progress.recordWin(k, 3, 3599000);
+                                     game.progress.progress.recordChallengeWin(k, Challenge::Heroic);
+                                     game.progress.progress.recordChallengeWin(k, Challenge::Iron);
+                                     game.progress.progress.recordBestWave(k, mostKeptGoingWaves);
+                                 }
+                                 game.hud->mapFocus = island;
+                                 game.hud->mapChallenge = challenge;
+                                 game.selectedItem = hudId::none;
+                             }});
     cases.push_back({"progress.cfg kept aside, Back hovered", [](Game& game) {
                          game.progress.keptAside.as = "progress.cfg.unreadable.999";
                          game.progress.keptAside.why = "damaged progress file (line 12)";
@@ -213,7 +249,32 @@ std::vector<FitCase> endCases() {
                                      game.selectedItem = hovered;
                                      // Each end also says its recording was not kept, the islands taking the reasons in turn.
                                      game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                                     // Every other one was practice, which says so above it.
+                                     game.practice = island % 2 == 1;
                                  }});
+    // A heroic island kept going to the most waves: its title, its line of waves.
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        cases.push_back({"kept going, island " + std::to_string(island), [=](Game& game) {
+                             IslandOutcome outcome{island, false, 0, 0, 3599.5, 9999, 99999};
+                             outcome.challenge = Challenge::Heroic;
+                             outcome.keptGoing = true;
+                             outcome.wave = mostKeptGoingWaves;
+                             game.islandOutcome = outcome;
+                             game.selectedItem = hudId::toMap;
+                             game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                         }});
+    // A won island whose battle is cleared offers "Keep going", hovered.
+    for (int island = 0; island < expeditionIslandCount; ++island)
+        cases.push_back({"won island " + std::to_string(island) + ", Keep going hovered", [=](Game& game) {
+                             game.battle->setUpExpeditionIsland(island, 1, Challenge::Iron);
+                             game.battle->expedition.wave = static_cast<int>(game.battle->islandScript().waves.size());
+                             game.battle->world->clearEntities();
+                             IslandOutcome outcome{island, true, 3, 5, 3599.5, 9999, 99999};
+                             outcome.challenge = Challenge::Iron;
+                             game.islandOutcome = outcome;
+                             game.selectedItem = hudId::keepGoing;
+                             game.recordingProblem = writeProblems[island % std::size(writeProblems)];
+                         }});
     return cases;
 }
 
@@ -252,6 +313,8 @@ const std::vector<FitScreen>& fitScreens() {
          true},
         {"IslandEnd", ExpeditionEnd, endCases(), [](const Game& game) { return expeditionEndDrawList(*game.hud); }},
         {"Watching", InGame, watchingCases(), [](const Game& game) { return watchingDrawList(game); }},
+        {"Practice", InGame, {{"a practice battle", [](Game& game) { game.practice = true; }}},
+         [](const Game& game) { return practiceDrawList(game); }},
         {"UnknownState", -1, {{"a state the game does not know", [](Game&) {}}},
          [](const Game& game) { return unknownStateDrawList(game); }},
     };

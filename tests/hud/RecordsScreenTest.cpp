@@ -669,17 +669,68 @@ TEST_F(RecordsScreenTest, Screenshots) {
         }
 }
 
-// In a 1280-pixel window the fields draw closer together (10 pixels a unit),
-// so that each difficulty keeps to its third of the window.
+// In a 1600-pixel window at pixel scale 2 the fields draw closer together (13
+// pixels a unit), so that each difficulty keeps to its third of the window.
 TEST(RecordsScreenLayoutTest, NarrowWindowsKeepTheColumnsApart) {
-    Game narrow(1280, 720, 2.0f, false);
+    Game narrow(1600, 900, 2.0f, false);
     const DrawList list = recordsDrawList(*narrow.hud);
     std::vector<float> headingX;
     for (const DrawCommand& command : list.commands)
-        if (command.kind == DrawCommand::Text && command.size == 16 && command.y == 216) headingX.push_back(command.x);
-    const std::vector<float> expected = {38,  88,  138, 188, 248,  303,  363,  465,  515,  565, 615,
-                                         675, 730, 790, 891, 941, 991, 1041, 1101, 1156, 1216};
+        if (command.kind == DrawCommand::Text && command.size == 16 && command.y == 306) headingX.push_back(command.x);
+    const std::vector<float> expected = {39,  104, 169, 234,  311,  383,  461,  573,  638,  703, 768,
+                                         845, 917, 995, 1106, 1171, 1236, 1301, 1378, 1450, 1528};
     EXPECT_EQ(headingX, expected);
+}
+
+// Narrower still, as on a laptop's 1280 x 800 at its pixel scale of 1.5, a
+// record at the readable size takes two lines: its place, score, kills and
+// crystals on the first, its element, time and date under the score, kills
+// and crystals (15 pixels a unit, 16 pixels a line). The headings are
+// wrapped the same way; each record's band covers both its lines.
+TEST(RecordsScreenLayoutTest, ALaptopsWindowWrapsEachRecordOntoTwoLines) {
+    Game laptop(1280, 800, automaticScale, false);
+    ASSERT_EQ(laptop.projection.scale, 1.5f);
+    laptop.records.table.add(1, played(396, "2026-12-16T05:56:23Z"));
+    laptop.hud->recordingStates[recordingFileName(1, laptop.records.table.games[1][0])] =
+        Hud::RecordingState::GivesItsScore;
+    laptop.gameState = RecordsScreen;
+    laptop.hud->updateHudElements(RecordsScreen);
+    const DrawList list = recordsDrawList(*laptop.hud);
+    const auto drawn = [&](const std::string& text, float x) -> const DrawCommand* {
+        for (const DrawCommand& command : list.commands)
+            if (command.kind == DrawCommand::Text && command.name == text && command.x == x) return &command;
+        return nullptr;
+    };
+    // Normal's column is centred at 640.
+    const struct {
+        const char* heading;
+        const char* value;
+        float x;
+        int line;
+    } fields[] = {{"#", "1.", 490, 0},           {"Score", "396", 573, 0},       {"Kills", "12", 662, 0},
+                  {"Crystals", "340", 752, 0},   {"Element", "None", 573, 1}, {"Time", "4:05", 662, 1},
+                  {"Date", "2026-12-16", 752, 1}};
+    const DrawCommand* firstHeading = drawn("#", 490);
+    const DrawCommand* firstValue = drawn("1.", 490);
+    ASSERT_NE(firstHeading, nullptr);
+    ASSERT_NE(firstValue, nullptr);
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.heading);
+        const DrawCommand* heading = drawn(field.heading, field.x);
+        const DrawCommand* value = drawn(field.value, field.x);
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(heading->y, firstHeading->y + 16.0f * field.line);
+        EXPECT_EQ(value->y, firstValue->y + 16.0f * field.line);
+        EXPECT_EQ(value->size, 15);
+        EXPECT_EQ(heading->size, 15);
+    }
+    const auto row = std::find_if(laptop.hud->hudElements.begin(), laptop.hud->hudElements.end(),
+                                  [](const Hud::hudElement& element) { return element.id == recordRowId(1, 0); });
+    ASSERT_NE(row, laptop.hud->hudElements.end());
+    EXPECT_LT(row->rect.top, firstValue->y);
+    EXPECT_GT(row->rect.top + row->rect.height, firstValue->y + 16 + 15);
+    EXPECT_LE(row->rect.width, 1280.0f / 3);
 }
 
 // Under the tenth row come the note on an unreadable scores.cfg, the note on a
@@ -690,7 +741,8 @@ TEST(RecordsScreenLayoutTest, TheNotesBackAndTheLegendFitEveryWindowSize) {
     struct Size {
         int width, height;
     };
-    for (const Size& size : {Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1366, 768}, Size{1920, 1080}}) {
+    for (const Size& size : {Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1280, 800}, Size{1366, 768},
+                             Size{1440, 900}, Size{1920, 1080}}) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         Game game(size.width, size.height, automaticScale, false);
         for (int k = 0; k < recordsPerDifficulty; ++k)
@@ -747,6 +799,35 @@ TEST_F(RecordsScreenTest, TheExpeditionsBestStarsAndTimesShowOnceAnIslandIsWon) 
     EXPECT_NE(std::find(times.begin(), times.end(), "6:31"), times.end());
     EXPECT_NE(std::find(times.begin(), times.end(), "7:32"), times.end());
     EXPECT_EQ(std::count(times.begin(), times.end(), "-"), expeditionIslandCount - 2);
+}
+
+// Under each won island's stars and time its two challenge badges, lit where
+// won, and the furthest wave it kept going to; an island not won has none.
+TEST_F(RecordsScreenTest, AWonIslandsChallengesAndFurthestWaveShowUnderItsTime) {
+    game.progress.progress.recordWin(0, 3, 391400);
+    game.progress.progress.recordWin(1, 1, 452000);
+    game.progress.progress.recordChallengeWin(1, Challenge::Iron);
+    game.progress.progress.recordBestWave(1, 23);
+    const DrawList list = recordsDrawList(*game.hud);
+    std::vector<DrawCommand> badges;
+    for (const DrawCommand& command : list.commands)
+        if (command.name == "badge_heroic" || command.name == "badge_iron") badges.push_back(command);
+    ASSERT_EQ(badges.size(), 4u);
+    int lit = 0;
+    for (const DrawCommand& badge : badges) lit += badge.tint == sf::Color::White;
+    EXPECT_EQ(lit, 1);
+    const auto litIron = std::find_if(badges.begin(), badges.end(), [](const DrawCommand& badge) {
+        return badge.name == "badge_iron" && badge.tint == sf::Color::White;
+    });
+    ASSERT_NE(litIron, badges.end());
+    EXPECT_GT(litIron->x, static_cast<float>(game.windowWidth) / expeditionIslandCount) << "island 2's";
+    const std::vector<std::string> greys = textsIn(list, labelGrey);
+    EXPECT_EQ(std::count(greys.begin(), greys.end(), "23"), 1);
+    // Below the times, on the strip.
+    float timeTop = 0;
+    for (const DrawCommand& command : list.commands)
+        if (command.kind == DrawCommand::Text && command.name == "6:31") timeTop = command.y;
+    EXPECT_GT(badges.front().y, timeTop);
 }
 
 // Out of time, a frame's checks stop after the frame they are playing: with no

@@ -31,6 +31,7 @@ std::set<std::string> catalogueNames() {
         "next_wave", "next_wave_lit",
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
         "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
+        "badge_heroic", "badge_iron",
         "map_sea", "map_wave", "victory_banner",
         // The expedition's own monsters, one look each, and their heads.
         "crab", "gecko", "jelly", "gull", "tortoise",
@@ -74,7 +75,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 218u);
+    ASSERT_EQ(expected.size(), 220u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -108,6 +109,7 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
         {"next_wave", 20, 11},  {"next_wave_lit", 20, 11},
         {"map_island", 64, 48}, {"map_island_lit", 64, 48}, {"map_island_locked", 64, 48},
         {"star_full", 11, 10},  {"star_empty", 11, 10},
+        {"badge_heroic", 11, 10}, {"badge_iron", 11, 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(assets.textures.at(c.name).getSize(), sf::Vector2u(c.width, c.height)) << c.name;

@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 218);
+    EXPECT_EQ(pictures, 220);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

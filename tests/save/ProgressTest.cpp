@@ -184,14 +184,14 @@ TEST(ProgressTest, ANewerFormatIsRefusedAsSuchWhateverFollows) {
         std::string error;
     };
     const Case cases[] = {
-        {"shorewatch-progress 2\nunlocked 1\n", "made by a newer version of Shorewatch (format 2)"},
-        {"shorewatch-progress 2\nstars 7\n\r\n", "made by a newer version of Shorewatch (format 2)"},
-        {"shorewatch-progress 2", "made by a newer version of Shorewatch (format 2)"},
+        {"shorewatch-progress 3\nunlocked 1\n", "made by a newer version of Shorewatch (format 3)"},
+        {"shorewatch-progress 3\nstars 7\n\r\n", "made by a newer version of Shorewatch (format 3)"},
+        {"shorewatch-progress 3", "made by a newer version of Shorewatch (format 3)"},
         {"shorewatch-progress 99999999999999999999\n",
          "made by a newer version of Shorewatch (format 99999999999999999999)"},
         {"shorewatch-progress " + std::string(40, '9') + "\n", "made by a newer version of Shorewatch"},
-        {"shorewatch-progress 3\n" + std::string(2 * progressByteLimit, '#'),
-         "made by a newer version of Shorewatch (format 3)"},
+        {"shorewatch-progress 4\n" + std::string(2 * progressByteLimit, '#'),
+         "made by a newer version of Shorewatch (format 4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));

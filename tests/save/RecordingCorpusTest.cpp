@@ -66,31 +66,6 @@ bool smallOnesAround(const Battle& battle, const MonsterKind& kind, sf::Vector2i
     return false;
 }
 
-// Whether a command kind of this number is one the game has: every kind is
-// named here (a kind added to Command.h and not here does not compile), so a
-// number the game skips is not looked for.
-bool isCommandKind(int number) {
-    switch (static_cast<Command::Kind>(number)) {
-        case Command::Kind::SelectTile:
-        case Command::Kind::OpenBar:
-        case Command::Kind::Buy:
-        case Command::Kind::Sell:
-        case Command::Kind::TogglePause:
-        case Command::Kind::Pause:
-        case Command::Kind::Resume:
-        case Command::Kind::CycleSpeed:
-        case Command::Kind::CallNextWave:
-        case Command::Kind::Upgrade:
-        case Command::Kind::Build:
-        case Command::Kind::SellTile:
-        case Command::Kind::UpgradeTile:
-        case Command::Kind::CloseBar:
-        case Command::Kind::SetTargeting:
-        case Command::Kind::ChoosePath: return true;
-    }
-    return false;
-}
-
 // What the recordings hold together, found by reading them and playing them again.
 struct Coverage {
     std::set<int> formats;
@@ -255,8 +230,14 @@ TEST(RecordingCorpusTest, TheRecordingsHoldWhatTheyCover) {
         EXPECT_TRUE(coverage.formats.count(format)) << "no recording of format " << format;
     // Every kind of command, each in the formats that hold it: the bars' buttons
     // in the older formats, the named deeds in the newest.
+    // A number that names no kind (one kept for a kind to come) is held by no format.
+    const auto someFormatHolds = [](Command::Kind kind) {
+        for (int format = classicRecordingFormat; format <= recordingFormat; ++format)
+            if (formatHoldsCommand(format, kind)) return true;
+        return false;
+    };
     for (int kind = 1; kind <= Command::lastKind; ++kind) {
-        if (!isCommandKind(kind)) continue;
+        if (!someFormatHolds(static_cast<Command::Kind>(kind))) continue;
         EXPECT_TRUE(coverage.commands.count(static_cast<Command::Kind>(kind))) << "no command of kind " << kind;
     }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "save/ScoreTable.h"
+#include "sim/IslandCode.h"
 
 namespace {
 
@@ -234,4 +236,25 @@ TEST(ScoreTableTest, DatesAreWrittenInUtc) {
     EXPECT_EQ(recordDate(-1), "1969-12-31T23:59:59Z");
     EXPECT_FALSE(isRecordable(0, game(5, recordDate(-1).c_str())));
     EXPECT_FALSE(isRecordable(0, game(5, recordDate(253402300800).c_str())));
+}
+
+TEST(ScoreTableTest, AGameWhoseIslandHasACodeKeepsItAsAnEighthField) {
+    const std::string code = islandCodeText({islandCodeRules, 1234567u, 1, 0});
+    ScoreTable table;
+    ASSERT_EQ(table.add(1, GameRecord{500, 5, 30, 0, 100, "2027-01-03T08:00:00Z", code}), 1);
+    ASSERT_EQ(table.add(1, GameRecord{400, 4, 20, -1, 90, "2026-12-16T05:56:23Z"}), 2);
+    EXPECT_EQ(table.text(), header + "record:1 500 5 30 0 100 2027-01-03T08:00:00Z " + code +
+                                "\nrecord:1 400 4 20 -1 90 2026-12-16T05:56:23Z\n");
+    ScoreTable read;
+    ASSERT_TRUE(read.parse(table.text()));
+    EXPECT_EQ(read.games[1], table.games[1]);
+    std::string changed = code;
+    changed[2] = changed[2] == 'A' ? 'B' : 'A';
+    std::string small = code;
+    small[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(small[0])));
+    for (const std::string& bad : {changed, small, code + " " + code, code.substr(1), std::string("-")}) {
+        ScoreTable refused;
+        EXPECT_FALSE(refused.parse(header + "record:1 500 5 30 0 100 2027-01-03T08:00:00Z " + bad + "\n")) << bad;
+        EXPECT_FALSE(isRecordable(1, GameRecord{500, 5, 30, 0, 100, "2027-01-03T08:00:00Z", bad})) << bad;
+    }
 }

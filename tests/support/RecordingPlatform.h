@@ -31,7 +31,11 @@ public:
         return language;
     }
 
+    long long secondsSince1970() override { return now; }
+
     std::vector<MessageBox> messageBoxes;
+    // The calendar time the game is told: 2027-01-03 12:00 UTC unless a test sets another.
+    long long now = 1798977600;
     std::vector<int> exitStatuses;
     std::vector<std::string> openedPages;
     // Whether a program that opens pages is installed, and whether the browser

@@ -324,6 +324,48 @@ Canvas star(bool full)
     return s;
 }
 
+// A won island's challenge badges, 11x10 each: the heroic one a red shield
+// with a gold rim and a gold chevron, the iron one a grey iron ring bolted
+// shut. The map dims a badge whose challenge is not won yet.
+Canvas heroicBadge()
+{
+    Canvas b(11, 10);
+    b.grid(1, 1,
+           {
+               "ggggggggg",
+               "grrrwrrrg",
+               "grrwgwrrg",
+               "grwgdgwrg",
+               ".grrrrrg.",
+               "..grrrg..",
+               "...grg...",
+               "....g....",
+           },
+           {{'g', pal::gold[2]}, {'r', pal::red[2]}, {'w', pal::gold[3]}, {'d', pal::red[1]}});
+    b.outline(pal::ink);
+    return b;
+}
+
+Canvas ironBadge()
+{
+    Canvas b(11, 10);
+    b.grid(1, 1,
+           {
+               "..33333..",
+               ".3222223.",
+               "32.....23",
+               "32.....13",
+               "3w.....13",
+               "32.....13",
+               ".3211113.",
+               "..33333..",
+           },
+           {{'1', pal::stone[1]}, {'2', pal::stone[2]}, {'3', pal::stone[0]}, {'w', pal::stone[3]}});
+    b.fillRect(4, 4, 3, 2, pal::stone[3]);
+    b.outline(pal::ink);
+    return b;
+}
+
 // The open sea of the map, a 128x128 tile that repeats without a seam: deep
 // water, faintly mottled, with short glints.
 Canvas seaTile()
@@ -549,6 +591,10 @@ void drawExpedition(ArtSet& art)
     stars.paste(star(true), 0, 0);
     stars.paste(star(false), 11, 0);
     art.push_back({"textures/star.png", stars});
+    Canvas badges(22, 10);
+    badges.paste(heroicBadge(), 0, 0);
+    badges.paste(ironBadge(), 11, 0);
+    art.push_back({"textures/badge.png", badges});
     art.push_back({"textures/map_sea.png", seaTile()});
     art.push_back({"textures/map_wave.png", waveMark()});
     art.push_back({"textures/victory_banner.png", victoryBanner()});

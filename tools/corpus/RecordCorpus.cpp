@@ -7,6 +7,7 @@
 //
 //   shorewatch_record_corpus FOLDER              the ten battles of formats 1 to 4's folders
 //   shorewatch_record_corpus FOLDER targeting    format 5's battle (tests/data/recordings/targeting)
+//   shorewatch_record_corpus FOLDER challenges   format 5's challenges (tests/data/recordings/challenges)
 //
 // run from the repository's root. Each battle is a fixed script of gestures
 // and a scripted player (the benches' players, bench/SensiblePlayer.h and
@@ -38,6 +39,7 @@
 #include "save/SaveFile.h"
 #include "sim/Elements.h"
 #include "sim/Expedition.h"
+#include "sim/IslandCode.h"
 #include "sim/Targeting.h"
 #include "world/World.h"
 
@@ -242,9 +244,10 @@ void startClassic(Recorder& recorder, unsigned seed, int difficulty, int element
 }
 
 // What "Play" on the expedition's map does, with the calendar time fixed.
-void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element) {
+void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int difficulty, int element,
+                     Challenge challenge = Challenge::None) {
     Game& game = *recorder.game;
-    game.battle->setUpExpeditionIsland(island, drawSeed);
+    game.battle->setUpExpeditionIsland(island, drawSeed, challenge);
     game.battle->world->difficulty = difficulty;
     game.battle->world->element = element;
     game.battle->time = 0;
@@ -255,6 +258,16 @@ void startExpedition(Recorder& recorder, int island, unsigned drawSeed, int diff
     game.gameState = InGame;
     game.battle->selectedTile = {-1, -1};
     game.battle->buildMenuOpen = false;
+}
+
+// A game begun from an island's code, as `shorewatch --island CODE` begins it.
+void startShared(Recorder& recorder, const IslandCode& code) {
+    Game& game = *recorder.game;
+    game.clearParticlesAndProjectiles();
+    game.battle->startShared(code);
+    game.battle->speed = 1;
+    game.screenTransition = 0;
+    game.gameState = InGame;
 }
 
 // Where save.cfg of the loaded battles goes, and the working folder to come back to.
@@ -615,6 +628,53 @@ void secondIslandPathsLoaded(const fs::path& folder) {
     r.end("expedition-reedmarsh-paths-loaded.rec");
 }
 
+// The first island's heroic challenge, Easy, no element: its waves tougher,
+// their pauses shorter and one wave more; the sensible player calls every wave
+// as soon as it can, to the island's end (a heart lost would lose it). Won, it
+// keeps going in a recording of its own (the KeepGoing its first command, as
+// the island's end starts it) until the hearts are gone.
+void firstIslandHeroicKeptGoing(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 900));
+    startExpedition(r, 0, 1700018000u, easy, noElement, Challenge::Heroic);
+    Game& game = *r.game;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(900, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-heroic.rec");
+    if (game.battle->lost()) return;
+    r.begin();
+    r.frame({command(Command::Kind::KeepGoing)});
+    r.playUntil(6000, look, [&] { return game.battle->lost(); });
+    r.idle(30);
+    r.end("expedition-driftwood-key-kept-going.rec");
+}
+
+// The fourth island's iron challenge, Normal, fire: no turret but the fire
+// turret may be built. A basic and an ice turret are refused, then fire
+// turrets only, upgraded, to the island's end.
+void fourthIslandIron(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 1000));
+    startExpedition(r, 3, 1700021600u, normal, fire, Challenge::Iron);
+    Game& game = *r.game;
+    r.begin();
+    r.idle(3);
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::basic)});
+    r.frame({openBar(turretTileOnRing(game, 2)), buy(buildButton::ice)});
+    Upgrading<OnlyFirePlayer> player(*game.battle);
+    const auto look = [&] {
+        player.decide();
+        callWhenCallable(r);
+    };
+    r.playUntil(1500, look, [&] { return game.battle->lost() || game.battle->expeditionCleared(); });
+    r.idle(30);
+    r.end("expedition-emberrock-iron.rec");
+}
+
 // The second island, Easy, ground, in format 5: played a minute unrecorded by
 // the upgrading sensible player whose turrets shoot the first, saved and
 // loaded (the rules on the targeting line); the bar's targeting button walks
@@ -653,12 +713,69 @@ void secondIslandTargeting(const fs::path& folder) {
     r.end("expedition-reedmarsh-targeting.rec");
 }
 
+// A shared game of an Easy, ground island: the sensible player at 60 frames a
+// second, then 30, 240 and 144, at every speed, with a pause; to its end or ten minutes.
+void sharedEasyGroundVaried(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(11, 16667, 1500));
+    startShared(r, {islandCodeRules, 1767225600u, easy, ground});
+    Game& game = *r.game;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    r.playUntil(15, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.times.change(33333, 3000);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(30, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.frame({command(Command::Kind::TogglePause)});
+    r.idle(90);
+    r.frame({command(Command::Kind::TogglePause)});
+    r.times.change(4167, 250);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(45, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.times.change(6944, 400);
+    r.frame({command(Command::Kind::CycleSpeed)});
+    r.playUntil(600, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.idle(30);
+    r.end("shared-easy-ground-varied.rec");
+}
+
+// A Classic game of today on an island of a code: Classic's own draws, the code on its shared line alone.
+void classicHardWithCode(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(12, 16667, 900));
+    Game& game = *r.game;
+    game.startClassicBattle(2027u, hard, noElement);
+    game.battle->speed = 1;
+    game.screenTransition = 0;
+    game.gameState = InGame;
+    r.begin();
+    SensiblePlayer player(*game.battle);
+    r.playUntil(180, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.end("classic-hard-with-code.rec");
+}
+
+// A daily island's practice, saved after 25 seconds and loaded again,
+// its recording starting from the loaded game, then on at 30 frames a second to its end or 210 s.
+void sharedDailyPracticeLoaded(const fs::path& folder) {
+    Recorder r(folder, FrameTimes(13, 16667, 1200));
+    startShared(r, {islandCodeRules, 3141592653u, easy, water});
+    Game& game = *r.game;
+    game.battle->shared->day = 20270103;
+    game.battle->shared->practice = true;
+    SensiblePlayer player(*game.battle);
+    r.playUntil(25, [&] { player.decide(); });
+    saveAndLoad(game);
+    r.begin();
+    r.times.change(33333, 2000);
+    r.playUntil(210, [&] { player.decide(); }, [&] { return r.lost(); });
+    r.end("shared-daily-practice-loaded.rec");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string only = argc == 3 ? argv[2] : "";
-    if (argc != 2 && only != "targeting" && only != "paths") {
-        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths]   (run from the repository's root)\n", argv[0]);
+    const std::string part = argc == 3 ? argv[2] : "";
+    if (argc != 2 && part != "targeting" && part != "paths" && part != "challenges" && part != "codes") {
+        std::fprintf(stderr, "Usage: %s FOLDER [targeting|paths|challenges|codes]   (run from the repository's root)\n",
+                     argv[0]);
         return 2;
     }
     const fs::path folder = fs::absolute(argv[1]);
@@ -670,16 +787,20 @@ int main(int argc, char** argv) {
     fs::create_directories(scratchFolder, ignored);
     rootFolder = fs::current_path();
 
-    // The ten battles of every format's folder, or the battles of format 5's own (targeting/, paths/).
+    // The ten battles of every format's folder, or the battles of format 5's own
+    // (targeting/, paths/, challenges/, codes/).
     using Battles = std::vector<void (*)(const fs::path&)>;
-    const Battles battles = only == "targeting" ? Battles{secondIslandTargeting}
-                            : only == "paths"   ? Battles{secondIslandPaths, secondIslandPathsLoaded}
-                                                : Battles{
-                                                      everyCommand,      normalWaterFast,         hardFireLost,
-                                                      easyGroundLoaded,  hardAirUneven,           firstIslandWon,
-                                                      secondIslandUpgrades, sixthIslandJellies,   thirdIslandLoaded,
-                                                      fourthIslandFirstScripts,
-                                                  };
+    const Battles battles = part == "targeting"    ? Battles{secondIslandTargeting}
+                            : part == "paths"      ? Battles{secondIslandPaths, secondIslandPathsLoaded}
+                            : part == "challenges" ? Battles{firstIslandHeroicKeptGoing, fourthIslandIron}
+                            : part == "codes"      ? Battles{sharedEasyGroundVaried, classicHardWithCode,
+                                                             sharedDailyPracticeLoaded}
+                                                   : Battles{
+                                                         everyCommand,      normalWaterFast,         hardFireLost,
+                                                         easyGroundLoaded,  hardAirUneven,           firstIslandWon,
+                                                         secondIslandUpgrades, sixthIslandJellies,   thirdIslandLoaded,
+                                                         fourthIslandFirstScripts,
+                                                     };
     for (auto battle : battles) battle(folder);
     fs::remove_all(folder / "replays", ignored);
     fs::remove_all(scratchFolder, ignored);
