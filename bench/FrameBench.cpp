@@ -4,10 +4,12 @@
 // anew every frame. Scenes: the main menu, an early game, the worst battle.
 //
 // Then each screen's CPU per shown frame: the main menu, the expedition's map,
-// the pause over the worst battle and the worst battle, whole frames of the loop.
+// the pause over the worst battle and the worst battle, whole frames of the loop;
+// and the worst battle's whole frame painted in each island look, side by side.
 //
-// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step | --screens]
-// (--screens: the screens' CPU per shown frame alone)
+// Usage: shorewatch_bench_frame [frames per measurement, default 120] [--fixed-step | --screens | --looks [look]]
+// (--screens: the screens' CPU per shown frame alone; --looks: the looks' frames alone, or one
+// look's, "meadow" or its folder's name, as callgrind counts them one process each)
 // Between frames the game steps by frame times such as its clock measures them,
 // a few microseconds either side of 1/240 s; with --fixed-step by exactly 1/240 s,
 // which puts many walking monsters on half pixels (see SpriteBatch).
@@ -25,6 +27,7 @@
 #include "BenchScenes.h"
 #include "core/GameDrawing.h"
 #include "render/DrawList.h"
+#include "render/Looks.h"
 #include "render/PlayField.h"
 #include "render/SpriteBatch.h"
 
@@ -192,12 +195,72 @@ void shownFrames(Game& game, int frames, const std::function<double(int)>& frame
     game.window->setFramerateLimit(0);
 }
 
+// The worst battle's whole frame (the weather's move and the step untimed, then Game::draw as the loop
+// draws it, the frame shown) painted in each look, side by side in one run:
+// rounds of a few frames in each look in turn, so that the machine's moods fall
+// on every look alike; the first frame after a change of look (a new backdrop
+// to paint, the weather started afresh) is not counted. Wall time and the CPU
+// of every thread, medians; and how many draws the weather's motes take.
+const char* lookName(const LookKind& look) { return look.folder[0] == '\0' ? "meadow" : look.folder; }
+
+void looksFrames(Game& game, int frames, const std::function<double(int)>& frameTimeOf, const std::string& only = "") {
+    WorstBattle worst;
+    worst.setUp(game, 8);
+    std::vector<LookKind> looks;
+    for (const LookKind& look : lookKinds())
+        if (only.empty() || only == lookName(look)) looks.push_back(look);
+    if (looks.empty()) {
+        std::printf("no look %s\n", only.c_str());
+        return;
+    }
+    std::vector<std::vector<double>> wall(looks.size()), cpu(looks.size());
+    std::vector<std::size_t> motes(looks.size());
+    std::vector<int> weatherDraws(looks.size());
+    constexpr int perRound = 5;
+    int frame = 0;
+    for (int round = 0; round * perRound < frames; ++round)
+        for (std::size_t k = 0; k < looks.size(); ++k) {
+            game.paintedLook = looks[k].look;
+            for (int f = -1; f < perRound; ++f) {
+                worst.keepUp(game);
+                makeRoomOnTheShore(game);
+                // The loop's frame: the weather moves on, then the step (Game::update).
+                const double frameTime = frameTimeOf(frame++);
+                game.moveWeather(frameTime);
+                game.step(frameTime);
+                const double cpuStart = processCpuMs();
+                const double wallStart = wallMs();
+                game.draw();
+                if (f < 0) continue;
+                wall[k].push_back(wallMs() - wallStart);
+                cpu[k].push_back(processCpuMs() - cpuStart);
+            }
+            SpriteBatch counter(game.assetManager, *game.window);
+            game.weather.batch(counter);
+            counter.flush();
+            motes[k] = game.weather.motes().size();
+            weatherDraws[k] = counter.drawCalls;
+            game.window->clear();
+        }
+    game.paintedLook.reset();
+    std::printf("== The worst battle's whole frame in each look: %d monsters, medians of %zu frames, side by side\n",
+                countMonsters(game), wall[0].size());
+    std::printf("   %-12s %10s %10s %12s %8s %14s\n", "look", "wall ms", "CPU ms", "vs meadow", "motes",
+                "weather draws");
+    for (std::size_t k = 0; k < looks.size(); ++k) {
+        const char* name = lookName(looks[k]);
+        std::printf("   %-12s %10.3f %10.3f %+11.1f%% %8zu %14d\n", name, median(wall[k]), median(cpu[k]),
+                    100 * (median(wall[k]) / median(wall[0]) - 1), motes[k], weatherDraws[k]);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(5, std::atoi(argv[1])) : 120;
     const bool fixedStep = argc > 2 && std::string(argv[2]) == "--fixed-step";
     const bool screensOnly = argc > 2 && std::string(argv[2]) == "--screens";
+    const bool looksOnly = argc > 2 && std::string(argv[2]) == "--looks";
     // Whole microseconds, as the game's clock gives them.
     auto frameTimeOf = [fixedStep](int frame) {
         return fixedStep ? frameTime : (4167 + (frame * 7919) % 23 - 11) / 1e6;
@@ -213,6 +276,10 @@ int main(int argc, char** argv) {
     };
     std::printf("Frames of 1920x1080 in the software renderer; medians of %d frames each, in ms; %s.\n\n", frames,
                 fixedStep ? "steps of exactly 1/240 s" : "steps of 1/240 s as a clock measures them");
+    if (looksOnly) {
+        looksFrames(game, frames, frameTimeOf, argc > 3 ? argv[3] : "");
+        return 0;
+    }
     for (const Scene& scene : screensOnly ? std::vector<Scene>() : std::vector<Scene>(std::begin(scenes), std::end(scenes))) {
         scene.setUp(game);
         std::vector<Measure> measures = {
@@ -272,5 +339,6 @@ int main(int argc, char** argv) {
                     issueRatio, frameRatio, versusBackdrop);
     }
     shownFrames(game, frames, frameTimeOf);
+    if (!screensOnly) looksFrames(game, frames, frameTimeOf);
     return 0;
 }

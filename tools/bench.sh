@@ -3,7 +3,8 @@
 # search and the worst battle's frame step (each beside the straightforward
 # way), whole frames of the main menu, an early game and the worst battle in
 # the software renderer, and each screen's CPU per shown frame (the menu, the
-# map, the pause, the worst battle, a window without the focus), the memory of
+# map, the pause, the worst battle, a window without the focus), the worst
+# battle's whole frame in each island look side by side, the memory of
 # a long worst battle, the balance
 # of the elements (whole games by a scripted player; docs/balance.md), and the
 # size of a 10-minute battle's recording and how fast it is verified, and how

@@ -9,7 +9,13 @@
 #      Game::step calls counted (each run's set-up steps are left out), divided
 #      by the number of those calls.
 # Both on the Release build of tools/bench.sh (build-bench/).
-# Usage: tools/callgrind-figures.sh [--no-build] [recording]
+# With --looks instead: the worst battle's whole frame painted in each island
+# look, shorewatch_bench_frame 10 --looks <look> (12 frames drawn), one process
+# per look, only Game::draw counted, the software renderer drawing on the
+# calling thread (LP_NUM_THREADS=0) so that its work is counted too; each
+# look's count beside the meadow's (docs/performance.md, "The islands' looks").
+# About 12 minutes.
+# Usage: tools/callgrind-figures.sh [--no-build] [recording | --looks]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
@@ -21,7 +27,7 @@ else
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSHOREWATCH_BUILD_BENCH=ON \
         -DSHOREWATCH_BUILD_TESTS=OFF -DSHOREWATCH_BUILD_TOOLS=OFF >/dev/null
-  cmake --build "$build" -j4 --target shorewatch shorewatch_bench_sim >/dev/null
+  cmake --build "$build" -j4 --target shorewatch shorewatch_bench_sim shorewatch_bench_frame >/dev/null
 fi
 recording=${1:-"$root/bench/data/ten-minute-battle.rec"}
 out=$(mktemp -d)
@@ -29,6 +35,28 @@ trap 'rm -rf "$out"' EXIT
 cd "$root"
 
 echo "== commit $(git -C "$root" rev-parse --short HEAD), $(valgrind --version)"
+
+if [ "${1:-}" = --looks ]; then
+  # The renderer keeps the shaders it compiles in a cache on disk, and a look's
+  # first process may compile some its frames need: every look is drawn once
+  # before any is counted, so that no count holds a compiling.
+  looks=(meadow sandbar marsh saltcliff ashland stormlit)
+  frame() {  # <look> <callgrind output>
+    LP_NUM_THREADS=0 "${xvfb[@]}" valgrind --tool=callgrind --callgrind-out-file="$2" \
+        '--toggle-collect=Game::draw()' "$build/bench/shorewatch_bench_frame" 10 --looks "$1" \
+        >"$2.log" 2>&1 || { cat "$2.log"; exit 1; }
+    sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$2.log"
+  }
+  for look in "${looks[@]}"; do frame "$look" "$out/warm-$look.out" >/dev/null; done
+  meadow=
+  for look in "${looks[@]}"; do
+    count=$(frame "$look" "$out/$look.out")
+    [ -n "$meadow" ] || meadow=$count
+    python3 -c "import sys; n, m = int(sys.argv[2]), int(sys.argv[3]); print(f'{sys.argv[1]:10} {n} instructions in Game::draw, {100 * (n / m - 1):+.2f} % of the meadow')" \
+        "$look" "$count" "$meadow"
+  done
+  exit 0
+fi
 
 # `--verify` needs no display.
 env -u DISPLAY valgrind --tool=callgrind --callgrind-out-file="$out/verify.out" \

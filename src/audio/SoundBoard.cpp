@@ -34,7 +34,13 @@ void SoundBoard::close() {
     deviceSink.reset();
 }
 
-MusicId SoundBoard::musicFor(int state) { return state == InGame ? MusicId::Battle : MusicId::Menu; }
+MusicId SoundBoard::musicFor(int state, IslandLook look) {
+    return state == InGame ? lookSoundsOf(look).battleMusic : MusicId::Menu;
+}
+
+MusicId SoundBoard::ambienceFor(int state, IslandLook look) {
+    return state == InGame ? lookSoundsOf(look).ambience : MusicId::Count;
+}
 
 bool SoundBoard::voiceFree(SoundId id) {
     std::vector<double>& ends = voiceEnds[static_cast<int>(id)];
@@ -70,14 +76,16 @@ void SoundBoard::hear(const GameEvents& events, std::size_t from) {
     }
 }
 
-void SoundBoard::update(double deltaTime, int state, bool isPaused) {
+void SoundBoard::update(double deltaTime, int state, bool isPaused, IslandLook look) {
     now += std::max(0.0, deltaTime);
     gameState = state;
     paused = isPaused;
-    MusicId wanted = musicFor(state);
+    const MusicId wanted = musicFor(state, look);
+    const MusicId ambience = ambienceFor(state, look);
     double step = std::max(0.0, deltaTime) / crossfadeSeconds;
     for (int track = 0; track < musicCount; ++track) {
-        double target = track == static_cast<int>(wanted) ? 1.0 : 0.0;
+        const MusicId id = static_cast<MusicId>(track);
+        double target = id == wanted || id == ambience ? 1.0 : 0.0;
         if (musicLevel[track] < target) {
             musicLevel[track] = std::min(target, musicLevel[track] + step);
         } else {
@@ -89,17 +97,21 @@ void SoundBoard::update(double deltaTime, int state, bool isPaused) {
 
 void SoundBoard::sendMusicVolumes() {
     for (int track = 0; track < musicCount; ++track) {
+        const MusicId id = static_cast<MusicId>(track);
+        const LookSounds* ambience = ambienceRow(id);
         double level = musicLevel[track];
-        if (paused && track == static_cast<int>(MusicId::Battle)) {
+        if (paused && isBattleLoop(id)) {
             level *= pausedMusicLevel;
         }
-        if (now < musicDipUntil) {
+        // An important effect pushes the music down; the place's own sound stays.
+        if (now < musicDipUntil && ambience == nullptr) {
             level *= dippedMusicLevel;
         }
         if (!focused) {
             level *= unfocusedLevel;
         }
-        float volume = settings.muted ? 0.0f : static_cast<float>(settings.music * level);
+        const double full = ambience != nullptr ? settings.effects * ambience->ambienceGain : settings.music;
+        float volume = settings.muted ? 0.0f : static_cast<float>(full * level);
         if (volume != sentMusicVolume[track]) {
             sentMusicVolume[track] = volume;
             sink->setMusicVolume(static_cast<MusicId>(track), volume);

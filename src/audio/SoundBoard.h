@@ -40,8 +40,10 @@ public:
     // from the event at `from` on (a fast frame's list holds several turns).
     void hear(const GameEvents& events, std::size_t from = 0);
     // Once a frame: advances the board's clock and fades the music toward the
-    // loop of the screen shown (menus or battle, the battle quieter while paused).
-    void update(double deltaTime, int gameState, bool paused);
+    // loop of the screen shown (menus or battle, the battle quieter while
+    // paused), a battle's in the variation of its island's look, with the
+    // look's ambient loop under it.
+    void update(double deltaTime, int gameState, bool paused, IslandLook look = IslandLook::Meadow);
     // Stops every sound and closes the sound device; the board is silent from
     // then on. "Exit" calls it first: the process then ends without the sound
     // library's threads still playing while its globals are torn down.
@@ -57,8 +59,10 @@ public:
     // Writes the settings to settingsPath, when there is one, noting whether it could.
     void keepSettings();
 
-    // The loop the given screen plays.
-    static MusicId musicFor(int gameState);
+    // The loop the given screen plays, a battle in the look of its island.
+    static MusicId musicFor(int gameState, IslandLook look = IslandLook::Meadow);
+    // The ambient loop under it: MusicId::Count for none (the menus, Classic's meadow).
+    static MusicId ambienceFor(int gameState, IslandLook look);
 
     SoundSettings settings;
     // Where the settings are kept; empty until open(), so tests write nothing.
@@ -77,7 +81,8 @@ public:
     // Per effect: when it last started, and when each copy still sounding ends.
     std::array<double, soundCount> lastStart;
     std::array<std::vector<double>, soundCount> voiceEnds;
-    // Per loop: how far faded in, 0 to 1, and the volume last sent to the sink.
+    // Per loop (the music's and the ambient sounds'): how far faded in, 0 to 1,
+    // and the volume last sent to the sink; an ambience follows the effects volume.
     std::array<double, musicCount> musicLevel{};
     std::array<float, musicCount> sentMusicVolume;
     // Until then the music is held down to let an important effect through.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "world/IslandLook.h"
+
 // The game's sound effects and music loops, one row each: which file plays,
 // how loud, how often it may repeat and whether it belongs to the menus.
 // Which shot a turret fires is in its row (sim/Kinds.h); which happening makes
@@ -34,9 +36,21 @@ enum class SoundId {
     PathTaken,
     Count,  // not a sound: how many there are, one row each in soundKinds
 };
+// The loops: the menus', the battle's, the battle music's variation on each
+// look of the expedition's islands, and each such look's ambient sound.
 enum class MusicId {
     Menu,
     Battle,
+    BattleSandbar,
+    BattleMarsh,
+    BattleSaltcliff,
+    BattleAshland,
+    BattleStormlit,
+    Surf,
+    Frogs,
+    Wind,
+    Crackle,
+    Rain,
     Count,  // not a track: how many there are, one file each in musicFiles
 };
 
@@ -125,6 +139,46 @@ static_assert(soundRowsFollowTheEnum(), "soundKinds lists every sound once, in t
 inline const SoundKind& soundKind(SoundId id) { return soundKinds[static_cast<int>(id)]; }
 
 // assets/sounds/ + file + ".ogg", indexed by MusicId.
-inline constexpr const char* musicFiles[] = {"music_menu", "music_battle"};
+inline constexpr const char* musicFiles[] = {
+    "music_menu",          "music_battle",          "music_battle_sandbar", "music_battle_marsh",
+    "music_battle_saltcliff", "music_battle_ashland", "music_battle_stormlit", "ambience_surf",
+    "ambience_frogs",      "ambience_wind",         "ambience_crackle",     "ambience_rain"};
 inline constexpr int musicCount = static_cast<int>(std::size(musicFiles));
 static_assert(musicCount == static_cast<int>(MusicId::Count), "musicFiles names one file for each track");
+
+// What an island of a look sounds like in its battle: its variation of the
+// battle music, at the music volume, and its ambient loop under it (the surf,
+// the frogs, the wind, the crackle of embers, the rain), a sound of the place
+// heard at `ambienceGain` of the effects volume. The meadow, Classic's look,
+// plays the game's own battle music and no ambience.
+struct LookSounds {
+    IslandLook look;
+    MusicId battleMusic;
+    MusicId ambience;  // MusicId::Count: none
+    float ambienceGain;
+};
+
+inline constexpr LookSounds lookSounds[] = {
+    {IslandLook::Meadow, MusicId::Battle, MusicId::Count, 0.0f},
+    {IslandLook::Sandbar, MusicId::BattleSandbar, MusicId::Surf, 0.45f},
+    {IslandLook::Marsh, MusicId::BattleMarsh, MusicId::Frogs, 0.4f},
+    {IslandLook::Saltcliff, MusicId::BattleSaltcliff, MusicId::Wind, 0.4f},
+    {IslandLook::Ashland, MusicId::BattleAshland, MusicId::Crackle, 0.5f},
+    {IslandLook::Stormlit, MusicId::BattleStormlit, MusicId::Rain, 0.45f},
+};
+
+inline constexpr const LookSounds& lookSoundsOf(IslandLook look) {
+    for (const LookSounds& row : lookSounds)
+        if (row.look == look) return row;
+    return lookSounds[0];
+}
+
+// The row whose ambience a loop is; none for the music.
+inline constexpr const LookSounds* ambienceRow(MusicId track) {
+    for (const LookSounds& row : lookSounds)
+        if (row.ambience == track) return &row;
+    return nullptr;
+}
+
+// Every loop but the menus' belongs to the battle: quieter while it is paused.
+inline constexpr bool isBattleLoop(MusicId track) { return track != MusicId::Menu; }

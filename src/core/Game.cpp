@@ -351,6 +351,11 @@ void Game::saveMetKinds() {
 
 void Game::layOutHud() { hud->updateHudElements(gameState); }
 
+IslandLook Game::lookShown() const {
+    if (paintedLook) return *paintedLook;
+    return battle->mode == Mode::Expedition ? battle->islandScript().look : IslandLook::Meadow;
+}
+
 void Game::update() {
     // The time a box stood open is no frame's.
     if (hud->tellWhereHowToPlayIsWhenUnopened()) clock.restart();
@@ -374,7 +379,7 @@ void Game::step(double frameTime) {
     // The frame's events, of every turn, stay readable until the next frame.
     battle->world->events.clear();
     // Sound lives on the player's clock, whatever the game's speed.
-    sound.update(deltaTime, gameState, battle->paused);
+    sound.update(deltaTime, gameState, battle->paused, lookShown());
     // At speed k the game takes k turns of the frame's time, never one turn of
     // k times it: a longer turn would change what a shot hits. Paused, a frame
     // is one turn of the clocks, whatever the speed.

@@ -303,6 +303,12 @@ public:
     BackdropCache backdrop;
     // The island look's weather, drawn over the battle (paint only).
     Weather weather;
+    // When set, the battle on the screen is painted in this look instead of its
+    // island's own: the frame benchmark paints one battle in every look. Paint only.
+    std::optional<IslandLook> paintedLook;
+    // The look the battle on the screen is painted and heard in: its island's,
+    // the meadow for Classic (or paintedLook when set).
+    IslandLook lookShown() const;
     // A menu screen or the paused battle as last kept, reused while it stays the same.
     StillPicture stillFrame;
     DrawScratch drawScratch;

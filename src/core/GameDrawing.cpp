@@ -23,10 +23,7 @@
 #include "render/SpriteBatch.h"
 #include "world/World.h"
 
-IslandLook lookOf(const Game& game) {
-    const Battle& battle = *game.battle;
-    return battle.mode == Mode::Expedition ? battle.islandScript().look : IslandLook::Meadow;
-}
+IslandLook lookOf(const Game& game) { return game.lookShown(); }
 
 GroundView groundViewOf(const Game& game) {
     GroundView ground;

@@ -71,7 +71,7 @@ void Game::watchFrame(double frameTime) {
     watched.snapshots.takeAhead(Watching::framesAheadPerFrame);
     // The wipe and the sound go by the player's clock, whatever the replay's speed.
     deltaTime = frameTime;
-    sound.update(deltaTime, gameState, watched.paused);
+    sound.update(deltaTime, gameState, watched.paused, lookShown());
     // The player's pointer opens none of the battle's hover panels: the keys
     // panel would stand under the "REPLAY" corner, whose keys are the ones that
     // act here, and a building's panel would speak of a battle not the player's.

@@ -1,7 +1,9 @@
 #include "hud/ExpeditionLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "render/Looks.h"
 #include "save/Progress.h"
 
 // The route bends at each island's spot on the map (its row in sim/ExpeditionIslands.cpp).
@@ -20,6 +22,45 @@ sf::FloatRect ExpeditionMapLayout::islandArea(int island) const {
 sf::Vector2f ExpeditionMapLayout::starsCorner(int island) const {
     const sf::Vector2f foot = islandCentre(island);
     return {foot.x + starsLeft * scale, foot.y + starsTop * scale};
+}
+
+sf::Vector2f ExpeditionMapLayout::nameTop(int island) const {
+    const sf::Vector2f foot = islandCentre(island);
+    return {foot.x, foot.y - nameAbove * scale};
+}
+
+sf::FloatRect ExpeditionMapLayout::namePlate(const sf::FloatRect& letters) const {
+    const float pad = namePadding * scale;
+    return {letters.left - pad, letters.top - pad, letters.width + 2 * pad, letters.height + 2 * pad};
+}
+
+sf::FloatRect ExpeditionMapLayout::storyBox(const sf::FloatRect& lines) const {
+    const float pad = storyPadding * scale;
+    const float margin = storyMargin * scale;
+    const float width = std::min(lines.width + 2 * pad, static_cast<float>(windowWidth) - 2 * margin);
+    return {(static_cast<float>(windowWidth) - width) / 2, lines.top - pad, width, lines.height + 2 * pad};
+}
+
+sf::Vector2f ExpeditionMapLayout::compassCorner() const {
+    const float from = (compassSize + compassInset) * scale;
+    return {static_cast<float>(windowWidth) - from, static_cast<float>(windowHeight) - from};
+}
+
+int chartShapeOf(int island) {
+    const ExpeditionIslands& islands = expeditionIslands();
+    int before = 0;
+    for (int other = 0; other < island; ++other)
+        if (islands[static_cast<std::size_t>(other)].look == islands[static_cast<std::size_t>(island)].look) ++before;
+    return before % 2;
+}
+
+std::string chartIslandPicture(int island, bool open, bool lit) {
+    std::string picture = chartShapeOf(island) == 0 ? "map_island" : "map_island_2";
+    if (!open)
+        picture += "_locked";
+    else if (lit)
+        picture += "_lit";
+    return lookPicture(expeditionIslands()[static_cast<std::size_t>(island)].look, picture);
 }
 
 sf::FloatRect ExpeditionMapLayout::badgeArea(int island, Challenge challenge) const {

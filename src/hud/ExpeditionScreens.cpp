@@ -1,5 +1,6 @@
 #include "hud/ExpeditionScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +30,25 @@ int focusedIsland(const Hud& hud) {
     if (const std::optional<int> hovered = islandOfId(hud.game->selectedItem)) return *hovered;
     if (const std::optional<IslandChallenge> badge = challengeOfId(hud.game->selectedItem)) return badge->island;
     return hud.mapFocus;
+}
+
+// "3. Saltcliff": an island's number and name in the language shown (the
+// islands' table holds their English names).
+std::string islandName(const Game& game, int island) {
+    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
+    return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
+}
+
+void addBox(DrawList& list, const sf::FloatRect& box, sf::Color tint) {
+    list.sprite(box.left, box.top, "pixel", box.width, box.height, false, tint);
+}
+
+// The box's rim: a line of one texture pixel round it.
+void addRim(DrawList& list, const sf::FloatRect& box, float scale, sf::Color tint) {
+    list.sprite(box.left, box.top, "pixel", box.width, scale, false, tint);
+    list.sprite(box.left, box.top + box.height - scale, "pixel", box.width, scale, false, tint);
+    list.sprite(box.left, box.top, "pixel", scale, box.height, false, tint);
+    list.sprite(box.left + box.width - scale, box.top, "pixel", scale, box.height, false, tint);
 }
 
 bool islandWon(const Game& game, int island) { return bestOf(game, island).stars > 0; }
@@ -74,6 +94,20 @@ void drawSea(DrawList& list, const ExpeditionMapLayout& layout, int windowHeight
         }
 }
 
+// What makes the sea a chart: faint lines of its grid, a frame round it and
+// the compass rose in its bottom right corner.
+void drawChartMarks(DrawList& list, const ExpeditionMapLayout& layout) {
+    const float s = layout.scale;
+    const float width = static_cast<float>(layout.windowWidth), height = static_cast<float>(layout.windowHeight);
+    const float pitch = ExpeditionMapLayout::gridPitch * s;
+    for (float x = pitch / 2; x < width; x += pitch) list.sprite(x, 0, "pixel", s, height, false, chartGridTint);
+    for (float y = pitch / 2; y < height; y += pitch) list.sprite(0, y, "pixel", width, s, false, chartGridTint);
+    const float inset = ExpeditionMapLayout::frameInset * s;
+    addRim(list, {inset, inset, width - 2 * inset, height - 2 * inset}, s, chartFrameTint);
+    const sf::Vector2f compass = layout.compassCorner();
+    list.sprite(compass.x, compass.y, "map_compass", s, s);
+}
+
 // A stud every 9 texture pixels from each island's foot to the next one's, none
 // on the islands; beyond the lit island, dimmed.
 void drawRoute(DrawList& list, const ExpeditionMapLayout& layout, int lit) {
@@ -109,22 +143,15 @@ void drawIsland(DrawList& list, const Hud& hud, const ExpeditionMapLayout& layou
     const Game& game = *hud.game;
     const bool open = game.progress.progress.unlocked(island);
     const sf::FloatRect area = layout.islandArea(island);
-    const std::string picture = !open ? "map_island_locked" : island == litIsland(game) ? "map_island_lit" : "map_island";
-    list.sprite(area.left, area.top, picture, layout.scale, layout.scale);
+    list.sprite(area.left, area.top, chartIslandPicture(island, open, island == litIsland(game)), layout.scale,
+                layout.scale);
     const bool focused = focusedIsland(hud) == island;
-    const std::string number = focused ? highlighted(std::to_string(island + 1)) : std::to_string(island + 1);
-    const sf::Vector2f foot = layout.islandCentre(island);
-    list.text(static_cast<int>(foot.x), static_cast<int>(foot.y - ExpeditionMapLayout::numberAbove * layout.scale),
-              number, descriptionSize(hud.grid), focused || open ? sf::Color::White : menuLabelGrey, true, "pixelmix");
+    const sf::Vector2f nameTop = layout.nameTop(island);
+    addBox(list, islandNameBox(hud, island), namePlateTint);
+    list.text(static_cast<int>(nameTop.x), static_cast<int>(nameTop.y), islandNameShown(hud, island),
+              descriptionSize(hud.grid), focused || open ? sf::Color::White : lockedNameGrey, true, "pixelmix");
     if (open) drawStars(list, layout, layout.starsCorner(island), bestOf(game, island).stars);
     if (islandWon(game, island)) drawBadges(list, hud, layout, island);
-}
-
-// "3. Saltcliff": an island's number and name in the language shown (the
-// islands' table holds their English names).
-std::string islandName(const Game& game, int island) {
-    const ExpeditionIsland& script = expeditionIslands()[static_cast<std::size_t>(island)];
-    return std::to_string(island + 1) + ". " + game.assetManager.text(script.name);
 }
 
 // "3. Saltcliff - best 7:32": the focused island's name, and its best time once
@@ -169,8 +196,42 @@ void clickableLine(DrawList& list, const Hud& hud, std::string_view english, int
 
 }  // namespace
 
+std::string islandNameShown(const Hud& hud, int island) {
+    const std::string name = islandName(*hud.game, island);
+    return focusedIsland(hud) == island ? highlighted(name) : name;
+}
 
+sf::FloatRect islandNameBox(const Hud& hud, int island) {
+    const ExpeditionMapLayout layout{hud.grid, hud.game->windowWidth, hud.game->projection.scale,
+                                     hud.game->windowHeight};
+    const sf::Vector2f top = layout.nameTop(island);
+    const sf::Text line = placedText(hud.game->assetManager, static_cast<int>(top.x), static_cast<int>(top.y),
+                                     islandNameShown(hud, island), descriptionSize(hud.grid), sf::Color::White, true,
+                                     "pixelmix");
+    return layout.namePlate(line.getGlobalBounds());
+}
 
+sf::FloatRect storyBox(const Hud& hud) {
+    Game& game = *hud.game;
+    const ExpeditionMapLayout layout{hud.grid, game.windowWidth, game.projection.scale, game.windowHeight};
+    const int focused = focusedIsland(hud);
+    const Challenge challenge = focusedChallenge(hud);
+    const sf::Text title = placedText(game.assetManager, hud.grid.windowCentreX,
+                                      hud.grid.lineTop(ExpeditionMapLayout::nameLine),
+                                      islandTitle(game, focused, challenge), hud.grid.textSize, sf::Color::White,
+                                      true, "pixelmix");
+    const sf::Text story = placedText(game.assetManager, hud.grid.windowCentreX,
+                                      hud.grid.lineTop(ExpeditionMapLayout::storyLine),
+                                      islandStoryLine(game, focused, challenge), descriptionSize(hud.grid),
+                                      sf::Color::White, true, "pixelmix");
+    // Both lines' letters, and the whole height of their lines.
+    const sf::FloatRect a = title.getGlobalBounds(), b = story.getGlobalBounds();
+    const float left = std::min(a.left, b.left), right = std::max(a.left + a.width, b.left + b.width);
+    const float top = std::min(a.top, static_cast<float>(hud.grid.lineTop(ExpeditionMapLayout::nameLine)));
+    const float bottom = std::max(b.top + b.height,
+                                  static_cast<float>(hud.grid.lineTop(ExpeditionMapLayout::storyLine) + descriptionSize(hud.grid)));
+    return layout.storyBox({left, top, right - left, bottom - top});
+}
 
 int litIsland(const Game& game) {
     const Progress& progress = game.progress.progress;
@@ -188,17 +249,21 @@ DrawList expeditionMapDrawList(const Hud& hud) {
     const AssetManager& assets = game.assetManager;
     DrawList list;
     drawSea(list, layout, game.windowHeight);
+    drawChartMarks(list, layout);
     list.text(hud.grid.windowCentreX, layout.titleTop(), assets.text("EXPEDITION"), hud.grid.titleSize,
               sf::Color::White, true, "arcade");
     drawRoute(list, layout, litIsland(game));
     for (int island = 0; island < expeditionIslandCount; ++island) drawIsland(list, hud, layout, island);
     const int focused = focusedIsland(hud);
     const Challenge challenge = focusedChallenge(hud);
+    const sf::FloatRect story = storyBox(hud);
+    addBox(list, story, storyBoxTint);
+    addRim(list, story, layout.scale, chartFrameTint);
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::nameLine),
               islandTitle(game, focused, challenge), hud.grid.textSize, sf::Color::White, true, "pixelmix");
     list.text(hud.grid.windowCentreX, hud.grid.lineTop(ExpeditionMapLayout::storyLine),
               islandStoryLine(game, focused, challenge), descriptionSize(hud.grid),
-              challenge == Challenge::None ? menuLabelGrey : sf::Color::White, true, "pixelmix");
+              challenge == Challenge::None ? storyGrey : sf::Color::White, true, "pixelmix");
     clickableLine(list, hud, "Back", ExpeditionMapLayout::backLine, hudId::leaveScreen, false);
     // A progress.cfg that could not be read was kept aside: the map says so once.
     if (game.progress.keptAside.as)

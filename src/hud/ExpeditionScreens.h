@@ -1,6 +1,8 @@
 #pragma once
 
 #include "hud/ExpeditionLayout.h"
+#include <string>
+
 #include "render/DrawList.h"
 
 class Game;
@@ -10,6 +12,12 @@ class Hud;
 // of an island, won or lost (their layout: hud/ExpeditionLayout.h).
 
 DrawList expeditionMapDrawList(const Hud& hud);
+// The map's texts as measured in the language shown: an island's number and
+// name on the chart ("> 3. Saltcliff <" on the focused one), the plate it
+// stands on, and the box of the focused island's name and story.
+std::string islandNameShown(const Hud& hud, int island);
+sf::FloatRect islandNameBox(const Hud& hud, int island);
+sf::FloatRect storyBox(const Hud& hud);
 DrawList expeditionEndDrawList(const Hud& hud);
 
 // Starts island `island` (0-based) of the expedition with the new-game

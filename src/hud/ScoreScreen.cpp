@@ -74,7 +74,7 @@ DrawList scoreDrawList(const Hud& hud) {
             line = filledIn(assets.text(shared->practice ? "Daily island %1, practice: %2" : "Daily island %1: %2"),
                             {dayText(shared->day), islandCodeText(*code)});
         line += "   " + assets.text(hud.codeCopied ? "Copied." : "Ctrl+C copies the code.");
-        const int size = grid.textSize * 3 / 4;
+        const int size = std::max(grid.textSize * 3 / 4, smallTextSize(grid));
         list.text(cx, std::max(size / 2, grid.titleTop() - 2 * size), line, size, menuLabelGrey, true, "pixelmix");
     }
     // A practice battle has no place: the line says why.

@@ -82,13 +82,17 @@ const SpriteRow spriteTable[] = {
     {"pixel", true, "", 0, 0, 0, 0},
     // The mark where one of the player's buildings was knocked down.
     {"building_lost", true, "", 0, 0, 0, 0},
-    // The expedition's map: an island as it is, lit (the next one) and locked;
-    // a stud of the dotted route; the stars won and not won, the challenges'
-    // badges; the open sea, a
-    // tile that repeats, and a wave mark; the top of the victory screen.
+    // The expedition's chart: an island as it is, lit (the next one) and
+    // locked, then a second shape of the same look the same three ways (each
+    // look's own strip in its folder); a stud of the dotted route; the stars
+    // won and not won, the challenges' badges; the open sea, a tile that
+    // repeats, a wave mark and the compass rose; the top of the victory screen.
     {"map_island", false, "", 0, 0, 64, 48},
     {"map_island", false, "lit", 64, 0, 64, 48},
     {"map_island", false, "locked", 128, 0, 64, 48},
+    {"map_island", false, "2", 192, 0, 64, 48},
+    {"map_island", false, "2_lit", 256, 0, 64, 48},
+    {"map_island", false, "2_locked", 320, 0, 64, 48},
     {"map_path", true, "", 0, 0, 0, 0},
     {"star", false, "full", 0, 0, 11, 10},
     {"star", false, "empty", 11, 0, 11, 10},
@@ -97,6 +101,7 @@ const SpriteRow spriteTable[] = {
     {"badge", false, "iron", 11, 0, 11, 10},
     {"map_sea", true, "", 0, 0, 0, 0},
     {"map_wave", true, "", 0, 0, 0, 0},
+    {"map_compass", true, "", 0, 0, 0, 0},
     {"victory_banner", true, "", 0, 0, 0, 0},
 };
 

@@ -16,12 +16,13 @@ const LookKind rows[] = {
     {IslandLook::Stormlit, "stormlit", "weather_rain", {160, 260, -40, 0, false}},
 };
 
-const char* const lookedFiles[] = {"tile", "water", "tree", "main_base", "bg"};
+const char* const lookedFiles[] = {"tile", "water", "tree", "main_base", "bg", "map_island"};
 
 // Every catalogue name cut from a looked picture, as the asset manager names them.
 const char* const lookedNames[] = {"tile",        "tile_grass", "tile_rocks", "tile_plants", "tile_mine",
                                    "water",       "water_left", "water_right", "tree",       "main_base",
-                                   "bg"};
+                                   "bg",          "map_island", "map_island_lit", "map_island_locked", "map_island_2",
+                                   "map_island_2_lit", "map_island_2_locked"};
 
 }  // namespace
 

@@ -32,7 +32,7 @@ std::span<const LookKind> lookKinds();
 const LookKind& lookKind(IslandLook look);
 
 // The pictures a look paints in its own way: the ground strip, the water
-// strip, the tree, the altar and the background.
+// strip, the tree, the altar, the background and its islands on the chart.
 std::span<const char* const> lookedPictureFiles();
 
 // The picture a look shows for one of the meadow's: "sandbar/tile_grass" for

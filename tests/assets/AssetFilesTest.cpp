@@ -83,14 +83,19 @@ TEST(AssetFilesTest, EveryCataloguePictureExistsWithTheSizeTheLayoutNeeds)
         // the wave preview's heads, a 10x10 cell per colour.
         {"next_wave", 40, 11, true},      {"icon_slime", 30, 10, true},
         {"icon_wasp", 30, 10, true},
-        // The expedition's map: an island in three 64x48 cells (as it is, lit,
-        // locked), the two 11x10 stars, the route's stud, the sea's tile and its
-        // wave mark; the victory screen's banner.
-        {"map_island", 192, 48, true},    {"star", 22, 10, true},
+        // The expedition's chart: an island in two shapes of three 64x48 cells
+        // each (as it is, lit, locked), in every look's folder too; the two
+        // 11x10 stars, the route's stud, the sea's tile, its wave mark and the
+        // compass rose; the victory screen's banner.
+        {"map_island", 384, 48, true},    {"sandbar/map_island", 384, 48, true},
+        {"marsh/map_island", 384, 48, true}, {"saltcliff/map_island", 384, 48, true},
+        {"ashland/map_island", 384, 48, true}, {"stormlit/map_island", 384, 48, true},
+        {"star", 22, 10, true},
         // A won island's two 11x10 challenge badges, heroic and iron.
         {"badge", 22, 10, true},
         {"map_path", 5, 4, true},         {"map_sea", 128, 128, true},
-        {"map_wave", 9, 3, true},         {"victory_banner", 64, 48, true},
+        {"map_wave", 9, 3, true},         {"map_compass", 41, 41, true},
+        {"victory_banner", 64, 48, true},
         // The upgrade bar: two slots and a price strip under each, and the
         // targeting button's slot; its button's arrow, and the rules' icons.
         {"upgrade_hud", 104, 46, true},   {"upgrade_icon", 12, 10, true},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/RecordingSoundSink.h"
+#include "sim/Expedition.h"
 #include "core/GameIsland.h"
 #include "core/GameState.h"
 #include "hud/Hud.h"
@@ -335,4 +336,33 @@ TEST_F(GameSoundsTest, ExitStopsTheSoundBeforeTheProcessEnds) {
     EXPECT_EQ(platform.exitStatuses, std::vector<int>{0});
     EXPECT_TRUE(platform.soundClosed);
     game.platform = &game.systemPlatform;
+}
+
+// An expedition island's battle is heard in its look: the look's music and
+// ambient loop at the options' volumes, and Classic keeps its own battle music
+// with no ambience at all.
+TEST_F(GameSoundsTest, AnIslandsBattleIsHeardInItsLookAndClassicAsEver) {
+    game.sound.settings = {70, 40, false};
+    // The music as the options set it, held down while a wave's call sounds.
+    const auto music = [this] {
+        return 40.0f * (game.sound.now < game.sound.musicDipUntil ? static_cast<float>(SoundBoard::dippedMusicLevel) : 1.0f);
+    };
+    for (int island : {0, 3, expeditionIslandCount - 1}) {
+        game.startExpeditionBattle(island, 7, 1, 0);
+        game.gameState = InGame;
+        frame(2.0);
+        const LookSounds& row = lookSoundsOf(expeditionIslands()[static_cast<std::size_t>(island)].look);
+        ASSERT_NE(row.look, IslandLook::Meadow) << island;
+        EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(row.battleMusic)], music()) << island;
+        EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(row.ambience)], 70.0f * row.ambienceGain) << island;
+        EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Battle)], 0.0f) << island;
+    }
+    game.startClassicBattle(7, 1, 0);
+    game.gameState = InGame;
+    frame(2.0);
+    EXPECT_FLOAT_EQ(sink.musicVolume[static_cast<int>(MusicId::Battle)], music());
+    for (int track = 0; track < musicCount; ++track)
+        if (track != static_cast<int>(MusicId::Battle)) {
+            EXPECT_FLOAT_EQ(sink.musicVolume[track], 0.0f) << musicFiles[track];
+        }
 }

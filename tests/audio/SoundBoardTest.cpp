@@ -246,3 +246,67 @@ TEST(SoundBoardTest, WithoutTheFocusEffectsAndMusicAreLowered) {
     b.board.setFocused(true);
     EXPECT_FLOAT_EQ(b.sink.musicVolume[static_cast<int>(MusicId::Battle)], music);
 }
+
+// A battle on an expedition island plays its look's variation of the battle
+// music and its ambient loop; Classic's meadow the game's own battle music and
+// no ambience; the menus the menus' loop whatever the look.
+TEST(SoundBoardTest, ABattlePlaysItsLooksMusicAndAmbienceAndClassicItsOwnMusicAlone) {
+    for (const LookSounds& row : lookSounds) {
+        EXPECT_EQ(SoundBoard::musicFor(InGame, row.look), row.battleMusic);
+        EXPECT_EQ(SoundBoard::ambienceFor(InGame, row.look), row.ambience);
+        EXPECT_EQ(SoundBoard::musicFor(MainMenu, row.look), MusicId::Menu);
+        EXPECT_EQ(SoundBoard::ambienceFor(ExpeditionMap, row.look), MusicId::Count);
+    }
+    EXPECT_EQ(SoundBoard::musicFor(InGame, IslandLook::Meadow), MusicId::Battle);
+    EXPECT_EQ(SoundBoard::ambienceFor(InGame, IslandLook::Meadow), MusicId::Count);
+    // Each look of the expedition its own music and ambience, none shared.
+    std::set<MusicId> loops;
+    for (const LookSounds& row : lookSounds) {
+        if (row.look == IslandLook::Meadow) continue;
+        EXPECT_TRUE(loops.insert(row.battleMusic).second);
+        EXPECT_TRUE(loops.insert(row.ambience).second);
+        EXPECT_NE(row.battleMusic, MusicId::Battle);
+        EXPECT_GT(row.ambienceGain, 0.0f);
+    }
+}
+
+// Faded in, the look's music stands at the music volume and its ambience at
+// its share of the effects volume, every other loop silent; pause lowers both,
+// mute silences both, and an important effect dips the music only.
+TEST(SoundBoardTest, TheLooksLoopsFollowTheVolumesTheOptionsSet) {
+    for (const LookSounds& row : lookSounds) {
+        if (row.look == IslandLook::Meadow) continue;
+        Board b;
+        b.board.settings = {50, 30, false};
+        b.board.update(SoundBoard::crossfadeSeconds, InGame, false, row.look);
+        const int music = static_cast<int>(row.battleMusic), ambience = static_cast<int>(row.ambience);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 30.0f);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience], 50.0f * row.ambienceGain);
+        for (int track = 0; track < musicCount; ++track)
+            if (track != music && track != ambience) {
+                EXPECT_FLOAT_EQ(b.sink.musicVolume[track], 0.0f) << track;
+            }
+
+        b.board.changeSettings({80, 10, false});
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 10.0f);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience], 80.0f * row.ambienceGain);
+        b.board.play(SoundId::AltarHit);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 10.0f * static_cast<float>(SoundBoard::dippedMusicLevel));
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience], 80.0f * row.ambienceGain);
+        b.board.update(1.0, InGame, true, row.look);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 10.0f * static_cast<float>(SoundBoard::pausedMusicLevel));
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience],
+                        80.0f * row.ambienceGain * static_cast<float>(SoundBoard::pausedMusicLevel));
+        b.board.toggleMute();
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 0.0f);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience], 0.0f);
+        b.board.toggleMute();
+        b.board.changeSettings({0, 10, false});
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[ambience], 0.0f) << "no effects, no ambience";
+
+        // Back on the map both fade out, and the menus' loop in.
+        b.board.update(SoundBoard::crossfadeSeconds, ExpeditionMap, false, row.look);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[music], 0.0f);
+        EXPECT_FLOAT_EQ(b.sink.musicVolume[0], 10.0f);
+    }
+}

@@ -39,9 +39,13 @@ TEST(SoundKindsTest, EverySoundFileIsShippedAndReadable) {
         EXPECT_GT(file.getDuration().asSeconds(), 0.02f) << kind.file;
         EXPECT_LT(file.getDuration().asSeconds(), 4.0f) << kind.file;
     }
-    for (const char* music : musicFiles) {
+    // A music loop lasts over 20 s, an ambient loop (the surf, the rain) over
+    // 12 s: long enough that its repeat is not heard at once.
+    for (int track = 0; track < musicCount; ++track) {
+        const char* music = musicFiles[track];
         sf::InputSoundFile file;
         ASSERT_TRUE(file.openFromFile(std::string("assets/sounds/") + music + ".ogg")) << music;
-        EXPECT_GT(file.getDuration().asSeconds(), 20.0f) << music;
+        EXPECT_EQ(file.getChannelCount(), 1u) << music;
+        EXPECT_GT(file.getDuration().asSeconds(), ambienceRow(static_cast<MusicId>(track)) ? 12.0f : 20.0f) << music;
     }
 }

@@ -90,7 +90,7 @@ protected:
 
 }  // namespace
 
-// Each won island shows both badges under its stars, lit where the challenge
+// Each won island shows both badges beside its stars, lit where the challenge
 // is won and dimmed where not; an island not won shows none, and has none to click.
 TEST_F(ChallengePlayTest, TheMapDrawsAWonIslandsBadgesLitWhereWon) {
     openMap();
@@ -113,12 +113,16 @@ TEST_F(ChallengePlayTest, TheMapDrawsAWonIslandsBadgesLitWhereWon) {
         EXPECT_EQ(heroic[static_cast<std::size_t>(island)].x, heroicArea.left);
         EXPECT_EQ(iron[static_cast<std::size_t>(island)].y, ironArea.top);
         EXPECT_NE(heroic[static_cast<std::size_t>(island)].tint, sf::Color::White) << "heroic not won";
-        // Either side of the island's number, over its picture and clear of each other.
-        const sf::FloatRect picture = layout.islandArea(island);
-        EXPECT_LE(heroicArea.top + heroicArea.height, picture.top);
-        EXPECT_LT(heroicArea.left + heroicArea.width, layout.islandCentre(island).x);
-        EXPECT_GT(ironArea.left, layout.islandCentre(island).x);
+        // Either side of the island's stars, under its foot, clear of its name's plate and of each other.
+        const sf::Vector2f stars = layout.starsCorner(island);
+        const float starsRight =
+            stars.x + ((mostStars - 1) * ExpeditionMapLayout::starPitch + ExpeditionMapLayout::starSize) * layout.scale;
+        EXPECT_GE(heroicArea.top, layout.islandCentre(island).y);
+        EXPECT_LT(heroicArea.left + heroicArea.width, stars.x);
+        EXPECT_GT(ironArea.left, starsRight);
         EXPECT_FALSE(heroicArea.intersects(ironArea));
+        EXPECT_FALSE(heroicArea.intersects(islandNameBox(*game.hud, island)));
+        EXPECT_FALSE(ironArea.intersects(islandNameBox(*game.hud, island)));
         EXPECT_TRUE(hasElement(mapChallengeId(island, Challenge::Heroic)));
         EXPECT_TRUE(hasElement(mapChallengeId(island, Challenge::Iron)));
     }

@@ -120,7 +120,7 @@ const std::vector<FolderRule> folderRules = {
                  "core/Catalogue", "core/Language"}},
     {"hud", true, {}},
     {"audio", false, {"sim/GameEvent", "sim/Kinds", "sim/WholeNumber", "save/AtomicFile", "core/Platform",
-                "core/GameState"}},
+                "core/GameState", "world/IslandLook"}},
     {"save", false, {"world/", "sim/"}},
     {"core", true, {}},
 };

@@ -16,9 +16,9 @@ printf 'shorewatch-progress 1\nunlocked 2\nisland 1 3 400000\n' >"$work/progress
 
 e2e_drive 300 <<'DRIVER'
 mode_line=3
-# The map's lines under the islands (hud/ExpeditionLayout.h): the focused
+# The map's lines under the islands (hud/ExpeditionLayout.h, nameLine and storyLine): the focused
 # island's name, then its story, or what its challenge asks.
-name_line=3 story_line=4
+name_line=5 story_line=6
 
 start_game
 snap main

@@ -23,15 +23,15 @@ e2e_drive 540 <<'DRIVER'
 mode_line=3
 
 # The map's islands (hud/ExpeditionLayout.cpp): the foot of island 2 at 18.8 %
-# of the width and 24 + 70 % x 34 % of the height, island 4's at 40.6 % and
-# 24 + 59 % x 34 %; each picture 128 x 96 pixels, its foot 64 right of and
+# of the width and 22 + 70 % x 38 % of the height, island 4's at 40.6 % and
+# 22 + 59 % x 38 %; each picture 128 x 96 pixels, its foot 64 right of and
 # below its corner.
 map_island_region() {  # <share of the width in per mille> <share of the height in per mille>
     local x=$((screen_width * $1 / 1000)) y=$((screen_height * $2 / 1000))
     echo "128x96+$((x - 64))+$((y - 64))"
 }
-island2_region=$(map_island_region 188 $((240 + 700 * 340 / 1000)))
-island4_region=$(map_island_region 406 $((240 + 590 * 340 / 1000)))
+island2_region=$(map_island_region 188 $((220 + 700 * 380 / 1000)))
+island4_region=$(map_island_region 406 $((220 + 590 * 380 / 1000)))
 
 start_game
 snap main

@@ -23,6 +23,7 @@
 #include "hud/MenuScreens.h"
 #include "hud/OptionsScreen.h"
 #include "hud/RecordsScreen.h"
+#include "hud/ScoreScreen.h"
 #include "save/Recording.h"
 #include "sim/Battle.h"
 #include "sim/Building.h"
@@ -40,7 +41,7 @@
 // scale it fits, the game's small texts stand at least 9 pixels tall in every
 // language: the element's description on the new-game screen, the islands'
 // stories and numbers on the map, the options' note, the records' tables, notes,
-// legend and the expedition's best.
+// legend and the expedition's best, the score screen's island code.
 
 namespace {
 
@@ -88,6 +89,9 @@ const std::vector<SmallTexts>& smallTexts() {
          [](const Game& g) { return expeditionMapDrawList(*g.hud); }, {}},
         {"the options", Options, [](Game&) {}, [](const Game& g) { return optionsDrawList(*g.hud); }, {}},
         {"the records", RecordsScreen, fillRecords, [](const Game& g) { return recordsDrawList(*g.hud); }, {}},
+        // A Classic game's end: the island's code over the title.
+        {"the score screen", Score, [](Game& game) { game.battle->startClassic(7, 1, fireElement); },
+         [](const Game& g) { return scoreDrawList(*g.hud); }, {}},
     };
     return screens;
 }

@@ -30,9 +30,9 @@ std::set<std::string> catalogueNames() {
         "mark_water", "mark_fire", "mark_ground", "mark_air",
         "next_wave", "next_wave_lit",
         "icon_slime_red", "icon_slime_green", "icon_slime_blue", "icon_wasp_red", "icon_wasp_green", "icon_wasp_blue",
-        "map_island", "map_island_lit", "map_island_locked", "map_path", "star_full", "star_empty",
-        "badge_heroic", "badge_iron",
-        "map_sea", "map_wave", "victory_banner",
+        "map_island", "map_island_lit", "map_island_locked", "map_island_2", "map_island_2_lit",
+        "map_island_2_locked", "map_path", "star_full", "star_empty", "map_sea", "map_wave", "map_compass",
+        "badge_heroic", "badge_iron", "victory_banner",
         // The expedition's own monsters, one look each, and their heads.
         "crab", "gecko", "jelly", "gull", "tortoise",
         "icon_crab", "icon_gecko", "icon_jelly", "icon_gull", "icon_tortoise",
@@ -53,10 +53,12 @@ std::set<std::string> catalogueNames() {
     };
     for (const auto& [base, frames] : animations)
         for (int i = 1; i <= frames; ++i) names.insert(base + std::to_string(i));
-    // The expedition's looks: each its own ground strip, water, tree, altar and background, and its weather's mote.
+    // The expedition's looks: each its own ground strip, water, tree, altar and
+    // background, its two islands' shapes on the chart, and its weather's mote.
     for (const char* look : {"sandbar", "marsh", "saltcliff", "ashland", "stormlit"})
         for (const char* name : {"tile", "tile_grass", "tile_rocks", "tile_plants", "tile_mine", "water", "water_left",
-                                 "water_right", "tree", "main_base", "bg"})
+                                 "water_right", "tree", "main_base", "bg", "map_island", "map_island_lit",
+                                 "map_island_locked", "map_island_2", "map_island_2_lit", "map_island_2_locked"})
             names.insert(std::string(look) + "/" + name);
     for (const char* mote : {"weather_spray", "weather_firefly", "weather_mist", "weather_ash", "weather_rain"})
         names.insert(mote);
@@ -75,7 +77,7 @@ std::set<std::string> keysOf(const Map& map) {
 TEST(AssetManagerTest, CatalogueHoldsEveryShippedName) {
     AssetManager assets;
     const std::set<std::string> expected = catalogueNames();
-    ASSERT_EQ(expected.size(), 220u);
+    ASSERT_EQ(expected.size(), 254u);
     EXPECT_EQ(keysOf(assets.sprites), expected);
     EXPECT_EQ(keysOf(assets.textures), expected);
     EXPECT_EQ(keysOf(assets.fonts), (std::set<std::string>{"arcade", "pixelmix", "pixelmix_bold"}));
@@ -108,6 +110,8 @@ TEST(AssetManagerTest, StripsAreCutIntoTheirCells) {
         {"gear", 16, 16},       {"gear_lit", 16, 16},
         {"next_wave", 20, 11},  {"next_wave_lit", 20, 11},
         {"map_island", 64, 48}, {"map_island_lit", 64, 48}, {"map_island_locked", 64, 48},
+        {"map_island_2", 64, 48}, {"map_island_2_lit", 64, 48}, {"map_island_2_locked", 64, 48},
+        {"marsh/map_island_2_locked", 64, 48},
         {"star_full", 11, 10},  {"star_empty", 11, 10},
         {"badge_heroic", 11, 10}, {"badge_iron", 11, 10},
     };

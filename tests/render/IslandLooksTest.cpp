@@ -119,7 +119,7 @@ TEST(IslandLooksTest, EveryLookedPictureIsLoaded) {
     AssetManager assets;
     for (const LookKind& look : lookKinds()) {
         for (const std::string name : {"tile", "tile_grass", "tile_mine", "water", "water_left", "tree", "main_base",
-                                       "bg"}) {
+                                       "bg", "map_island", "map_island_lit", "map_island_2_locked"}) {
             const std::string& looked = lookPicture(look.look, name);
             EXPECT_EQ(looked, folderOf(look) + name);
             EXPECT_GT(assets.getSprite(looked).getTextureRect().width, 0) << looked;

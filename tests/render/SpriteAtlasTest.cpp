@@ -33,7 +33,7 @@ TEST(SpriteAtlasTest, EveryLoadedPictureIsCopiedPixelForPixelWithItsEdgesRepeate
             }
         ++pictures;
     }
-    EXPECT_EQ(pictures, 220);
+    EXPECT_EQ(pictures, 254);
 }
 
 TEST(SpriteAtlasTest, PicturesDoNotOverlap) {

@@ -2,6 +2,8 @@
 
 #include "Canvas.h"
 
+#include "world/IslandLook.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ void drawScenery(ArtSet& art);    // bg
 void drawExpedition(ArtSet& art); // the map's islands, route, stars and sea; the victory banner
 void drawLooks(ArtSet& art);      // the expedition's looks: <look>/tile.png ... and their weather motes
 void drawIcon(ArtSet& art);       // icon.png, made from the other pictures
+// A picture drawn in the meadow's colours, repainted from a look's own ramps
+// (tools/art/Looks.cpp): the same picture for the meadow.
+Canvas inLook(const Canvas& meadow, IslandLook look);
 
 ArtSet drawEverything();
 const Canvas& find(const ArtSet& art, const std::string& path);

@@ -1,8 +1,12 @@
 #include "Art.h"
 #include "Palette.h"
 
+#include "render/Looks.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 // The expedition's map and its end: the islands on the sea (as they are, lit
 // for the next one, dark and locked), the dotted route between them, the stars
@@ -11,36 +15,71 @@
 
 namespace {
 
-// The map's island, 64x48: a small grass diamond (56x28, its top corner at
-// (32, 12)) with the dark altar at its heart, a copse, a pond and a few stones,
-// its earth sides standing 5 pixels out of the sea in a ring of foam. Where
-// its foot meets the water, the middle of the island is (32, 32).
+// The chart's islands, 64x48 each: every look has two shapes of its own, one
+// for each of its islands, drawn as the battle's island lies (twice as wide as
+// deep, lit from the upper left): a top of its look's ground with the dark
+// altar at its heart, its sides standing out of the sea as high as the look's
+// shores are, a ring of foam, and what only the look has (palms and shallows,
+// ponds and reeds, salt, a smoking cone and embers, lamps). Each is drawn in
+// the meadow's colours and repainted from the look's own ramps, as the
+// battle's pictures are. Where its foot meets the water, the middle of the
+// island is (32, 32).
 const int islandW = 64, islandH = 48;
-const int islandCx = 32, islandTop = 12, islandHalfW = 28, islandHalfH = 14, islandSide = 5;
+const int islandCx = 32, islandFoot = 32;
 
-// Half the width of the island's diamond in row y (0 outside it).
-int islandHalf(int y, int top)
-{
-    const int j = y - top;
-    if (j < 0 || j >= 2 * islandHalfH)
-        return 0;
-    return j < islandHalfH ? 2 * j + 2 : 2 * (2 * islandHalfH - 1 - j) + 2;
-}
+// A look's chart island: how wide and deep its top is, how high its sides
+// stand, how ragged its outline is, and what it carries.
+struct ChartShape {
+    IslandLook look;
+    double halfWidth, halfDepth;
+    int side;
+    double ragged; // 0: smooth, 1: very ragged
+    int trees;
+};
 
-bool onIsland(int x, int y, int top = islandTop)
-{
-    const int half = islandHalf(y, top);
-    return half > 0 && x >= islandCx - half && x < islandCx + half;
-}
+const ChartShape chartShapes[] = {
+    {IslandLook::Meadow, 26, 12, 5, 0.4, 4},
+    {IslandLook::Sandbar, 27, 8.5, 2, 0.35, 3},
+    {IslandLook::Marsh, 25, 11, 2, 0.9, 2},
+    {IslandLook::Saltcliff, 22, 10, 9, 0.6, 2},
+    {IslandLook::Ashland, 24, 11, 6, 0.7, 2},
+    {IslandLook::Stormlit, 25, 11, 6, 1.0, 3},
+};
 
-// The last diamond row of a column.
-int islandBottom(int x, int top = islandTop)
-{
-    for (int y = top + 2 * islandHalfH - 1; y >= top; --y)
-        if (onIsland(x, y, top))
-            return y;
-    return -1;
-}
+// Everything of one island: its shape's row and which of the look's two shapes it is.
+struct ChartIsland {
+    const ChartShape& row;
+    int variant;
+    // The top's middle: its outline's lowest rows stand `side` pixels over the foot.
+    double cy() const { return islandFoot - row.side - row.halfDepth; }
+    // How far out the outline lies in the direction `a` (radians), as a share of the ellipse.
+    double reach(double a) const
+    {
+        const int seed = 400 + static_cast<int>(row.look) * 10 + variant * 5;
+        double r = 1.0;
+        for (int k = 2; k <= 6; ++k) {
+            const double phase = noise(k, seed, 311) / 255.0 * 6.2832;
+            const double size = (noise(k, seed, 313) / 255.0 * 0.08 + 0.03) * row.ragged * (k <= 3 ? 1.4 : 0.7);
+            r += size * std::sin(k * a + phase);
+        }
+        return r;
+    }
+    // How far out of the outline a point lies: below 1 on the island's top.
+    double out(double x, double y, double grow = 0) const
+    {
+        const double u = (x - islandCx) / (row.halfWidth + grow), v = (y - cy()) / (row.halfDepth + grow / 2);
+        return std::sqrt(u * u + v * v) / reach(std::atan2(v, u));
+    }
+    bool onTop(int x, int y) const { return out(x + 0.5, y + 0.5) < 1.0; }
+    // The top's last row in a column, -1 where the top does not reach.
+    int bottom(int x) const
+    {
+        for (int y = islandH - 1; y >= 0; --y)
+            if (onTop(x, y))
+                return y;
+        return -1;
+    }
+};
 
 void miniTree(Canvas& c, int x, int y)
 {
@@ -92,39 +131,83 @@ void miniAltar(Canvas& c, int x, int y)
     c.paste(a, x - 4, y - 12);
 }
 
-Canvas islandBody()
+// A small palm for the sandy key: a leaning trunk and a crown of fronds, foot at (x, y).
+void miniPalm(Canvas& c, int x, int y)
 {
+    Canvas t(9, 10);
+    t.grid(0, 0,
+           {
+               ".3...3...",
+               "..323.2..",
+               ".2.w2..3.",
+               "3..w.2...",
+               "...w.....",
+               "....w....",
+               "....w....",
+               "....W....",
+           },
+           {{'2', pal::leaf[2]}, {'3', pal::leaf[3]}, {'w', pal::wood[3]}, {'W', pal::wood[2]}});
+    t.outline(pal::ink);
+    c.paste(t, x - 4, y - 8);
+}
+
+// The look's trees: where they stand, by the shape's own noise, on the top clear of the altar.
+std::vector<sf::Vector2i> treeSpots(const ChartIsland& island)
+{
+    std::vector<sf::Vector2i> spots;
+    const int seed = 500 + static_cast<int>(island.row.look) * 10 + island.variant;
+    for (int attempt = 0; attempt < 200 && static_cast<int>(spots.size()) < island.row.trees; ++attempt) {
+        const int x = 8 + noise(attempt, seed, 321) % 48, y = 4 + noise(attempt, seed, 323) % 30;
+        if (island.out(x, y) > 0.72 || std::abs(x - islandCx) < 9)
+            continue;
+        bool apart = true;
+        for (const sf::Vector2i& s : spots)
+            apart = apart && (std::abs(s.x - x) > 6 || std::abs(s.y - y) > 5);
+        if (apart)
+            spots.push_back({x, y});
+    }
+    std::sort(spots.begin(), spots.end(), [](sf::Vector2i a, sf::Vector2i b) { return a.y < b.y; });
+    return spots;
+}
+
+// The island in the meadow's colours: sides, top, what the look carries, the altar and the trees.
+Canvas chartBody(const ChartIsland& island)
+{
+    const ChartShape& row = island.row;
+    const IslandLook look = row.look;
     Canvas c(islandW, islandH);
-    // The earth sides: turf on top, earth darkening downwards, the right side in shade.
+    // The sides: turf on top, then earth (pale rock on the salt cliffs) darkening
+    // downwards, the right side in shade; a cliff's strata every third row.
     for (int x = 0; x < islandW; ++x) {
-        const int bottom = islandBottom(x);
+        const int bottom = island.bottom(x);
         if (bottom < 0)
             continue;
-        const bool right = x >= islandCx;
-        for (int d = 1; d <= islandSide; ++d) {
+        const bool right = x >= islandCx + 2;
+        for (int d = 1; d <= row.side; ++d) {
             sf::Color col;
             if (d == 1)
                 col = pal::grass[1];
+            else if (look == IslandLook::Saltcliff)
+                col = pal::stone[(d % 3 == 0 ? 1 : 2) - (noise(x, d, 331) < 50 ? 1 : 0)];
             else if (d == 2)
                 col = noise(x, d, 301) < 110 ? pal::grass[0] : pal::soil[2];
             else
-                col = pal::soil[(d == 3 ? 2 : 1) - (noise(x, d, 302) < 60 ? 1 : 0)];
+                col = pal::soil[(d * 3 < row.side * 2 ? 2 : 1) - (noise(x, d, 302) < 60 ? 1 : 0)];
             if (right)
                 col = mix(col, pal::ink, 70);
             c.set(x, bottom + d, col);
         }
     }
-    // The grass, lit from the upper left: a pale rim along the upper edges, sand
-    // along the lower ones, speckled blades between.
+    // The top, lit from the upper left: a pale rim along the upper edges and
+    // sand along the lower ones, speckles between.
     for (int y = 0; y < islandH; ++y)
         for (int x = 0; x < islandW; ++x) {
-            if (!onIsland(x, y))
+            if (!island.onTop(x, y))
                 continue;
-            const bool upperEdge = !onIsland(x, y - 1) || (!onIsland(x - 1, y) && y < islandTop + islandHalfH) ||
-                                   (!onIsland(x + 1, y) && y < islandTop + islandHalfH);
-            const bool lowerEdge = !onIsland(x, y + 1);
+            const bool upperEdge = !island.onTop(x, y - 1) || !island.onTop(x - 1, y);
+            const bool lowerEdge = !island.onTop(x, y + 1) || !island.onTop(x + 1, y + 1);
             sf::Color col = pal::grass[2];
-            const int n = noise(x, y, 303);
+            const int n = noise(x, y, 303 + island.variant);
             if (n < 40)
                 col = pal::grass[1];
             else if (n > 236)
@@ -135,108 +218,182 @@ Canvas islandBody()
                 col = x < islandCx ? pal::soil[3] : mix(pal::soil[3], pal::soil[2], 120);
             c.set(x, y, col);
         }
-    // A pond towards the right corner.
-    for (int y = 0; y < islandH; ++y)
-        for (int x = 0; x < islandW; ++x) {
-            const double u = (x + 0.5 - 44.0) / 6.6, v = (y + 0.5 - 27.0) / 3.4;
-            if (std::abs(u) + std::abs(v) > 1.0 || !onIsland(x, y))
+    // Ponds: one on most looks, three small dark ones in the marsh.
+    const int ponds = look == IslandLook::Marsh ? 3 : (look == IslandLook::Sandbar || look == IslandLook::Ashland ? 0 : 1);
+    for (int p = 0; p < ponds; ++p) {
+        const double px = islandCx + (p == 1 ? -13 : 12) + (p == 2 ? -4 : 0) + island.variant * 2;
+        const double py = island.cy() + (p == 2 ? 5 : (p == 1 ? -1 : 2));
+        for (int y = 0; y < islandH; ++y)
+            for (int x = 0; x < islandW; ++x) {
+                const double u = (x + 0.5 - px) / 5.6, v = (y + 0.5 - py) / 2.8;
+                if (std::abs(u) + std::abs(v) > 1.0 || island.out(x, y) > 0.8)
+                    continue;
+                sf::Color col = pal::water[look == IslandLook::Marsh ? 1 : 2];
+                if (v < -0.3 || (u < -0.4 && v < 0.2))
+                    col = pal::water[look == IslandLook::Marsh ? 0 : 1];
+                if (noise(x, y, 304) < 40 && v > -0.3)
+                    col = pal::water[3];
+                c.set(x, y, col);
+            }
+    }
+    // The marsh's reeds: short upright blades along its ponds and shores.
+    if (look == IslandLook::Marsh)
+        for (int k = 0; k < 14; ++k) {
+            const int x = 8 + noise(k, island.variant, 335) % 48, y = 6 + noise(k, island.variant, 337) % 28;
+            if (island.out(x, y) > 0.9 || island.out(x, y) < 0.3 || std::abs(x - islandCx) < 6)
                 continue;
-            sf::Color col = pal::water[2];
-            if (v < -0.3 || (u < -0.4 && v < 0.2))
-                col = pal::water[1];
-            if (noise(x, y, 304) < 50 && v > -0.3)
-                col = pal::water[3];
-            c.set(x, y, col);
+            c.set(x, y, pal::leaf[3]);
+            c.set(x, y + 1, pal::leaf[2]);
+            if (noise(k, 0, 339) < 128)
+                c.set(x + 1, y + 1, pal::leaf[3]);
         }
-    c.set(42, 25, pal::foam);
-    c.set(46, 27, pal::foam);
-    // Pebbles.
-    const int pebbles[][2] = {{22, 33}, {30, 36}, {49, 33}, {34, 16}};
-    for (const auto& p : pebbles) {
-        c.set(p[0], p[1], pal::stone[3]);
-        c.set(p[0] + 1, p[1], pal::stone[2]);
-        c.set(p[0] + 1, p[1] + 1, pal::grass[0]);
+    // The ash's cone: a black mound beside the altar, its crater aglow (lookTrim).
+    if (look == IslandLook::Ashland) {
+        const int coneX = islandCx - 13 + island.variant * 26, coneFoot = static_cast<int>(island.cy()) + 3;
+        for (int h = 0; h < 9; ++h)
+            for (int dx = -(9 - h); dx <= 9 - h; ++dx) {
+                const int x = coneX + dx, y = coneFoot - h;
+                if (!c.inside(x, y))
+                    continue;
+                const int tone = dx < -2 ? 3 : (dx < 3 ? 2 : 1);
+                c.set(x, y, pal::darkStone[tone - (noise(x, y, 341) < 40 ? 1 : 0)]);
+            }
     }
-    // A flower or two.
-    c.set(25, 34, pal::white);
-    c.set(41, 31, pal::gold[3]);
-    c.set(17, 31, pal::rgb(0xff8ab4));
-    c.set(36, 38, pal::white);
-    // A few crystals breaking through the grass behind the altar, as on a deposit.
-    const int shards[][3] = {{38, 20, 3}, {40, 22, 4}, {42, 20, 2}};
+    // A few crystals breaking through behind the altar, as on a deposit.
+    const int shards[][3] = {{38, -4, 3}, {40, -2, 4}, {42, -4, 2}};
     for (const auto& sh : shards) {
+        const int sx = sh[0] - island.variant * 14, sy = static_cast<int>(island.cy()) + sh[1];
         for (int j = 0; j < sh[2]; ++j) {
-            c.set(sh[0], sh[1] - j, j == sh[2] - 1 ? pal::crystal[3] : pal::crystal[2]);
-            c.set(sh[0] + 1, sh[1] - j, pal::crystal[1]);
+            c.set(sx, sy - j, j == sh[2] - 1 ? pal::crystal[3] : pal::crystal[2]);
+            c.set(sx + 1, sy - j, pal::crystal[1]);
         }
-        c.set(sh[0], sh[1] + 1, pal::soil[1]);
-        c.set(sh[0] + 1, sh[1] + 1, pal::soil[0]);
+        c.set(sx, sy + 1, pal::soil[1]);
+        c.set(sx + 1, sy + 1, pal::soil[0]);
     }
-    // Tufts of taller grass.
-    const int tufts[][2] = {{47, 30}, {27, 18}, {33, 38}, {52, 26}};
-    for (const auto& t : tufts) {
-        c.set(t[0], t[1], pal::grass[3]);
-        c.set(t[0] + 2, t[1], pal::grass[3]);
-        c.set(t[0] + 1, t[1] - 1, pal::grass[3]);
-        c.set(t[0] + 1, t[1], pal::grass[2]);
-        c.set(t[0], t[1] + 1, pal::grass[0]);
-        c.set(t[0] + 1, t[1] + 1, pal::grass[0]);
+    const int altarFoot = static_cast<int>(island.cy()) + 2;
+    bool altarDrawn = false;
+    for (const sf::Vector2i& spot : treeSpots(island)) {
+        if (!altarDrawn && spot.y > altarFoot) {
+            miniAltar(c, islandCx, altarFoot);
+            altarDrawn = true;
+        }
+        if (look == IslandLook::Sandbar)
+            miniPalm(c, spot.x, spot.y);
+        else
+            miniTree(c, spot.x, spot.y);
     }
-    miniAltar(c, islandCx, islandTop + islandHalfH + 1);
-    miniTree(c, 20, 21);
-    miniTree(c, 13, 24);
-    miniTree(c, 19, 28);
-    miniTree(c, 41, 37);
+    if (!altarDrawn)
+        miniAltar(c, islandCx, altarFoot);
     return c;
 }
 
-// The foam where the sides meet the sea, and a ripple a little further out.
-void foamRing(Canvas& c)
+// The foam where the sides meet the sea, a ripple a little further out, and
+// on the sandy key its turquoise shallows.
+void chartShore(Canvas& c, const ChartIsland& island)
 {
-    const int waterTop = islandTop + islandSide + 1;
+    const int drop = island.row.side + 1;
+    if (island.row.look == IslandLook::Sandbar)
+        for (int y = 0; y < islandH; ++y)
+            for (int x = 0; x < islandW; ++x) {
+                const double d = island.out(x + 0.5, y + 0.5 - drop, 5);
+                if (d < 1.0 && y > island.cy())
+                    c.set(x, y, withAlpha(pal::sea[3], d < 0.85 ? 200 : 120));
+            }
     for (int x = 0; x < islandW; ++x) {
-        const int bottom = islandBottom(x, waterTop);
+        const int bottom = island.bottom(x);
         if (bottom < 0)
             continue;
-        if (!c.opaque(x, bottom + 1))
-            c.set(x, bottom + 1, x % 5 == 2 ? pal::sea[3] : pal::foam);
-        if (noise(x, 0, 305) < 150 && !c.opaque(x, bottom + 2))
-            c.set(x, bottom + 2, withAlpha(pal::sea[3], 170));
+        c.set(x, bottom + drop, x % 5 == 2 ? pal::sea[3] : pal::foam);
+        if (noise(x, 0, 305) < 150)
+            c.set(x, bottom + drop + 1, withAlpha(pal::sea[3], 170));
     }
-    // The ripple: a broken diamond three pixels out from the island's foot.
     for (int y = 0; y < islandH; ++y)
         for (int x = 0; x < islandW; ++x) {
-            const double dx = std::abs(x + 0.5 - islandCx) / (islandHalfW + 3.5);
-            const double dy = std::abs(y + 0.5 - (waterTop + islandHalfH)) / (islandHalfH + 1.75);
-            const double d = dx + dy;
-            if (d > 0.94 && d <= 1.0 && y > waterTop + islandHalfH - 2 && !c.opaque(x, y) &&
-                noise(x / 3, y, 306) < 150)
+            const double d = island.out(x + 0.5, y + 0.5 - drop, 4);
+            if (d > 0.93 && d <= 1.0 && y > island.cy() + drop && noise(x / 3, y, 306) < 150)
                 c.set(x, y, withAlpha(pal::foam, 150));
         }
 }
 
-Canvas island()
+// What only a look has, in colours of no ramp it repaints: salt streaks down
+// the cliffs, embers in the ash and a wisp of smoke, lamps by the stormy altar.
+void lookTrim(Canvas& c, const ChartIsland& island)
 {
-    Canvas c(islandW, islandH);
-    Canvas body = islandBody();
+    const IslandLook look = island.row.look;
+    if (look == IslandLook::Saltcliff)
+        for (int x = 0; x < islandW; ++x) {
+            const int bottom = island.bottom(x);
+            if (bottom < 0 || noise(x, 0, 351) > 70)
+                continue;
+            for (int d = 2; d <= 2 + noise(x, 1, 353) % 4; ++d)
+                c.set(x, bottom + d, pal::white);
+        }
+    if (look == IslandLook::Ashland) {
+        const int coneX = islandCx - 13 + island.variant * 26, top = static_cast<int>(island.cy()) - 5;
+        for (int dx = -1; dx <= 1; ++dx) {
+            c.set(coneX + dx, top, pal::fire[dx == 0 ? 3 : 2]);
+            c.set(coneX + dx, top + 1, pal::fire[1]);
+        }
+        c.set(coneX - 1, top + 2, pal::fire[0]);
+        c.set(coneX + 1, top + 3, pal::fire[1]);
+        for (int k = 0; k < 5; ++k)
+            c.blend(coneX - 1 + (k / 2) % 2, top - 2 - k, withAlpha(pal::stone[2], 170 - 30 * k));
+        // Cracks of embers across the top.
+        for (int k = 0; k < 3; ++k) {
+            int x = 10 + noise(k, island.variant, 355) % 40, y = static_cast<int>(island.cy()) + noise(k, 1, 357) % 9 - 2;
+            for (int step = 0; step < 7; ++step) {
+                if (island.out(x, y) < 0.85 && std::abs(x - islandCx) > 4)
+                    c.set(x, y, pal::fire[step % 3 == 0 ? 2 : 1]);
+                x += 1;
+                y += noise(step, k, 359) < 100 ? 1 : (noise(step, k, 359) > 200 ? -1 : 0);
+            }
+        }
+    }
+    if (look == IslandLook::Stormlit) {
+        const int foot = static_cast<int>(island.cy()) + 2;
+        for (const int side : {-8, 7}) {
+            const int x = islandCx + side;
+            for (int y = foot - 5; y <= foot; ++y)
+                c.set(x, y, pal::darkStone[0]);
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int d = std::abs(dx) + std::abs(dy);
+                    if (d >= 2 && d <= 3)
+                        c.blend(x + dx, foot - 7 + dy, withAlpha(pal::gold[2], d == 2 ? 140 : 70));
+                }
+            c.fillRect(x - 1, foot - 8, 2, 2, pal::gold[3]);
+            c.set(x - 1, foot - 8, pal::white);
+        }
+    }
+}
+
+// An island as it is: repainted in its look, outlined, on its shore.
+Canvas chartIsland(const ChartIsland& island)
+{
+    Canvas body = inLook(chartBody(island), island.row.look);
+    lookTrim(body, island);
     body.outline(pal::ink);
-    foamRing(c);
+    Canvas shore(islandW, islandH);
+    chartShore(shore, island);
+    Canvas c = inLook(shore, island.row.look);
     c.paste(body, 0, 0);
     return c;
 }
 
 // The next island: the same island one shade paler with a gold rim, as the
 // options' gear is lit.
-Canvas litIsland()
+Canvas litChartIsland(const ChartIsland& island)
 {
-    Canvas c(islandW, islandH);
-    Canvas body = islandBody();
+    Canvas body = inLook(chartBody(island), island.row.look);
+    lookTrim(body, island);
     for (int y = 0; y < islandH; ++y)
         for (int x = 0; x < islandW; ++x)
             if (body.opaque(x, y))
                 body.set(x, y, mix(body.get(x, y), pal::white, 46));
     body.outline(pal::gold[3]);
-    foamRing(c);
+    Canvas shore(islandW, islandH);
+    chartShore(shore, island);
+    Canvas c = inLook(shore, island.row.look);
     c.paste(body, 0, 0);
     // A second, softer rim of gold outside the first.
     Canvas glow(islandW, islandH);
@@ -249,21 +406,19 @@ Canvas litIsland()
     return c;
 }
 
-// A locked island: the same island dark and grey under the night, a padlock on its altar.
-Canvas lockedIsland()
+// A locked island: the same island in its look, dimmed as under the night and
+// half its colour gone, a padlock on its altar.
+Canvas lockedChartIsland(const ChartIsland& island)
 {
-    Canvas c = island();
+    Canvas c = chartIsland(island);
     for (int y = 0; y < islandH; ++y)
         for (int x = 0; x < islandW; ++x) {
             const sf::Color p = c.get(x, y);
-            if (p.a == 0)
+            if (p.a == 0 || p == pal::ink)
                 continue;
             const int light = (p.r * 30 + p.g * 59 + p.b * 11) / 100;
-            const sf::Color greys[4] = {pal::darkStone[1], pal::darkStone[2], pal::darkStone[3], pal::stone[0]};
-            sf::Color grey = greys[light < 60 ? 0 : (light < 105 ? 1 : (light < 160 ? 2 : 3))];
-            if (p == pal::ink)
-                grey = pal::ink;
-            c.set(x, y, withAlpha(grey, p.a));
+            const sf::Color grey(static_cast<sf::Uint8>(light), static_cast<sf::Uint8>(light), static_cast<sf::Uint8>(light));
+            c.set(x, y, withAlpha(mix(mix(p, grey, 110), pal::darkStone[0], 120), p.a));
         }
     Canvas lock(11, 12);
     lock.grid(1, 1,
@@ -282,8 +437,21 @@ Canvas lockedIsland()
               {{'s', pal::stone[3]}, {'1', pal::gold[1]}, {'2', pal::gold[2]}, {'3', pal::gold[3]},
                {'0', pal::gold[0]}, {'k', pal::ink}});
     lock.outline(pal::ink);
-    c.paste(lock, islandCx - 6, islandTop + 8);
+    c.paste(lock, islandCx - 6, static_cast<int>(island.cy()) - 9);
     return c;
+}
+
+// A look's strip: its first shape as it is, lit and locked, then its second shape the same.
+Canvas chartIslandStrip(const ChartShape& row)
+{
+    Canvas strip(6 * islandW, islandH);
+    for (int variant = 0; variant < 2; ++variant) {
+        const ChartIsland island{row, variant};
+        strip.paste(chartIsland(island), (3 * variant) * islandW, 0);
+        strip.paste(litChartIsland(island), (3 * variant + 1) * islandW, 0);
+        strip.paste(lockedChartIsland(island), (3 * variant + 2) * islandW, 0);
+    }
+    return strip;
 }
 
 // A stud of the dotted route between two islands, 5x4: a pale pebble with a dark foot.
@@ -410,6 +578,50 @@ Canvas waveMark()
                "....33...",
            },
            {{'w', pal::foam}, {'f', withAlpha(pal::foam, 140)}, {'3', pal::sea[3]}});
+    return c;
+}
+
+// The chart's compass rose, 41x41: a thin ring with ticks round an eight-pointed
+// star, the four long points halved light and dark, the north one red, the
+// diagonals short and pale; its middle at (20, 20).
+Canvas compassRose()
+{
+    const int size = 41, mid = 20;
+    Canvas c(size, size);
+    Canvas art(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x - mid, dy = y - mid, r = std::sqrt(dx * dx + dy * dy);
+            if (r > 13.4 && r < 14.6)
+                art.set(x, y, pal::gold[2]);
+            const double a = std::atan2(dy, dx) / 3.14159265358979 * 8;
+            if (r > 15 && r < 17.4 && std::abs(a - std::round(a)) < 0.12)
+                art.set(x, y, pal::gold[1]);
+        }
+    // A point: a thin kite from the middle out `length`, `width` wide at its waist, halved by its axis.
+    auto point = [&](double ax, double ay, double length, double width, sf::Color light, sf::Color dark) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = x + 0.5 - (mid + 0.5), dy = y + 0.5 - (mid + 0.5);
+                const double along = dx * ax + dy * ay, across = -dx * ay + dy * ax;
+                if (along < 0 || along > length)
+                    continue;
+                const double half = along < length * 0.25 ? width * along / (length * 0.25)
+                                                          : width * (length - along) / (length * 0.75);
+                if (std::abs(across) <= half)
+                    art.set(x, y, across < 0 ? light : dark);
+            }
+    };
+    const double d = std::sqrt(0.5);
+    for (const auto& dir : {std::pair{d, d}, std::pair{-d, d}, std::pair{d, -d}, std::pair{-d, -d}})
+        point(dir.first, dir.second, 11, 2.2, pal::stone[3], pal::stone[2]);
+    point(1, 0, 19, 3, pal::foam, pal::stone[2]);
+    point(-1, 0, 19, 3, pal::foam, pal::stone[2]);
+    point(0, 1, 19, 3, pal::foam, pal::stone[2]);
+    point(0, -1, 19, 3, pal::red[3], pal::red[1]);
+    art.set(mid, mid, pal::gold[3]);
+    art.outline(withAlpha(pal::ink, 200));
+    c.paste(art, 0, 0);
     return c;
 }
 
@@ -581,11 +793,12 @@ Canvas victoryBanner()
 
 void drawExpedition(ArtSet& art)
 {
-    Canvas islands(3 * islandW, islandH);
-    islands.paste(island(), 0, 0);
-    islands.paste(litIsland(), islandW, 0);
-    islands.paste(lockedIsland(), 2 * islandW, 0);
-    art.push_back({"textures/map_island.png", islands});
+    for (const ChartShape& row : chartShapes) {
+        const LookKind& look = lookKind(row.look);
+        const std::string folder = look.folder[0] == '\0' ? "" : std::string(look.folder) + "/";
+        art.push_back({"textures/" + folder + "map_island.png", chartIslandStrip(row)});
+    }
+    art.push_back({"textures/map_compass.png", compassRose()});
     art.push_back({"textures/map_path.png", pathDot()});
     Canvas stars(22, 10);
     stars.paste(star(true), 0, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/ExpeditionLayout.h"
 #include "hud/HudLayout.h"
 #include "render/AssetManager.h"
 #include "render/DrawList.h"
@@ -13,7 +14,7 @@
 // Composes, from the written files and through the game's catalogue, two
 // 1920x1080 frames one above the other: a map of the expedition (ten islands
 // on the sea joined by a dotted route, stars under the ones won, the next one
-// lit, the rest locked) and a victory screen with the in-game HUD's corner
+// lit, the rest locked, each in its look) and a victory screen with the in-game HUD's corner
 // (crystals, speed button, "next wave" button and the next wave's monsters).
 // The layout is a sketch to judge the pictures at the game's scale, not the
 // game's own.
@@ -63,8 +64,8 @@ void drawMap(DrawList& frame, float top)
     // The islands, their foot's middle 32 pixels right of and below their corner, and the stars under them.
     for (int i = 0; i < 10; ++i) {
         const sf::Vector2f at = islandAt[i];
-        const char* picture = i < nextIsland ? "map_island" : (i == nextIsland ? "map_island_lit" : "map_island_locked");
-        frame.sprite((at.x - 32) * S, top + (at.y - 32) * S, picture, S, S);
+        // Each island in its look and shape, as the chart shows it.
+        frame.sprite((at.x - 32) * S, top + (at.y - 32) * S, chartIslandPicture(i, i <= nextIsland, i == nextIsland), S, S);
         if (i <= nextIsland)
             for (int k = 0; k < 3; ++k)
                 frame.sprite((at.x - 17 + 12 * k) * S, top + (at.y + 17) * S, k < starsWon[i] ? "star_full" : "star_empty",

@@ -271,6 +271,14 @@ Canvas mote(const std::string& weather)
 
 } // namespace
 
+Canvas inLook(const Canvas& meadow, IslandLook look)
+{
+    for (const LookArt& art : looks())
+        if (art.look == look)
+            return repainted(meadow, art);
+    return meadow;
+}
+
 void drawLooks(ArtSet& art)
 {
     const Canvas& ground = find(art, "textures/tile.png");

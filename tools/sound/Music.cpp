@@ -30,6 +30,39 @@ const char* battleMelody =
 const char* battleBar = "k.h.s.hk.kh.s.hh";
 const char* battleFill = "k.h.s.hks.s.ssss";
 
+// The battle's variation on each look of the expedition's islands: the same
+// tune and chords moved to a key of the look's, at its own pace, with a lead
+// of its own and a beat of its own (a bar, and the fill closing the loop).
+struct Variation {
+    const char* name;
+    int semitones;
+    double beatsPerMinute;
+    Wave leadWave;
+    double leadDuty;
+    double leadVolume, arpVolume, bassVolume, drumVolume;
+    int bassNotesPerBar;
+    const char* bar;
+    const char* fill;
+};
+
+const Variation variations[] = {
+    // The sandy key: a bright marimba-like lead, a step up, a skipping beat.
+    {"music_battle_sandbar", 2, 132, Wave::Triangle, 0.5, 0.5, 0.1, 0.45, 0.4, 4, "k..hk.h.s..hk.h.",
+     "k..hk.h.s.ssk.ss"},
+    // The marsh: lower and slower, a hollow lead over a heavy half-time beat.
+    {"music_battle_marsh", -2, 118, Wave::Square, 0.25, 0.2, 0.1, 0.55, 0.45, 2, "k.......s...k.h.",
+     "k.......s...s.ss"},
+    // The salt cliffs: the tune's own key, a cold sine lead and a steady beat.
+    {"music_battle_saltcliff", 0, 140, Wave::Sine, 0.5, 0.45, 0.12, 0.45, 0.4, 8, "k.h.s.h.k.h.s.hh",
+     "k.h.s.h.k.s.s.ss"},
+    // The ash: fast and hard, a rasping saw lead and a kick on every other step.
+    {"music_battle_ashland", -3, 152, Wave::Saw, 0.5, 0.18, 0.07, 0.55, 0.6, 8, "k.hkskhkk.hks.hk",
+     "k.hkskhks.ssssss"},
+    // The stormy night: a fourth down, a sparse beat like far thunder.
+    {"music_battle_stormlit", -5, 124, Wave::Square, 0.5, 0.2, 0.12, 0.5, 0.5, 4, "k...s..hk.k.s..h",
+     "k...s..hk.k.ssss"},
+};
+
 std::string repeatBars(const std::string& bar, int bars, const std::string& lastBar) {
     std::string all;
     for (int i = 0; i < bars - 1; ++i) {
@@ -204,6 +237,35 @@ void addDrums(Buffer& drums, const Song& song, double stepSeconds) {
     }
 }
 
+// "F#5" for a midi number: the note's name, with a sharp where it has one, and its octave.
+std::string noteName(int midi) {
+    static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    return std::string(names[midi % 12]) + std::to_string(midi / 12 - 1);
+}
+
+// The melody moved by `semitones`, each note's length kept.
+std::string transposedMelody(const std::string& melody, int semitones) {
+    std::string out;
+    for (const NoteEvent& event : parseMelody(melody)) {
+        if (!out.empty()) out += ' ';
+        out += event.note < 0 ? std::string(".") : noteName(event.note + semitones);
+        out += ':' + std::to_string(event.length);
+    }
+    return out;
+}
+
+// The chords moved by `semitones`: "Em" up two is "F#m".
+std::string transposedChords(const std::string& chords, int semitones) {
+    std::string out;
+    for (const std::string& name : tokens(chords)) {
+        const Chord chord = parseChord(name);
+        const std::string root = noteName(chord.root + semitones);
+        if (!out.empty()) out += ' ';
+        out += root.substr(0, root.size() - 1) + (chord.minor ? "m" : "");
+    }
+    return out;
+}
+
 }  // namespace
 
 int parseNote(const std::string& name) {
@@ -233,7 +295,15 @@ const std::vector<Song>& songs() {
         {"music_battle", 140, battleChords, battleMelody, repeatBars(battleBar, 16, battleFill), Wave::Square,
          0.5, 0.22, 0.08, 0.5, 0.5, 8},
     };
-    return all;
+    static const std::vector<Song> withVariations = [] {
+        std::vector<Song> list = all;
+        for (const Variation& v : variations)
+            list.push_back({v.name, v.beatsPerMinute, transposedChords(battleChords, v.semitones),
+                            transposedMelody(battleMelody, v.semitones), repeatBars(v.bar, 16, v.fill), v.leadWave,
+                            v.leadDuty, v.leadVolume, v.arpVolume, v.bassVolume, v.drumVolume, v.bassNotesPerBar});
+        return list;
+    }();
+    return withVariations;
 }
 
 Buffer renderSong(const Song& song, int rate) {

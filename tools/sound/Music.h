@@ -30,6 +30,8 @@ struct Song {
     int bassNotesPerBar;
 };
 
+// The menus' loop, the battle's, and the battle's variation on each look of
+// the expedition's islands ("music_battle_sandbar"...).
 const std::vector<Song>& songs();
 // Renders one seamless loop: whatever rings past the end sounds at the start.
 Buffer renderSong(const Song& song, int rate);

@@ -1,5 +1,6 @@
-// shorewatch_sound: synthesises every sound effect and both music loops of the
-// game and writes them to a folder (assets/sounds by default). The output is the
+// shorewatch_sound: synthesises every sound effect, the music loops (the
+// menus', the battle's and its variation on each island look) and the looks'
+// ambient loops of the game and writes them to a folder (assets/sounds by default). The output is the
 // same on every run, so the written files can be rebuilt and compared.
 //
 // Usage: shorewatch_sound [output folder]
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Ambience.h"
 #include "Effects.h"
 #include "Music.h"
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
     }
     for (const Song& song : songs()) {
         ok = write(folder / (song.name + ".ogg"), renderSong(song, musicRate)) && ok;
+    }
+    for (const AmbienceRecipe& recipe : ambienceRecipes()) {
+        ok = write(folder / (recipe.name + ".ogg"), recipe.make()) && ok;
     }
     if (!ok) {
         std::fprintf(stderr, "shorewatch_sound: could not write every file to %s\n", folder.string().c_str());
