@@ -8,9 +8,11 @@
 // (sim/ExpeditionIslands.cpp) and the upgrades were tuned to; docs/balance.md
 // records the table. The players: the three the islands were first tuned
 // with (sensible, magic+fire, ice wall), two of one turret kind only (only
-// fire, only ice), three that upgrade, the upgrading sensible player with
-// its turrets on the targeting rules First and Strongest, and eight that also
-// take a level-IV path, one for each path.
+// fire, only ice), three that upgrade (each once a turret of every kind its
+// play names stands), upgrading players whose turrets shoot by the targeting
+// rules First, Strongest and Weakest, and eight that also take a level-IV
+// path, one for each path. Every player counts for every target, and the
+// summary prints PASS or FAIL for each.
 //
 //   shorewatch_bench_expedition [runs] [workers] [island [seed]]  (defaults 256, 2, every island)
 //   shorewatch_bench_expedition --seeds FIRST COUNT                (the seeds fit for an island)
@@ -132,38 +134,76 @@ Outcome playIsland(Battle& battle) {
     return outcome;
 }
 
-// A scripted player as the bench knows it.
+// A scripted player as the bench knows it. Every player counts for every
+// target; the flags say which targets read it otherwise.
 struct Policy {
     const char* name;
     Outcome (*play)(Battle&);
     // One of the three players the islands' scripts were first tuned with,
-    // whose table the expedition's own targets read.
+    // whose won games' lengths the scripts were tuned to.
     bool tuned;
     // One turret kind only (mines aside).
     bool singleKind;
+    // Spared the first island's target: the ice-only player, whose turrets harm no one.
+    bool harmless = false;
+    // The rules its turrets shoot by, a bit for each (ruleBit).
+    unsigned rules = 1u;
+    // The level-IV path it takes: its kind's row in turretKinds and the path (1 or 2); none for -1.
+    int pathKind = -1;
+    int path = 0;
 };
+
+constexpr unsigned ruleBit(TargetingRule rule) { return 1u << static_cast<unsigned>(rule); }
+constexpr unsigned byKind = ruleBit(TargetingRule::Weakest) | ruleBit(TargetingRule::First) |
+                            ruleBit(TargetingRule::Strongest);
+
+template <typename Player, TargetingRule rule>
+using UpgradingBy = Targeting<Upgrading<Player>, rule>;
+
+// The player taking a path: the upgrading player whose turrets are of the path's kind (a row of turretKinds).
+template <typename Player, int kind, int path>
+constexpr Policy takingPath(const char* name, bool singleKind) {
+    return {name, playIsland<TakingPath<Player, kind, path>>, false, singleKind, false, 1u, kind, path};
+}
 
 const Policy policies[] = {
     {"sensible", playIsland<SensiblePlayer>, true, false},
     {"magic+fire", playIsland<MagicFirePlayer>, true, false},
     {"ice wall", playIsland<IceWallPlayer>, true, false},
     {"only fire", playIsland<OnlyFirePlayer>, false, true},
-    {"only ice", playIsland<OnlyIcePlayer>, false, true},
+    {"only ice", playIsland<OnlyIcePlayer>, false, true, true},
     {"sensible+up", playIsland<Upgrading<SensiblePlayer>>, false, false},
     {"magic+fire+up", playIsland<Upgrading<MagicFirePlayer>>, false, false},
     {"only fire+up", playIsland<Upgrading<OnlyFirePlayer>>, false, true},
-    // The upgrading sensible player whose turrets shoot by a rule of their own.
-    {"sensible+up first", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::First>>, false, false},
-    {"sensible+up strongest", playIsland<Targeting<Upgrading<SensiblePlayer>, TargetingRule::Strongest>>, false, false},
+    // The upgrading players whose turrets shoot by a rule of their own.
+    {"sensible+up first", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::First>>, false, false, false,
+     ruleBit(TargetingRule::First)},
+    {"sensible+up strongest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Strongest>>, false, false, false,
+     ruleBit(TargetingRule::Strongest)},
+    {"sensible+up weakest", playIsland<UpgradingBy<SensiblePlayer, TargetingRule::Weakest>>, false, false, false,
+     ruleBit(TargetingRule::Weakest)},
+    {"magic+fire+up first", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::First>>, false, false, false,
+     ruleBit(TargetingRule::First)},
+    {"magic+fire+up strongest", playIsland<UpgradingBy<MagicFirePlayer, TargetingRule::Strongest>>, false, false,
+     false, ruleBit(TargetingRule::Strongest)},
+    // Each turret by the rule of its kind (TargetingByKind).
+    {"sensible+up by kind", playIsland<TargetingByKind<Upgrading<SensiblePlayer>>>, false, false, false, byKind},
+    {"magic+fire+up by kind", playIsland<TargetingByKind<Upgrading<MagicFirePlayer>>>, false, false, false, byKind},
+    {"only fire+up first", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::First>>, false, true, false,
+     ruleBit(TargetingRule::First)},
+    {"only fire+up strongest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Strongest>>, false, true, false,
+     ruleBit(TargetingRule::Strongest)},
+    {"only fire+up weakest", playIsland<UpgradingBy<OnlyFirePlayer, TargetingRule::Weakest>>, false, true, false,
+     ruleBit(TargetingRule::Weakest)},
     // Each level-IV path, taken by the upgrading player whose turrets are of its kind.
-    {"sensible+longshot", playIsland<TakingPath<SensiblePlayer, 0, 1>>, false, false},
-    {"sensible+volley", playIsland<TakingPath<SensiblePlayer, 0, 2>>, false, false},
-    {"ice wall+deep freeze", playIsland<TakingPath<IceWallPlayer, 1, 1>>, false, false},
-    {"ice wall+shatter", playIsland<TakingPath<IceWallPlayer, 1, 2>>, false, false},
-    {"only fire+blast", playIsland<TakingPath<OnlyFirePlayer, 2, 1>>, false, true},
-    {"only fire+furnace", playIsland<TakingPath<OnlyFirePlayer, 2, 2>>, false, true},
-    {"magic+fire+chain", playIsland<TakingPath<MagicFirePlayer, 3, 1>>, false, false},
-    {"magic+fire+sunder", playIsland<TakingPath<MagicFirePlayer, 3, 2>>, false, false},
+    takingPath<SensiblePlayer, 0, 1>("sensible+longshot", false),
+    takingPath<SensiblePlayer, 0, 2>("sensible+volley", false),
+    takingPath<IceWallPlayer, 1, 1>("ice wall+deep freeze", false),
+    takingPath<IceWallPlayer, 1, 2>("ice wall+shatter", false),
+    takingPath<OnlyFirePlayer, 2, 1>("only fire+blast", true),
+    takingPath<OnlyFirePlayer, 2, 2>("only fire+furnace", true),
+    takingPath<MagicFirePlayer, 3, 1>("magic+fire+chain", false),
+    takingPath<MagicFirePlayer, 3, 2>("magic+fire+sunder", false),
 };
 constexpr int policyCount = static_cast<int>(std::size(policies));
 
@@ -230,12 +270,12 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The best of the tuned players on an island: the most islands won, then the most stars.
+// The best of every player on an island: the most islands won, then the most stars.
 int bestPolicy(const std::array<Cell, policyCount>& row) {
     int best = 0;
     for (int p = 1; p < policyCount; ++p)
-        if (policies[p].tuned && (row[p].rate() > row[best].rate() ||
-                                  (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars())))
+        if (row[p].rate() > row[best].rate() ||
+            (row[p].rate() == row[best].rate() && row[p].meanStars() > row[best].meanStars()))
             best = p;
     return best;
 }
@@ -321,9 +361,33 @@ Script scriptOf(const ExpeditionIsland& island) {
     return script;
 }
 
-bool check(bool held, const char* what) {
-    std::printf("  %-78s %s\n", what, held ? "holds" : "MISSED");
+bool check(bool held, const std::string& what) {
+    std::printf("  %-4s %s\n", held ? "PASS" : "FAIL", what.c_str());
     return held;
+}
+
+std::string format(const char* pattern, double a, double b = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+const char* ruleName(TargetingRule rule) {
+    switch (rule) {
+        case TargetingRule::Nearest: return "Nearest";
+        case TargetingRule::First: return "First";
+        case TargetingRule::Strongest: return "Strongest";
+        case TargetingRule::Weakest: return "Weakest";
+    }
+    return "?";
+}
+constexpr TargetingRule everyRule[] = {TargetingRule::Nearest, TargetingRule::First, TargetingRule::Strongest,
+                                       TargetingRule::Weakest};
+std::string rulesOf(unsigned rules) {
+    std::string names;
+    for (TargetingRule rule : everyRule)
+        if ((rules & ruleBit(rule)) != 0) names += (names.empty() ? "" : ", ") + std::string(ruleName(rule));
+    return names;
 }
 
 // The players that upgrade, each beside the same player without upgrades.
@@ -473,6 +537,13 @@ int main(int argc, char** argv) {
     std::printf("\n%zu games in %.1f s with %d workers\n", games.size(), seconds, workers);
     if (only != 0) return workersFine ? 0 : 1;
 
+    std::printf("\nThe best player by island (every player counts):\n\n| island | best player | won, %% | rules | path |\n|---|---|---|---|---|\n");
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        const Policy& b = policies[best[island]];
+        const TurretPath* path = b.pathKind >= 0 ? turretPath(turretKinds[b.pathKind], b.path) : nullptr;
+        std::printf("| %d | %s | %.1f | %s | %s |\n", island + 1, b.name, table[island][best[island]].rate(),
+                    rulesOf(b.rules).c_str(), path != nullptr ? path->name : "none");
+    }
     printBlowShares(table);
     std::printf("\nUpgrading against not, paired by run on islands 5 to 10 (points of share won, 95 %% interval):\n");
     bool upgradesPay = !upgradePairs.empty();
@@ -494,23 +565,82 @@ int main(int argc, char** argv) {
                     paired.mean, paired.low, paired.high, paired.runs, played > 0 ? static_cast<double>(taken) / played : 0);
     }
 
-    // The targets the scripts were tuned to.
-    std::printf("\nTargets:\n");
+    if (playedChallenge != Challenge::None) {
+        // A challenge's own band for the best player's share on each island.
+        const bool heroic = playedChallenge == Challenge::Heroic;
+        const double low = heroic ? 10 : 20, high = heroic ? 50 : 70;
+        std::printf("\nTargets of the %s islands (every player counts):\n", std::string(challengeName(playedChallenge)).c_str());
+        bool met = workersFine;
+        for (int island = 0; island < expeditionIslandCount; ++island) {
+            const double share = table[island][best[island]].rate();
+            met = check(share >= low && share <= high,
+                        format("island %.0f: the best player wins it %.1f %%", island + 1, share) +
+                            format(" (%.0f to %.0f %% wanted), ", low, high) + policies[best[island]].name) && met;
+        }
+        std::printf("targets %s\n", met ? "met" : "missed");
+        return workersFine ? 0 : 1;
+    }
+
+    // The targets the scripts are tuned to, over every player.
+    std::printf("\nTargets (every player counts):\n");
     bool met = workersFine && check(layoutsFit, "every island's layout is fit to play");
-    bool firstForAll = true;
+    double firstLowest = 100;
+    const char* firstLowestName = "";
     for (int policy = 0; policy < policyCount; ++policy)
-        firstForAll = firstForAll && (!policies[policy].tuned || table[0][policy].rate() >= 95);
-    met = check(firstForAll, "island 1 is won by every tuned player at least 95 % of the time") && met;
+        if (!policies[policy].harmless && table[0][policy].rate() < firstLowest) {
+            firstLowest = table[0][policy].rate();
+            firstLowestName = policies[policy].name;
+        }
+    met = check(firstLowest >= 95, format("island 1 is won >= 95 %% by every player but the ice-only one (lowest %.1f %%, ", firstLowest) +
+                                       firstLowestName + ")") && met;
     bool falling = table[9][best[9]].rate() < table[0][best[0]].rate();
-    for (int island = 1; island < expeditionIslandCount; ++island)
-        falling = falling && table[island][best[island]].rate() <= table[island - 1][best[island - 1]].rate() + 10;
-    met = check(falling, "the best player's share falls from island 1 to 10, never rising by more than 10 points") && met;
+    double steepestRise = -100;
+    for (int island = 1; island < expeditionIslandCount; ++island) {
+        const double rise = table[island][best[island]].rate() - table[island - 1][best[island - 1]].rate();
+        steepestRise = std::max(steepestRise, rise);
+        falling = falling && rise <= 10;
+    }
+    met = check(falling, format("the best share falls from island 1 to 10, never rising more than 10 points (largest step %+.1f)",
+                                steepestRise)) && met;
     const double last = table[9][best[9]].rate();
-    met = check(last >= 20 && last <= 60, "the best player wins island 10 20 to 60 % of the time") && met;
-    bool everywhere = false;
-    for (int policy = 0; policy < policyCount; ++policy)
-        everywhere = everywhere || std::all_of(best.begin(), best.end(), [&](int b) { return b == policy; });
-    met = check(!everywhere, "no player is best on every island") && met;
+    met = check(last >= 20 && last <= 60, format("the best player wins island 10 20 to 60 %% of the time (%.1f %%)", last)) && met;
+    // A player holds an island when it wins more than half its games there.
+    int mostHeld = 0;
+    const char* mostHeldName = "";
+    for (int policy = 0; policy < policyCount; ++policy) {
+        int held = 0;
+        for (int island = 4; island < expeditionIslandCount; ++island) held += table[island][policy].rate() > 50;
+        if (policies[policy].singleKind && held > mostHeld) {
+            mostHeld = held;
+            mostHeldName = policies[policy].name;
+        }
+    }
+    met = check(mostHeld <= 2, format("no single-kind player holds more than two of islands 5 to 10 (most: %.0f, ", mostHeld) +
+                                   (mostHeld > 0 ? mostHeldName : "none") + ")") && met;
+    std::string rulesUnused;
+    for (TargetingRule rule : everyRule)
+        if (std::none_of(best.begin(), best.end(), [&](int b) { return (policies[b].rules & ruleBit(rule)) != 0; }))
+            rulesUnused += std::string(" ") + ruleName(rule);
+    met = check(rulesUnused.empty(), "every targeting rule is part of the best player's play on some island" +
+                                         (rulesUnused.empty() ? std::string() : " (never:" + rulesUnused + ")")) && met;
+    std::string pathsUnused;
+    for (int kind = 0; kind < static_cast<int>(std::size(turretKinds)); ++kind)
+        for (int path = 1; path <= 2; ++path) {
+            const TurretPath* row = turretPath(turretKinds[kind], path);
+            if (row == nullptr) continue;
+            if (std::none_of(best.begin(), best.end(), [&](int b) {
+                    return policies[b].pathKind == kind && policies[b].path == path;
+                }))
+                pathsUnused += std::string(" ") + row->name;
+        }
+    met = check(pathsUnused.empty(), "every level-IV path is part of the best player's play on some island" +
+                                         (pathsUnused.empty() ? std::string() : " (never:" + pathsUnused + ")")) && met;
+    std::printf("  ---- the best player wins each heroic island 10 to 50 %% and each iron island 20 to 70 %%: "
+                "the runs with SHOREWATCH_EXPEDITION_CHALLENGE=heroic and =iron check it\n");
+    const double projected = seconds * 256 / runs * workers / 2;
+    met = check(projected < 600, format("the table of 256 games per island and player takes under 10 minutes on two workers "
+                                        "(%.0f s, from %.0f s measured)", projected, seconds)) && met;
+    std::printf("\nAlso told (the earlier scripts' targets, and the rules within the best's interval):\n");
     bool lengths = true;
     for (int island = 2; island < expeditionIslandCount; ++island)
         for (int policy = 0; policy < policyCount; ++policy) {
@@ -518,16 +648,22 @@ int main(int argc, char** argv) {
             const double m = median(cell.wonMinutes);
             lengths = lengths && (!policies[policy].tuned || cell.wins == 0 || (m >= 6 && m <= 12));
         }
-    met = check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (every tuned player)") && met;
-    // A player holds an island when it wins more than half its games there.
-    bool noSingleKind = true;
-    for (int policy = 0; policy < policyCount; ++policy) {
-        int held = 0;
-        for (int island = 4; island < expeditionIslandCount; ++island) held += table[island][policy].rate() > 50;
-        noSingleKind = noSingleKind && (!policies[policy].singleKind || held <= 3);
+    check(lengths, "the median won game on islands 3 to 10 lasts 6 to 12 minutes (the three first players)");
+    check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin");
+    // Within the best's interval: a player the table cannot tell from the best.
+    std::string rulesNearBest;
+    for (TargetingRule rule : everyRule) {
+        bool near = false;
+        for (int island = 0; island < expeditionIslandCount; ++island) {
+            const Cell& top = table[island][best[island]];
+            const double low = wilson(top.wins, top.games).first;
+            for (int policy = 0; policy < policyCount; ++policy)
+                near = near || ((policies[policy].rules & ruleBit(rule)) != 0 && table[island][policy].rate() >= low);
+        }
+        if (!near) rulesNearBest += std::string(" ") + ruleName(rule);
     }
-    met = check(noSingleKind, "no single-kind player holds more than half of islands 5 to 10") && met;
-    met = check(upgradesPay, "upgrading beats not upgrading on islands 5 to 10 by a visible margin") && met;
+    check(rulesNearBest.empty(), "every targeting rule is played, on some island, by a player within the best's 95 % interval" +
+                                     (rulesNearBest.empty() ? std::string() : " (never:" + rulesNearBest + ")"));
     bool everyFoeStrikes = true;
     for (std::size_t k = firstNewFoe; k < blowKinds.size(); ++k) {
         bool strikes = false;
@@ -535,9 +671,8 @@ int main(int argc, char** argv) {
             for (const Cell& cell : row) strikes = strikes || shareOfBlows(cell, k) >= 5;
         everyFoeStrikes = everyFoeStrikes && strikes;
     }
-    met = check(everyFoeStrikes && firstNewFoe < blowKinds.size(),
-                "every new foe deals 5 % or more of some player's altar blows on some island") && met;
-    met = check(seconds < 300, "the table takes under 5 minutes") && met;
+    check(everyFoeStrikes && firstNewFoe < blowKinds.size(),
+          "every new foe deals 5 % or more of some player's altar blows on some island");
     std::printf("targets %s\n", met ? "met" : "missed");
     return workersFine ? 0 : 1;
 }

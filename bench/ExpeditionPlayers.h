@@ -119,6 +119,9 @@ inline bool buyWhereRoutesRun(Battle& battle, const RouteTraffic& traffic, int b
 // else: with too few crystals for the next one it waits.
 class MagicFirePlayer {
 public:
+    // The turret kinds (rows of turretKinds) its play is built on.
+    static constexpr std::array<int, 2> kindsNamed = {2, 3};
+
     explicit MagicFirePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
@@ -136,8 +139,12 @@ private:
         const std::vector<sf::Vector2i> magic = turretsOf(battle, turretKinds[3].spriteName);
         const std::vector<sf::Vector2i> fire = turretsOf(battle, turretKinds[2].spriteName);
         if (2 * magic.size() < fire.size()) {
-            const sf::Vector2i tile = busiestSpot(battle, traffic, 2, 4, turretReach, magic,
-                                                  [&](int x, int y) { return burntWherever(x, y, fire); });
+            sf::Vector2i tile = busiestSpot(battle, traffic, 2, 4, turretReach, magic,
+                                            [&](int x, int y) { return burntWherever(x, y, fire); });
+            // Where no tile's reach lies wholly in the fire's, one whose reach overlaps a fire turret's will do.
+            if (tile.x < 0)
+                tile = busiestSpot(battle, traffic, 2, 4, turretReach, magic,
+                                   [&](int x, int y) { return nearFire(x, y, fire); });
             if (tile.x >= 0) return battle.crystals >= priceOf(buildButton::magic) && buyOnTile(battle, tile, buildButton::magic);
         }
         if (battle.crystals < priceOf(buildButton::fire)) return false;
@@ -159,6 +166,13 @@ private:
         return true;
     }
 
+    // Whether a fire turret stands within two reaches of (x, y), so that their reaches overlap.
+    static bool nearFire(int x, int y, const std::vector<sf::Vector2i>& fire) {
+        for (const sf::Vector2i& f : fire)
+            if (std::max(std::abs(f.x - x), std::abs(f.y - y)) <= 2 * turretReach) return true;
+        return false;
+    }
+
     Battle& battle;
     RouteTraffic traffic;
 };
@@ -170,6 +184,8 @@ private:
 // before anything else.
 class IceWallPlayer {
 public:
+    static constexpr std::array<int, 2> kindsNamed = {1, 2};
+
     explicit IceWallPlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
@@ -199,6 +215,8 @@ private:
 // "is fire all it takes?".
 class OnlyFirePlayer {
 public:
+    static constexpr std::array<int, 1> kindsNamed = {2};
+
     explicit OnlyFirePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
@@ -223,6 +241,8 @@ private:
 // and the altar's blows kill: the bench's answer to "is a wall all it takes?".
 class OnlyIcePlayer {
 public:
+    static constexpr std::array<int, 1> kindsNamed = {1};
+
     explicit OnlyIcePlayer(Battle& battle) : battle(battle), traffic(*battle.world) {}
 
     void decide() {
@@ -247,8 +267,9 @@ private:
     RouteTraffic traffic;
 };
 
-// The same player, who also upgrades: once three turrets stand, each look at
-// the island spends first on upgrades, fire turrets first, then magic, basic
+// The same player, who also upgrades: once three turrets stand and a turret
+// of every kind its play names (Player::kindsNamed), each look at the island
+// spends first on upgrades, fire turrets first, then magic, basic
 // and ice ones, the turret nearest the altar first, and then lets the player
 // buy with what is left. Where upgrades are locked (the first island) it plays
 // as the player alone.
@@ -258,7 +279,7 @@ public:
     explicit Upgrading(Battle& battle) : battle(battle), player(battle) {}
 
     void decide() {
-        if (countStanding(battle, turretType) >= upgradeAfter)
+        if (countStanding(battle, turretType) >= upgradeAfter && everyNamedKindStands())
             while (upgradeOne()) {
             }
         player.decide();
@@ -266,6 +287,12 @@ public:
 
 private:
     static constexpr int upgradeAfter = 3;
+
+    bool everyNamedKindStands() const {
+        for (int kind : Player::kindsNamed)
+            if (countTurretsOf(battle, turretKinds[kind].spriteName) == 0) return false;
+        return true;
+    }
 
     bool upgradeOne() {
         if (!upgradesUnlocked(battle.mode, battle.expedition)) return false;
@@ -349,6 +376,42 @@ public:
     }
 
 private:
+    Battle& battle;
+    Player player;
+};
+
+// The same player, whose turrets shoot each by the rule of its kind, as a
+// player who thinks about it might set them: a basic turret's quick shots finish
+// off the weakest, an ice turret slows the first in line, a fire turret's heavy
+// blow goes to the strongest, a magic turret holds the first still.
+template <typename Player>
+class TargetingByKind {
+public:
+    // The rules, in the rows' order of turretKinds.
+    static constexpr TargetingRule rules[] = {TargetingRule::Weakest, TargetingRule::First, TargetingRule::Strongest,
+                                              TargetingRule::First};
+
+    explicit TargetingByKind(Battle& battle) : battle(battle), player(battle) {}
+
+    void decide() {
+        player.decide();
+        if (!targetingOpen(battle.mode, battle.expedition)) return;
+        for (int x = 0; x < World::size; ++x)
+            for (int y = 0; y < World::size; ++y) {
+                const Entity* entity = battle.world->getEntity(x, y);
+                if (entity == nullptr || entity->kind != EntityKind::Turret) continue;
+                const TargetingRule rule = ruleOf(*entity);
+                if (entity->targeting != rule) targetOnTile(battle, {x, y}, rule);
+            }
+    }
+
+private:
+    static TargetingRule ruleOf(const Entity& turret) {
+        for (std::size_t kind = 0; kind < std::size(turretKinds); ++kind)
+            if (turret.spriteName == turretKinds[kind].spriteName) return rules[kind];
+        return TargetingRule::Nearest;
+    }
+
     Battle& battle;
     Player player;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 // spread around it, rebuilding whatever falls; all through the build bar.
 class SensiblePlayer {
 public:
+    // The turret kinds (rows of turretKinds) its play is built on: fire, and ice
+    // to slow the rest (a basic turret only stands in for a fire one it cannot afford).
+    static constexpr std::array<int, 2> kindsNamed = {2, 1};
+
     explicit SensiblePlayer(Battle& battle) : battle(battle) {}
 
     void decide() {

@@ -40,7 +40,7 @@ balance() {
   env -u DISPLAY "$build/bench/shorewatch_bench_balance" "$seeds" 2
 }
 expedition() {
-  echo "== Expedition: every island played $expeditionRuns times by each of three players"
+  echo "== Expedition: every island played $expeditionRuns times by each of the bench's players, every target checked"
   env -u DISPLAY "$build/bench/shorewatch_bench_expedition" "$expeditionRuns" 2
 }
 replay() {

@@ -314,7 +314,7 @@ void Game::keepGoing() {
 
 bool Game::keepGoingOffered() const {
     return islandOutcome && islandOutcome->won && watching == nullptr && battle->mode == Mode::Expedition &&
-           !battle->expedition.keptGoing && battle->expedition.scripts == currentScripts && !battle->lost() &&
+           !battle->expedition.keptGoing && scriptsHaveChallenges(battle->expedition.scripts) && !battle->lost() &&
            battle->expeditionCleared();
 }
 

@@ -80,7 +80,7 @@ bool readChallengeFields(std::string_view text, Challenge& challenge, bool& kept
 }
 
 bool fitsPlayedScript(const ExpeditionIsland& island, const ExpeditionBattle& battle, const ChallengeNumbers& numbers) {
-    if ((battle.challenge != Challenge::None || battle.keptGoing) && battle.scripts != currentScripts) return false;
+    if ((battle.challenge != Challenge::None || battle.keptGoing) && !scriptsHaveChallenges(battle.scripts)) return false;
     const int scripted = scriptedWaveCount(island, battle.challenge, numbers);
     const int most = battle.keptGoing ? mostKeptGoingWaves : scripted;
     if (battle.wave < (battle.keptGoing ? scripted : 0) || battle.wave > most) return false;

@@ -77,7 +77,7 @@ bool readChallengeFields(std::string_view text, Challenge& challenge, bool& kept
 // Whether a battle's place in its script fits the script played with its
 // challenge: the waves called within it (kept going: past its scripted waves,
 // at most mostKeptGoingWaves) and the monsters still to come within the wave
-// under way. Challenges and "Keep going" play the current scripts only.
+// under way. Challenges and "Keep going" play the editions that have them only (scriptsHaveChallenges).
 bool fitsPlayedScript(const ExpeditionIsland& island, const ExpeditionBattle& battle, const ChallengeNumbers& numbers);
 
 // What the island's iron rule forbids: a building of this kind (a turret's

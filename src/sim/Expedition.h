@@ -67,7 +67,7 @@ struct ExpeditionIsland {
     IslandLook look = IslandLook::Meadow;
     std::vector<Wave> waves;
     // Its iron challenge, once won; each row of the current scripts names one
-    // (the first edition's rows need none: challenges play the current scripts).
+    // (the first edition's rows need none: challenges play the upgrades' edition and later ones).
     IronRule iron = {};
 };
 
@@ -80,16 +80,36 @@ using ExpeditionIslands = std::array<ExpeditionIsland, expeditionIslandCount>;
 // so that it comes to what it came to when it was played.
 inline constexpr int firstScripts = 1;    // the expedition's first ten scripts
 inline constexpr int upgradeScripts = 2;  // with the new foes and the upgrades
+inline constexpr int choiceScripts = 3;   // tuned for the choices: the targeting rules and every player's play
 // The edition a new battle plays. A newer edition keeps the upgrades, and a
 // recording of format 3 keeps playing upgradeScripts, the edition it was written on.
-inline constexpr int currentScripts = upgradeScripts;
+inline constexpr int currentScripts = choiceScripts;
 inline constexpr bool isScriptEdition(int scripts) { return scripts >= firstScripts && scripts <= currentScripts; }
+// The editions whose islands have challenges and Keep going: the upgrades' edition, which
+// brought them (its rows name the iron rules), and every one after it, made from it.
+inline constexpr bool scriptsHaveChallenges(int scripts) { return scripts >= upgradeScripts && scripts <= currentScripts; }
 
 // The ten islands in their order, in an edition of their scripts
-// (sim/ExpeditionIslands.cpp holds the current one, ExpeditionIslandsFirst.cpp the first).
+// (sim/ExpeditionIslands.cpp holds the upgrades' edition, ExpeditionIslandsFirst.cpp the first,
+// ExpeditionIslandsChoice.cpp the current one, made from the upgrades' by a row of changes per island).
 const ExpeditionIslands& expeditionIslands(int scripts = currentScripts);
 const ExpeditionIslands& firstExpeditionIslands();
+const ExpeditionIslands& upgradeExpeditionIslands();
 const ExpeditionIslands& currentExpeditionIslands();
+
+// How the current edition makes an island's script from the upgrades' edition:
+// every monster's health, every group's count (the tyrant's aside: one) and
+// every pause scaled, in percent, and its last wave `lastWaveRepeats` more times.
+struct ScriptChange {
+    int healthPercent;
+    int countPercent;
+    int pausePercent;
+    int lastWaveRepeats;
+};
+// Each island's change, in the islands' order.
+extern const std::array<ScriptChange, expeditionIslandCount> choiceScriptChanges;
+// The island's script made from `upgrade` by `change`.
+ExpeditionIsland changedIsland(const ExpeditionIsland& upgrade, const ScriptChange& change);
 
 // Monsters in a wave, all groups together.
 int monsterCount(const Wave& wave);
@@ -115,7 +135,7 @@ struct ExpeditionBattle {
     double elapsed = 0;
     // The edition of the scripts the battle plays.
     int scripts = currentScripts;
-    // The challenge played (on the current scripts only).
+    // The challenge played (on an edition that has them, scriptsHaveChallenges).
     Challenge challenge = Challenge::None;
     // "Keep going" was taken after the last wave: waves made from the script
     // come until the hearts are gone (sim/Challenges.h), none is ever the last.

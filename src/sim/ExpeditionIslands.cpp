@@ -12,8 +12,10 @@
 // health (the difficulty is added), seconds between two.
 // docs/balance.md says how these numbers were chosen. Each island's iron rule
 // asks something other than its neighbours' do: no mines, one turret kind, no
-// upgrades (from the second island on, where upgrades are open).
-const ExpeditionIslands& currentExpeditionIslands() {
+// upgrades (from the second island on, where upgrades are open). These are the
+// upgrades' edition's scripts, kept as they were played: the current edition is
+// made from them, iron rules and all.
+const ExpeditionIslands& upgradeExpeditionIslands() {
     static const ExpeditionIslands islands = {{
         // 1
         {.name = "Driftwood Key",
@@ -231,7 +233,9 @@ const ExpeditionIslands& currentExpeditionIslands() {
 }
 
 const ExpeditionIslands& expeditionIslands(int scripts) {
-    return scripts == firstScripts ? firstExpeditionIslands() : currentExpeditionIslands();
+    return scripts == firstScripts ? firstExpeditionIslands()
+           : scripts == upgradeScripts ? upgradeExpeditionIslands()
+                                       : currentExpeditionIslands();
 }
 
 const ExpeditionIsland& islandScript(const ExpeditionBattle& battle) {

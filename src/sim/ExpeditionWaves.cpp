@@ -141,7 +141,7 @@ const IronRule* Battle::ironRule() const {
 }
 
 bool Battle::keepGoing() {
-    if (mode != Mode::Expedition || expedition.keptGoing || expedition.scripts != currentScripts || lost() ||
+    if (mode != Mode::Expedition || expedition.keptGoing || !scriptsHaveChallenges(expedition.scripts) || lost() ||
         !expeditionCleared())
         return false;
     expedition.keptGoing = true;

@@ -307,7 +307,7 @@ TEST(ChallengeRecordingTest, WhatTheWriterNeverWritesIsRefused) {
         {"a wave beyond the heroic script",
          replaced(expedition, "expedition 0 " + std::to_string(wavesOf(0) + 2) + " 0 ")},
         {"kept going before the last wave", replaced("challenge heroic\n", "challenge heroic keptgoing\n")},
-        {"on the first scripts", replaced(" 2\nlevels", " 1\nlevels")},
+        {"on the first scripts", replaced(" " + std::to_string(currentScripts) + "\nlevels", " 1\nlevels")},
         {"in format 4", replaced("shorewatch-recording 5", "shorewatch-recording 4")},
     };
     for (const auto& [what, bytes] : cases) {

@@ -289,3 +289,79 @@ TEST(MonstersOfWaveTest, OneEntryPerKindAndColourInTheOrderTheyFirstCome) {
             EXPECT_EQ(total, monsterCount(scripted)) << island.name;
         }
 }
+
+namespace {
+
+bool sameWaves(const std::vector<Wave>& a, const std::vector<Wave>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t w = 0; w < a.size(); ++w) {
+        if (a[w].pause != b[w].pause || a[w].groups.size() != b[w].groups.size()) return false;
+        for (std::size_t g = 0; g < a[w].groups.size(); ++g) {
+            const WaveGroup& x = a[w].groups[g];
+            const WaveGroup& y = b[w].groups[g];
+            if (std::string(x.monster) != y.monster || x.count != y.count || x.health != y.health ||
+                x.interval != y.interval)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The current edition's change of a script, on an island of two waves: each
+// number scaled and rounded, never below one, the tyrant alone whatever the count.
+TEST(ScriptChangeTest, ScalesHealthCountsAndPausesKeepingEachAboveNothingAndTheTyrantAlone) {
+    ExpeditionIsland island{.name = "Test Key", .story = "", .seed = 1u, .spot = {0.5f, 0.5f},
+                            .waves = {{20, {{"slime", "red", 4, 10, 2.0}, {"wasp", "blue", 1, 1, 1.0}}},
+                                      {10, {{"crab", "", 3, 7, 1.5}, {"tortoise", "", 1, 60, 2.0}}}}};
+    struct Case {
+        const char* what;
+        ScriptChange change;
+        double pauses[2];
+        int counts[4];   // slime, wasp, crab, tortoise
+        int healths[4];
+        std::size_t waves;
+    };
+    const Case cases[] = {
+        {"as it was", {100, 100, 100, 0}, {20, 10}, {4, 1, 3, 1}, {10, 1, 7, 60}, 2},
+        {"tougher", {115, 150, 80, 0}, {16, 8}, {6, 2, 5, 1}, {12, 1, 8, 69}, 2},
+        {"gentler, never below one", {10, 10, 50, 0}, {10, 5}, {1, 1, 1, 1}, {1, 1, 1, 6}, 2},
+        {"the last wave twice more", {100, 100, 100, 2}, {20, 10}, {4, 1, 3, 1}, {10, 1, 7, 60}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ExpeditionIsland changed = changedIsland(island, c.change);
+        ASSERT_EQ(changed.waves.size(), c.waves);
+        const WaveGroup* groups[] = {&changed.waves[0].groups[0], &changed.waves[0].groups[1],
+                                     &changed.waves[1].groups[0], &changed.waves[1].groups[1]};
+        for (int g = 0; g < 4; ++g) {
+            EXPECT_EQ(groups[g]->count, c.counts[g]) << groups[g]->monster;
+            EXPECT_EQ(groups[g]->health, c.healths[g]) << groups[g]->monster;
+            EXPECT_EQ(groups[g]->interval, g < 2 ? island.waves[0].groups[g].interval : island.waves[1].groups[g - 2].interval);
+        }
+        EXPECT_DOUBLE_EQ(changed.waves[0].pause, c.pauses[0]);
+        EXPECT_DOUBLE_EQ(changed.waves[1].pause, c.pauses[1]);
+        for (std::size_t w = 2; w < changed.waves.size(); ++w) EXPECT_TRUE(sameWaves({changed.waves[w]}, {changed.waves[1]}));
+        EXPECT_STREQ(changed.name, island.name);
+        EXPECT_EQ(changed.seed, island.seed);
+    }
+}
+
+// A battle started on the upgrades' edition (a recording or a save of it) plays
+// that edition's waves; a new one plays the current edition's, made from them
+// by the island's change.
+TEST_F(ExpeditionBattleTest, EachEditionOfTheScriptsPlaysItsOwnWaves) {
+    for (int island = 0; island < expeditionIslandCount; ++island) {
+        SCOPED_TRACE(island + 1);
+        begin(island);
+        const std::size_t at = static_cast<std::size_t>(island);
+        EXPECT_EQ(battle.expedition.scripts, currentScripts);
+        EXPECT_TRUE(sameWaves(battle.islandScript().waves,
+                              changedIsland(upgradeExpeditionIslands()[at], choiceScriptChanges[at]).waves));
+        battle.expedition.scripts = upgradeScripts;
+        EXPECT_TRUE(sameWaves(battle.islandScript().waves, upgradeExpeditionIslands()[at].waves));
+        battle.expedition.scripts = firstScripts;
+        EXPECT_TRUE(sameWaves(battle.islandScript().waves, firstExpeditionIslands()[at].waves));
+    }
+}
