@@ -15,20 +15,13 @@ e2e_setup challenge.sh "$@"
 printf 'shorewatch-progress 1\nunlocked 2\nisland 1 3 400000\n' >"$work/progress.cfg"
 
 e2e_drive 300 <<'DRIVER'
-mode_line=3
 # The map's lines under the islands (hud/ExpeditionLayout.h, nameLine and storyLine): the focused
 # island's name, then its story, or what its challenge asks.
 name_line=5 story_line=6
 
 start_game
 snap main
-click_line "$new_game_line"
-await_screen new_game "New Game did not open the new-game screen" different_title main new_game
-click_line "$mode_line"
-await "$screen_limit" "a click did not change the mode's line" shows_change expedition_mode new_game \
-    "$(menu_line_region 1200 "$mode_line")"
-click_line "$confirm_line"
-await_screen map "OK in Expedition did not open the map" different_title new_game map
+open_expedition_map
 
 press Left
 await "$screen_limit" "Left did not walk the map to island 1" shows_change island1 map \

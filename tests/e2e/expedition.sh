@@ -20,7 +20,6 @@ export first_island_waves
 
 e2e_drive 540 <<'DRIVER'
 (( first_island_waves > 0 )) || fail "could not count island 1's waves in its script"
-mode_line=3
 
 # The map's islands (hud/ExpeditionLayout.cpp): the foot of island 2 at 18.8 %
 # of the width and 22 + 70 % x 38 % of the height, island 4's at 40.6 % and
@@ -35,13 +34,7 @@ island4_region=$(map_island_region 406 $((220 + 590 * 380 / 1000)))
 
 start_game
 snap main
-click_line "$new_game_line"
-await_screen new_game "New Game did not open the new-game screen" different_title main new_game
-click_line "$mode_line"
-await "$screen_limit" "a click did not change the mode's line" shows_change expedition_mode new_game \
-    "$(menu_line_region 1200 "$mode_line")"
-click_line "$confirm_line"
-await_screen map "OK in Expedition did not open the map" different_title new_game map
+open_expedition_map
 
 # Enter plays the lit island, the first; "Save & Exit" writes its place in the script.
 press Return

@@ -21,7 +21,6 @@ source "$(dirname "$0")/support/setup.bash"
 e2e_setup paths.sh "$@"
 
 e2e_drive 540 <<'DRIVER'
-mode_line=3
 
 # The path bar: four slots and their price strips, 122 x 40 texture pixels at the build bar's corner.
 path_bar_region() {
@@ -30,34 +29,7 @@ path_bar_region() {
     echo "$((122 * pixel_scale))x$((40 * pixel_scale))+$x+$y"
 }
 
-start_game
-snap main
-click_line "$new_game_line"
-await_screen new_game "New Game did not open the new-game screen" different_title main new_game
-click_line "$mode_line"
-await "$screen_limit" "a click did not change the mode's line" shows_change expedition_mode new_game \
-    "$(menu_line_region 1200 "$mode_line")"
-click_line "$confirm_line"
-await_screen map "OK in Expedition did not open the map" different_title new_game map
-press Return
-await_screen island1 "Enter on the map did not start island 1" different_title map island1
-press Escape
-click_line "$save_exit_line"
-await "$screen_limit" "Save & Exit wrote no save.cfg" test -f save.cfg
-await_screen menu "Save & Exit did not lead back to the main menu" same_title main menu
-
-# Island 2 on the saved island's ground, altar and trees, its first wave 20 s after the quiet start.
-{
-    grep -E '^(#|map:|$)' save.cfg | sed '/^#Game Variables/,$d'
-    grep -E '^e:[0-9]+ [0-9]+ (base|tree) ' save.cfg
-    printf '\n#Game Variables\ntime:0\nhearts:5\ncrystals:1000\nmonsterskilled:0\ndifficulty:0\n'
-    printf 'island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\nscripts:2\n'
-} >island2.cfg
-cp island2.cfg save.cfg
-click_line "$load_game_line"
-await_screen field "Load Game did not start island 2" different_title menu field
-
-buy_ice_turret_next_to_altar
+turret_on_island_two
 
 # shellcheck disable=SC2046  # "x y"
 click_at $(tile_middle "$tx" "$ty") 3

@@ -24,7 +24,6 @@ source "$(dirname "$0")/support/setup.bash"
 e2e_setup targeting.sh "$@"
 
 e2e_drive 540 <<'DRIVER'
-mode_line=3
 
 # The upgrade bar's third button, the targeting rule: its well 68 texture
 # pixels right of the bar's corner, 28 x 25, 4 down; its middle, where a click
@@ -38,36 +37,6 @@ targeting_button() {
     local x y
     read -r x y <<<"$(build_bar_corner "$1" "$2")"
     echo $((x + 86 * pixel_scale)) $((y + 16 * pixel_scale))
-}
-
-# Island 1 from the map, saved at once; island 2 crafted from its ground and
-# loaded; an ice turret bought next to the altar (tx, ty).
-turret_on_island_two() {
-    start_game
-    snap main
-    click_line "$new_game_line"
-    await_screen new_game "New Game did not open the new-game screen" different_title main new_game
-    click_line "$mode_line"
-    await "$screen_limit" "a click did not change the mode's line" shows_change expedition_mode new_game \
-        "$(menu_line_region 1200 "$mode_line")"
-    click_line "$confirm_line"
-    await_screen map "OK in Expedition did not open the map" different_title new_game map
-    press Return
-    await_screen island1 "Enter on the map did not start island 1" different_title map island1
-    press Escape
-    click_line "$save_exit_line"
-    await "$screen_limit" "Save & Exit wrote no save.cfg" test -f save.cfg
-    await_screen menu "Save & Exit did not lead back to the main menu" same_title main menu
-    {
-        grep -E '^(#|map:|$)' save.cfg | sed '/^#Game Variables/,$d'
-        grep -E '^e:[0-9]+ [0-9]+ (base|tree) ' save.cfg
-        printf '\n#Game Variables\ntime:0\nhearts:5\ncrystals:1000\nmonsterskilled:0\ndifficulty:0\n'
-        printf 'island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\nscripts:2\n'
-    } >island2.cfg
-    cp island2.cfg save.cfg
-    click_line "$load_game_line"
-    await_screen field "Load Game did not start island 2" different_title menu field
-    buy_ice_turret_next_to_altar
 }
 
 # The turret's upgrade bar opened by a right click; the screenshot "nearest".

@@ -257,6 +257,44 @@ start_fresh_game() {
 }
 shows_new_battle() { different_title main "$1" && different_title new_game "$1"; }
 
+# From the main menu, photographed as "main": New Game, its mode's line turned
+# to Expedition, then OK; leaves the map photographed as "map".
+open_expedition_map() {
+    local mode_line=3  # the new-game screen's "Mode:" line
+    click_line "$new_game_line"
+    await_screen new_game "New Game did not open the new-game screen" different_title main new_game
+    click_line "$mode_line"
+    await "$screen_limit" "a click did not change the mode's line" shows_change expedition_mode new_game \
+        "$(menu_line_region 1200 "$mode_line")"
+    click_line "$confirm_line"
+    await_screen map "OK in Expedition did not open the map" different_title new_game map
+}
+
+# Island 1 from the map, saved at once; island 2 crafted from its ground,
+# altar and trees, its first wave 20 s after the quiet start (kept as
+# island2.cfg), and loaded; an ice turret bought next to the altar (tx, ty).
+turret_on_island_two() {
+    start_game
+    snap main
+    open_expedition_map
+    press Return
+    await_screen island1 "Enter on the map did not start island 1" different_title map island1
+    press Escape
+    click_line "$save_exit_line"
+    await "$screen_limit" "Save & Exit wrote no save.cfg" test -f save.cfg
+    await_screen menu "Save & Exit did not lead back to the main menu" same_title main menu
+    {
+        grep -E '^(#|map:|$)' save.cfg | sed '/^#Game Variables/,$d'
+        grep -E '^e:[0-9]+ [0-9]+ (base|tree) ' save.cfg
+        printf '\n#Game Variables\ntime:0\nhearts:5\ncrystals:1000\nmonsterskilled:0\ndifficulty:0\n'
+        printf 'island:2\nwave:0\ntocome:0\nwavetimer:20000\nelapsed:0\nscripts:2\n'
+    } >island2.cfg
+    cp island2.cfg save.cfg
+    click_line "$load_game_line"
+    await_screen field "Load Game did not start island 2" different_title menu field
+    buy_ice_turret_next_to_altar
+}
+
 # Buys an ice turret (100 crystals) on a corner of the centre block next to the
 # altar: the block is never water, but a tree may stand on a corner, so the
 # corners are tried until one opens a build bar. Monsters come 5 seconds after
