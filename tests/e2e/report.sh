@@ -61,7 +61,8 @@ kills = int(sys.argv[1])
 assert report["kills"]["total"] == kills, (report["kills"], kills)
 assert sum(foe["spawned"] for foe in report["foes"]) == sum(
     foe["killed"] + foe["reachedAltar"] + foe["left"] for foe in report["foes"])
-assert len(report["series"]) >= 2 and report["series"][-1]["hearts"] == 0, report["series"][-1]
+# The last heart gone; two blows in the battle's last turn leave it at -1.
+assert len(report["series"]) >= 2 and report["series"][-1]["hearts"] <= 0, report["series"][-1]
 assert report["heartsLost"]["costliest"]["hearts"] >= 1
 for shore in report["altarShores"]:
     print("shore", *shore["tile"])
