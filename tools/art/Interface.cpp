@@ -425,13 +425,14 @@ Canvas trophyCup()
     return cup;
 }
 
-Canvas trophy()
+// A corner button's picture: the icon on a small panel, and beside it the
+// same button lit with a gold frame.
+Canvas cornerButtonPair(const Canvas& icon)
 {
     const int size = 20;
     Canvas c(2 * size, size);
-    const Canvas cup = trophyCup();
     panel(c, 0, 0, size, size);
-    c.paste(cup, 3, 3);
+    c.paste(icon, 3, 3);
     panel(c, size, 0, size, size);
     for (int k = 0; k < size; ++k) {
         const bool inner = k > 0 && k < size - 1;
@@ -445,12 +446,13 @@ Canvas trophy()
         c.set(size + 1, k, pal::gold[2]);
         c.set(2 * size - 2, k, pal::gold[1]);
     }
-    c.paste(cup, size + 3, 3);
+    c.paste(icon, size + 3, 3);
     return c;
 }
 
-// The almanac's button: a red book with a gold emblem on a small panel, and
-// beside it the same button lit with a gold frame, as the trophy's.
+Canvas trophy() { return cornerButtonPair(trophyCup()); }
+
+// The almanac's button: a red book with a gold emblem, lit as the trophy's.
 Canvas almanacBook()
 {
     Canvas book(14, 14);
@@ -475,29 +477,7 @@ Canvas almanacBook()
     return book;
 }
 
-Canvas almanacButton()
-{
-    const int size = 20;
-    Canvas c(2 * size, size);
-    const Canvas book = almanacBook();
-    panel(c, 0, 0, size, size);
-    c.paste(book, 3, 3);
-    panel(c, size, 0, size, size);
-    for (int k = 0; k < size; ++k) {
-        const bool inner = k > 0 && k < size - 1;
-        c.set(size + k, 0, pal::gold[3]);
-        c.set(size + k, size - 1, pal::gold[3]);
-        c.set(size, k, pal::gold[3]);
-        c.set(2 * size - 1, k, pal::gold[3]);
-        if (!inner) continue;
-        c.set(size + k, 1, pal::gold[2]);
-        c.set(size + k, size - 2, pal::gold[1]);
-        c.set(size + 1, k, pal::gold[2]);
-        c.set(2 * size - 2, k, pal::gold[1]);
-    }
-    c.paste(book, size + 3, 3);
-    return c;
-}
+Canvas almanacButton() { return cornerButtonPair(almanacBook()); }
 
 // The game-speed button, 20x11: a small panel with "x1", "x2" or "x3" in
 // pixel letters, the faster speeds in warmer gold.
